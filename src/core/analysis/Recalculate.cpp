@@ -1,0 +1,144 @@
+#include "analysis/Recalculate.h"
+
+namespace nv {
+namespace {
+
+// Sums are stored into their 32-bit float after each addition; products and quotients
+// are formed in double.
+inline void Accumulate(float& sum, double addend) {
+  sum = static_cast<float>(static_cast<double>(sum) + addend);
+}
+
+TEnergyShares SharesOf(const NutrientValues& amounts) {
+  return EnergyShares(amounts[Slot(nutrient::Protein)], amounts[Slot(nutrient::Fat)],
+                      amounts[Slot(nutrient::Carbohydrate)], amounts[Slot(nutrient::Alcohol)]);
+}
+
+}  // namespace
+
+TEnergyShares EnergyShares(float protein, float fat, float carbohydrate, float alcohol) {
+  const double p = protein, f = fat, c = carbohydrate, a = alcohol;
+  const float e = static_cast<float>(1700.0 * p + 3700.0 * f + 1700.0 * c + 2900.0 * a);
+  TEnergyShares s;
+  if (static_cast<double>(e) > 5.0) {
+    const double ed = e;
+    s.Protein = static_cast<float>(100.0 * p * 1700.0 / ed);
+    s.Fat = static_cast<float>(100.0 * f * 3700.0 / ed);
+    s.Carbohydrate = static_cast<float>(100.0 * c * 1700.0 / ed);
+    s.Alcohol = static_cast<float>(100.0 * a * 2900.0 / ed);
+  }
+  return s;
+}
+
+void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSelection& selection,
+                   TNutrientTotals& t) {
+  // 1. The selection count.
+  selection.SelectedCount = selection.Count();
+
+  const auto& req = norm.Requirement;
+
+  // 2. Prices.
+  t.TotalPrice = 0.0f;
+  int paidDays = 0;
+  for (int d = 0; d < kDays; ++d) {
+    t.DayPrice[d] = 0.0f;
+    for (int m = 0; m < kMeals; ++m) {
+      float price = 0.0f;
+      const TMeal& meal = plan.Meal(d, m);
+      for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+        const TMealRow& row = meal[r];
+        if (IsEmptyRow(row)) continue;
+        Accumulate(price, 0.001 * static_cast<double>(row.Grams) * static_cast<double>(row.PricePerKg));
+      }
+      t.MealPrice[d][m] = price;
+      Accumulate(t.DayPrice[d], price);
+    }
+    Accumulate(t.TotalPrice, t.DayPrice[d]);
+    if (static_cast<double>(t.DayPrice[d]) > 0.01) ++paidDays;
+  }
+  t.AverageDayPrice =
+      paidDays > 0 ? static_cast<float>(static_cast<double>(t.TotalPrice) / paidDays) : 0.0f;
+
+  // Which requirements allow a row percentage (above 0.001) or a sum percentage (above 0).
+  std::array<double, kNutrientCount> requirement{};
+  std::array<bool, kNutrientCount> rowPercentOk{};
+  std::array<bool, kNutrientCount> percentOk{};
+  for (int i = 0; i < kNutrientCount; ++i) {
+    requirement[i] = req[i];
+    rowPercentOk[i] = requirement[i] > 0.001;
+    percentOk[i] = requirement[i] > 0.0;
+  }
+
+  // 3. Meal sums and 4. row percentages.
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) {
+      NutrientValues& sum = t.MealSum[d][m];
+      sum.fill(0.0f);
+      t.MealPercent[d][m].fill(0.0f);
+      const TMeal& meal = plan.Meal(d, m);
+      for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+        const TMealRow& row = meal[r];
+        if (IsEmptyRow(row)) continue;
+        const double grams = row.Grams;
+        NutrientValues& rowPercent = t.RowPercent[d][m][r];
+        for (int i = 0; i < kNutrientCount; ++i) {
+          const double per100 = row.Per100g[i];
+          Accumulate(sum[i], 0.01 * grams * per100);
+          rowPercent[i] =
+              rowPercentOk[i] ? static_cast<float>(grams * per100 / requirement[i]) : 0.0f;
+        }
+      }
+    }
+  }
+
+  // 5. Day sums.
+  for (int d = 0; d < kDays; ++d) {
+    NutrientValues& day = t.DaySum[d];
+    day.fill(0.0f);
+    for (int m = 0; m < kMeals; ++m) {
+      for (int i = 0; i < kNutrientCount; ++i) Accumulate(day[i], t.MealSum[d][m][i]);
+    }
+  }
+
+  // 6. The period: the sum runs over all seven days, the divisor counts only days above 10 kJ.
+  int counted = 0;
+  for (int d = 0; d < kDays; ++d) {
+    if (static_cast<double>(t.DaySum[d][Slot(nutrient::EnergyKj)]) > 10.0) ++counted;
+  }
+  t.CountedDays = counted;
+  for (int i = 0; i < kNutrientCount; ++i) {
+    if (counted == 0) {
+      t.PeriodAverage[i] = 0.0f;
+      continue;
+    }
+    float total = 0.0f;
+    for (int d = 0; d < kDays; ++d) Accumulate(total, t.DaySum[d][i]);
+    t.PeriodAverage[i] = static_cast<float>(static_cast<double>(total) / counted);
+  }
+
+  // 7. Percentages of the daily requirement.
+  auto percent = [&](float amount, int i) -> float {
+    return percentOk[i] ? static_cast<float>(100.0 * static_cast<double>(amount) / requirement[i])
+                        : 0.0f;
+  };
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) {
+      for (int i = 0; i < kNutrientCount; ++i) {
+        t.MealPercent[d][m][i] = percent(t.MealSum[d][m][i], i);
+      }
+    }
+    for (int i = 0; i < kNutrientCount; ++i) t.DayPercent[d][i] = percent(t.DaySum[d][i], i);
+  }
+  for (int i = 0; i < kNutrientCount; ++i) t.PeriodPercent[i] = percent(t.PeriodAverage[i], i);
+
+  // 8. Energy distribution of every meal and day; 9. of the period average.
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) t.MealEnergy[d][m] = SharesOf(t.MealSum[d][m]);
+    t.DayEnergy[d] = SharesOf(t.DaySum[d]);
+  }
+  t.PeriodEnergy = static_cast<double>(t.PeriodAverage[Slot(nutrient::EnergyKj)]) > 5.0
+                       ? SharesOf(t.PeriodAverage)
+                       : TEnergyShares{};
+}
+
+}  // namespace nv

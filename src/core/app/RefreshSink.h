@@ -1,0 +1,26 @@
+#pragma once
+// What the core asks the views to do. Recalculate ends with the eight refresh steps, in
+// their fixed order; commands also report a new window title. The GUI implements it by
+// repainting from the core's view models; the default does nothing (headless runs).
+
+#include <string_view>
+
+namespace nv {
+
+class RefreshSink {
+ public:
+  virtual ~RefreshSink() = default;
+  // The refresh steps, called by Recalculate in this order.
+  virtual void RefreshMealGrid() {}
+  virtual void RefreshChartTitle() {}
+  virtual void RefreshCharts() {}
+  virtual void RefreshEnergyChart() {}
+  virtual void RefreshSaltWindow() {}
+  virtual void RefreshDaySelector() {}
+  virtual void RefreshMealButtons() {}
+  virtual void RefreshNumbersWindow() {}
+  // The main window's title changed (Session::Title).
+  virtual void TitleChanged(std::string_view title) {}
+};
+
+}  // namespace nv

@@ -1,0 +1,90 @@
+#pragma once
+// One run of the program: owns every piece of shared state (the working settings, the
+// catalogue and food tables, the plan and its editing position, the results, the person's
+// records) and the two ports. Commands are free functions on a Session; the GUI and the
+// CLI each hold one.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/NutrientTotals.h"
+#include "app/Dialogs.h"
+#include "app/RefreshSink.h"
+#include "catalogue/FoodList.h"
+#include "catalogue/NutrientCatalogue.h"
+#include "catalogue/TableStore.h"
+#include "person/Activities.h"
+#include "person/Records.h"
+#include "plan/DietPlan.h"
+
+namespace nv {
+
+inline constexpr const char* kDefaultPassword = "VALNOTR";
+
+class Session {
+ public:
+  Session(Dialogs& dialogs, RefreshSink& sink);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Dialogs& Ui;
+  RefreshSink& Sink;
+
+  // The program's current directory: working files are opened here by bare name.
+  std::filesystem::path Dir = ".";
+  std::filesystem::path File(std::string_view bareName) const { return Dir / bareName; }
+
+  // Working settings.
+  std::string WorkDir = ".";      // start directory of file dialogs
+  std::string DatabaseDir = ".";  // directory of the food tables
+  std::string EditPassword = kDefaultPassword;
+  bool StartingUp = true;
+  std::filesystem::path WorkDirPath() const;
+  std::filesystem::path DatabaseDirPath() const;
+
+  // The user's regional settings: decimal separator and today's date as short text.
+  char DecimalSeparator = ',';
+  std::function<std::string()> Today;
+
+  // Reference data.
+  NutrientCatalogue Catalogue{};
+  std::unique_ptr<TableStore> Foods;      // nvbase100
+  std::unique_ptr<TableStore> Foods2005;  // nvbase2005
+  std::unique_ptr<TableStore> Norms;      // normer
+  std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
+  std::vector<std::string> GroupList;     // the extended groups, alphabetical
+  TFoodListBox FoodBox;                   // ListBoxLivs / ListBoxLivsH
+  std::string SlvGroupText;               // the text shown in ComboBoxSLVgrupp
+
+  // The plan.
+  TDietPlan Plan{};
+  TEditPosition Pos{};
+  TMeal MealClipboard = EmptyMeal();
+  bool UnitHintPending = true;
+  bool PriceWriteThrough = true;
+
+  // Results and the person.
+  TNutrientTotals& Totals() { return *totals_; }
+  const TNutrientTotals& Totals() const { return *totals_; }
+  TAnalysisScope Scope = TAnalysisScope::scMeal;
+  TCurrentNorm Norm{};
+  TNutrientSelection Selection{};
+  TCalcSettings Settings{};
+  TActivityList Activities{};
+  std::array<std::array<std::string, 2>, 300> ActivityCatalogue{};
+  std::vector<std::string> AdviceLines;
+
+  // The main window's title.
+  std::string Title;
+  void SetTitle(std::string title);
+
+ private:
+  std::unique_ptr<TNutrientTotals> totals_;
+};
+
+}  // namespace nv

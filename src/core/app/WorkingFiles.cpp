@@ -1,0 +1,29 @@
+#include "app/WorkingFiles.h"
+
+#include "app/Session.h"
+#include "text/LineFile.h"
+#include "text/Text.h"
+
+namespace nv {
+
+void ReadInitDir(Session& s) {
+  LineReader in(s.File("initdir.txt"));
+  if (!in.IsOpen()) return;
+  s.WorkDir = in.Next();
+  if (in.Failed()) return;
+  s.DatabaseDir = in.Next();
+}
+
+void ReadPasswordFile(Session& s) {
+  LineReader in(s.File("losenord.txt"));
+  if (!in.IsOpen()) return;
+  const std::string line = in.Next();
+  if (in.Failed()) return;
+  s.EditPassword = line.size() < 2 ? std::string(kDefaultPassword) : UpperAscii(line);
+}
+
+bool PasswordMatches(const std::string& typed, const std::string& expected) {
+  return UpperAscii(typed) == expected;
+}
+
+}  // namespace nv

@@ -1,0 +1,51 @@
+#include "catalogue/FoodList.h"
+
+#include <algorithm>
+
+#include "app/Session.h"
+#include "text/Collation.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+void AddSortedUnique(std::vector<std::string>& list, const std::string& text) {
+  auto less = [](const std::string& a, const std::string& b) { return SwedishCompare(a, b) < 0; };
+  auto it = std::lower_bound(list.begin(), list.end(), text, less);
+  if (it != list.end() && *it == text) return;
+  list.insert(it, text);
+}
+
+void BuildFoodList(Session& s) {
+  s.FoodList.clear();
+  s.GroupList.clear();
+  AddSortedUnique(s.GroupList, "Bröd"_w);
+  if (!s.Foods) return;
+  TableStore& t = *s.Foods;
+  t.SelectIndex("livsmedel");
+  const int kod = t.FieldIndex("kod"), name = t.FieldIndex("livsmedel"),
+            g1 = t.FieldIndex("grupp1"), g2 = t.FieldIndex("grupp2"), unit = t.FieldIndex("enhet"),
+            portion = t.FieldIndex("portionsstorlek");
+  s.FoodList.reserve(static_cast<std::size_t>(t.RecordCount()));
+  std::string lastGroup;
+  bool haveLast = false;
+  for (t.First(); !t.Eof(); t.Next()) {
+    TFoodListEntry e;
+    e.kod = Cut(t.TextAt(kod), 12);
+    e.livsmedel = Cut(t.TextAt(name), 80);
+    e.grupp1 = Cut(t.TextAt(g1), 30);
+    e.grupp2 = Cut(t.TextAt(g2), 30);
+    e.enhet = Cut(t.TextAt(unit), 8);
+    e.portionsstorlek = Cut(t.TextAt(portion), 8);
+    // Consecutive foods mostly share a group: skip the search then.
+    if (!haveLast || e.grupp1 != lastGroup) {
+      AddSortedUnique(s.GroupList, e.grupp1);
+      lastGroup = e.grupp1;
+      haveLast = true;
+    }
+    s.FoodList.push_back(std::move(e));
+  }
+}
+
+}  // namespace nv

@@ -1,0 +1,38 @@
+#pragma once
+// The in-memory food list copied from the food table at start (what the food finder
+// searches), the extended group list, and the pair of visible/hidden food list boxes.
+
+#include <string>
+#include <vector>
+
+namespace nv {
+
+struct TFoodListEntry {
+  std::string kod;              // at most 12
+  std::string livsmedel;        // at most 80
+  std::string grupp1;           // at most 30
+  std::string grupp2;           // at most 30
+  std::string enhet;            // at most 8
+  std::string portionsstorlek;  // at most 8
+};
+
+// ListBoxLivs and its hidden twin ListBoxLivsH, filled in step.
+struct TFoodListBox {
+  std::vector<std::string> Items;   // ListBoxLivs: food names
+  std::vector<std::string> Hidden;  // ListBoxLivsH: "<kod>;<livsmedel>!<portionsstorlek>@<enhet>"
+  int Selected = -1;                // selected index of ListBoxLivs, -1 none
+};
+
+}  // namespace nv
+
+namespace nv {
+class Session;
+
+// Fills the session's FoodList (in the order of the food table's index "livsmedel") and
+// the extended group list ("Bröd" and every distinct grupp1, alphabetical) from nvbase100.
+void BuildFoodList(Session& session);
+
+// Inserts text into an alphabetical list unless an equal item is already there.
+void AddSortedUnique(std::vector<std::string>& list, const std::string& text);
+
+}  // namespace nv

@@ -1,0 +1,557 @@
+#include "catalogue/TableStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+#include "text/Collation.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+constexpr const char* kCollation = "NV_SWEDISH";
+
+int CollateSwedish(void*, int na, const void* a, int nb, const void* b) {
+  return SwedishCompareUtf8(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
+                            std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+}
+
+std::string Quote(std::string_view identifierUtf8) {
+  std::string q = "\"";
+  for (char c : identifierUtf8) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  q += '"';
+  return q;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && UpperSwedish(a) == UpperSwedish(b);
+}
+
+FieldDef ParseDeclared(std::string nameUtf8, std::string declared) {
+  FieldDef f;
+  f.name = FromUtf8(nameUtf8);
+  const std::string upper = UpperAscii(declared);
+  if (upper.find("INT") != std::string::npos) {
+    f.type = FieldType::Integer;
+  } else if (upper.find("REAL") != std::string::npos || upper.find("FLOA") != std::string::npos ||
+             upper.find("DOUB") != std::string::npos || upper.find("NUM") != std::string::npos) {
+    f.type = FieldType::Float;
+  } else {
+    f.type = FieldType::Text;
+    const auto open = upper.find('('), close = upper.find(')');
+    if (open != std::string::npos && close != std::string::npos && close > open + 1) {
+      int size = 0;
+      std::from_chars(upper.data() + open + 1, upper.data() + close, size);
+      f.size = size;
+    }
+  }
+  return f;
+}
+
+std::string DeclaredType(const FieldDef& f) {
+  switch (f.type) {
+    case FieldType::Integer: return "INTEGER";
+    case FieldType::Float: return "REAL";
+    case FieldType::Text:
+    default: return f.size > 0 ? "VARCHAR(" + std::to_string(f.size) + ")" : "TEXT";
+  }
+}
+
+void RegisterCollation(sqlite3* db) {
+  sqlite3_create_collation(db, kCollation, SQLITE_UTF8, nullptr, CollateSwedish);
+}
+
+}  // namespace
+
+std::string FloatText(double value) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, r.ptr);
+  // to_chars general may give an exponent form for very large or small values; keep it.
+  return s;
+}
+
+std::filesystem::path TableStore::FileOf(const std::filesystem::path& dir, std::string_view name) {
+  return dir / (std::string(name) + ".db");
+}
+
+TableStore::~TableStore() {
+  if (walk_) sqlite3_finalize(walk_);
+  if (current_ && current_ != walk_) sqlite3_finalize(current_);
+  if (db_) sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir, std::string_view name,
+                                             std::string* error) {
+  const auto file = FileOf(dir, name);
+  auto fail = [&](const std::string& why) -> std::unique_ptr<TableStore> {
+    if (error) {
+      *error = "Kan inte öppna tabellen "_w + std::string(name) + " (" + FromUtf8(file.string()) +
+               "): " + why;
+    }
+    return nullptr;
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return fail("filen finns inte"_w);
+  std::unique_ptr<TableStore> t(new TableStore());
+  t->name_ = std::string(name);
+  if (sqlite3_open_v2(file.c_str(), &t->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    return fail(t->db_ ? sqlite3_errmsg(t->db_) : "sqlite");
+  }
+  sqlite3_busy_timeout(t->db_, 3000);
+  RegisterCollation(t->db_);
+  sqlite3_exec(t->db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+
+  // Fields in their stored order, and the primary key.
+  sqlite3_stmt* st = nullptr;
+  const std::string nameUtf8 = ToUtf8(name);
+  if (sqlite3_prepare_v2(t->db_, ("PRAGMA table_info(" + Quote(nameUtf8) + ")").c_str(), -1, &st,
+                         nullptr) != SQLITE_OK) {
+    return fail(sqlite3_errmsg(t->db_));
+  }
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    const auto* ty = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    t->fields_.push_back(ParseDeclared(n ? n : "", ty ? ty : ""));
+    if (sqlite3_column_int(st, 5) == 1) t->primaryKey_ = static_cast<int>(t->fields_.size()) - 1;
+  }
+  sqlite3_finalize(st);
+  if (t->fields_.empty()) return fail("tabellen saknas i filen"_w);
+
+  // Named indexes on one field each.
+  if (sqlite3_prepare_v2(t->db_, ("PRAGMA index_list(" + Quote(nameUtf8) + ")").c_str(), -1, &st,
+                         nullptr) == SQLITE_OK) {
+    std::vector<std::string> names;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+      const auto* origin = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+      if (n && origin && std::string_view(origin) == "c") names.emplace_back(n);
+    }
+    sqlite3_finalize(st);
+    for (const auto& idx : names) {
+      if (sqlite3_prepare_v2(t->db_, ("PRAGMA index_info(" + Quote(idx) + ")").c_str(), -1, &st,
+                             nullptr) != SQLITE_OK) {
+        continue;
+      }
+      if (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* col = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        const int pos = col ? t->FieldIndex(FromUtf8(col)) : -1;
+        if (pos >= 0) t->indexes_.emplace_back(FromUtf8(idx), pos);
+      }
+      sqlite3_finalize(st);
+    }
+  }
+  t->pending_.assign(t->fields_.size(), std::nullopt);
+  return t;
+}
+
+std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
+                                              const std::vector<RowTexts>& rows) {
+  namespace fs = std::filesystem;
+  const fs::path target = FileOf(dir, def.name);
+  const fs::path temp = dir / ("." + def.name + ".db.new");
+  std::error_code ec;
+  fs::remove(temp, ec);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : "sqlite";
+    sqlite3_close_v2(db);
+    return why;
+  }
+  RegisterCollation(db);
+  auto exec = [&](const std::string& sql) -> std::optional<std::string> {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+      std::string why = msg ? msg : "sqlite";
+      sqlite3_free(msg);
+      return why;
+    }
+    return std::nullopt;
+  };
+  auto failWith = [&](std::string why) -> std::optional<std::string> {
+    sqlite3_close_v2(db);
+    fs::remove(temp, ec);
+    return why;
+  };
+
+  std::string create = "CREATE TABLE " + Quote(ToUtf8(def.name)) + " (";
+  for (std::size_t i = 0; i < def.fields.size(); ++i) {
+    const auto& f = def.fields[i];
+    if (i) create += ", ";
+    create += Quote(ToUtf8(f.name)) + " " + DeclaredType(f);
+    if (EqualsNoCase(f.name, def.primaryKey)) {
+      create += " PRIMARY KEY";
+      if (f.type == FieldType::Text) create += " COLLATE BINARY";
+    }
+  }
+  create += ")";
+  if (auto e = exec("PRAGMA journal_mode=DELETE")) return failWith(*e);
+  if (auto e = exec(create)) return failWith(*e);
+  for (const auto& [index, field] : def.indexes) {
+    std::string sql = "CREATE INDEX " + Quote(ToUtf8(index)) + " ON " + Quote(ToUtf8(def.name)) +
+                      " (" + Quote(ToUtf8(field)) + " COLLATE " + kCollation + ")";
+    if (auto e = exec(sql)) return failWith(*e);
+  }
+  if (auto e = exec("BEGIN")) return failWith(*e);
+  std::string insert = "INSERT INTO " + Quote(ToUtf8(def.name)) + " VALUES (";
+  for (std::size_t i = 0; i < def.fields.size(); ++i) insert += i ? ",?" : "?";
+  insert += ")";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, insert.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    return failWith(sqlite3_errmsg(db));
+  }
+  std::size_t rowNumber = 0;
+  for (const auto& row : rows) {
+    ++rowNumber;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+      const std::string value = i < row.size() ? row[i] : std::string();
+      const int p = static_cast<int>(i) + 1;
+      if (value.empty()) {
+        sqlite3_bind_null(st, p);
+        continue;
+      }
+      const auto& f = def.fields[i];
+      if (f.type == FieldType::Text) {
+        const std::string cut = f.size > 0 ? Cut(value, static_cast<std::size_t>(f.size)) : value;
+        sqlite3_bind_text(st, p, ToUtf8(cut).c_str(), -1, SQLITE_TRANSIENT);
+      } else {
+        double v = 0;
+        const std::string dotted = [&] {
+          std::string s = value;
+          for (char& c : s) if (c == ',') c = '.';
+          return s;
+        }();
+        auto r = std::from_chars(dotted.data(), dotted.data() + dotted.size(), v);
+        if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size()) {
+          sqlite3_finalize(st);
+          return failWith("row " + std::to_string(rowNumber) + ", field " + ToUtf8(f.name) +
+                          ": not a number: " + ToUtf8(value));
+        }
+        if (f.type == FieldType::Integer) {
+          sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(v));
+        } else {
+          sqlite3_bind_double(st, p, v);
+        }
+      }
+    }
+    if (sqlite3_step(st) != SQLITE_DONE) {
+      std::string why = "row " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db);
+      sqlite3_finalize(st);
+      return failWith(why);
+    }
+  }
+  sqlite3_finalize(st);
+  if (auto e = exec("COMMIT")) return failWith(*e);
+  if (auto e = exec("PRAGMA journal_mode=WAL")) return failWith(*e);
+  if (sqlite3_close_v2(db) != SQLITE_OK) {
+    fs::remove(temp, ec);
+    return std::string("cannot close the new table");
+  }
+  // Old WAL companions belong to the old file.
+  fs::remove(fs::path(target.string() + "-wal"), ec);
+  fs::remove(fs::path(target.string() + "-shm"), ec);
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return "cannot replace " + target.string();
+  }
+  return std::nullopt;
+}
+
+int TableStore::FieldIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (EqualsNoCase(fields_[i].name, name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TableStore::SelectPrimaryIndex() {
+  orderField_ = -1;
+  eof_ = true;
+}
+
+bool TableStore::SelectIndex(std::string_view indexName) {
+  for (const auto& [name, pos] : indexes_) {
+    if (EqualsNoCase(name, indexName)) {
+      orderField_ = pos;
+      eof_ = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TableStore::Prepare(const std::string& sql) {
+  if (current_ && current_ != walk_) sqlite3_finalize(current_);
+  current_ = nullptr;
+  if (walk_) sqlite3_finalize(walk_);
+  walk_ = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &walk_, nullptr) != SQLITE_OK) {
+    lastError_ = sqlite3_errmsg(db_);
+    walk_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void TableStore::Step() {
+  Cancel();
+  if (walk_ && sqlite3_step(walk_) == SQLITE_ROW) {
+    current_ = walk_;
+    eof_ = false;
+  } else {
+    current_ = nullptr;
+    eof_ = true;
+  }
+}
+
+void TableStore::First() {
+  const std::string table = Quote(ToUtf8(name_));
+  std::string order;
+  if (orderField_ >= 0) {
+    order = Quote(ToUtf8(fields_[static_cast<std::size_t>(orderField_)].name)) + " COLLATE " +
+            kCollation + ", rowid";
+  } else if (primaryKey_ >= 0) {
+    const std::string pk = Quote(ToUtf8(fields_[static_cast<std::size_t>(primaryKey_)].name));
+    if (fields_[static_cast<std::size_t>(primaryKey_)].type == FieldType::Text) {
+      // Numeric codes in number order, then the others (reserve rows) by text.
+      order = "CASE WHEN " + pk + " GLOB '[0-9]*' THEN 0 ELSE 1 END, CAST(" + pk +
+              " AS INTEGER), " + pk;
+    } else {
+      order = pk;
+    }
+  } else {
+    order = "rowid";
+  }
+  if (!Prepare("SELECT rowid, * FROM " + table + " ORDER BY " + order)) {
+    eof_ = true;
+    return;
+  }
+  Step();
+}
+
+void TableStore::Next() {
+  if (current_ && current_ != walk_) {
+    // The current record came from FindKey: continue the walk after it.
+    Reposition(sqlite3_column_int64(current_, 0));
+  }
+  if (eof_ || !walk_) return;
+  Step();
+}
+
+void TableStore::Reposition(std::int64_t rowid) {
+  First();
+  while (!eof_ && sqlite3_column_int64(current_, 0) != rowid) Step();
+}
+
+std::int64_t TableStore::RecordCount() {
+  sqlite3_stmt* st = nullptr;
+  std::int64_t n = 0;
+  if (sqlite3_prepare_v2(db_, ("SELECT count(*) FROM " + Quote(ToUtf8(name_))).c_str(), -1, &st,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    n = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  return n;
+}
+
+bool TableStore::FindKey(std::string_view key) {
+  Cancel();
+  if (primaryKey_ < 0) return false;
+  const auto& pk = fields_[static_cast<std::size_t>(primaryKey_)];
+  const std::string sql = "SELECT rowid, * FROM " + Quote(ToUtf8(name_)) + " WHERE " +
+                          Quote(ToUtf8(pk.name)) + " = ?";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (pk.type == FieldType::Text) {
+    sqlite3_bind_text(st, 1, ToUtf8(key).c_str(), -1, SQLITE_TRANSIENT);
+  } else {
+    std::int32_t v = 0;
+    if (!ParseInt(key, v)) {
+      sqlite3_finalize(st);
+      return false;
+    }
+    sqlite3_bind_int64(st, 1, v);
+  }
+  if (sqlite3_step(st) != SQLITE_ROW) {
+    sqlite3_finalize(st);
+    return false;
+  }
+  if (current_ && current_ != walk_) sqlite3_finalize(current_);
+  current_ = st;
+  eof_ = false;
+  return true;
+}
+
+int TableStore::ResolveField(std::string_view name) const { return FieldIndex(name); }
+
+std::string TableStore::ColumnText(int position) const {
+  if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return {};
+  const auto& pend = pending_[static_cast<std::size_t>(position)];
+  if (editing_ && pend) return FromUtf8(*pend);
+  const int col = position + 1;
+  switch (sqlite3_column_type(current_, col)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(current_, col));
+    case SQLITE_FLOAT: return FloatText(sqlite3_column_double(current_, col));
+    default: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
+      const int n = sqlite3_column_bytes(current_, col);
+      return FromUtf8(std::string_view(p ? p : "", static_cast<std::size_t>(n)));
+    }
+  }
+}
+
+double TableStore::ColumnFloat(int position) const {
+  if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return 0.0;
+  const auto& pend = pending_[static_cast<std::size_t>(position)];
+  if (editing_ && pend) return ParseNumber(FromUtf8(*pend));
+  const int col = position + 1;
+  switch (sqlite3_column_type(current_, col)) {
+    case SQLITE_NULL: return 0.0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_column_double(current_, col);
+    default: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
+      const int n = sqlite3_column_bytes(current_, col);
+      return ParseNumber(FromUtf8(std::string_view(p ? p : "", static_cast<std::size_t>(n))));
+    }
+  }
+}
+
+std::string TableStore::TextByName(std::string_view field) const { return ColumnText(ResolveField(field)); }
+std::string TableStore::TextAt(int position) const { return ColumnText(position); }
+double TableStore::FloatByName(std::string_view field) const { return ColumnFloat(ResolveField(field)); }
+double TableStore::FloatAt(int position) const { return ColumnFloat(position); }
+
+std::int64_t TableStore::IntegerByName(std::string_view field) const {
+  const int pos = ResolveField(field);
+  if (!current_ || pos < 0) return 0;
+  return sqlite3_column_int64(current_, pos + 1);
+}
+
+bool TableStore::Edit() {
+  if (!current_) {
+    lastError_ = "no current record";
+    return false;
+  }
+  editing_ = true;
+  pending_.assign(fields_.size(), std::nullopt);
+  return true;
+}
+
+bool TableStore::SetText(std::string_view field, std::string_view text) {
+  if (!editing_) {
+    lastError_ = "not in edit mode";
+    return false;
+  }
+  const int pos = ResolveField(field);
+  if (pos < 0) {
+    lastError_ = "no field " + ToUtf8(field);
+    return false;
+  }
+  const auto& f = fields_[static_cast<std::size_t>(pos)];
+  std::string value(text);
+  if (f.type == FieldType::Text) {
+    if (f.size > 0) value = Cut(value, static_cast<std::size_t>(f.size));
+  } else if (!value.empty()) {
+    std::string dotted = value;
+    const auto comma = dotted.find(',');
+    if (comma != std::string::npos) dotted[comma] = '.';
+    double v = 0;
+    auto r = std::from_chars(dotted.data(), dotted.data() + dotted.size(), v);
+    if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size()) {
+      lastError_ = "not a number";
+      return false;
+    }
+    value = dotted;
+  }
+  pending_[static_cast<std::size_t>(pos)] = ToUtf8(value);
+  return true;
+}
+
+bool TableStore::Post() {
+  if (!editing_ || !current_) {
+    lastError_ = "not in edit mode";
+    return false;
+  }
+  std::string sql = "UPDATE " + Quote(ToUtf8(name_)) + " SET ";
+  bool any = false;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (!pending_[i]) continue;
+    if (any) sql += ", ";
+    sql += Quote(ToUtf8(fields_[i].name)) + " = ?";
+    any = true;
+  }
+  const std::int64_t rowid = sqlite3_column_int64(current_, 0);
+  const bool fromWalk = current_ == walk_;
+  const std::string key = primaryKey_ >= 0 ? ColumnText(primaryKey_) : std::string();
+  if (!any) {
+    Cancel();
+    return true;
+  }
+  sql += " WHERE rowid = ?";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  int p = 1;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (!pending_[i]) continue;
+    const std::string& v = *pending_[i];
+    if (v.empty()) {
+      sqlite3_bind_null(st, p++);
+    } else if (fields_[i].type == FieldType::Text) {
+      sqlite3_bind_text(st, p++, v.c_str(), -1, SQLITE_TRANSIENT);
+    } else {
+      double d = 0;
+      std::from_chars(v.data(), v.data() + v.size(), d);
+      if (fields_[i].type == FieldType::Integer) {
+        sqlite3_bind_int64(st, p++, static_cast<sqlite3_int64>(d));
+      } else {
+        sqlite3_bind_double(st, p++, d);
+      }
+    }
+  }
+  sqlite3_bind_int64(st, p, rowid);
+  // Let the reading statement go before writing.
+  if (walk_) sqlite3_reset(walk_);
+  if (current_ && current_ != walk_) sqlite3_reset(current_);
+  const int rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  editing_ = false;
+  pending_.assign(fields_.size(), std::nullopt);
+  if (rc != SQLITE_DONE) {
+    lastError_ = sqlite3_errmsg(db_);
+    if (fromWalk) Reposition(rowid);
+    else if (!key.empty()) FindKey(key);
+    return false;
+  }
+  if (fromWalk) Reposition(rowid);
+  else if (!key.empty()) FindKey(key);
+  return true;
+}
+
+void TableStore::Cancel() {
+  editing_ = false;
+  pending_.assign(fields_.size(), std::nullopt);
+}
+
+}  // namespace nv

@@ -1,0 +1,122 @@
+#pragma once
+// The program's tables (food tables, norms) on SQLite: each table is one file
+// <dir>/<name>.db holding one table <name> whose columns stand in the documented order.
+// TableStore gives exactly the operations the program relies on: open in a directory,
+// select an index, walk, find by key, read fields, edit from text, post or cancel.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/RecordView.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace nv {
+
+enum class FieldType { Text, Float, Integer };
+
+struct FieldDef {
+  std::string name;  // Windows-1252
+  FieldType type = FieldType::Text;
+  int size = 0;  // maximum characters of a text field
+};
+
+struct TableDef {
+  std::string name;                // table and file name
+  std::vector<FieldDef> fields;    // in their documented order
+  std::string primaryKey;          // field name
+  std::vector<std::pair<std::string, std::string>> indexes;  // index name, field name
+};
+
+// A row of values as text (Windows-1252); an empty text is stored as an empty field.
+using RowTexts = std::vector<std::string>;
+
+class TableStore : public RecordView {
+ public:
+  ~TableStore() override;
+  TableStore(const TableStore&) = delete;
+  TableStore& operator=(const TableStore&) = delete;
+
+  // Opens <dir>/<name>.db. nullptr and a message when it cannot be opened.
+  static std::unique_ptr<TableStore> Open(const std::filesystem::path& dir, std::string_view name,
+                                          std::string* error = nullptr);
+
+  // Writes a complete table file <dir>/<def.name>.db from rows, replacing any old file
+  // only once the new one is complete. nullopt on success, else the reason.
+  static std::optional<std::string> Create(const std::filesystem::path& dir, const TableDef& def,
+                                           const std::vector<RowTexts>& rows);
+
+  static std::filesystem::path FileOf(const std::filesystem::path& dir, std::string_view name);
+
+  const std::string& Name() const { return name_; }
+  const std::vector<FieldDef>& Fields() const { return fields_; }
+  // Position of a field by name, case-insensitive; -1 when absent.
+  int FieldIndex(std::string_view name) const;
+
+  // The walk follows the selected index: the primary key, or a named index (its field,
+  // in Swedish alphabetical order). False when there is no such index.
+  void SelectPrimaryIndex();
+  bool SelectIndex(std::string_view indexName);
+
+  // Walk: First positions on the first record; Next on the following; Eof is true when
+  // the walk has passed the last record (or the table is empty).
+  void First();
+  void Next();
+  bool Eof() const { return eof_; }
+  std::int64_t RecordCount();
+
+  // Exact match on the primary key; when found the record is current.
+  bool FindKey(std::string_view key);
+
+  // Reading the current record (RecordView). Nothing is current after Eof.
+  std::string TextByName(std::string_view field) const override;
+  std::string TextAt(int position) const override;
+  double FloatByName(std::string_view field) const override;
+  double FloatAt(int position) const override;
+  std::int64_t IntegerByName(std::string_view field) const;
+  bool HasCurrent() const { return current_ != nullptr; }
+
+  // Edit and post: SetText changes a field of the current record in edit mode (a number
+  // field must be a number or empty; a text is cut to its field's size); Post stores the
+  // change, Cancel drops it. False and LastError() on failure.
+  bool Edit();
+  bool SetText(std::string_view field, std::string_view text);
+  bool Post();
+  void Cancel();
+  const std::string& LastError() const { return lastError_; }
+
+  sqlite3* Handle() const { return db_; }
+
+ private:
+  TableStore() = default;
+  bool Prepare(const std::string& sql);
+  void Step();
+  void Reposition(std::int64_t rowid);
+  int ResolveField(std::string_view name) const;
+  std::string ColumnText(int position) const;
+  double ColumnFloat(int position) const;
+
+  sqlite3* db_ = nullptr;
+  std::string name_;
+  std::vector<FieldDef> fields_;
+  int primaryKey_ = -1;
+  std::vector<std::pair<std::string, int>> indexes_;  // name, field position
+  int orderField_ = -1;  // -1: primary key
+  sqlite3_stmt* walk_ = nullptr;
+  sqlite3_stmt* current_ = nullptr;  // the statement whose row is the current record
+  bool eof_ = true;
+  bool editing_ = false;
+  std::vector<std::optional<std::string>> pending_;  // edited values (UTF-8), by position
+  std::string lastError_;
+};
+
+// The shortest text that reads back to the same double ("150", "12.5").
+std::string FloatText(double value);
+
+}  // namespace nv

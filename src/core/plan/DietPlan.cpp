@@ -1,0 +1,74 @@
+#include "plan/DietPlan.h"
+
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+const std::array<std::string, kMeals> kMealNames = {"Frukost"_w, "Lunch"_w, "Middag"_w,
+                                                    "Mellanmål"_w};
+
+bool IsEmptyRow(const TMealRow& row) { return row.Code == kEmptyCode; }
+
+void ClearRow(TMealRow& row) {
+  row.Code = kEmptyCode;
+  row.Name.clear();
+  row.Unit.clear();
+  row.UnitGrams = 0.0f;
+  row.Grams = 0.0f;
+  row.PricePerKg = 0.0f;
+  row.Per100g.fill(0.0f);
+}
+
+void ClearPlan(TDietPlan& plan) {
+  for (auto& day : plan.Days)
+    for (auto& meal : day)
+      for (auto& row : meal) ClearRow(row);
+}
+
+int FirstEmptyRow(const TDietPlan& plan, int day, int meal) {
+  const TMeal& m = plan.Meal(day, meal);
+  for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+    if (IsEmptyRow(m[r])) return r;
+  }
+  return kLastFoodRow;
+}
+
+void InsertRowAt(TDietPlan& plan, int day, int meal, int row) {
+  if (row < kFirstFoodRow || row > kLastFoodRow) return;
+  TMeal& m = plan.Meal(day, meal);
+  for (int r = kLastFoodRow; r > row; --r) m[r] = m[r - 1];
+}
+
+void RemoveRow(TDietPlan& plan, int day, int meal, int row) {
+  if (row < kFirstFoodRow || row > kLastFoodRow) return;
+  TMeal& m = plan.Meal(day, meal);
+  for (int r = row; r < kLastFoodRow; ++r) m[r] = m[r + 1];
+  ClearRow(m[kLastFoodRow]);
+}
+
+void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& food) {
+  SetShort(row.Code, code, kCodeLength);
+  SetShort(row.Name, food.TextByName("livsmedel"), kNameLength);
+  SetShort(row.Unit, food.TextByName("enhet"), kUnitLength);
+  row.UnitGrams = ParseNumber(food.TextByName("portionsstorlek"));
+  row.PricePerKg = ParseNumber(food.TextByName("kgpris"));
+  for (int k = 0; k < 4; ++k) {
+    const std::string n = std::to_string(k + 1);
+    SetShort(row.AltUnit[k].Name, food.TextByName("Enhet" + n), kUnitLength);
+    row.AltUnit[k].Grams = ParseNumber(food.TextByName("port" + n));
+  }
+  for (int i = 0; i < kNutrientCount; ++i) {
+    row.Per100g[i] = static_cast<float>(food.FloatAt(14 + i));
+  }
+}
+
+TMeal EmptyMeal() {
+  TMeal m{};
+  for (auto& row : m) ClearRow(row);
+  return m;
+}
+
+}  // namespace nv

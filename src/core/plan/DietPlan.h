@@ -1,0 +1,87 @@
+#pragma once
+// The diet plan being built: 7 days x 4 meals x rows 0..29 of foods with amounts, the
+// editing position, the unsaved-changes flag and the meal clipboard, with the structural
+// row operations every editing command and file reader uses.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "catalogue/NutrientCatalogue.h"
+#include "catalogue/RecordView.h"
+
+namespace nv {
+
+constexpr int kDays = 7;
+constexpr int kMeals = 4;
+constexpr int kRows = 30;       // rows 0..29; rows 1..29 hold the meal's foods
+constexpr int kFirstFoodRow = 1;
+constexpr int kLastFoodRow = 29;
+
+// Maximum lengths of the row's short texts.
+constexpr std::size_t kCodeLength = 22;
+constexpr std::size_t kNameLength = 80;
+constexpr std::size_t kUnitLength = 16;
+constexpr std::size_t kSpareLength = 5;
+
+inline constexpr const char* kEmptyCode = "0";
+
+struct TAltUnit {
+  std::string Name;  // at most 16
+  float Grams = 0.0f;
+};
+
+struct TMealRow {
+  std::string Code = kEmptyCode;  // "0" marks an empty row
+  std::string Name;
+  std::string Unit;
+  float UnitGrams = 0.0f;
+  std::array<TAltUnit, 4> AltUnit{};
+  float Grams = 0.0f;
+  float PricePerKg = 0.0f;
+  std::string Spare;
+  std::array<float, kNutrientCount> Per100g{};
+};
+
+using TMeal = std::array<TMealRow, kRows>;
+
+struct TDietPlan {
+  std::array<std::array<TMeal, kMeals>, kDays> Days{};
+
+  TMeal& Meal(int day, int meal) { return Days[day][meal]; }
+  const TMeal& Meal(int day, int meal) const { return Days[day][meal]; }
+  TMealRow& Row(int day, int meal, int row) { return Days[day][meal][row]; }
+  const TMealRow& Row(int day, int meal, int row) const { return Days[day][meal][row]; }
+};
+
+// The meal captions in meal order.
+extern const std::array<std::string, kMeals> kMealNames;
+
+// The editing position and state of the plan.
+struct TEditPosition {
+  int CurrentDay = 0;
+  int CurrentMeal = 0;
+  std::string CurrentMealName;  // "Frukost" after start-up
+  int CurrentRow = 0;           // 0: no row selected yet
+  int CurrentCol = 0;
+  bool Modified = false;
+};
+
+bool IsEmptyRow(const TMealRow& row);
+// Empties one row as ClearPlan does: AltUnit and Spare are kept.
+void ClearRow(TMealRow& row);
+void ClearPlan(TDietPlan& plan);
+// First empty row 1..29 of a meal; 29 when all hold foods.
+int FirstEmptyRow(const TDietPlan& plan, int day, int meal);
+// Rows r..28 move down one place; row 29's content is lost; row r keeps its content.
+// Rows outside 1..29 are refused (nothing moves).
+void InsertRowAt(TDietPlan& plan, int day, int meal, int row);
+// Rows r+1..29 move up one place; row 29 becomes empty. Rows outside 1..29 are refused.
+void RemoveRow(TDietPlan& plan, int day, int meal, int row);
+// Fills a row from a food table record (Grams is the caller's; Spare is kept).
+void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& food);
+
+// A meal of 30 empty rows (the clipboard's start).
+TMeal EmptyMeal();
+
+}  // namespace nv

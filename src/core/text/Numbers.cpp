@@ -1,0 +1,200 @@
+#include "text/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace nv {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when s is exactly: [sign] (digits [. digits*] | . digits) [(e|E) [sign] digits].
+bool IsDecimalNumber(std::string_view s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t intDigits = 0;
+  while (i < n && IsDigit(s[i])) ++i, ++intDigits;
+  std::size_t fracDigits = 0;
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(s[i])) ++i, ++fracDigits;
+  }
+  if (intDigits + fracDigits == 0) return false;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < n && IsDigit(s[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == n;
+}
+
+// The exact decimal digits of x with the given number of decimals (locale-free).
+std::string ExactFixed(double x, int decimals) {
+  std::string buf(static_cast<std::size_t>(decimals) + 330, '\0');
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed,
+                         decimals);
+  if (r.ec != std::errc()) return std::string();
+  buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
+  return buf;
+}
+
+bool AllZeroDigits(std::string_view s) {
+  for (char c : s) {
+    if (IsDigit(c) && c != '0') return false;
+  }
+  return true;
+}
+
+// |x| rounded to d decimals, halves away from zero, as digits with "." (no sign).
+std::string RoundedAbs(double ax, int d) {
+  // glibc/libstdc++ give exact digits; only an exact tie needs our own rule.
+  constexpr int kExtra = 80;
+  std::string wide = ExactFixed(ax, d + kExtra);
+  const std::size_t dot = wide.find('.');
+  const std::size_t tiePos = dot + static_cast<std::size_t>(d) + 1;
+  bool tie = false;
+  if (dot != std::string::npos && tiePos < wide.size() && wide[tiePos] == '5') {
+    tie = AllZeroDigits(std::string_view(wide).substr(tiePos + 1));
+  }
+  if (!tie) return ExactFixed(ax, d);
+  // Truncate after d decimals and add one unit in the last place.
+  std::string t = wide.substr(0, d == 0 ? dot : dot + static_cast<std::size_t>(d) + 1);
+  int i = static_cast<int>(t.size()) - 1;
+  for (; i >= 0; --i) {
+    if (t[i] == '.') continue;
+    if (t[i] == '9') {
+      t[i] = '0';
+    } else {
+      ++t[i];
+      break;
+    }
+  }
+  if (i < 0) t.insert(t.begin(), '1');
+  return t;
+}
+
+std::string FormatDecimals(double x, int d) {
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  if (d < 0) d = 0;
+  std::string digits = RoundedAbs(std::fabs(x), d);
+  if (std::signbit(x) && !AllZeroDigits(digits)) digits.insert(digits.begin(), '-');
+  return digits;
+}
+
+}  // namespace
+
+float ParseNumber(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  std::string s(text.substr(start));
+  const std::size_t comma = s.find(',');
+  if (comma != std::string::npos) s[comma] = '.';
+  if (!IsDecimalNumber(s)) return 0.0f;
+  std::string_view v(s);
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  double value = 0.0;
+  auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Far below the smallest float: zero; far above the largest: not a usable number.
+    return 0.0f;
+  }
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return 0.0f;
+  const float f = static_cast<float>(value);
+  if (!std::isfinite(f)) return 0.0f;
+  return f;
+}
+
+std::string ConvertDosLetters(std::string_view text) {
+  static constexpr unsigned char kPairs[9][2] = {
+      {0x8E, 0xC4}, {0x8F, 0xC5}, {0x99, 0xD6}, {0x84, 0xE4}, {0x86, 0xE5},
+      {0x94, 0xF6}, {0xF8, 0xB0}, {0x8A, 0xE8}, {0x82, 0xE9}};
+  std::string out(text);
+  for (const auto& pair : kPairs) {
+    for (char& c : out) {
+      if (static_cast<unsigned char>(c) == pair[0]) c = static_cast<char>(pair[1]);
+    }
+  }
+  return out;
+}
+
+std::string Fixed(double x, int w, int d) {
+  std::string s = FormatDecimals(x, d);
+  if (w > 0 && s.size() < static_cast<std::size_t>(w)) {
+    s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
+  }
+  return s;
+}
+
+std::string FixedSep(double x, int d, char decimalSeparator) {
+  std::string s = FormatDecimals(x, d);
+  const std::size_t dot = s.find('.');
+  if (dot != std::string::npos) s[dot] = decimalSeparator;
+  return s;
+}
+
+std::string Money(double x, char decimalSeparator) {
+  if (!std::isfinite(x)) return FormatDecimals(x, 2);
+  const double ax = std::fabs(x);
+  // Seven significant digits first, then two decimals.
+  if (ax >= 1e7) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 6);
+    std::string s(buf, r.ptr);
+    const std::size_t dot = s.find('.');
+    if (dot != std::string::npos) s[dot] = decimalSeparator;
+    const std::size_t e = s.find('e');
+    if (e != std::string::npos) s[e] = 'E';
+    return s;
+  }
+  double v = x;
+  if (ax >= 1e5) {
+    const int intDigits = static_cast<int>(std::floor(std::log10(ax))) + 1;
+    v = RoundHalfAwayFromZero(x, 7 - intDigits);
+  }
+  return FixedSep(v, 2, decimalSeparator);
+}
+
+std::string Whole(double x) { return Fixed(x, 0, 0); }
+
+double RoundHalfAwayFromZero(double x, int decimals) {
+  if (!std::isfinite(x)) return x;
+  const std::string s = FormatDecimals(x, decimals);
+  double v = 0.0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v;
+}
+
+std::int64_t RoundHalfAwayFromZero(double x) {
+  if (!std::isfinite(x)) return 0;
+  const double r = std::round(x);  // std::round rounds halves away from zero
+  if (r >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (r <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
+}
+
+std::int64_t RoundHalfEven(double x) {
+  if (!std::isfinite(x)) return 0;
+  const double r = std::nearbyint(x);  // default rounding mode: to nearest, ties to even
+  if (r >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (r <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
+}
+
+bool ParseInt(std::string_view text, std::int32_t& out) {
+  std::string_view v = text;
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  if (v.empty()) return false;
+  std::int32_t value = 0;
+  auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace nv

@@ -1,0 +1,44 @@
+#pragma once
+// Reading and writing numbers in program text. Every number text of the program is made
+// by these helpers and every number is read by ParseNumber, so rounding and separators
+// are decided in one place.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+// The lenient reader of typed, table and file numbers: leading blanks skipped, the first
+// "," taken as the decimal point, then the whole rest must be a decimal number (sign,
+// digits, decimals, exponent) or the result is 0. Rounded to a 32-bit float.
+float ParseNumber(std::string_view text);
+
+// Turns the nine DOS code-page letters (Ä Å Ö ä å ö ° è é) into their Windows-1252 codes.
+std::string ConvertDosLetters(std::string_view text);
+
+// x rounded to d decimals, halves away from zero, "." as decimal separator, right-aligned
+// with blanks in at least w characters (w = 0: no blanks). A result that rounds to zero
+// carries no minus sign.
+std::string Fixed(double x, int w, int d);
+
+// Fixed(x, 0, d) with the given decimal separator (the grid's numbers).
+std::string FixedSep(double x, int d, char decimalSeparator);
+
+// Money: two decimals with the user's decimal separator, at most 7 significant digits;
+// more than 7 digits before the separator gives exponent notation.
+std::string Money(double x, char decimalSeparator);
+
+// x as a whole number, halves away from zero, no separators.
+std::string Whole(double x);
+
+// Rounding helpers.
+double RoundHalfAwayFromZero(double x, int decimals);
+std::int64_t RoundHalfAwayFromZero(double x);
+std::int64_t RoundHalfEven(double x);
+
+// Reads a whole number (optional sign and digits, nothing else); false when it is not one
+// or does not fit in 32 bits.
+bool ParseInt(std::string_view text, std::int32_t& out);
+
+}  // namespace nv

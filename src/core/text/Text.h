@@ -1,0 +1,43 @@
+#pragma once
+// Program text is Windows-1252: one byte is one character, so cutting, padding and
+// upper-casing are byte operations. Text changes encoding only at the borders (Qt, SQLite,
+// the file system's names), through ToUtf8 and FromUtf8.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+// Windows-1252 bytes to UTF-8.
+std::string ToUtf8(std::string_view cp1252);
+
+// UTF-8 to Windows-1252. A character Windows-1252 lacks becomes a close equivalent
+// ("≥" becomes ">=") or "?"; malformed UTF-8 bytes become "?".
+std::string FromUtf8(std::string_view utf8);
+
+// Upper case as a Swedish locale gives it, for every Windows-1252 letter
+// (a-z, å ä ö é and the other accented letters).
+std::string UpperSwedish(std::string_view text);
+char UpperSwedish(char c);
+
+// Upper case of the letters a-z only; every other byte stays (the password rule).
+std::string UpperAscii(std::string_view text);
+
+// The first n characters of text (all of it when shorter).
+std::string Cut(std::string_view text, std::size_t n);
+
+// text padded on the right with blanks to at least width characters.
+std::string PadRight(std::string_view text, std::size_t width);
+// text padded on the left with blanks to at least width characters.
+std::string PadLeft(std::string_view text, std::size_t width);
+
+// True when needle stands somewhere in haystack; an empty needle occurs nowhere.
+bool Occurs(std::string_view needle, std::string_view haystack);
+
+// Sets a short-text field: the value cut to the field's maximum length.
+inline void SetShort(std::string& field, std::string_view value, std::size_t maxLength) {
+  field.assign(value.substr(0, maxLength));
+}
+
+}  // namespace nv

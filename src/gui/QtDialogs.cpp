@@ -1,0 +1,75 @@
+#include "gui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "gui/QtText.h"
+
+namespace nv {
+
+QWidget* QtDialogs::Parent() const {
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  return parent_.data();
+}
+
+QString QtFilter(std::string_view filter) {
+  const QString f = ToQ(filter);
+  const QStringList parts = f.split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
+  return out.join(";;");
+}
+
+void QtDialogs::Message(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), ToQ(text), QMessageBox::Ok,
+                  Parent());
+  box.exec();
+}
+
+Answer QtDialogs::Ask(std::string_view text, Buttons buttons) {
+  QMessageBox::StandardButtons b = QMessageBox::Ok;
+  if (buttons == Buttons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == Buttons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), ToQ(text), b, Parent());
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+  }
+}
+
+std::optional<std::string> QtDialogs::InputText(std::string_view caption, std::string_view prompt,
+                                                std::string_view initial) {
+  bool ok = false;
+  const QString v = QInputDialog::getText(Parent(), ToQ(caption), ToQ(prompt), QLineEdit::Normal,
+                                          ToQ(initial), &ok);
+  if (!ok) return std::nullopt;
+  return FromQ(v);
+}
+
+std::optional<std::filesystem::path> QtDialogs::OpenFileName(std::string_view title,
+                                                             std::string_view filter,
+                                                             const std::filesystem::path& dir) {
+  const QString f = QFileDialog::getOpenFileName(Parent(), ToQ(title),
+                                                 QString::fromStdString(dir.string()), QtFilter(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return std::filesystem::path(f.toStdString());
+}
+
+std::optional<std::filesystem::path> QtDialogs::SaveFileName(std::string_view title,
+                                                             std::string_view filter,
+                                                             const std::filesystem::path& dir,
+                                                             bool askOverwrite) {
+  QFileDialog::Options options;
+  if (!askOverwrite) options |= QFileDialog::DontConfirmOverwrite;
+  const QString f = QFileDialog::getSaveFileName(Parent(), ToQ(title),
+                                                 QString::fromStdString(dir.string()),
+                                                 QtFilter(filter), nullptr, options);
+  if (f.isEmpty()) return std::nullopt;
+  return std::filesystem::path(f.toStdString());
+}
+
+}  // namespace nv

@@ -1,0 +1,34 @@
+// NUTRIVAL: diet and nutrition calculation.
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "gui/QtDialogs.h"
+#include "gui/QtText.h"
+#include "gui/Shell.h"
+#include "gui/TForm1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("NUTRIVAL");
+  QApplication::setApplicationVersion(NUTRIVAL_VERSION);
+
+  // The program speaks Swedish, and so do Qt's own dialogs.
+  QTranslator qtTranslator;
+  if (qtTranslator.load("qtbase_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTranslator);
+  }
+
+  nv::QtDialogs dialogs;
+  nv::Shell shell(dialogs);
+  if (auto error = shell.Start(QDir::currentPath().toStdString())) {
+    QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(*error));
+    return 1;
+  }
+  dialogs.SetParent(shell.mainWindow());
+  shell.mainWindow()->show();
+  return QApplication::exec();
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "catalogue/NutrientCatalogue.h"
+
+namespace nv {
+namespace {
+
+struct Loaded {
+  std::optional<std::string> error;
+  NutrientCatalogue cat{};
+};
+
+Loaded Load(std::string_view content) {
+  test::TempDir dir;
+  test::WriteFile(dir / "nvnamn.txt", content);
+  Loaded l;
+  l.error = LoadNutrientCatalogue(dir / "nvnamn.txt", l.cat);
+  return l;
+}
+
+}  // namespace
+
+TEST(NutrientCatalogue, ReadsNamesUnitsAndDecimals) {
+  auto l = Load(
+      "* comment line\r\n"
+      "15 Energi kJ,0\r\n"
+      "16xEnergi kcal,0\r\n"                 // any separator character
+      "19 Protein g,1 anything after\r\n"
+      "22 Retinolekvivalent ug,0\r\n"        // long name: cut to 12
+      "28 NoBlank,2\r\n"                     // no blank before the comma
+      "36 J\x94rn mg,1\r\n"                  // DOS letter
+      "19 Prot g,2\r\n");                    // later line wins
+  ASSERT_FALSE(l.error);
+  EXPECT_EQ(l.cat[15].ShortName, "Energi");
+  EXPECT_EQ(l.cat[15].LabelName, "Energi kJ");
+  EXPECT_EQ(l.cat[15].Unit, "kJ");
+  EXPECT_EQ(l.cat[16].Unit, "kc");
+  EXPECT_EQ(l.cat[16].LabelName, "Energi kcal");
+  EXPECT_EQ(l.cat[19].ShortName, "Prot");
+  EXPECT_EQ(l.cat[19].Decimals, 2);
+  EXPECT_EQ(l.cat[22].ShortName, "Retinolekviv");
+  EXPECT_EQ(l.cat[22].LabelName, "Retinolekviv");
+  EXPECT_EQ(l.cat[28].ShortName, "");
+  EXPECT_EQ(l.cat[28].Unit, "No");
+  EXPECT_EQ(l.cat[28].LabelName, "NoBlank");
+  EXPECT_EQ(l.cat[36].ShortName, "J\xF6rn");
+  EXPECT_EQ(l.cat[17].LabelName, "");  // no line: empty entry
+}
+
+TEST(NutrientCatalogue, OnlyCommentsLeaveItEmpty) {
+  auto l = Load("* a\r\n*b\r\n");
+  ASSERT_FALSE(l.error);
+  for (int n = 15; n <= 65; ++n) EXPECT_TRUE(l.cat[n].LabelName.empty());
+}
+
+TEST(NutrientCatalogue, FormatErrorsAreReportedNeverStored) {
+  const char* bad[] = {
+      "xx Energi kJ,0\r\n",  // not a number
+      "15 Energi kJ,0\r\n\r\n",  // an empty line
+      "99 Energi kJ,0\r\n",  // outside 0..65
+      "15 Energi kJ\r\n",    // no comma
+      "15 Energi kJ,x\r\n",  // no decimals digit
+  };
+  for (const char* content : bad) {
+    auto l = Load(content);
+    ASSERT_TRUE(l.error) << content;
+    EXPECT_EQ(*l.error, "Fel i namnfilen nvnamn.txt") << content;
+  }
+  NutrientCatalogue cat{};
+  auto missing = LoadNutrientCatalogue("/nonexistent/nvnamn.txt", cat);
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->find("nvnamn.txt"), std::string::npos);
+}
+
+}  // namespace nv

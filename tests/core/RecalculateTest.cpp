@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "analysis/Recalculate.h"
+
+namespace nv {
+namespace {
+
+struct Calc {
+  TDietPlan plan;
+  TCurrentNorm norm;
+  TNutrientSelection selection;
+  TNutrientTotals totals;
+
+  Calc() { ClearPlan(plan); }
+  TMealRow& Add(int d, int m, int r, float grams, std::initializer_list<std::pair<int, float>> per100) {
+    TMealRow& row = plan.Row(d, m, r);
+    row.Code = "1";
+    row.Grams = grams;
+    for (auto [n, v] : per100) row.Per100g[Slot(n)] = v;
+    return row;
+  }
+  void Run() { ComputeTotals(plan, norm, selection, totals); }
+};
+
+}  // namespace
+
+TEST(Recalculate, EmptyPlanIsAllZero) {
+  Calc c;
+  c.totals.PeriodEnergy = {1, 2, 3, 4};  // nothing survives from an earlier calculation
+  c.totals.DayEnergy[0] = {1, 2, 3, 4};
+  c.Run();
+  EXPECT_EQ(c.totals.CountedDays, 0);
+  EXPECT_EQ(c.totals.TotalPrice, 0.0f);
+  EXPECT_EQ(c.totals.AverageDayPrice, 0.0f);
+  for (int i = 0; i < kNutrientCount; ++i) {
+    EXPECT_EQ(c.totals.PeriodAverage[i], 0.0f);
+    EXPECT_EQ(c.totals.DayPercent[0][i], 0.0f);
+  }
+  EXPECT_EQ(c.totals.PeriodEnergy.Protein, 0.0f);
+  EXPECT_EQ(c.totals.DayEnergy[0].Fat, 0.0f);
+}
+
+TEST(Recalculate, RowSumsAndPercentages) {
+  Calc c;
+  c.norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
+  c.Add(0, 0, 1, 150.0f, {{nutrient::Protein, 3.4f}});
+  c.Run();
+  EXPECT_FLOAT_EQ(c.totals.MealSum[0][0][Slot(nutrient::Protein)], 5.1f);
+  EXPECT_FLOAT_EQ(c.totals.RowPercent[0][0][1][Slot(nutrient::Protein)], 8.5f);
+  EXPECT_FLOAT_EQ(c.totals.MealPercent[0][0][Slot(nutrient::Protein)], 8.5f);
+  // With the start requirement 100 every percentage equals the amount.
+  Calc start;
+  start.Add(1, 2, 3, 250.0f, {{nutrient::Protein, 100.0f}});
+  start.Run();
+  EXPECT_FLOAT_EQ(start.totals.DayPercent[1][Slot(nutrient::Protein)], 250.0f);
+}
+
+TEST(Recalculate, RequirementThresholds) {
+  Calc c;
+  const int fat = Slot(nutrient::Fat), carb = Slot(nutrient::Carbohydrate),
+            alc = Slot(nutrient::Alcohol);
+  c.norm.Requirement[fat] = 0.0005f;
+  c.norm.Requirement[carb] = 0.0f;
+  c.norm.Requirement[alc] = 0.001f;  // the float nearest 0.001 lies above it
+  c.Add(0, 0, 1, 100.0f, {{nutrient::Fat, 2.0f}, {nutrient::Carbohydrate, 5.0f}, {nutrient::Alcohol, 1.0f}});
+  c.plan.Row(0, 0, 2).Grams = 500.0f;  // an empty row's grams are ignored
+  c.plan.Row(0, 0, 2).Per100g[fat] = 9.0f;
+  c.Run();
+  EXPECT_EQ(c.totals.RowPercent[0][0][1][fat], 0.0f);
+  EXPECT_FLOAT_EQ(c.totals.MealPercent[0][0][fat], static_cast<float>(100.0 * 2.0 / 0.0005f));
+  EXPECT_EQ(c.totals.MealPercent[0][0][carb], 0.0f);
+  EXPECT_EQ(c.totals.DayPercent[0][carb], 0.0f);
+  EXPECT_GT(c.totals.RowPercent[0][0][1][alc], 0.0f);
+  EXPECT_FLOAT_EQ(c.totals.MealSum[0][0][fat], 2.0f);
+}
+
+TEST(Recalculate, CountedDaysAndThePeriodAverage) {
+  struct Case {
+    float day0, day1;
+    int counted;
+    float average;
+  } cases[] = {
+      {2000.0f, 8.0f, 1, 2008.0f},
+      {10.0f, 0.0f, 0, 0.0f},
+      {10.01f, 0.0f, 1, 10.01f},
+  };
+  for (const auto& k : cases) {
+    Calc c;
+    c.Add(0, 0, 1, 100.0f, {{nutrient::EnergyKj, k.day0}});
+    c.Add(1, 3, 1, 100.0f, {{nutrient::EnergyKj, k.day1}});
+    c.Run();
+    EXPECT_EQ(c.totals.CountedDays, k.counted) << k.day0;
+    EXPECT_FLOAT_EQ(c.totals.PeriodAverage[0], k.average) << k.day0;
+  }
+}
+
+TEST(Recalculate, EnergyShares) {
+  Calc c;
+  c.Add(0, 0, 1, 100.0f, {{nutrient::Protein, 20}, {nutrient::Fat, 10}, {nutrient::Carbohydrate, 50}});
+  c.Add(0, 1, 1, 100.0f, {{nutrient::Alcohol, 10}});
+  c.Run();
+  const TEnergyShares& e = c.totals.MealEnergy[0][0];
+  EXPECT_NEAR(e.Protein, 21.79, 0.005);
+  EXPECT_NEAR(e.Fat, 23.72, 0.005);
+  EXPECT_NEAR(e.Carbohydrate, 54.49, 0.005);
+  EXPECT_EQ(e.Alcohol, 0.0f);
+  EXPECT_NEAR(e.Protein + e.Fat + e.Carbohydrate, 100.0, 1e-4);
+  const TEnergyShares& a = c.totals.MealEnergy[0][1];
+  EXPECT_EQ(a.Alcohol, 100.0f);
+  EXPECT_EQ(a.Protein, 0.0f);
+  // No energy counted in kJ, so the period has no distribution although the days do.
+  EXPECT_GT(c.totals.DayEnergy[0].Protein, 0.0f);
+  EXPECT_EQ(c.totals.PeriodEnergy.Protein, 0.0f);
+  // Below 5 the distribution is zero.
+  EXPECT_EQ(EnergyShares(0.001f, 0, 0, 0).Protein, 0.0f);
+}
+
+TEST(Recalculate, Prices) {
+  Calc c;
+  c.Add(0, 0, 1, 150.0f, {}).PricePerKg = 40.0f;
+  c.Add(1, 0, 1, 1.0f, {}).PricePerKg = 10.0f;  // 0.01 kr: not a paid day
+  c.Run();
+  EXPECT_FLOAT_EQ(c.totals.MealPrice[0][0], 6.0f);
+  EXPECT_FLOAT_EQ(c.totals.DayPrice[0], 6.0f);
+  EXPECT_FLOAT_EQ(c.totals.TotalPrice, 6.01f);
+  EXPECT_FLOAT_EQ(c.totals.AverageDayPrice, 6.01f);
+}
+
+TEST(Recalculate, CountsTheSelection) {
+  Calc c;
+  c.selection.Selected[16] = true;
+  c.selection.Selected[65] = true;
+  c.selection.Selected[3] = true;  // outside 15..65: not counted
+  c.Run();
+  EXPECT_EQ(c.selection.SelectedCount, 2);
+}
+
+}  // namespace nv

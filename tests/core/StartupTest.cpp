@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "app/WorkingFiles.h"
+
+namespace nv {
+
+TEST(Startup, WorkingFilesAndStartValues) {
+  test::Fixture f;
+  test::WriteFile(f.dir / "initdir.txt", "/home/anna/kost\r\n");
+  test::WriteFile(f.dir / "losenord.txt", "hemlig\xE5" "9\r\nsecond line\r\n");
+  // The food tables live in the working directory because DatabaseDir is empty.
+  ASSERT_FALSE(f.Start());
+  Session& s = f.s();
+  EXPECT_EQ(s.WorkDir, "/home/anna/kost");
+  EXPECT_EQ(s.DatabaseDir, "");
+  EXPECT_EQ(s.EditPassword, "HEMLIG\xE5" "9");
+  EXPECT_EQ(s.Pos.CurrentMealName, "Frukost");
+  EXPECT_EQ(s.Norm.NormKind, "standardnorm");
+  EXPECT_EQ(s.Norm.NormName, "Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Norm.PersonText, "Norm: Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Title, "Norm: Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Norm.Requirement[0], 9200.0f);
+  EXPECT_EQ(s.Norm.Requirement[4], 0.0f);
+  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_TRUE(f.dialogs.questions.empty());
+}
+
+TEST(Startup, PasswordFileRules) {
+  struct Case {
+    const char* content;
+    const char* expected;
+  } cases[] = {
+      {"a\r\n", "VALNOTR"}, {"", "VALNOTR"}, {"abc\r\n", "ABC"}, {"\xE5\xE4\xF6x1", "\xE5\xE4\xF6X1"},
+  };
+  for (const auto& c : cases) {
+    test::Fixture f;
+    test::WriteFile(f.dir / "losenord.txt", c.content);
+    ASSERT_FALSE(f.Start());
+    EXPECT_EQ(f.s().EditPassword, c.expected) << c.content;
+  }
+  test::Fixture none;
+  ASSERT_FALSE(none.Start());
+  EXPECT_EQ(none.s().EditPassword, "VALNOTR");
+  EXPECT_EQ(none.s().WorkDir, ".");
+  EXPECT_EQ(none.s().DatabaseDir, ".");
+  EXPECT_TRUE(PasswordMatches("valnotr", "VALNOTR"));
+  EXPECT_FALSE(PasswordMatches("valnotr ", "VALNOTR"));
+}
+
+TEST(Startup, MissingTablesOrCatalogueEndWithAMessage) {
+  {
+    test::Fixture f;
+    f.WriteFoods({});
+    test::WriteFile(f.dir / "initdir.txt", ".\r\nelsewhere\r\n");
+    auto e = f.Start();
+    ASSERT_TRUE(e);
+    EXPECT_NE(e->find("nvbase2005"), std::string::npos);
+  }
+  {
+    test::Fixture f;
+    test::WriteFile(f.dir / "nvnamn.txt", "ab x,1\r\n");
+    auto e = f.Start();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(*e, "Fel i namnfilen nvnamn.txt");
+  }
+}
+
+TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {
+  {
+    test::Fixture f;
+    f.WriteNorms({{3, "B", {{15, 3}}}, {1, "A", {{15, 1}}}});
+    ASSERT_FALSE(f.Start());
+    EXPECT_EQ(f.s().Norm.NormName, "A");
+    EXPECT_EQ(f.s().Norm.Requirement[0], 1.0f);
+  }
+  {
+    test::Fixture f;
+    f.WriteNorms({});
+    ASSERT_FALSE(f.Start());
+    EXPECT_EQ(f.s().Norm.NormName, "");
+    EXPECT_EQ(f.s().Norm.PersonText, "Norm: ");
+    for (float v : f.s().Norm.Requirement) EXPECT_EQ(v, 0.0f);
+  }
+}
+
+}  // namespace nv

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+TEST(ParseNumber, ReadsTheLenientForms) {
+  struct Case {
+    const char* text;
+    float expected;
+  } cases[] = {
+      {"  2,5", 2.5f}, {"2.5", 2.5f},   {"-3", -3.0f},  {"2,5,1", 0.0f}, {"12 ", 0.0f},
+      {"", 0.0f},      {"abc", 0.0f},   {"1e3", 1000.0f}, {"+4", 4.0f},  {",5", 0.5f},
+      {"5.", 5.0f},    {"1,5e2", 150.0f}, {"1e", 0.0f},  {".", 0.0f},    {"-", 0.0f},
+      {"1.2.3", 0.0f}, {"0x10", 0.0f},  {"inf", 0.0f},  {"nan", 0.0f},   {"1e400", 0.0f},
+      {"1e-400", 0.0f}, {"\t1", 0.0f},  {"   ", 0.0f},  {"49.95", 49.95f},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ConvertDosLetters, ConvertsTheNineLettersOnly) {
+  EXPECT_EQ(ConvertDosLetters("\x8F\x6B\x65"), "\xC5\x6B\x65");
+  EXPECT_EQ(ConvertDosLetters("\x8E\x8F\x99\x84\x86\x94\xF8\x8A\x82"),
+            "\xC4\xC5\xD6\xE4\xE5\xF6\xB0\xE8\xE9");
+  EXPECT_EQ(ConvertDosLetters("Mj\xF6lk 12,0"), "Mj\xF6lk 12,0");  // already Windows-1252
+}
+
+TEST(Fixed, RoundsHalvesAwayFromZeroAndAligns) {
+  struct Case {
+    double x;
+    int w, d;
+    const char* expected;
+  } cases[] = {
+      {2.5, 0, 0, "3"},        {-2.5, 0, 0, "-3"},     {0.125, 0, 2, "0.13"},
+      {1.005, 0, 2, "1.00"},  // 1.005 lies below the half in binary
+      {21.7948717, 0, 2, "21.79"}, {3.0, 6, 1, "   3.0"}, {123456.0, 3, 0, "123456"},
+      {-0.04, 0, 1, "0.0"},    {9.995, 0, 2, "9.99"},   {0.5, 5, 2, " 0.50"},
+      {999.5, 0, 0, "1000"},   {1e20, 0, 0, "100000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fixed(c.x, c.w, c.d), c.expected) << c.x << " " << c.w << " " << c.d;
+  }
+  EXPECT_EQ(Fixed(static_cast<float>(12.5), 0, 0), "13");
+  EXPECT_EQ(Whole(1416.5), "1417");
+  EXPECT_EQ(Whole(-0.4), "0");
+}
+
+TEST(Money, UsesTheSeparatorAndSevenSignificantDigits) {
+  EXPECT_EQ(Money(12.5, ','), "12,50");
+  EXPECT_EQ(Money(12.5, '.'), "12.50");
+  EXPECT_EQ(Money(0.005, ','), "0,01");
+  EXPECT_EQ(Money(123456.789, ','), "123456,80");
+  EXPECT_EQ(Money(12345678.0, ','), "1,234568E+07");
+  EXPECT_EQ(FixedSep(1.5, 1, ','), "1,5");
+}
+
+TEST(Rounding, HalfEvenAndHalfAwayDiffer) {
+  EXPECT_EQ(RoundHalfEven(18.5), 18);
+  EXPECT_EQ(RoundHalfEven(19.5), 20);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfAwayFromZero(18.5), 19);
+  EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3);
+}
+
+TEST(Windows1252, RoundTripsAndReplacesMissingCharacters) {
+  const std::string all = [] {
+    std::string s;
+    for (int b = 1; b < 256; ++b) s.push_back(static_cast<char>(b));
+    return s;
+  }();
+  EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
+  EXPECT_EQ(ToUtf8("\xE5\xE4\xF6\x80"), "åäö€");
+  EXPECT_EQ(FromUtf8("Fett ≥ 3 %"), "Fett >= 3 %");
+  EXPECT_EQ(FromUtf8("β-karoten"), "?-karoten");
+  EXPECT_EQ(FromUtf8("\xC3"), "?");         // cut short
+  EXPECT_EQ(FromUtf8("a\xFF" "b"), "a?b");  // not UTF-8
+  EXPECT_EQ(FromUtf8("\xC0\xAF"), "?");     // overlong
+  EXPECT_EQ("Mellanmål"_w, "Mellanm\xE5l");
+}
+
+TEST(UpperCase, SwedishAndPasswordRules) {
+  EXPECT_EQ(UpperSwedish("äpple, åsna, öl, café"_w), "ÄPPLE, ÅSNA, ÖL, CAFÉ"_w);
+  EXPECT_EQ(UpperSwedish("\xFF\x9A\xF7\xDF"), "\x9F\x8A\xF7\xDF");  // ÿ š ÷ ß
+  EXPECT_EQ(UpperAscii("valnotr åäö 1"_w), "VALNOTR åäö 1"_w);
+}
+
+TEST(Occurs, EmptyTextOccursNowhere) {
+  EXPECT_FALSE(Occurs("", "abc"));
+  EXPECT_TRUE(Occurs("B", "ABC"));
+  EXPECT_FALSE(Occurs("ABCD", "ABC"));
+}
+
+}  // namespace nv

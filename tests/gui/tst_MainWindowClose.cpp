@@ -1,0 +1,48 @@
+// The main window asks about an unsaved calculation only when there is one, and Cancel
+// keeps the program running.
+
+#include <QtTest>
+
+#include "../core/Fixture.h"
+#include "gui/Shell.h"
+#include "gui/TForm1.h"
+#include "text/Text.h"
+
+class MainWindowClose : public QObject {
+  Q_OBJECT
+ private slots:
+  void closesWithoutAskingWhenNothingChanged() {
+    nv::test::Fixture f;
+    f.Start();
+    nv::Shell shell(f.dialogs);
+    QVERIFY(!shell.Start(f.dir.path()));
+    auto* w = shell.mainWindow();
+    QCOMPARE(w->objectName(), QString("TForm1"));
+    QCOMPARE(w->size(), QSize(837, 600));
+    QCOMPARE(w->windowTitle(), QString::fromUtf8("Norm: Kvinna 15-18 år"));
+    w->show();
+    QVERIFY(w->close());
+    QVERIFY(f.dialogs.questions.empty());
+  }
+
+  void cancelKeepsTheWindowAndNoCloses() {
+    nv::test::Fixture f;
+    f.Start();
+    nv::Shell shell(f.dialogs);
+    QVERIFY(!shell.Start(f.dir.path()));
+    auto* w = shell.mainWindow();
+    w->show();
+    shell.session().Pos.Modified = true;
+    f.dialogs.answers = {nv::Answer::Cancel, nv::Answer::No};
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QCOMPARE(f.dialogs.questions.size(), size_t(1));
+    QCOMPARE(nv::ToUtf8(f.dialogs.questions[0]), std::string("Vill du spara pågående beräkning?"));
+    QVERIFY(shell.session().Pos.Modified);
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowClose)
+#include "tst_MainWindowClose.moc"
