@@ -21,6 +21,15 @@ class RefreshSink {
   virtual void RefreshNumbersWindow() {}
   // The main window's title changed (Session::Title).
   virtual void TitleChanged(std::string_view title) {}
+
+  // What commands ask of the widgets beyond the refresh steps.
+  virtual void FoodListChanged() {}                   // ListBoxLivs was refilled
+  virtual void FocusFoodList() {}                     // ListBoxLivs gets the keyboard focus
+  virtual void HideUnitList() {}                      // ListBoxVikter is hidden
+  virtual void ShowUnitHint() {}                      // MemoHogerklick shown, its timer runs
+  virtual void SetGridCurrentCell(int row, int col) {}  // the meal grid's current cell
+  virtual void FocusGrid() {}                         // the meal grid gets the keyboard focus
+  virtual void ActivitiesChanged() {}                 // the activity window's content changed
 };
 
 }  // namespace nv

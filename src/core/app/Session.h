@@ -77,7 +77,8 @@ class Session {
   TCalcSettings Settings{};
   TActivityList Activities{};
   std::array<std::array<std::string, 2>, 300> ActivityCatalogue{};
-  std::vector<std::string> AdviceLines;
+  std::vector<std::string> AdviceLines;            // the advice texts, each line with its tag
+  std::array<std::vector<std::string>, 32> AdviceEditorTexts{};  // the editor's 32 text boxes
 
   // The main window's title.
   std::string Title;
