@@ -97,6 +97,7 @@ class Fixture {
     if (!fs::exists(dir / "nvbase2005.db")) WriteFoods({}, "nvbase2005");
     if (!fs::exists(dir / "normer.db")) WriteNorms({{12, "Kvinna 15-18 \xE5r", {{15, 9200}, {16, 2199}}}});
     if (!fs::exists(dir / "nvnamn.txt")) WriteFile(dir / "nvnamn.txt", FixtureCatalogue());
+    if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
     session = std::make_unique<Session>(dialogs, sink);
     session->Dir = dir.path();
     session->DecimalSeparator = ',';

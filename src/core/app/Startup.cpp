@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "advice/AdviceTexts.h"
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
@@ -40,6 +41,7 @@ std::optional<std::string> StartMainWindow(Session& s) {
 std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
+  LoadAdviceTexts(s);  // TFormInfotext
   return std::nullopt;
 }
 
