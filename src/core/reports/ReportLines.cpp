@@ -51,6 +51,22 @@ void TReportState::StartRun() {
   EnergyPieList.clear();
 }
 
+std::vector<std::string> ReportListing(const TReportState& state) {
+  std::vector<std::string> out;
+  std::string previous;
+  for (int record = 0; record < state.RecordCount(); ++record) {
+    const auto text = GetReportFieldValue(state.Lines, record, "del1", TReportFieldType::Text);
+    const auto title = GetReportFieldValue(state.Lines, record, "del2", TReportFieldType::Text);
+    const std::string* t = std::get_if<std::string>(&title);
+    const std::string& section = t && !t->empty() ? *t : state.FirstSectionTitle;
+    if (record == 0 || section != previous) out.push_back("== " + section + " ==");
+    previous = section;
+    const std::string* line = std::get_if<std::string>(&text);
+    out.push_back(line ? *line : std::string());
+  }
+  return out;
+}
+
 TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
                                       std::string_view fieldName, TReportFieldType type) {
   if (record <= 0 || record >= lines.RowCount()) return std::monostate{};

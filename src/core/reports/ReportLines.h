@@ -53,6 +53,11 @@ struct TReportState {
   int RecordCount() const { return NextReportRow; }
 };
 
+// The report as plain text, as the engine's records print it: before the first record of
+// each section a line "== <section title> ==", then each record's line. Record 0 has no
+// title of its own and joins the first section.
+std::vector<std::string> ReportListing(const TReportState& state);
+
 // The declared data type of a report field.
 enum class TReportFieldType { Text, Integer, LongInteger, Double, Other };
 
