@@ -15,10 +15,13 @@ int Fail(const std::string& utf8Message, int code) {
   return code;
 }
 
+int RunTop(const GlobalOptions&, const Args&);
+
 namespace {
 
 const CommandInfo kCommands[] = {
     // Commands are added here as they come.
+    {"top", "top N [--per-100g | --per-portion]", RunTop},
     {nullptr, nullptr, nullptr},
 };
 
