@@ -2,12 +2,13 @@
 // Runs nutrival-cli with arguments and captures its exit code, standard output and
 // standard error.
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace nv::test {
@@ -30,7 +31,8 @@ inline std::string ShellQuote(const std::string& s) {
   return q + "'";
 }
 
-inline CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& errFile) {
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::filesystem::path& errFile) {
   std::string cmd = ShellQuote(NUTRIVAL_CLI);
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " 2>" + ShellQuote(errFile.string());

@@ -17,15 +17,17 @@ using namespace literals;
 // One line per tag, "text k", plus a second energy-good line.
 std::vector<std::string> OneLinePerTag() {
   std::vector<std::string> lines;
-  for (int k = 1; k <= kAdviceTextCount; ++k) lines.push_back(AdviceTag(k) + "text " + std::to_string(k));
+  for (int k = 1; k <= kAdviceTextCount; ++k)
+    lines.push_back(AdviceTag(k) + "text " + std::to_string(k));
   lines.push_back("M3 text 3b");
   return lines;
 }
 
 // The advice lines that follow a header starting with prefix, up to the empty line.
 std::vector<std::string> Under(const std::vector<std::string>& tips, std::string_view prefix) {
-  auto it = std::find_if(tips.begin(), tips.end(),
-                         [&](const std::string& l) { return l.compare(0, prefix.size(), prefix) == 0; });
+  auto it = std::find_if(tips.begin(), tips.end(), [&](const std::string& l) {
+    return l.compare(0, prefix.size(), prefix) == 0;
+  });
   std::vector<std::string> out;
   if (it == tips.end()) return out;
   for (++it; it != tips.end() && !it->empty(); ++it) out.push_back(*it);
@@ -38,8 +40,8 @@ TEST(AdviceTexts, TagsBelongToExactlyOneText) {
   EXPECT_TRUE(HasAdviceTag("M10 a", 10));
   EXPECT_FALSE(HasAdviceTag("M1", 1));
   EXPECT_FALSE(HasAdviceTag("m1 a", 1));
-  const auto boxes = SplitAdviceLines({"M10 tio", "M1 ett", "x M1 inte", "M1 ett igen", "M32 sist",
-                                       "M33 ingen", "M1", ""});
+  const auto boxes = SplitAdviceLines(
+      {"M10 tio", "M1 ett", "x M1 inte", "M1 ett igen", "M32 sist", "M33 ingen", "M1", ""});
   EXPECT_EQ(boxes[0], (std::vector<std::string>{"ett", "ett igen"}));
   EXPECT_EQ(boxes[9], (std::vector<std::string>{"tio"}));
   EXPECT_EQ(boxes[31], (std::vector<std::string>{"sist"}));
@@ -68,7 +70,8 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
   s.AdviceEditorTexts[1] = {"ny", "", "bort"};
   ASSERT_TRUE(SaveAdviceTexts(s));
   EXPECT_EQ(ReadFile(f.dir / "info.txt"), "M1 f\xF6rst\r\nM1 sedan\r\nM2 ny\r\nM10 tio\r\n");
-  EXPECT_EQ(s.AdviceLines, (std::vector<std::string>{"M1 f\xF6rst", "M1 sedan", "M2 ny", "M10 tio"}));
+  EXPECT_EQ(s.AdviceLines,
+            (std::vector<std::string>{"M1 f\xF6rst", "M1 sedan", "M2 ny", "M10 tio"}));
 }
 
 TEST(AdviceTexts, UnwritableFileKeepsTheNewTextsInMemory) {
@@ -126,8 +129,8 @@ TEST(Tips, BandsByPercentage) {
     float percent;
     const char* text;
   };
-  const Case cases[] = {{0.0f, "text 5"},   {24.99f, "text 5"},  {25.0f, "text 6"},
-                        {84.99f, "text 6"}, {85.0f, "text 7"},   {114.99f, "text 7"},
+  const Case cases[] = {{0.0f, "text 5"},   {24.99f, "text 5"}, {25.0f, "text 6"},
+                        {84.99f, "text 6"}, {85.0f, "text 7"},  {114.99f, "text 7"},
                         {115.0f, "text 8"}, {300.0f, "text 8"}};
   for (const Case& c : cases) {
     TNutrientTotals t;
@@ -154,11 +157,13 @@ TEST(Tips, HeadersAndTheEnergyRule) {
   EXPECT_EQ(tips[2], "kcal (1850 kcal = 10% av dagsbehovet)");
   // Two lines of the same tag, in file order.
   EXPECT_EQ(Under(tips, "kcal ("), (std::vector<std::string>{"text 3", "text 3b"}));
-  EXPECT_NE(std::find(tips.begin(), tips.end(), "Protein (64 g = 107% av dagsbehovet)"), tips.end());
-  EXPECT_NE(std::find(tips.begin(), tips.end(), "C-vitamin (80 g = 107% av dagsbehovet)"), tips.end());
+  EXPECT_NE(std::find(tips.begin(), tips.end(), "Protein (64 g = 107% av dagsbehovet)"),
+            tips.end());
+  EXPECT_NE(std::find(tips.begin(), tips.end(), "C-vitamin (80 g = 107% av dagsbehovet)"),
+            tips.end());
   // The eight topics in order, each with its text and an empty line.
-  const char* headers[] = {"kcal (", "Protein (", "Fett (", "Kolhydrat (", "Fiber (", "C-vitamin (",
-                           "Järn (", "Kalcium ("};
+  const char* headers[] = {"kcal (",  "Protein (",   "Fett (", "Kolhydrat (",
+                           "Fiber (", "C-vitamin (", "Järn (", "Kalcium ("};
   std::size_t at = 2;
   for (const char* h : headers) {
     const std::string header = FromUtf8(h);
@@ -176,8 +181,9 @@ TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
   Session& s = f.s();
   Recalculate(s);
   EXPECT_FALSE(MatTips(s));
-  EXPECT_EQ(f.dialogs.messages,
-            (std::vector<std::string>{"När du har fyllt i vad du ätit visas här goda råd om maten."_w}));
+  EXPECT_EQ(
+      f.dialogs.messages,
+      (std::vector<std::string>{"När du har fyllt i vad du ätit visas här goda råd om maten."_w}));
 
   // Food only on the second day; the first day is current.
   TMealRow& row = s.Plan.Row(1, 0, 1);

@@ -11,7 +11,9 @@ namespace nv::test {
 namespace {
 using namespace literals;
 
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+std::string Blanks(std::size_t n) {
+  return std::string(n, ' ');
+}
 
 // A breakfast of one food with energy, protein and fat selected.
 struct MilkBreakfast : ReportFixture {
@@ -75,7 +77,8 @@ TEST(ReportComposer, FoodListAndCompressedColumns) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0],
             "Livsmedel                                             Gram      kr      kgpris");
-  EXPECT_EQ(lines[2], PadRight("Mjölk"_w, 50) + "   300" + Blanks(6) + "3,60" + Blanks(6) + "12,00");
+  EXPECT_EQ(lines[2],
+            PadRight("Mjölk"_w, 50) + "   300" + Blanks(6) + "3,60" + Blanks(6) + "12,00");
   EXPECT_EQ(lines[4], "Pris: 3.60 kr");
 
   // Compressed: name with 57 blanks cut to 62, count 63-70, unit 73-80, grams 81-86.
@@ -118,7 +121,8 @@ TEST(ReportComposer, DayAndPeriodSumLines) {
   EXPECT_GE(FindLine(lines, "Dag 3" + Blanks(11) + "2.00 kr"), 0);
   i = FindLine(lines, "Medelvärde"_w);
   ASSERT_GE(i, 0);
-  EXPECT_EQ(lines[i], PadRight("Medelvärde      2.80 kr"_w, 50) + "    855" + "    5.1" + "    2.3");
+  EXPECT_EQ(lines[i],
+            PadRight("Medelvärde      2.80 kr"_w, 50) + "    855" + "    5.1" + "    2.3");
   EXPECT_EQ(titles.back(), kPeriodSectionTitle);
 }
 
@@ -407,7 +411,8 @@ TEST(ReportLines, FieldValuesForTheReportEngine) {
   numbers.SetCell(0, 2, "42");
   numbers.SetCell(0, 3, "9000000000");
   EXPECT_EQ(GetReportFieldValue(numbers, 1, "del1", TReportFieldType::Double), V{1.5});
-  EXPECT_EQ(GetReportFieldValue(numbers, 2, "del1", TReportFieldType::Integer), V{std::int64_t{42}});
+  EXPECT_EQ(GetReportFieldValue(numbers, 2, "del1", TReportFieldType::Integer),
+            V{std::int64_t{42}});
   EXPECT_EQ(GetReportFieldValue(numbers, 3, "del1", TReportFieldType::Integer), V{std::string()});
   EXPECT_EQ(GetReportFieldValue(numbers, 3, "del1", TReportFieldType::LongInteger),
             V{std::int64_t{9000000000}});

@@ -108,7 +108,8 @@ std::pair<int, int> ReadInput(const std::vector<std::string>& lines, ReportFixtu
 class ReportGolden : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReportGolden, ListingMatches) {
-  const std::filesystem::path dir = std::filesystem::path(NUTRIVAL_FIXTURES) / "reports" / GetParam();
+  const std::filesystem::path dir =
+      std::filesystem::path(NUTRIVAL_FIXTURES) / "reports" / GetParam();
   const auto input = ReadAllLines(dir / "input.txt");
   const auto expected = ReadAllLines(dir / "expected.txt");
   ASSERT_TRUE(input && expected) << dir;

@@ -46,8 +46,8 @@ TEST_F(TopListFixture, Per100gRichestFirstAndTiesByDescendingName) {
   const auto results = TopListResults(*f.s().Foods, f.s().Catalogue, 34, true);
   // Fixture unit of nutrient 34 is "mg".
   const std::vector<std::string> expected = {
-      "    800.00 mg Ost",        "     12.50 mg Spr\xE5ngt", "     12.00 mg Mandel",
-      "      2.00 mg Bananer",    "      2.00 mg apelsin",
+      "    800.00 mg Ost",     "     12.50 mg Spr\xE5ngt", "     12.00 mg Mandel",
+      "      2.00 mg Bananer", "      2.00 mg apelsin",
   };
   EXPECT_EQ(results, expected);
 }

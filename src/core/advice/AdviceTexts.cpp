@@ -14,7 +14,9 @@ const std::string kAdviceEditorCaption = "Klicka på SPARA INFOTEXTER när du ä
 const std::string kAdviceSaveButton = "Spara infotexter";
 const std::string kAdvicePrintButton = "Till skrivare";
 
-std::string AdviceTag(int k) { return "M" + std::to_string(k) + " "; }
+std::string AdviceTag(int k) {
+  return "M" + std::to_string(k) + " ";
+}
 
 bool HasAdviceTag(std::string_view line, int k) {
   const std::string tag = AdviceTag(k);
@@ -77,14 +79,14 @@ bool OpenAdviceEditor(Session& s) {
 
 const std::array<std::string, kAdviceTextCount>& AdviceEditorCaptions() {
   static const std::array<std::string, kAdviceTextCount> captions = {
-      "Energi mkt låg"_w,   "Energi låg"_w,   "Energi bra",      "Energi hög"_w,
-      "Protein mkt lågt"_w, "Protein lågt"_w, "Protein bra",     "Protein högt"_w,
-      "Fett mkt lågt"_w,    "Fett lågt"_w,    "Fett bra",        "Fett högt"_w,
-      "Kolh mkt lågt"_w,    "Kolh lågt"_w,    "Kolh bra",        "Kolh högt"_w,
-      "Fiber mkt lågt"_w,   "Fiber lågt"_w,   "Fiber bra",       "Fiber högt"_w,
-      "C mkt lågt"_w,       "C lågt"_w,       "C bra",           "C högt"_w,
-      "Järn mkt lågt"_w,    "Järn lågt"_w,    "Järn bra"_w,      "Järn högt"_w,
-      "Kalc mkt lågt"_w,    "Kalc lågt"_w,    "Kalc bra",        "Kalc högt"_w};
+      "Energi mkt låg"_w,   "Energi låg"_w,   "Energi bra",  "Energi hög"_w,
+      "Protein mkt lågt"_w, "Protein lågt"_w, "Protein bra", "Protein högt"_w,
+      "Fett mkt lågt"_w,    "Fett lågt"_w,    "Fett bra",    "Fett högt"_w,
+      "Kolh mkt lågt"_w,    "Kolh lågt"_w,    "Kolh bra",    "Kolh högt"_w,
+      "Fiber mkt lågt"_w,   "Fiber lågt"_w,   "Fiber bra",   "Fiber högt"_w,
+      "C mkt lågt"_w,       "C lågt"_w,       "C bra",       "C högt"_w,
+      "Järn mkt lågt"_w,    "Järn lågt"_w,    "Järn bra"_w,  "Järn högt"_w,
+      "Kalc mkt lågt"_w,    "Kalc lågt"_w,    "Kalc bra",    "Kalc högt"_w};
   return captions;
 }
 

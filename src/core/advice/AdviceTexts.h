@@ -46,9 +46,9 @@ bool OpenAdviceEditor(Session& session);
 const std::array<std::string, kAdviceTextCount>& AdviceEditorCaptions();
 
 // Window texts (Windows-1252).
-extern const std::string kAdviceWindowCaption;    // "Goda råd"
-extern const std::string kAdviceEditorCaption;    // the editor window's caption
-extern const std::string kAdviceSaveButton;       // "Spara infotexter"
-extern const std::string kAdvicePrintButton;      // "Till skrivare"
+extern const std::string kAdviceWindowCaption;  // "Goda råd"
+extern const std::string kAdviceEditorCaption;  // the editor window's caption
+extern const std::string kAdviceSaveButton;     // "Spara infotexter"
+extern const std::string kAdvicePrintButton;    // "Till skrivare"
 
 }  // namespace nv

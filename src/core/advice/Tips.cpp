@@ -13,11 +13,11 @@ using namespace literals;
 namespace {
 
 struct TTipTopic {
-  int shown;      // nutrient whose amount and percentage are shown
-  int tested;     // nutrient whose percentage picks the band
+  int shown;   // nutrient whose amount and percentage are shown
+  int tested;  // nutrient whose percentage picks the band
   std::string_view header;
   std::string_view unitText;
-  int firstTag;   // tag of the lowest band; the next three follow
+  int firstTag;  // tag of the lowest band; the next three follow
 };
 
 const std::array<TTipTopic, 8> kTopics = {{

@@ -29,7 +29,9 @@ std::int64_t ReadPercent(std::string_view text) {
 
 }  // namespace
 
-bool IsBarLine(std::string_view line) { return !line.empty() && line.front() == '!'; }
+bool IsBarLine(std::string_view line) {
+  return !line.empty() && line.front() == '!';
+}
 
 std::optional<TBarLineLayout> LayOutBarLine(std::string_view line) {
   if (!IsBarLine(line)) return std::nullopt;
@@ -40,13 +42,12 @@ std::optional<TBarLineLayout> LayOutBarLine(std::string_view line) {
   std::string_view percentText;
   if (q != std::string_view::npos) {
     const std::size_t amp = body.find('&', q + 1);
-    percentText = body.substr(q + 1, amp == std::string_view::npos ? std::string_view::npos
-                                                                    : amp - q - 1);
+    percentText =
+        body.substr(q + 1, amp == std::string_view::npos ? std::string_view::npos : amp - q - 1);
     if (amp != std::string_view::npos) {
       const std::size_t at = body.find('@', amp + 1);
-      out.Reference = std::string(
-          body.substr(amp + 1, at == std::string_view::npos ? std::string_view::npos
-                                                            : at - amp - 1));
+      out.Reference = std::string(body.substr(
+          amp + 1, at == std::string_view::npos ? std::string_view::npos : at - amp - 1));
     }
   }
   const std::int64_t p = ReadPercent(percentText);

@@ -47,7 +47,9 @@ double RowPrice(const TMealRow& row) {
   return static_cast<double>(row.PricePerKg) * row.Grams / 1000.0;
 }
 
-bool HasPrice(const TMealRow& row) { return RowPrice(row) > 0.01 && row.PricePerKg > 0.01; }
+bool HasPrice(const TMealRow& row) {
+  return RowPrice(row) > 0.01 && row.PricePerKg > 0.01;
+}
 
 // The unit of a bar line: LabelName after its first blank, " " when it has none.
 std::string BarUnit(const TNutrientInfo& info) {
@@ -62,10 +64,12 @@ void AppendCells(std::string& line, const std::vector<std::string>& cells, std::
 
 }  // namespace
 
-std::string Cell(std::string_view s) { return PadLeft(s, 7); }
+std::string Cell(std::string_view s) {
+  return PadLeft(s, 7);
+}
 
 ReportSource ReportSource::Of(const Session& s) {
-  return ReportSource{s.Plan,     s.Totals(),    s.Catalogue,       s.Norm,
+  return ReportSource{s.Plan,     s.Totals(),  s.Catalogue,       s.Norm,
                       s.Settings, s.Selection, s.DecimalSeparator};
 }
 
@@ -132,7 +136,8 @@ void ReportComposer::AppendNutrientHeading(std::string_view leadingText, std::st
   RecordFirstTitle(title);
   std::vector<std::string> cells;
   cells.reserve(selected_.size());
-  for (int n : selected_) cells.push_back(Cell(src_.Catalogue[static_cast<std::size_t>(n)].ShortName));
+  for (int n : selected_)
+    cells.push_back(Cell(src_.Catalogue[static_cast<std::size_t>(n)].ShortName));
   ColumnLines(std::string(leadingText), cells, title);
   Line({}, title);
 }
@@ -150,8 +155,7 @@ void ReportComposer::AppendFoodNutrientLines(int day, int meal, std::string_view
         cells.push_back(kMissingValueCell);
       } else {
         const double amount = static_cast<double>(per100) * row.Grams / 100.0;
-        cells.push_back(
-            Fixed(amount, 7, src_.Catalogue[static_cast<std::size_t>(n)].Decimals));
+        cells.push_back(Fixed(amount, 7, src_.Catalogue[static_cast<std::size_t>(n)].Decimals));
       }
     }
     std::string first = NameField(row.Name, kLeadWidth);
@@ -159,9 +163,9 @@ void ReportComposer::AppendFoodNutrientLines(int day, int meal, std::string_view
     Line(std::move(first), title);
 
     const double count = options_.Price ? 0.0 : Count(row);
-    std::string description =
-        count > 0.01 ? Fixed(count, 0, 2) + " " + row.Unit + " = " + Fixed(row.Grams, 0, 0) + " gram"
-                     : Fixed(row.Grams, 0, 0) + " gram";
+    std::string description = count > 0.01 ? Fixed(count, 0, 2) + " " + row.Unit + " = " +
+                                                 Fixed(row.Grams, 0, 0) + " gram"
+                                           : Fixed(row.Grams, 0, 0) + " gram";
     if (options_.Price && HasPrice(row)) {
       description = PadRight(description, 21) + Money(RowPrice(row), src_.DecimalSeparator) +
                     " kr   (" + Money(row.PricePerKg, src_.DecimalSeparator) + " kr/kg)";
@@ -333,8 +337,8 @@ std::string ReportComposer::BarLine(int nutrient, Amounts amounts, int day, int 
       reference = Fixed(requirement, 0, 0);
       break;
   }
-  return "!" + info.ShortName + " " + Fixed(amount, 0, info.Decimals) + " " + BarUnit(info) +
-         " ?" + percent + "&" + reference + "@";
+  return "!" + info.ShortName + " " + Fixed(amount, 0, info.Decimals) + " " + BarUnit(info) + " ?" +
+         percent + "&" + reference + "@";
 }
 
 void ReportComposer::AppendBarSection(std::string_view label, Amounts amounts, int day, int meal,
@@ -399,7 +403,9 @@ void ReportComposer::ComposeDayReport(int day) {
   ComposeDaySection(day);
 }
 
-void ReportComposer::ComposeCompressedDay(int day) { AppendCompressedDay(day); }
+void ReportComposer::ComposeCompressedDay(int day) {
+  AppendCompressedDay(day);
+}
 
 void ReportComposer::ComposePeriodSection() {
   AppendNutrientHeading("   ", kPeriodSectionTitle);

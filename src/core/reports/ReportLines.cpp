@@ -19,7 +19,9 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 }  // namespace
 
-ReportLines::ReportLines() : rows_(kInitialRows) { WriteHeadings(); }
+ReportLines::ReportLines() : rows_(kInitialRows) {
+  WriteHeadings();
+}
 
 const std::string& ReportLines::Cell(int column, int row) const {
   if (column < 0 || column >= kColumns || row < 0 || row >= RowCount()) return kEmpty;
