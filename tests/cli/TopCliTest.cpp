@@ -11,9 +11,9 @@ class TopCli : public ::testing::Test {
   Fixture f;
   void SetUp() override {
     f.WriteFoods({
-        {"1", "Bananer", "", "", "st", "150", "", {{19, 1.2}}},
-        {"2", "K\xF6tt", "", "", "port", "125", "", {{19, 20.0}}},
-        {"3", "Olja", "", "", "msk", "10", "", {}},
+        {"1", "Bananer", "", "", "st", "150", "", {{19, 1.2}}, {}},
+        {"2", "K\xF6tt", "", "", "port", "125", "", {{19, 20.0}}, {}},
+        {"3", "Olja", "", "", "msk", "10", "", {}, {}},
     });
     ASSERT_FALSE(f.Start());
   }

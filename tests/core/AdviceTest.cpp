@@ -118,7 +118,9 @@ TEST(AdviceTexts, EditorPassword) {
     EXPECT_EQ(OpenAdviceEditor(f.s()), c.opens) << c.typed.value_or("<cancel>");
     EXPECT_EQ(f.dialogs.prompts, (std::vector<std::string>{"Ange VALNOTR lösenord"_w}));
     EXPECT_EQ(f.dialogs.messages.size(), c.refused ? 1u : 0u);
-    if (c.refused) EXPECT_EQ(f.dialogs.messages[0], "Fel lösenord!"_w);
+    if (c.refused) {
+      EXPECT_EQ(f.dialogs.messages[0], "Fel lösenord!"_w);
+    }
   }
   EXPECT_EQ(AdviceEditorCaptions()[0], "Energi mkt låg"_w);
   EXPECT_EQ(AdviceEditorCaptions()[31], "Kalc högt"_w);

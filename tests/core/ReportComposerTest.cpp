@@ -347,7 +347,9 @@ TEST(ReportComposer, FoodNamesBeginningWithTheBarMarkerAreNotBarLines) {
     EXPECT_EQ(lines[food].substr(0, 50), PadRight(" !Brus", 50));
     EXPECT_GE(FindLine(lines, " !Person    Frukost  "), 0);
     for (const auto& l : lines) {
-      if (IsBarLine(l)) EXPECT_NE(l.find('@'), std::string::npos) << l;
+      if (IsBarLine(l)) {
+        EXPECT_NE(l.find('@'), std::string::npos) << l;
+      }
     }
   }
   f.Add(0, 0, "!" + std::string(79, 'x'), 10.0f, {{15, 10.0f}});
