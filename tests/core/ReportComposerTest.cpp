@@ -334,6 +334,28 @@ TEST(ReportComposer, OnePieEntryPerSectionWithASummary) {
   EXPECT_EQ(empty.Titles()[0], "Dag 5 Middag   ");
 }
 
+TEST(ReportComposer, SectionsWithoutASummaryGetAnEmptyPieAndNoShift) {
+  MilkBreakfast f;
+  f.Add(1, 0, "Vatten", 100.0f, {{15, 0.7f}});  // day 2: listed, summary skipped
+  f.options.Scope = TReportScope::AllDays;
+  f.Compose();
+  std::vector<std::string> sections;
+  for (const auto& t : f.Titles()) {
+    if (sections.empty() || sections.back() != t) sections.push_back(t);
+  }
+  ASSERT_EQ(sections,
+            (std::vector<std::string>{"Dag 1 Frukost  ", "Dag 1", "Dag 2", kPeriodSectionTitle}));
+  std::size_t position = 0;
+  std::vector<float> protein;
+  for (const auto& section : sections)
+    protein.push_back(TakePieEntry(f.state, position, section).Protein);
+  EXPECT_GT(protein[0], 50.0f);
+  EXPECT_GT(protein[1], 50.0f);
+  EXPECT_EQ(protein[2], 0.0f);
+  EXPECT_FLOAT_EQ(protein[3], f.totals.PeriodEnergy.Protein);
+  EXPECT_EQ(position, f.state.EnergyPieList.size());
+}
+
 TEST(ReportComposer, FoodNamesBeginningWithTheBarMarkerAreNotBarLines) {
   MilkBreakfast f;
   f.Add(0, 0, "!Brus", 330.0f, {{15, 180.0f}}, "burk", 330.0f);

@@ -192,7 +192,7 @@ void ReportComposer::AppendMealSummary(int day, int meal, std::string_view title
   Line({}, title);
   AppendBarSection(ReportMealLabels[meal], Amounts::Meal, day, meal, title);
   AppendEnergyLine(t.MealEnergy[day][meal], title);
-  AppendPieEntry(t.MealEnergy[day][meal]);
+  AppendPieEntry(t.MealEnergy[day][meal], title);
 }
 
 void ReportComposer::AppendMealFoodList(int day, int meal, std::string_view title) {
@@ -226,7 +226,7 @@ void ReportComposer::AppendMealFoodList(int day, int meal, std::string_view titl
   Line({}, title);
   AppendBarSection(ReportMealLabels[meal], Amounts::Meal, day, meal, title);
   AppendEnergyLine(t.MealEnergy[day][meal], title);
-  AppendPieEntry(t.MealEnergy[day][meal]);
+  AppendPieEntry(t.MealEnergy[day][meal], title);
 }
 
 void ReportComposer::AppendMealSumLines(int day, std::string_view title) {
@@ -254,7 +254,7 @@ void ReportComposer::AppendDaySummary(int day, TDaySummaryMode mode) {
   }
   AppendBarSection(ReportDayLabels[day], Amounts::Day, day, 0, title);
   AppendEnergyLine(t.DayEnergy[day], title);
-  AppendPieEntry(t.DayEnergy[day]);
+  AppendPieEntry(t.DayEnergy[day], title);
 }
 
 void ReportComposer::AppendDaySumLines(std::string_view title) {
@@ -279,7 +279,7 @@ void ReportComposer::AppendPeriodSummary(std::string_view title) {
   Line({}, title);
   AppendBarSection("Perioden", Amounts::Period, 0, 0, title);
   AppendEnergyLine(t.PeriodEnergy, title);
-  AppendPieEntry(t.PeriodEnergy);
+  AppendPieEntry(t.PeriodEnergy, title);
 }
 
 void ReportComposer::AppendCompressedDay(int day) {
@@ -370,8 +370,9 @@ void ReportComposer::AppendEnergyLine(const TEnergyShares& e, std::string_view t
   Line(std::move(line), title);
 }
 
-void ReportComposer::AppendPieEntry(const TEnergyShares& shares) {
+void ReportComposer::AppendPieEntry(const TEnergyShares& shares, std::string_view title) {
   state_.EnergyPieList.push_back(shares);
+  state_.EnergyPieSections.emplace_back(title);
 }
 
 // --- scope operations -----------------------------------------------------------------------

@@ -64,7 +64,7 @@ class ReportComposer {
   void AppendBarSection(std::string_view label, Amounts amounts, int day, int meal,
                         std::string_view title);
   void AppendEnergyLine(const TEnergyShares& shares, std::string_view title);
-  void AppendPieEntry(const TEnergyShares& shares);
+  void AppendPieEntry(const TEnergyShares& shares, std::string_view title);
 
   // Scope operations (days 0..6, meals 0..3).
   void ComposeMealReport(int day, int meal);

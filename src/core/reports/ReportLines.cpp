@@ -51,6 +51,16 @@ void TReportState::StartRun() {
   NextReportRow = 1;
   FirstTitlePending = true;
   EnergyPieList.clear();
+  EnergyPieSections.clear();
+}
+
+TEnergyShares TakePieEntry(const TReportState& state, std::size_t& position,
+                           std::string_view sectionTitle) {
+  if (position < state.EnergyPieList.size() && position < state.EnergyPieSections.size() &&
+      state.EnergyPieSections[position] == sectionTitle) {
+    return state.EnergyPieList[position++];
+  }
+  return TEnergyShares{};
 }
 
 std::vector<std::string> ReportListing(const TReportState& state) {

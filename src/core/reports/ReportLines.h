@@ -45,13 +45,20 @@ struct TReportState {
   std::int32_t NextReportRow = 1;  // where the next line goes
   bool FirstTitlePending = true;
   std::string FirstSectionTitle;
-  std::vector<TEnergyShares> EnergyPieList;  // one entry per section with a summary
+  std::vector<TEnergyShares> EnergyPieList;    // one entry per section with a summary
+  std::vector<std::string> EnergyPieSections;  // the section title of each entry
 
   // The start of a print run: counter to 1, title pending, no pie entries.
   void StartRun();
   // Records of the composed report: 0 .. RecordCount() - 1 (record 0 is always empty).
   int RecordCount() const { return NextReportRow; }
 };
+
+// The pie entry for the footer of a section, read in order from position. A section
+// whose summary was skipped has no entry: it gets an empty pie (zero shares) and leaves
+// the entry to its own section, so no footer shows another section's pie.
+TEnergyShares TakePieEntry(const TReportState& state, std::size_t& position,
+                           std::string_view sectionTitle);
 
 // The report as plain text, as the engine's records print it: before the first record of
 // each section a line "== <section title> ==", then each record's line. Record 0 has no
