@@ -1,0 +1,32 @@
+#include "analysis/SaltView.h"
+
+#include <algorithm>
+
+#include "app/Session.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
+namespace nv {
+using namespace literals;
+
+SaltView SaltOf(const Session& s) {
+  const TNutrientTotals& t = s.Totals();
+  const int sodium = Slot(nutrient::Sodium);
+  SaltView v;
+  std::string lead;
+  if (s.Scope == TAnalysisScope::scPeriod) {
+    v.Grams = 0.0025 * static_cast<double>(t.PeriodAverage[sodium]);
+    lead = "Dagsmedelvärdet salt är: "_w;
+  } else {
+    // The day's salt, in scope "Måltid" too.
+    v.Grams = 0.0025 * static_cast<double>(t.DaySum[s.Pos.CurrentDay][sodium]);
+    lead = "Saltmängden denna dag är: "_w;
+  }
+  v.BarPosition = static_cast<int>(
+      std::clamp<std::int64_t>(RoundHalfEven(v.Grams), 0, kSaltBarMaximum));
+  v.Lines[0] = "Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram."_w;
+  v.Lines[1] = lead + Fixed(v.Grams, 0, 1) + " gram.";
+  return v;
+}
+
+}  // namespace nv
