@@ -29,4 +29,20 @@ SaltView SaltOf(const Session& s) {
   return v;
 }
 
+const std::array<SaltScale, 2>& SaltScales() {
+  static const std::array<SaltScale, 2> scales = {{
+      {"Kvinna",
+       {{{0, 4, colour::Red, "     < 4 g  För lite"_w},
+         {4, 6, colour::Lime, "  5 - 6 g"_w},
+         {6, 7, colour::Yellow, "  7 g"_w},
+         {7, 20, colour::Red, "                     > 7 gram   För mycket"_w}}}},
+      {"Man",
+       {{{0, 4, colour::Red, "        < 4 g För lite"_w},
+         {4, 7, colour::Lime, "       5 - 7 g"_w},
+         {7, 8, colour::Yellow, "  8 g"_w},
+         {8, 20, colour::Red, "              > 8 gram   För mycket"_w}}}},
+  }};
+  return scales;
+}
+
 }  // namespace nv

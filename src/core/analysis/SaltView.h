@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "analysis/Colour.h"
+
 namespace nv {
 class Session;
 
@@ -17,5 +19,17 @@ struct SaltView {
 constexpr int kSaltBarMaximum = 20;
 
 SaltView SaltOf(const Session& session);
+
+// The fixed scales beside the bar, at 25 pixels per gram: "Kvinna" above it, "Man" below.
+struct SaltBand {
+  double FromGrams = 0.0, ToGrams = 0.0;
+  Rgb Colour;
+  std::string Text;
+};
+struct SaltScale {
+  std::string RowLabel;
+  std::array<SaltBand, 4> Bands;
+};
+const std::array<SaltScale, 2>& SaltScales();
 
 }  // namespace nv

@@ -43,6 +43,8 @@ std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
   LoadNutrientSelection(s);
+  // The settings window comes late in the creation order; its first recalculation sees
+  // everything the earlier windows set up.
   LoadSettings(s);
   return std::nullopt;
 }

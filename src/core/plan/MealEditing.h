@@ -34,6 +34,10 @@ void GridEnter(Session& session, std::string_view cellText);
 // empty row when row is 0; moving the rows below down first when insert is set (a drop).
 void AddFood(Session& session, int row, bool insert);
 
+// The unit list's top, in the main window, lies this far below the mouse's position
+// within the grid.
+constexpr int kUnitListOffset = 36;
+
 // The right-click unit list of a grid row: its items (the food's name first, then each
 // alternative unit, and tablespoon and teaspoon after a decilitre). Empty (and nothing
 // shown) for the header row or outside the food rows.
