@@ -160,8 +160,8 @@ TEST_F(ChartViewsTest, EnergyPies) {
 
 TEST_F(ChartViewsTest, PriceText) {
   Put(0, 0, 1, 250, {{nutrient::EnergyKj, 100}}, 50.0f);  // 12.50 kr
-  Put(0, 1, 1, 100, {}, 10.0f);                             // 1 kr
-  Put(3, 0, 1, 1000, {}, 100.0f);                           // 100 kr
+  Put(0, 1, 1, 100, {}, 10.0f);                           // 1 kr
+  Put(3, 0, 1, 1000, {}, 100.0f);                         // 100 kr
   At(0, 0, TAnalysisScope::scMeal);
   EXPECT_EQ(PriceText(s()), " Pris Frukost: 12,50 kr");
   At(0, 0, TAnalysisScope::scDay);
@@ -253,10 +253,10 @@ TEST_F(ChartViewsTest, BarsPerPage) {
     int height, count, perPage;
     bool spin;
   } cases[] = {
-      {229, 17, 7, true},  {229, 9, 7, true},   {229, 8, 8, false},  {229, 0, 0, false},
-      {229, 51, 8, true},  {280, 21, 9, true},  {280, 31, 9, true},  {42, 10, 2, true},
-      {70, 4, 2, true},    {98, 10, 4, true},   {196, 15, 6, true},  {42, 5, 0, false},
-      {14, 1, 0, false},   {229, 3, 3, false},
+      {229, 17, 7, true}, {229, 9, 7, true},  {229, 8, 8, false}, {229, 0, 0, false},
+      {229, 51, 8, true}, {280, 21, 9, true}, {280, 31, 9, true}, {42, 10, 2, true},
+      {70, 4, 2, true},   {98, 10, 4, true},  {196, 15, 6, true}, {42, 5, 0, false},
+      {14, 1, 0, false},  {229, 3, 3, false},
   };
   for (const auto& c : cases) {
     s().Selection.SelectedCount = c.count;
@@ -320,7 +320,7 @@ TEST_F(ChartViewsTest, MealGridTextsAndColours) {
   v = MealGridTexts(s());
   for (int r = 0; r < kRows; ++r) EXPECT_EQ(v.TextColour[r], colour::Black) << r;
 
-  const std::pair<int, int> indexes[] = {{0, 0}, {9, 9},  {10, 1}, {18, 9},
+  const std::pair<int, int> indexes[] = {{0, 0},  {9, 9},  {10, 1}, {18, 9},
                                          {19, 1}, {27, 9}, {28, 1}, {29, 2}};
   for (auto [row, index] : indexes) EXPECT_EQ(RowColourIndex(row), index) << row;
   EXPECT_EQ(RowColour(6), colour::Lime);

@@ -14,8 +14,8 @@ using namespace literals;
 namespace {
 
 const std::vector<std::string> kRefreshSteps = {
-    "RefreshMealGrid",    "RefreshChartTitle",  "RefreshCharts",      "RefreshEnergyChart",
-    "RefreshSaltWindow",  "RefreshDaySelector", "RefreshMealButtons", "RefreshNumbersWindow"};
+    "RefreshMealGrid",   "RefreshChartTitle",  "RefreshCharts",      "RefreshEnergyChart",
+    "RefreshSaltWindow", "RefreshDaySelector", "RefreshMealButtons", "RefreshNumbersWindow"};
 
 class MealEditingTest : public ::testing::Test {
  protected:
@@ -23,11 +23,28 @@ class MealEditingTest : public ::testing::Test {
 
   void SetUp() override {
     f.WriteFoods({
-        {"1", "Havregryn", "Spannm\xE5l", "", "port", "150", "40", {{19, 3.4}, {15, 1500}},
+        {"1",
+         "Havregryn",
+         "Spannm\xE5l",
+         "",
+         "port",
+         "150",
+         "40",
+         {{19, 3.4}, {15, 1500}},
          {{"port", "120.4"}, {"dl", "60"}}},
         {"2", "Sm\xF6r", "Fett", "", "msk", "10", "80,50", {{20, 80}}, {}},
         {"3", "Vatten", "Dryck", "", "glas", "0", "", {}, {{"kg", "1200"}}},
-        {"4", "Br\xF6" "d", "Br\xF6" "d", "", "skiva", "100", "", {{21, 50}}, {}},
+        {"4",
+         "Br\xF6"
+         "d",
+         "Br\xF6"
+         "d",
+         "",
+         "skiva",
+         "100",
+         "",
+         {{21, 50}},
+         {}},
     });
     ASSERT_FALSE(f.Start());
     f.dialogs.messages.clear();
@@ -121,8 +138,8 @@ TEST_F(MealEditingTest, EnterInCountAndGrams) {
     float unitGrams;
     float grams;
   } cases[] = {
-      {"1", 1, "2", 150, 300},   {"3", 1, "2", 0, 0},      {"4", 1, "1,5", 100, 150},
-      {"4", 1, "1.5", 100, 150}, {"4", 1, "abc", 100, 0},  {"4", 3, "250", 100, 250},
+      {"1", 1, "2", 150, 300},   {"3", 1, "2", 0, 0},         {"4", 1, "1,5", 100, 150},
+      {"4", 1, "1.5", 100, 150}, {"4", 1, "abc", 100, 0},     {"4", 3, "250", 100, 250},
       {"4", 3, "12 ", 100, 0},   {"1", 3, " 7,5", 150, 7.5f},
   };
   for (const auto& c : cases) {
@@ -190,7 +207,8 @@ TEST_F(MealEditingTest, AFailedPriceWriteIsReportedOnceAndChangesOnlyThePlanAfte
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   Enter(1, 4, "55");
-  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Priserna \xE4ndras endast tempor\xE4rt."});
+  EXPECT_EQ(f.dialogs.messages,
+            std::vector<std::string>{"Priserna \xE4ndras endast tempor\xE4rt."});
   EXPECT_FALSE(s().PriceWriteThrough);
   EXPECT_EQ(Row(1).PricePerKg, 55.0f);
   Enter(2, 4, "66");
@@ -305,7 +323,8 @@ TEST_F(MealEditingTest, DayMealCopyAndPaste) {
   Add("1");
   CopyMeal(s());
   EXPECT_EQ(f.dialogs.messages,
-            std::vector<std::string>{"M\xE5ltiden \xE4r nu lagrad och kan klistras in i en annan m\xE5ltid."});
+            std::vector<std::string>{
+                "M\xE5ltiden \xE4r nu lagrad och kan klistras in i en annan m\xE5ltid."});
   f.sink.Clear();
   SelectDay(s(), 2);
   EXPECT_EQ(s().Pos.CurrentDay, 2);
@@ -335,7 +354,9 @@ TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
   f.dialogs.answers = {Answer::Cancel};
   NewCalculationCommand(s());
   ASSERT_EQ(f.dialogs.questions.size(), 1u);
-  EXPECT_EQ(f.dialogs.questions[0], "Vill du spara p\xE5g\xE5" "ende ber\xE4kning innan ny startas?");
+  EXPECT_EQ(f.dialogs.questions[0],
+            "Vill du spara p\xE5g\xE5"
+            "ende ber\xE4kning innan ny startas?");
   EXPECT_EQ(s().Plan.Row(0, 0, 1).Code, "1");
   EXPECT_EQ(s().Pos.CurrentDay, 3);
 

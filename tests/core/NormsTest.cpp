@@ -74,9 +74,8 @@ TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {
     EXPECT_EQ(UnlockNormTable(fresh.s()), c.unlocked);
     EXPECT_EQ(fresh.s().NormTableUnlocked, c.unlocked);
     EXPECT_EQ(fresh.dialogs.prompts, std::vector<std::string>{"Ange VALNOTR lösenord"_w});
-    EXPECT_EQ(fresh.dialogs.messages,
-              c.wrongMessage ? std::vector<std::string>{"Fel lösenord!"_w}
-                             : std::vector<std::string>{});
+    EXPECT_EQ(fresh.dialogs.messages, c.wrongMessage ? std::vector<std::string>{"Fel lösenord!"_w}
+                                                     : std::vector<std::string>{});
   }
 }
 

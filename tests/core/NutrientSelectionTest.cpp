@@ -38,7 +38,10 @@ TEST(NutrientSelection, ReadingTheFile) {
       {"15\r\n15\r\n", {15}, {15}, 1},
       {"", {}, {}, 0},
       // Blanks and empty lines are skipped; whatever is not a number 0..65 is skipped too.
-      {"  19\r\n\r\n99\r\n-3\r\nabc\r\n20 rest\r\n18\r\n3\r\n\r\n\r\n", {3, 18, 19, 20}, {19, 20}, 3},
+      {"  19\r\n\r\n99\r\n-3\r\nabc\r\n20 rest\r\n18\r\n3\r\n\r\n\r\n",
+       {3, 18, 19, 20},
+       {19, 20},
+       3},
       {"65\n17\r999999999999\r\n+21", {17, 21, 65}, {17, 21, 65}, 3},
   };
   for (const auto& c : cases) {

@@ -30,7 +30,8 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsStay) {
 }
 
 TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
-  test::WriteFile(f.dir / "nutrival.para", "20\r\n35\r\n30\r\n15\r\n18\r\n32\r\n50\r\n11,5\r\n8\r\n9\r\n");
+  test::WriteFile(f.dir / "nutrival.para",
+                  "20\r\n35\r\n30\r\n15\r\n18\r\n32\r\n50\r\n11,5\r\n8\r\n9\r\n");
   Start();
   const TCalcSettings& c = s().Settings;
   EXPECT_FLOAT_EQ(c.MealShare[0], 0.20f);
@@ -59,7 +60,7 @@ TEST_F(SettingsTest, ThePriceLockFile) {
     const char* content;
     bool locked;
   } cases[] = {
-      {"password=ja\r\n", true},  {"password=ja", true},     {"Password=ja\r\n", false},
+      {"password=ja\r\n", true},   {"password=ja", true},       {"Password=ja\r\n", false},
       {"password=ja \r\n", false}, {"password=nej\r\n", false}, {"", false},
   };
   for (const auto& c : cases) {

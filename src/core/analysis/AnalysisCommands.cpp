@@ -21,6 +21,8 @@ void ShowNumbersWindow(Session& s) {
   Recalculate(s);
 }
 
-void CloseNumbersWindow(Session& s) { s.NumbersWindowOpen = false; }
+void CloseNumbersWindow(Session& s) {
+  s.NumbersWindowOpen = false;
+}
 
 }  // namespace nv

@@ -34,7 +34,9 @@ void UpdateBarChartPaging(Session& s, int chartHeight) {
   p.SpinVisible = perPage > 0 && perPage < count;
 }
 
-void UpdateBarChartPaging(Session& s) { UpdateBarChartPaging(s, s.BarPaging.ChartHeight); }
+void UpdateBarChartPaging(Session& s) {
+  UpdateBarChartPaging(s, s.BarPaging.ChartHeight);
+}
 
 BarPagingView BarPagingOf(const Session& s) {
   const TBarPaging& p = s.BarPaging;

@@ -7,10 +7,10 @@ namespace nv {
 class Session;
 
 struct TBarPaging {
-  int ChartHeight = 229;   // the bar chart's last known height in pixels
-  int BarsPerPage = 8;     // 0: no paging, all bars on one page
-  int Page = 1;            // 1-based
-  bool SpinVisible = true; // the paging arrows (SpinButton1)
+  int ChartHeight = 229;    // the bar chart's last known height in pixels
+  int BarsPerPage = 8;      // 0: no paging, all bars on one page
+  int Page = 1;             // 1-based
+  bool SpinVisible = true;  // the paging arrows (SpinButton1)
 };
 
 // Bars per page for a chart height and a count of selected nutrients: height / 28 rounded
@@ -29,7 +29,7 @@ void UpdateBarChartPaging(Session& session);
 // What the chart and the arrows show now.
 struct BarPagingView {
   int BarsPerPage = 0;
-  int Page = 1;       // limited to the pages there are
+  int Page = 1;  // limited to the pages there are
   int PageCount = 1;
   bool SpinVisible = false;
   bool CanGoUp = false;    // a previous page exists

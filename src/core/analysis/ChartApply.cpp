@@ -47,13 +47,17 @@ void ApplyBarPaging(const BarPagingView& view, BarChart& chart) {
   chart.SetPage(view.Page);
 }
 
-int HundredPercentX(int plotLeft, int plotWidth) { return plotLeft + plotWidth * 50 / 100; }
+int HundredPercentX(int plotLeft, int plotWidth) {
+  return plotLeft + plotWidth * 50 / 100;
+}
 
 void AfterBarChartDraw(BarChart& chart) {
   chart.DrawCategoryAxisAt(HundredPercentX(chart.PlotLeft(), chart.PlotWidth()));
 }
 
-void ApplyChartTitle(const Session& s, BarChart& chart) { chart.SetTitle(ChartTitle(s)); }
+void ApplyChartTitle(const Session& s, BarChart& chart) {
+  chart.SetTitle(ChartTitle(s));
+}
 
 void ApplyCharts(const Session& s, BarChart& bars, PieChart& actual, PieChart& ideal) {
   ApplyBarChart(BarChartOf(s), bars);

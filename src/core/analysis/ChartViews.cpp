@@ -8,9 +8,9 @@ namespace nv {
 using namespace literals;
 
 Rgb SeriesColour(int series) {
-  static constexpr Rgb kColours[9] = {colour::Blue,   colour::Red,        colour::Green,
-                                      colour::Fuchsia, colour::Purple,    colour::LightGreen,
-                                      colour::Silver,  colour::Aqua,      colour::DarkPurple};
+  static constexpr Rgb kColours[9] = {colour::Blue,    colour::Red,    colour::Green,
+                                      colour::Fuchsia, colour::Purple, colour::LightGreen,
+                                      colour::Silver,  colour::Aqua,   colour::DarkPurple};
   if (series < 1) return colour::Blue;
   return kColours[(series - 1) % 9];
 }
@@ -21,7 +21,9 @@ std::string DayCaption(const Session& s, int day) {
   return (food ? "DAG" : "dag") + std::to_string(day + 1);
 }
 
-std::string DaySelectorText(const Session& s) { return DayCaption(s, s.Pos.CurrentDay); }
+std::string DaySelectorText(const Session& s) {
+  return DayCaption(s, s.Pos.CurrentDay);
+}
 
 DaySelectorView DaySelector(const Session& s) {
   DaySelectorView v;
@@ -64,9 +66,12 @@ bool MealHoldsFood(const TMeal& meal) {
 const TEnergyShares& ScopeShares(const Session& s) {
   const TNutrientTotals& t = s.Totals();
   switch (s.Scope) {
-    case TAnalysisScope::scMeal: return t.MealEnergy[s.Pos.CurrentDay][s.Pos.CurrentMeal];
-    case TAnalysisScope::scDay: return t.DayEnergy[s.Pos.CurrentDay];
-    case TAnalysisScope::scPeriod: break;
+    case TAnalysisScope::scMeal:
+      return t.MealEnergy[s.Pos.CurrentDay][s.Pos.CurrentMeal];
+    case TAnalysisScope::scDay:
+      return t.DayEnergy[s.Pos.CurrentDay];
+    case TAnalysisScope::scPeriod:
+      break;
   }
   return t.PeriodEnergy;
 }

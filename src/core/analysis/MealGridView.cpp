@@ -20,10 +20,9 @@ int RowColourIndex(int row) {
 }
 
 Rgb RowColour(int index) {
-  static constexpr Rgb kColours[10] = {colour::Black,   colour::Blue,   colour::Red,
-                                       colour::Green,   colour::Fuchsia, colour::Purple,
-                                       colour::Lime,    colour::Gray,   colour::Aqua,
-                                       colour::Black};
+  static constexpr Rgb kColours[10] = {colour::Black,   colour::Blue,   colour::Red,  colour::Green,
+                                       colour::Fuchsia, colour::Purple, colour::Lime, colour::Gray,
+                                       colour::Aqua,    colour::Black};
   return index >= 0 && index <= 9 ? kColours[index] : colour::Black;
 }
 

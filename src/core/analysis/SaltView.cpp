@@ -22,8 +22,8 @@ SaltView SaltOf(const Session& s) {
     v.Grams = 0.0025 * static_cast<double>(t.DaySum[s.Pos.CurrentDay][sodium]);
     lead = "Saltmängden denna dag är: "_w;
   }
-  v.BarPosition = static_cast<int>(
-      std::clamp<std::int64_t>(RoundHalfEven(v.Grams), 0, kSaltBarMaximum));
+  v.BarPosition =
+      static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(v.Grams), 0, kSaltBarMaximum));
   v.Lines[0] = "Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram."_w;
   v.Lines[1] = lead + Fixed(v.Grams, 0, 1) + " gram.";
   return v;

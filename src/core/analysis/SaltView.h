@@ -12,8 +12,8 @@ class Session;
 
 struct SaltView {
   std::array<std::string, 2> Lines;
-  double Grams = 0.0;  // salt, 0.0025 g per mg of sodium
-  int BarPosition = 0; // grams rounded half to even, limited to 0..20
+  double Grams = 0.0;   // salt, 0.0025 g per mg of sodium
+  int BarPosition = 0;  // grams rounded half to even, limited to 0..20
 };
 
 constexpr int kSaltBarMaximum = 20;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view kSelectionFile = "nvval.txt";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The first word of a line as a nutrient number 0..65; false for anything else.
 bool LineNumber(std::string_view line, int& number) {

@@ -10,9 +10,9 @@ namespace nv {
 class Session;
 
 struct TSelectionBox {
-  int Number = 0;      // nutrient number
-  std::string Label;   // the check box's caption
-  int Column = 0;      // 0 left, 1 middle, 2 right; top to bottom in the order given
+  int Number = 0;     // nutrient number
+  std::string Label;  // the check box's caption
+  int Column = 0;     // 0 left, 1 middle, 2 right; top to bottom in the order given
 };
 
 // The 50 boxes in their columns, top to bottom (there is none for 18, ash).

@@ -25,9 +25,9 @@ struct TSettingsWindow {
 struct SettingsGridLabels {
   std::array<std::string, kSettingsCells> RowNames;  // "Frukost" .. "Mättat fett"
   std::array<std::string, kSettingsCells> Defaults;  // "25" .. "10"
-  std::string MealTitle;    // "% av dagbehovet"
-  std::string EnergyTitle;  // "Ideal energi%"
-  std::array<std::string, 2> MealHeading;    // the blue texts above the grids
+  std::string MealTitle;                             // "% av dagbehovet"
+  std::string EnergyTitle;                           // "Ideal energi%"
+  std::array<std::string, 2> MealHeading;            // the blue texts above the grids
   std::array<std::string, 2> EnergyHeading;
   std::string PriceQuestion;  // "Vill du att det ska gå att ändra priser?"
 };

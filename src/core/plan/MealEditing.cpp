@@ -15,11 +15,15 @@ namespace {
 constexpr int kFirstCol = 0;
 constexpr int kLastCol = 4;
 
-bool IsFoodRow(int row) { return row >= kFirstFoodRow && row <= kLastFoodRow; }
+bool IsFoodRow(int row) {
+  return row >= kFirstFoodRow && row <= kLastFoodRow;
+}
 
 // The Enter key and the amount buttons change a row that holds a code; an empty row's
 // code "0" counts, only a row without any code text does not.
-bool HoldsCode(const TMealRow& row) { return !row.Code.empty(); }
+bool HoldsCode(const TMealRow& row) {
+  return !row.Code.empty();
+}
 
 TMealRow& EditedRow(Session& s) {
   return s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, EditRow(s));
