@@ -4,6 +4,7 @@
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
 #include "person/Norms.h"
+#include "plan/FoodFinder.h"
 #include "plan/MealEditing.h"
 #include "text/Literal.h"
 #include "text/Text.h"
@@ -40,6 +41,7 @@ std::optional<std::string> StartMainWindow(Session& s) {
 std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
+  StartFoodTableWindow(s);
   return std::nullopt;
 }
 

@@ -74,10 +74,13 @@ void RegisterCollation(sqlite3* db) {
 
 std::string FloatText(double value) {
   char buf[64];
+  // 15 digits give the short texts people typed ("0.1", not "0.10000000000000001"); the
+  // few values that need more get 17, so that a table copied through text stays exact.
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-  std::string s(buf, r.ptr);
-  // to_chars general may give an exponent form for very large or small values; keep it.
-  return s;
+  double back = 0;
+  std::from_chars(buf, r.ptr, back);
+  if (back != value) r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+  return std::string(buf, r.ptr);
 }
 
 std::filesystem::path TableStore::FileOf(const std::filesystem::path& dir, std::string_view name) {
