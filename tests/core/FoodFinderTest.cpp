@@ -45,7 +45,7 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
   // The list is in name order, as BuildFoodList leaves it.
   Finder f({Food("5", "Buljongsoppa"), Food("7", "Kålsoppa"_w), Food("3", "Soppa tomat"),
             Food("4", "soppa ärt"_w), Food("R001", "RESERV"), Food("R002", "reserv"),
-            Food("9", "Ärtsoppa"_w), Food("8", "Äpple"_w)});
+            Food("9", "Ärtsoppa"_w), Food("8", "Äpple"_w), Food("6", "Sås crème fraiche"_w)});
   EXPECT_EQ(f.Search("soppa"_w), (Names{"Soppa tomat", "soppa ärt"_w, "Buljongsoppa",
                                         "Kålsoppa"_w, "Ärtsoppa"_w}));
   EXPECT_EQ(f.s.FoodBox.Hidden[0], "3;Soppa tomat!150@port");
@@ -53,11 +53,12 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
   EXPECT_EQ(f.dialogs.prompts.back(), "Skriv ett ord att söka på (t.ex. soppa)"_w);
   // Upper case covers å ä ö é: "ÄRT"_w is found in "soppa ärt"_w and at the start of "Ärtsoppa"_w.
   EXPECT_EQ(f.Search("ÄRT"_w), (Names{"Ärtsoppa"_w, "soppa ärt"_w}));
+  EXPECT_EQ(f.Search("CRÈME"_w), Names{"Sås crème fraiche"_w});
   // Only the placeholders hold "serv": nothing is listed, and the old list is gone.
   EXPECT_EQ(f.Search("serv"), Names{});
   EXPECT_EQ(f.Search("reserv"), Names{});
   EXPECT_TRUE(f.s.FoodBox.Hidden.empty());
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>(4, "changed")));  // focus never moves
+  EXPECT_EQ(f.sink.calls, (std::vector<std::string>(5, "changed")));  // focus never moves
 }
 
 TEST(FoodFinder, CancelledOrEmptyNameSearchChangesNothing) {
