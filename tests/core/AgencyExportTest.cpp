@@ -136,7 +136,9 @@ TEST(AgencyExport, GroupsUnitsNamesAndReserveRowsOfTheBundledTable) {
     EXPECT_FALSE(row[3].empty()) << row[1];
     EXPECT_GT(ParseNumber(row[2]), 0.0f) << row[1];
     pictureWords.insert(row[5]);
-    if (row[0] == "1") EXPECT_EQ(row[1], "Nöt talg"_w);
+    if (row[0] == "1") {
+      EXPECT_EQ(row[1], "Nöt talg"_w);
+    }
   }
   // Every picture group is part of a word that the picture or a button filters with.
   const std::string words = UpperSwedish(
