@@ -78,8 +78,12 @@ bool GroupInWord(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kPictureWord);
   return !l.groups2[i].empty() && word.find(l.groups2[i]) != std::string::npos;
 }
-void BM_ScanGroupCount(benchmark::State& state) { Scan(state, GroupInWord, false); }
-void BM_ScanGroupFill(benchmark::State& state) { Scan(state, GroupInWord, true); }
+void BM_ScanGroupCount(benchmark::State& state) {
+  Scan(state, GroupInWord, false);
+}
+void BM_ScanGroupFill(benchmark::State& state) {
+  Scan(state, GroupInWord, true);
+}
 
 // Extended group "Fisk, skaldjur" (3 or more characters: a substring test on grupp1).
 void BM_FilterFoodsBySlvGroup(benchmark::State& state) {
@@ -91,8 +95,12 @@ bool WordInGroup(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kGroup);
   return l.groups1[i].find(word) != std::string::npos;
 }
-void BM_ScanSlvGroupCount(benchmark::State& state) { Scan(state, WordInGroup, false); }
-void BM_ScanSlvGroupFill(benchmark::State& state) { Scan(state, WordInGroup, true); }
+void BM_ScanSlvGroupCount(benchmark::State& state) {
+  Scan(state, WordInGroup, false);
+}
+void BM_ScanSlvGroupFill(benchmark::State& state) {
+  Scan(state, WordInGroup, true);
+}
 
 // Name search for "soppa", both passes.
 void BM_SearchFoodsByName(benchmark::State& state) {
@@ -107,8 +115,12 @@ bool WordInName(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kWord);
   return l.names[i].find(word) != std::string::npos;
 }
-void BM_ScanNameCount(benchmark::State& state) { Scan(state, WordInName, false); }
-void BM_ScanNameFill(benchmark::State& state) { Scan(state, WordInName, true); }
+void BM_ScanNameCount(benchmark::State& state) {
+  Scan(state, WordInName, false);
+}
+void BM_ScanNameFill(benchmark::State& state) {
+  Scan(state, WordInName, true);
+}
 
 // 0: the bundled table, 1: 100 000 foods.
 BENCHMARK(BM_FilterFoodsByGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,9 @@
 namespace nv::bench {
 namespace {
 
-const std::filesystem::path& Dir(std::int64_t which) { return which == 0 ? BundledDir() : LargeDir(); }
+const std::filesystem::path& Dir(std::int64_t which) {
+  return which == 0 ? BundledDir() : LargeDir();
+}
 
 void BM_BuildFoodList(benchmark::State& state) {
   ScriptedDialogs dialogs;

@@ -58,7 +58,9 @@ void Import(benchmark::State& state, const std::filesystem::path& file) {
   std::filesystem::remove_all(dir);
 }
 
-void BM_ImportCsv(benchmark::State& state) { Import(state, FindAgencyExport(kData)); }
+void BM_ImportCsv(benchmark::State& state) {
+  Import(state, FindAgencyExport(kData));
+}
 void BM_ImportXlsx(benchmark::State& state) {
   Import(state, kData / "livsmedelsdatabas-2022-05-24.xlsx");
 }

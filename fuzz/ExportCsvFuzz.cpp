@@ -12,8 +12,9 @@ const nv::FoodGrouping& Grouping() {
   static const nv::FoodGrouping g = *nv::FoodGrouping::FromTables(
       *nv::ParseCsv("Gruppering,Bildgrupp,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,"
                     "Port3,Enhet4,Port4\nBröd,Bröd,skiva,35,st,60,,,,,,\n"),
-      "g", *nv::ParseCsv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,"
-                         "Enhet4,Port4\nbulle,st,40,,,,,,,,\n"),
+      "g",
+      *nv::ParseCsv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,"
+                    "Enhet4,Port4\nbulle,st,40,,,,,,,,\n"),
       "u");
   return g;
 }

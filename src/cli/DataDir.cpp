@@ -8,14 +8,17 @@ namespace fs = std::filesystem;
 namespace {
 bool HoldsData(const fs::path& dir) {
   std::error_code ec;
-  return fs::is_regular_file(dir / "nvnamn.txt", ec) && fs::is_regular_file(dir / "food-groups.csv", ec);
+  return fs::is_regular_file(dir / "nvnamn.txt", ec) &&
+         fs::is_regular_file(dir / "food-groups.csv", ec);
 }
 }  // namespace
 
 std::optional<fs::path> FindDataDir(const std::string& given, std::string* error) {
   if (!given.empty()) {
     if (HoldsData(given)) return fs::path(given);
-    if (error) *error = "--data " + given + ": not a NUTRIVAL data directory (no nvnamn.txt, food-groups.csv)";
+    if (error)
+      *error =
+          "--data " + given + ": not a NUTRIVAL data directory (no nvnamn.txt, food-groups.csv)";
     return std::nullopt;
   }
   std::vector<fs::path> candidates;
@@ -42,7 +45,8 @@ bool TakeDataOption(std::vector<std::string>& args, std::string& dataDir, std::s
       return false;
     }
     dataDir = args[i + 1];
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     return true;
   }
   return true;

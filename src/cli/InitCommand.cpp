@@ -19,7 +19,8 @@ int RunInit(const GlobalOptions& options, const Args& given) {
 
   const WorkingDirectoryReport report = BuildWorkingDirectory(*data, target);
   for (const auto& note : report.notes) std::cout << "note: " << note << "\n";
-  for (const auto& name : report.written) std::cout << "written: " << (target / name).string() << "\n";
+  for (const auto& name : report.written)
+    std::cout << "written: " << (target / name).string() << "\n";
   for (const auto& name : report.kept) {
     std::cout << "kept:    " << (target / name).string() << " (already there)\n";
   }

@@ -12,8 +12,8 @@ namespace nv {
 namespace {
 
 constexpr zip_uint64_t kMaxPartBytes = zip_uint64_t{512} << 20;
-constexpr std::size_t kMaxColumns = 16384;        // XFD, the widest sheet
-constexpr std::size_t kMaxCells = 10'000'000;     // cell slots held in memory
+constexpr std::size_t kMaxColumns = 16384;     // XFD, the widest sheet
+constexpr std::size_t kMaxCells = 10'000'000;  // cell slots held in memory
 constexpr std::size_t kMaxRowNumber = 1'048'576;
 
 using ZipPtr = std::unique_ptr<zip_t, void (*)(zip_t*)>;
@@ -103,8 +103,8 @@ std::vector<Relation> Relations(const QByteArray& rels) {
     xml.readNext();
     if (xml.isStartElement() && xml.name() == u"Relationship") {
       const auto a = xml.attributes();
-      out.push_back({a.value("Id").toString(), a.value("Type").toString(),
-                     a.value("Target").toString()});
+      out.push_back(
+          {a.value("Id").toString(), a.value("Type").toString(), a.value("Target").toString()});
     }
   }
   return out;
@@ -271,7 +271,8 @@ std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string
     return fail(why);
   }
   const auto sheet = ReadPart(z.get(), sheetPart, why);
-  if (!sheet) return fail(why.empty() ? "not an .xlsx workbook (no worksheet " + sheetPart + ")" : why);
+  if (!sheet)
+    return fail(why.empty() ? "not an .xlsx workbook (no worksheet " + sheetPart + ")" : why);
   CellTable table;
   if (!ReadSheet(*sheet, shared, table, why)) return fail(why);
   return table;

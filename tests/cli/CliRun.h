@@ -1,9 +1,10 @@
 #pragma once
 // Runs nutrival-cli as a process and collects its exit code and output.
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "TestSupport.h"
 

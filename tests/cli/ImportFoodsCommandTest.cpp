@@ -30,7 +30,8 @@ void WriteWorkbook(const std::filesystem::path& path, const std::vector<std::vec
   options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
   lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-  worksheet_write_string(sheet, 0, 0, "Livsmedelsverkets livsmedelsdatabas version 2022-05-24", nullptr);
+  worksheet_write_string(sheet, 0, 0, "Livsmedelsverkets livsmedelsdatabas version 2022-05-24",
+                         nullptr);
   worksheet_write_string(sheet, 1, 0, "Näringsinnehåll per 100 gram livsmedel", nullptr);
   const auto& header = Source().rows[0];
   for (std::size_t c = 0; c < header.size(); ++c) {

@@ -41,7 +41,8 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
 
 TEST(InitCommand, RefusesAMissingDataDirectoryAndBadUse) {
   test::TempDir dir;
-  const auto noData = test::RunCli("init --data " + dir.path().string() + " " + (dir / "w").string());
+  const auto noData =
+      test::RunCli("init --data " + dir.path().string() + " " + (dir / "w").string());
   EXPECT_EQ(noData.code, 1);
   EXPECT_NE(noData.err.find("not a NUTRIVAL data directory"), std::string::npos) << noData.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "w"));

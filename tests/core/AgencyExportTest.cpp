@@ -55,7 +55,8 @@ std::string ExportCsv(const std::vector<std::string>& foods) {
 std::string Line(const std::string& code, const std::string& name, std::size_t badColumn = 0,
                  const std::string& bad = "") {
   std::string line = name + "," + code + ",Bröd";
-  for (std::size_t i = 3; i < Source().rows[0].size(); ++i) line += "," + (i == badColumn ? bad : "1");
+  for (std::size_t i = 3; i < Source().rows[0].size(); ++i)
+    line += "," + (i == badColumn ? bad : "1");
   return line;
 }
 
@@ -72,25 +73,56 @@ std::size_t ColumnNamed(const std::string& name) {
 // The nutrient fields of two real foods against the cells of the source file, by the
 // agency column each nutrient number is documented to come from.
 TEST(AgencyExport, NutrientsOfRealFoodsMatchTheSourceColumns) {
-  const std::map<int, std::string> documented = {
-      {15, "Energi (kJ)"}, {16, "Energi (kcal)"}, {17, "Vatten (g)"}, {18, "Aska (g)"},
-      {19, "Protein (g)"}, {20, "Fett, totalt (g)"}, {21, "Kolhydrater, tillgängliga (g)"},
-      {22, "Retinol (µg)"}, {23, "Betakaroten/β-Karoten (µg)"}, {24, "Vitamin A (RE/µg)"},
-      {25, "Vitamin D (µg)"}, {26, "Vitamin E (mg)"}, {27, "Tiamin (mg)"}, {28, "Vitamin C (mg)"},
-      {29, "Riboflavin (mg)"}, {30, "Niacin (mg)"}, {31, "Niacinekvivalenter (NE/mg)"},
-      {32, "Vitamin B6 (mg)"}, {33, "Vitamin B12 (µg)"}, {34, "Kalcium, Ca (mg)"},
-      {35, "Fosfor, P (mg)"}, {36, "Järn, Fe (mg)"}, {37, "Magnesium, Mg (mg)"},
-      {38, "Natrium, Na (mg)"}, {39, "Kalium, K (mg)"}, {40, "Zink, Zn (mg)"},
-      {41, "Summa mättade fettsyror (g)"}, {42, "Summa enkelomättade fettsyror (g)"},
-      {43, "Summa fleromättade fettsyror (g)"}, {44, "Kolesterol (mg)"},
-      {45, "Monosackarider (g)"}, {46, "Disackarider (g)"}, {48, "Fibrer (g)"},
-      {49, "Alkohol (g)"}, {50, "Fettsyra 4:0-10:0 (g)"}, {51, "Laurinsyra C12:0 (g)"},
-      {52, "Myristinsyra C14:0 (g)"}, {53, "Palmitinsyra C16:0 (g)"},
-      {54, "Stearinsyra C18:0 (g)"}, {55, "Arakidinsyra C20:0 (g)"},
-      {56, "Palmitoljesyra C16:1 (g)"}, {57, "Oljesyra C18:1 (g)"}, {58, "Linolsyra C18:2 (g)"},
-      {59, "Linolensyra C18:3 (g)"}, {60, "Arakidonsyra C20:4 (g)"}, {61, "EPA (C20:5) (g)"},
-      {62, "DPA (C22:5) (g)"}, {63, "DHA (C22:6) (g)"}, {64, "Folat (µg)"},
-      {65, "Selen, Se (µg)"}};
+  const std::map<int, std::string> documented = {{15, "Energi (kJ)"},
+                                                 {16, "Energi (kcal)"},
+                                                 {17, "Vatten (g)"},
+                                                 {18, "Aska (g)"},
+                                                 {19, "Protein (g)"},
+                                                 {20, "Fett, totalt (g)"},
+                                                 {21, "Kolhydrater, tillgängliga (g)"},
+                                                 {22, "Retinol (µg)"},
+                                                 {23, "Betakaroten/β-Karoten (µg)"},
+                                                 {24, "Vitamin A (RE/µg)"},
+                                                 {25, "Vitamin D (µg)"},
+                                                 {26, "Vitamin E (mg)"},
+                                                 {27, "Tiamin (mg)"},
+                                                 {28, "Vitamin C (mg)"},
+                                                 {29, "Riboflavin (mg)"},
+                                                 {30, "Niacin (mg)"},
+                                                 {31, "Niacinekvivalenter (NE/mg)"},
+                                                 {32, "Vitamin B6 (mg)"},
+                                                 {33, "Vitamin B12 (µg)"},
+                                                 {34, "Kalcium, Ca (mg)"},
+                                                 {35, "Fosfor, P (mg)"},
+                                                 {36, "Järn, Fe (mg)"},
+                                                 {37, "Magnesium, Mg (mg)"},
+                                                 {38, "Natrium, Na (mg)"},
+                                                 {39, "Kalium, K (mg)"},
+                                                 {40, "Zink, Zn (mg)"},
+                                                 {41, "Summa mättade fettsyror (g)"},
+                                                 {42, "Summa enkelomättade fettsyror (g)"},
+                                                 {43, "Summa fleromättade fettsyror (g)"},
+                                                 {44, "Kolesterol (mg)"},
+                                                 {45, "Monosackarider (g)"},
+                                                 {46, "Disackarider (g)"},
+                                                 {48, "Fibrer (g)"},
+                                                 {49, "Alkohol (g)"},
+                                                 {50, "Fettsyra 4:0-10:0 (g)"},
+                                                 {51, "Laurinsyra C12:0 (g)"},
+                                                 {52, "Myristinsyra C14:0 (g)"},
+                                                 {53, "Palmitinsyra C16:0 (g)"},
+                                                 {54, "Stearinsyra C18:0 (g)"},
+                                                 {55, "Arakidinsyra C20:0 (g)"},
+                                                 {56, "Palmitoljesyra C16:1 (g)"},
+                                                 {57, "Oljesyra C18:1 (g)"},
+                                                 {58, "Linolsyra C18:2 (g)"},
+                                                 {59, "Linolensyra C18:3 (g)"},
+                                                 {60, "Arakidonsyra C20:4 (g)"},
+                                                 {61, "EPA (C20:5) (g)"},
+                                                 {62, "DPA (C22:5) (g)"},
+                                                 {63, "DHA (C22:6) (g)"},
+                                                 {64, "Folat (µg)"},
+                                                 {65, "Selen, Se (µg)"}};
   test::TempDir dir;
   const auto report = BuildWorkingDirectory(kData, dir.path());
   ASSERT_EQ(report.error, "");
@@ -159,14 +191,15 @@ TEST(AgencyExport, GroupsUnitsNamesAndReserveRowsOfTheBundledTable) {
 }
 
 TEST(AgencyExport, KeywordUnitsWinOverTheGroupRowAndUnknownGroupsGoToOvrigt) {
-  const CellTable groups = Csv(
-      "Gruppering,Bildgrupp,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,Enhet4,Port4\n"
-      "Potatis,Potatis,st,80,st,80,port,160,,,,\n"
-      "Övrigt,Övrigt,port,100,,,,,,,,\n");
-  const CellTable units = Csv(
-      "Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,Enhet4,Port4\n"
-      "gratäng,port,250,port,250,dl,90,,,,\n"
-      "potatis,st,90,,,,,,,,\n");
+  const CellTable groups =
+      Csv("Gruppering,Bildgrupp,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,"
+          "Enhet4,Port4\n"
+          "Potatis,Potatis,st,80,st,80,port,160,,,,\n"
+          "Övrigt,Övrigt,port,100,,,,,,,,\n");
+  const CellTable units =
+      Csv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,Enhet4,Port4\n"
+          "gratäng,port,250,port,250,dl,90,,,,\n"
+          "potatis,st,90,,,,,,,,\n");
   std::string error;
   const auto g = FoodGrouping::FromTables(groups, "g.csv", units, "u.csv", &error);
   ASSERT_TRUE(g) << error;
@@ -187,8 +220,9 @@ TEST(AgencyExport, KeywordUnitsWinOverTheGroupRowAndUnknownGroupsGoToOvrigt) {
     EXPECT_EQ(choice.units->altUnits[0], c.alt1) << c.name;
     EXPECT_EQ(choice.knownGroup, c.known) << c.name;
   }
-  const CellTable badUnits = Csv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,"
-                                 "Port3,Enhet4,Port4\nsoppa,port,3 dl,,,,,,,,\n");
+  const CellTable badUnits =
+      Csv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,"
+          "Port3,Enhet4,Port4\nsoppa,port,3 dl,,,,,,,,\n");
   EXPECT_FALSE(FoodGrouping::FromTables(groups, "g.csv", badUnits, "u.csv", &error));
   EXPECT_EQ(error, "u.csv: row 2, column \"Portionsstorlek\": \"3 dl\" is not a number");
 }
@@ -237,7 +271,10 @@ TEST(AgencyExport, CsvReadingAndHeaderKeys) {
   EXPECT_NE(error.find("line"), std::string::npos);
   EXPECT_FALSE(ParseCsv("a,b\n\xE4\n", &error));
   EXPECT_EQ(error, "not UTF-8 text");
-  const auto t = ParseCsv("\xEF\xBB\xBF" "a,\"b, \"\"c\"\"\"\r\n\r\nd", &error);
+  const auto t = ParseCsv(
+      "\xEF\xBB\xBF"
+      "a,\"b, \"\"c\"\"\"\r\n\r\nd",
+      &error);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->rows, (std::vector<std::vector<std::string>>{{"a", "b, \"c\""}, {"d"}}));
   EXPECT_EQ(t->rowNumbers, (std::vector<std::size_t>{1, 2}));

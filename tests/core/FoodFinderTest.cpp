@@ -46,8 +46,8 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
   Finder f({Food("5", "Buljongsoppa"), Food("7", "Kålsoppa"_w), Food("3", "Soppa tomat"),
             Food("4", "soppa ärt"_w), Food("R001", "RESERV"), Food("R002", "reserv"),
             Food("9", "Ärtsoppa"_w), Food("8", "Äpple"_w), Food("6", "Sås crème fraiche"_w)});
-  EXPECT_EQ(f.Search("soppa"_w), (Names{"Soppa tomat", "soppa ärt"_w, "Buljongsoppa",
-                                        "Kålsoppa"_w, "Ärtsoppa"_w}));
+  EXPECT_EQ(f.Search("soppa"_w),
+            (Names{"Soppa tomat", "soppa ärt"_w, "Buljongsoppa", "Kålsoppa"_w, "Ärtsoppa"_w}));
   EXPECT_EQ(f.s.FoodBox.Hidden[0], "3;Soppa tomat!150@port");
   EXPECT_EQ(f.s.FoodBox.Hidden[2], "5;Buljongsoppa!150@port");
   EXPECT_EQ(f.dialogs.prompts.back(), "Skriv ett ord att söka på (t.ex. soppa)"_w);
@@ -92,9 +92,8 @@ TEST(FoodFinder, PictureGroupListsFoodsWhoseGroupIsPartOfTheWord) {
 }
 
 TEST(FoodFinder, ExtendedGroupOfThreeOrMoreCharactersListsEveryGroupHoldingIt) {
-  Finder f({Food("1", "Torsk", "Fisk, skaldjur"), Food("2", "Sill", "Fisk"),
-            Food("3", "Fil", "Fi"), Food("4", "Fikon", "fi"), Food("5", "Vatten", ""),
-            Food("6", "Mjölk"_w, "Mejeri")});
+  Finder f({Food("1", "Torsk", "Fisk, skaldjur"), Food("2", "Sill", "Fisk"), Food("3", "Fil", "Fi"),
+            Food("4", "Fikon", "fi"), Food("5", "Vatten", ""), Food("6", "Mjölk"_w, "Mejeri")});
   const struct {
     std::string group;
     Names expected;
@@ -118,7 +117,8 @@ TEST(FoodFinder, FocusStaysWhileStartingUp) {
   f.s.StartingUp = true;
   FilterFoodsByGroup(f.s, "Grönsaker"_w);
   FilterFoodsBySlvGroup(f.s, "Grönsaker"_w);
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"hideUnits", "changed", "hideUnits", "changed"}));
+  EXPECT_EQ(f.sink.calls,
+            (std::vector<std::string>{"hideUnits", "changed", "hideUnits", "changed"}));
 }
 
 TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {

@@ -10,8 +10,8 @@ using namespace literals;
 namespace {
 
 test::FoodRow Row(std::string code, std::string name, std::string price = "", double kcal = 0) {
-  return {std::move(code), std::move(name), "G", "Övrigt"_w, "port", "100", std::move(price),
-          {{16, kcal}}, {}};
+  return {std::move(code), std::move(name),  "G",          "Övrigt"_w, "port",
+          "100",           std::move(price), {{16, kcal}}, {}};
 }
 
 // code -> name, price, kcal of every row of a table.
@@ -21,7 +21,8 @@ std::map<std::string, std::tuple<std::string, std::string, double>> Contents(
   if (!t) throw std::runtime_error("cannot open " + name);
   std::map<std::string, std::tuple<std::string, std::string, double>> out;
   for (t->First(); !t->Eof(); t->Next()) {
-    out[t->TextByName("kod")] = {t->TextByName("livsmedel"), t->TextByName("kgpris"), t->FloatAt(15)};
+    out[t->TextByName("kod")] = {t->TextByName("livsmedel"), t->TextByName("kgpris"),
+                                 t->FloatAt(15)};
   }
   return out;
 }
@@ -35,20 +36,20 @@ TEST(FoodImport, KeepsTheUsersRowsAndPricesAndArchivesTheOldFoods) {
   f.WriteFoods({Row("1", "Gurka", "24,90", 10), Row("2", "Tomat", "", 20),
                 Row("3", "Utgången"_w, "10", 30), Row("R001", "RESERV"),
                 Row("R002", "Mormors bulle", "55", 300), Row("EGEN", "Egen soppa", "", 40)});
-  f.WriteFoods({Row("3", "Gammal trea", "", 3), Row("9", "Nio", "", 9), Row("R001", "Fiktiv", "", 1)},
-               "nvbase2005");
+  f.WriteFoods(
+      {Row("3", "Gammal trea", "", 3), Row("9", "Nio", "", 9), Row("R001", "Fiktiv", "", 1)},
+      "nvbase2005");
   std::vector<RowTexts> exported = {test::FoodTexts(Row("1", "Gurka ny", "", 11)),
                                     test::FoodTexts(Row("2", "Tomat", "", 21)),
                                     test::FoodTexts(Row("4", "Ny", "", 41))};
   const ImportOutcome out = ImportFoods(f.dir.path(), exported);
   ASSERT_EQ(out.error, "");
-  EXPECT_EQ(Contents(f.dir.path(), "nvbase100"),
-            (Contents_t{{"1", {"Gurka ny", "24,90", 11}},
-                        {"2", {"Tomat", "", 21}},
-                        {"4", {"Ny", "", 41}},
-                        {"R001", {"RESERV", "", 0}},
-                        {"R002", {"Mormors bulle", "55", 300}},
-                        {"EGEN", {"Egen soppa", "", 40}}}));
+  EXPECT_EQ(Contents(f.dir.path(), "nvbase100"), (Contents_t{{"1", {"Gurka ny", "24,90", 11}},
+                                                             {"2", {"Tomat", "", 21}},
+                                                             {"4", {"Ny", "", 41}},
+                                                             {"R001", {"RESERV", "", 0}},
+                                                             {"R002", {"Mormors bulle", "55", 300}},
+                                                             {"EGEN", {"Egen soppa", "", 40}}}));
   // The previous nvbase100 wins over what nvbase2005 held; placeholders are not foods.
   EXPECT_EQ(Contents(f.dir.path(), "nvbase2005"),
             (Contents_t{{"1", {"Gurka", "24,90", 10}},

@@ -18,7 +18,8 @@ TEST(FoodList, FollowsNameOrderAndHoldsEachGroupOnceWithBread) {
   ASSERT_EQ(s.FoodList.size(), 5u);
   std::vector<std::string> names;
   for (const auto& e : s.FoodList) names.push_back(e.livsmedel);
-  EXPECT_EQ(names, (std::vector<std::string>{"Bagel", "Vatten", "vetebröd"_w, "Zucchini", "Äpple"_w}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Bagel", "Vatten", "vetebröd"_w, "Zucchini", "Äpple"_w}));
   EXPECT_EQ(s.FoodList[0].kod, "10");
   EXPECT_EQ(s.FoodList[0].portionsstorlek, "85.5");
   EXPECT_EQ(s.FoodList[3].portionsstorlek, "");
@@ -52,7 +53,8 @@ TEST(FoodList, ATableLargerThan4001FoodsIsListedWhole) {
   std::vector<test::FoodRow> foods;
   for (int i = 0; i < 4500; ++i) {
     const std::string n = std::to_string(100000 + i);
-    foods.push_back({n, "Mat " + n, "Grupp " + std::to_string(i % 7), "", "port", "100", "", {}, {}});
+    foods.push_back(
+        {n, "Mat " + n, "Grupp " + std::to_string(i % 7), "", "port", "100", "", {}, {}});
   }
   f.WriteFoods(foods);
   ASSERT_FALSE(f.Start());

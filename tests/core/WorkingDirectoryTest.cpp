@@ -17,7 +17,9 @@ TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
     std::optional<std::string> expected;
   } cases[] = {
       {"Äta\nSova\n", 0, "\xC4ta\r\nSova\r\n"},
-      {"\xEF\xBB\xBF" "a\r\nb", 0, "a\r\nb\r\n"},
+      {"\xEF\xBB\xBF"
+       "a\r\nb",
+       0, "a\r\nb\r\n"},
       {"a\n", 3, "a\r\n\r\n\r\n"},
       {"Mörk ≥ 70%\n", 0, "M\xF6rk >= 70%\r\n"},
       {"a\nb\nc\n", 2, std::nullopt},
@@ -29,7 +31,8 @@ TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
 
 TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
   std::string header;
-  for (const auto& f : NormsTableDef().fields) header += (header.empty() ? "" : ",") + ToUtf8(f.name);
+  for (const auto& f : NormsTableDef().fields)
+    header += (header.empty() ? "" : ",") + ToUtf8(f.name);
   const std::string good = header + "\n12,Kvinna 15-18 år,,,,,,2012" + std::string(57, ',') + "\n";
   std::string error;
   const auto rows = NormRowsFromCsv(*ParseCsv(good), "normer.csv", &error);

@@ -13,57 +13,57 @@ using namespace literals;
 
 const std::array<std::string_view, 51>& AgencyNutrientColumns() {
   static const std::array<std::string_view, 51> columns = {
-      "Energi (kJ)",                         // 15
-      "Energi (kcal)",                       // 16
-      "Vatten (g)",                          // 17
-      "Aska (g)",                            // 18
-      "Protein (g)",                         // 19
-      "Fett, totalt (g)",                    // 20
-      "Kolhydrater, tillgängliga (g)",       // 21
-      "Retinol (µg)",                        // 22
-      "Betakaroten/β-Karoten (µg)",          // 23
-      "Vitamin A (RE/µg)",                   // 24
-      "Vitamin D (µg)",                      // 25
-      "Vitamin E (mg)",                      // 26
-      "Tiamin (mg)",                         // 27
-      "Vitamin C (mg)",                      // 28
-      "Riboflavin (mg)",                     // 29
-      "Niacin (mg)",                         // 30
-      "Niacinekvivalenter (NE/mg)",          // 31
-      "Vitamin B6 (mg)",                     // 32
-      "Vitamin B12 (µg)",                    // 33
-      "Kalcium, Ca (mg)",                    // 34
-      "Fosfor, P (mg)",                      // 35
-      "Järn, Fe (mg)",                       // 36
-      "Magnesium, Mg (mg)",                  // 37
-      "Natrium, Na (mg)",                    // 38
-      "Kalium, K (mg)",                      // 39
-      "Zink, Zn (mg)",                       // 40
-      "Summa mättade fettsyror (g)",         // 41
-      "Summa enkelomättade fettsyror (g)",   // 42
-      "Summa fleromättade fettsyror (g)",    // 43
-      "Kolesterol (mg)",                     // 44
-      "Monosackarider (g)",                  // 45
-      "Disackarider (g)",                    // 46
-      "",                                    // 47 sucrose: not in the export
-      "Fibrer (g)",                          // 48
-      "Alkohol (g)",                         // 49
-      "Fettsyra 4:0-10:0 (g)",               // 50
-      "Laurinsyra C12:0 (g)",                // 51
-      "Myristinsyra C14:0 (g)",              // 52
-      "Palmitinsyra C16:0 (g)",              // 53
-      "Stearinsyra C18:0 (g)",               // 54
-      "Arakidinsyra C20:0 (g)",              // 55
-      "Palmitoljesyra C16:1 (g)",            // 56
-      "Oljesyra C18:1 (g)",                  // 57
-      "Linolsyra C18:2 (g)",                 // 58
-      "Linolensyra C18:3 (g)",               // 59
-      "Arakidonsyra C20:4 (g)",              // 60
-      "EPA (C20:5) (g)",                     // 61
-      "DPA (C22:5) (g)",                     // 62
-      "DHA (C22:6) (g)",                     // 63
-      "Folat (µg)",                          // 64
-      "Selen, Se (µg)",                      // 65
+      "Energi (kJ)",                        // 15
+      "Energi (kcal)",                      // 16
+      "Vatten (g)",                         // 17
+      "Aska (g)",                           // 18
+      "Protein (g)",                        // 19
+      "Fett, totalt (g)",                   // 20
+      "Kolhydrater, tillgängliga (g)",      // 21
+      "Retinol (µg)",                       // 22
+      "Betakaroten/β-Karoten (µg)",         // 23
+      "Vitamin A (RE/µg)",                  // 24
+      "Vitamin D (µg)",                     // 25
+      "Vitamin E (mg)",                     // 26
+      "Tiamin (mg)",                        // 27
+      "Vitamin C (mg)",                     // 28
+      "Riboflavin (mg)",                    // 29
+      "Niacin (mg)",                        // 30
+      "Niacinekvivalenter (NE/mg)",         // 31
+      "Vitamin B6 (mg)",                    // 32
+      "Vitamin B12 (µg)",                   // 33
+      "Kalcium, Ca (mg)",                   // 34
+      "Fosfor, P (mg)",                     // 35
+      "Järn, Fe (mg)",                      // 36
+      "Magnesium, Mg (mg)",                 // 37
+      "Natrium, Na (mg)",                   // 38
+      "Kalium, K (mg)",                     // 39
+      "Zink, Zn (mg)",                      // 40
+      "Summa mättade fettsyror (g)",        // 41
+      "Summa enkelomättade fettsyror (g)",  // 42
+      "Summa fleromättade fettsyror (g)",   // 43
+      "Kolesterol (mg)",                    // 44
+      "Monosackarider (g)",                 // 45
+      "Disackarider (g)",                   // 46
+      "",                                   // 47 sucrose: not in the export
+      "Fibrer (g)",                         // 48
+      "Alkohol (g)",                        // 49
+      "Fettsyra 4:0-10:0 (g)",              // 50
+      "Laurinsyra C12:0 (g)",               // 51
+      "Myristinsyra C14:0 (g)",             // 52
+      "Palmitinsyra C16:0 (g)",             // 53
+      "Stearinsyra C18:0 (g)",              // 54
+      "Arakidinsyra C20:0 (g)",             // 55
+      "Palmitoljesyra C16:1 (g)",           // 56
+      "Oljesyra C18:1 (g)",                 // 57
+      "Linolsyra C18:2 (g)",                // 58
+      "Linolensyra C18:3 (g)",              // 59
+      "Arakidonsyra C20:4 (g)",             // 60
+      "EPA (C20:5) (g)",                    // 61
+      "DPA (C22:5) (g)",                    // 62
+      "DHA (C22:6) (g)",                    // 63
+      "Folat (µg)",                         // 64
+      "Selen, Se (µg)",                     // 65
   };
   return columns;
 }
@@ -102,7 +102,9 @@ int ColumnOf(const std::vector<std::string>& header, std::string_view name) {
   return -1;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 }  // namespace
 
@@ -178,7 +180,8 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
 
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (nutrientCol[i] < 0) continue;
-      const std::string_view cell = Trimmed(cells.Cell(r, static_cast<std::size_t>(nutrientCol[i])));
+      const std::string_view cell =
+          Trimmed(cells.Cell(r, static_cast<std::size_t>(nutrientCol[i])));
       if (cell.empty()) continue;  // no value: stays empty, reads as 0
       if (!CellNumber(cell)) return fail(at(r, columns[i]) + Quoted(cell) + " is not a number");
       row[14 + i] = std::string(cell);

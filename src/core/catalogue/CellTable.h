@@ -27,7 +27,8 @@ struct CellTable {
 std::optional<CellTable> ParseCsv(std::string_view utf8, std::string* error = nullptr);
 
 // ParseCsv on a whole file, which must be at most maxBytes long.
-std::optional<CellTable> ReadCsvFile(const std::filesystem::path& path, std::string* error = nullptr,
+std::optional<CellTable> ReadCsvFile(const std::filesystem::path& path,
+                                     std::string* error = nullptr,
                                      std::size_t maxBytes = std::size_t{256} << 20);
 
 // True when text is well-formed UTF-8.

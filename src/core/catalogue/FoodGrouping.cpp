@@ -34,9 +34,9 @@ Columns Find(const CellTable& t, const std::vector<std::string>& names) {
 }
 
 const std::vector<std::string>& UnitColumnNames() {
-  static const std::vector<std::string> names = {"Enhet", "Portionsstorlek", "Enhet1", "Port1",
-                                                 "Enhet2", "Port2", "Enhet3", "Port3",
-                                                 "Enhet4", "Port4"};
+  static const std::vector<std::string> names = {
+      "Enhet", "Portionsstorlek", "Enhet1", "Port1",  "Enhet2",
+      "Port2", "Enhet3",          "Port3",  "Enhet4", "Port4"};
   return names;
 }
 
@@ -93,7 +93,8 @@ std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
   std::vector<std::string> names = {"Gruppering", "Bildgrupp"};
   names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
   const Columns gc = Find(groups, names);
-  if (!gc.missing.empty()) return fail(std::string(groupsName) + ": row 1: missing columns " + gc.missing);
+  if (!gc.missing.empty())
+    return fail(std::string(groupsName) + ": row 1: missing columns " + gc.missing);
   for (std::size_t r = 1; r < groups.rows.size(); ++r) {
     if (RowIsEmpty(groups.rows[r])) continue;
     GroupRow row;
@@ -107,7 +108,8 @@ std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
   names = {"Nyckelord"};
   names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
   const Columns uc = Find(units, names);
-  if (!uc.missing.empty()) return fail(std::string(unitsName) + ": row 1: missing columns " + uc.missing);
+  if (!uc.missing.empty())
+    return fail(std::string(unitsName) + ": row 1: missing columns " + uc.missing);
   for (std::size_t r = 1; r < units.rows.size(); ++r) {
     if (RowIsEmpty(units.rows[r])) continue;
     const std::string keyword =

@@ -36,8 +36,9 @@ class FoodGrouping {
 
   // From the two tables; the names are used in messages. nullopt and a message (UTF-8)
   // naming the file, row and column when a column is missing or a number is not one.
-  static std::optional<FoodGrouping> FromTables(const CellTable& groups, std::string_view groupsName,
-                                                const CellTable& units, std::string_view unitsName,
+  static std::optional<FoodGrouping> FromTables(const CellTable& groups,
+                                                std::string_view groupsName, const CellTable& units,
+                                                std::string_view unitsName,
                                                 std::string* error = nullptr);
   // Reads food-groups.csv and food-units.csv from a directory.
   static std::optional<FoodGrouping> Load(const std::filesystem::path& dataDir,

@@ -12,7 +12,9 @@ namespace {
 constexpr int kFirstNutrientField = 14;
 constexpr int kLastNutrientField = 64;
 
-bool IsPlaceholder(const RowTexts& row) { return UpperSwedish(row[1]) == "RESERV"; }
+bool IsPlaceholder(const RowTexts& row) {
+  return UpperSwedish(row[1]) == "RESERV";
+}
 
 }  // namespace
 

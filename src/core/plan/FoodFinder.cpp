@@ -17,7 +17,8 @@ namespace {
 const std::array<char, 256>& UpperTable() {
   static const std::array<char, 256> table = [] {
     std::array<char, 256> t{};
-    for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = UpperSwedish(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+      t[static_cast<std::size_t>(b)] = UpperSwedish(static_cast<char>(b));
     return t;
   }();
   return table;
@@ -168,7 +169,8 @@ void FilterFoodsBySlvGroup(Session& s, std::string_view group) {
 }
 
 void SearchFoodsByName(Session& s) {
-  const auto typed = s.Ui.InputText("Skriv ett ord att söka på (t.ex. soppa)"_wv, "Sökord+ENTER"_wv);
+  const auto typed =
+      s.Ui.InputText("Skriv ett ord att söka på (t.ex. soppa)"_wv, "Sökord+ENTER"_wv);
   if (!typed || typed->empty()) return;
   ClearBox(s.FoodBox);
   const UpperWord w(UpperSwedish(*typed));

@@ -170,7 +170,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     ExportFoods foods = FoodRowsFromExport(*cells, *grouping, source.string());
     if (!foods.error.empty()) return Failed(std::move(report), foods.error);
     for (const auto& g : foods.unknownGroups) {
-      report.notes.push_back("group \"" + g + "\" has no row in food-groups.csv: filed under Övrigt");
+      report.notes.push_back("group \"" + g +
+                             "\" has no row in food-groups.csv: filed under Övrigt");
     }
     if (missing("nvbase100.db")) {
       std::vector<RowTexts> rows = foods.rows;
