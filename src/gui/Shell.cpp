@@ -20,9 +20,13 @@
 #include "gui/TFormsiffror.h"
 #include "gui/Tformnvval.h"
 
+// The GUI is a static library: its resources need an explicit start.
+static void InitGuiResources() { Q_INIT_RESOURCE(resources); }
+
 namespace nv {
 
 Shell::Shell(Dialogs& dialogs) : session_(dialogs, *this) {
+  InitGuiResources();
   const QLocale locale = QLocale::system();
   const QString point = locale.decimalPoint();
   session_.DecimalSeparator = point.isEmpty() ? ',' : point.at(0).toLatin1();
