@@ -6,6 +6,7 @@
 #include "person/Norms.h"
 #include "person/NutrientSelection.h"
 #include "person/Settings.h"
+#include "plan/FoodFinder.h"
 #include "plan/MealEditing.h"
 #include "text/Literal.h"
 #include "text/Text.h"
@@ -43,6 +44,7 @@ std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
   LoadNutrientSelection(s);
+  StartFoodTableWindow(s);
   // The settings window comes late in the creation order; its first recalculation sees
   // everything the earlier windows set up.
   LoadSettings(s);
