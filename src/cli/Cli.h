@@ -26,4 +26,9 @@ struct CommandInfo {
 // Prints a UTF-8 line to standard error and returns the exit code 1 or 2.
 int Fail(const std::string& utf8Message, int code = 1);
 
+// The commands.
+int RunInit(const GlobalOptions& options, const Args& args);
+int RunImportFoods(const GlobalOptions& options, const Args& args);
+int RunTop(const GlobalOptions& options, const Args& args);
+
 }  // namespace nv::cli

@@ -15,13 +15,13 @@ int Fail(const std::string& utf8Message, int code) {
   return code;
 }
 
-int RunTop(const GlobalOptions&, const Args&);
-
 namespace {
 
 const CommandInfo kCommands[] = {
     // Commands are added here as they come.
-    {"top", "top N [--per-100g | --per-portion]", RunTop},
+    {"init", "init [--data DIR] DIR            build a working directory from the bundled data", RunInit},
+    {"import-foods", "import-foods [--data DIR] FILE   rebuild the food tables from the agency's .xlsx or .csv export", RunImportFoods},
+    {"top", "top N [--per-100g | --per-portion]   the foods richest in nutrient N", RunTop},
     {nullptr, nullptr, nullptr},
 };
 

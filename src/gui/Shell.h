@@ -12,6 +12,19 @@
 namespace nv {
 
 class TForm1;
+class TFormNorm;
+class Tformnvval;
+class TFormTab;
+class TFormAktskapa;
+class TFormAktiv;
+class TFormTips;
+class TFormInfotext;
+class TFormToppen;
+class TFormUt;
+class TFormUtskriftsval2;
+class TFormInst;
+class TFormSalt;
+class TFormsiffror;
 
 class Shell : public RefreshSink {
  public:
@@ -20,6 +33,19 @@ class Shell : public RefreshSink {
 
   Session& session() { return session_; }
   TForm1* mainWindow() const { return form1_.get(); }
+  TFormNorm* formNorm() const { return formNorm_.get(); }
+  Tformnvval* formNvval() const { return formNvval_.get(); }
+  TFormTab* formTab() const { return formTab_.get(); }
+  TFormAktskapa* formAktskapa() const { return formAktskapa_.get(); }
+  TFormAktiv* formAktiv() const { return formAktiv_.get(); }
+  TFormTips* formTips() const { return formTips_.get(); }
+  TFormInfotext* formInfotext() const { return formInfotext_.get(); }
+  TFormToppen* formToppen() const { return formToppen_.get(); }
+  TFormUt* formUt() const { return formUt_.get(); }
+  TFormUtskriftsval2* formUtskriftsval2() const { return formUtskriftsval2_.get(); }
+  TFormInst* formInst() const { return formInst_.get(); }
+  TFormSalt* formSalt() const { return formSalt_.get(); }
+  TFormsiffror* formSiffror() const { return formSiffror_.get(); }
 
   // Runs the start-up in the directory dir and creates the windows. nullopt, or the
   // message to show before the program ends.
@@ -38,7 +64,21 @@ class Shell : public RefreshSink {
 
  private:
   Session session_;
+  // Destroyed in reverse order: the main window last.
   std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TFormNorm> formNorm_;
+  std::unique_ptr<Tformnvval> formNvval_;
+  std::unique_ptr<TFormTab> formTab_;
+  std::unique_ptr<TFormAktskapa> formAktskapa_;
+  std::unique_ptr<TFormAktiv> formAktiv_;
+  std::unique_ptr<TFormTips> formTips_;
+  std::unique_ptr<TFormInfotext> formInfotext_;
+  std::unique_ptr<TFormToppen> formToppen_;
+  std::unique_ptr<TFormUt> formUt_;
+  std::unique_ptr<TFormUtskriftsval2> formUtskriftsval2_;
+  std::unique_ptr<TFormInst> formInst_;
+  std::unique_ptr<TFormSalt> formSalt_;
+  std::unique_ptr<TFormsiffror> formSiffror_;
 };
 
 }  // namespace nv

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "../core/Fixture.h"
+#include "Fixture.h"
 #include "CliRun.h"
 
 namespace nv::test {
 namespace {
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
 
 class TopCli : public ::testing::Test {
  protected:
@@ -17,9 +23,10 @@ class TopCli : public ::testing::Test {
     });
     ASSERT_FALSE(f.Start());
   }
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--workdir", f.dir.path().string()});
-    return RunCli(args, f.dir / "stderr.txt");
+  CliResult Run(const std::vector<std::string>& args) {
+    std::string line = "--workdir " + Quoted(f.dir.path().string());
+    for (const auto& a : args) line += " " + Quoted(a);
+    return RunCli(line);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSink.h"
 #include "TestSupport.h"
 #include "app/RefreshSink.h"
 #include "app/ScriptedDialogs.h"
@@ -66,7 +67,7 @@ class Fixture {
  public:
   TempDir dir;
   ScriptedDialogs dialogs;
-  RefreshSink sink;
+  RecordingSink sink;
   std::unique_ptr<Session> session;
 
   void WriteFoods(const std::vector<FoodRow>& foods, const std::string& table = "nvbase100") {
@@ -97,6 +98,7 @@ class Fixture {
     if (!fs::exists(dir / "nvbase2005.db")) WriteFoods({}, "nvbase2005");
     if (!fs::exists(dir / "normer.db")) WriteNorms({{12, "Kvinna 15-18 \xE5r", {{15, 9200}, {16, 2199}}}});
     if (!fs::exists(dir / "nvnamn.txt")) WriteFile(dir / "nvnamn.txt", FixtureCatalogue());
+    if (!fs::exists(dir / "nvval.txt")) WriteFile(dir / "nvval.txt", "");
     if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
     session = std::make_unique<Session>(dialogs, sink);
     session->Dir = dir.path();

@@ -2,6 +2,9 @@
 
 #include "analysis/Recalculate.h"
 
+#include <cstring>
+#include <random>
+
 namespace nv {
 namespace {
 
@@ -133,6 +136,44 @@ TEST(Recalculate, CountsTheSelection) {
   c.selection.Selected[3] = true;  // outside 15..65: not counted
   c.Run();
   EXPECT_EQ(c.selection.SelectedCount, 2);
+}
+
+TEST(Recalculate, SumsAndRowPercentagesAreThoseOfThePlainFormulas) {
+  // Every requirement kind (ordinary, at and below the 0.001 threshold, zero, negative)
+  // and every nutrient slot, against the formulas written out one value at a time.
+  Calc c;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> value(-5.0f, 400.0f);
+  const float special[] = {0.001f, 0.0009f, 0.0f, -3.0f, 1e-7f};
+  for (int i = 0; i < kNutrientCount; ++i) {
+    c.norm.Requirement[i] = i < 5 ? special[i] : value(rng) + 5.0f;
+  }
+  for (int d = 0; d < kDays; ++d)
+    for (int m = 0; m < kMeals; ++m)
+      for (int r = 1; r <= 29; r += 1 + (d + m + r) % 3) {
+        TMealRow& row = c.Add(d, m, r, value(rng), {});
+        for (float& v : row.Per100g) v = value(rng);
+      }
+  c.Run();
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) {
+      NutrientValues sum{};
+      for (int r = 1; r <= 29; ++r) {
+        const TMealRow& row = c.plan.Row(d, m, r);
+        if (IsEmptyRow(row)) continue;
+        for (int i = 0; i < kNutrientCount; ++i) {
+          const double g = row.Grams, p = row.Per100g[i], q = c.norm.Requirement[i];
+          sum[i] = static_cast<float>(static_cast<double>(sum[i]) + 0.01 * g * p);
+          const float pct = q > 0.001 ? static_cast<float>(g * p / q) : 0.0f;
+          ASSERT_TRUE(same(c.totals.RowPercent[d][m][r][i], pct)) << d << m << r << " " << i;
+        }
+      }
+      for (int i = 0; i < kNutrientCount; ++i) {
+        ASSERT_TRUE(same(c.totals.MealSum[d][m][i], sum[i])) << d << m << " " << i;
+      }
+    }
+  }
 }
 
 }  // namespace nv

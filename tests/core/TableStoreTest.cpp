@@ -106,3 +106,29 @@ TEST(TableStore, IntegerKeys) {
 }
 
 }  // namespace nv
+
+namespace nv {
+
+TEST(TableStore, ALimitedWalkReadsOnlyItsFieldsAndCanStillEdit) {
+  test::Fixture f;
+  f.WriteFoods({{"2", "B", "G", "", "st", "150", "", {{16, 20}}, {}},
+                {"1", "A", "G", "", "st", "100", "", {{16, 10}}, {}}});
+  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->SelectIndex("livsmedel"));
+  t->First({t->FieldIndex("livsmedel"), 15});
+  EXPECT_EQ(t->TextByName("livsmedel"), "A");
+  EXPECT_EQ(t->FloatAt(15), 10.0);
+  EXPECT_EQ(t->TextByName("kod"), "");  // not read by this walk
+  ASSERT_TRUE(t->Edit() && t->SetText("kgpris", "9,50") && t->Post());
+  EXPECT_EQ(t->TextByName("livsmedel"), "A");  // still on the edited record
+  t->Next();
+  EXPECT_EQ(t->TextByName("livsmedel"), "B");
+  // A find reads the whole record; a plain walk does again.
+  ASSERT_TRUE(t->FindKey("1"));
+  EXPECT_EQ(t->TextByName("kgpris"), "9,50");
+  t->First();
+  EXPECT_EQ(t->TextByName("kod"), "1");
+}
+
+}  // namespace nv

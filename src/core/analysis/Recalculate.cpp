@@ -1,5 +1,7 @@
 #include "analysis/Recalculate.h"
 
+#include <cstring>
+
 namespace nv {
 namespace {
 
@@ -7,6 +9,52 @@ namespace {
 // are formed in double.
 inline void Accumulate(float& sum, double addend) {
   sum = static_cast<float>(static_cast<double>(sum) + addend);
+}
+
+// One food row into its meal's sums and its row percentages, two nutrients at a time.
+// Every element is computed exactly as the plain formulas do (the same double products,
+// quotient and roundings), so the results are bit for bit those of a scalar loop.
+using Double2 = double __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+using Mask2 = long long __attribute__((vector_size(16)));
+
+struct RowDivisors {
+  // The requirement where it allows a row percentage, else 1 (the result is then masked).
+  alignas(16) std::array<double, kNutrientCount + 1> divisor{};
+  alignas(16) std::array<long long, kNutrientCount + 1> keep{};
+};
+
+inline Double2 Load2(const float* p) {
+  Float2 f;
+  std::memcpy(&f, p, sizeof f);
+  return __builtin_convertvector(f, Double2);
+}
+
+inline void Store2(float* p, Double2 v) {
+  const Float2 f = __builtin_convertvector(v, Float2);
+  std::memcpy(p, &f, sizeof f);
+}
+
+void AddRow(const float* per100g, double grams, const RowDivisors& rd, float* sum,
+            float* rowPercent) {
+  const Double2 g = {grams, grams};
+  const Double2 hundredth = {0.01, 0.01};
+  int i = 0;
+  for (; i + 1 < kNutrientCount; i += 2) {
+    const Double2 per100 = Load2(per100g + i);
+    Store2(sum + i, Load2(sum + i) + hundredth * g * per100);
+    Double2 divisor;
+    Mask2 keep;
+    std::memcpy(&divisor, rd.divisor.data() + i, sizeof divisor);
+    std::memcpy(&keep, rd.keep.data() + i, sizeof keep);
+    const Double2 pct = g * per100 / divisor;
+    Store2(rowPercent + i, reinterpret_cast<Double2>(reinterpret_cast<Mask2>(pct) & keep));
+  }
+  for (; i < kNutrientCount; ++i) {
+    const double per100 = per100g[i];
+    Accumulate(sum[i], 0.01 * grams * per100);
+    rowPercent[i] = rd.keep[i] ? static_cast<float>(grams * per100 / rd.divisor[i]) : 0.0f;
+  }
 }
 
 TEnergyShares SharesOf(const NutrientValues& amounts) {
@@ -61,11 +109,13 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
 
   // Which requirements allow a row percentage (above 0.001) or a sum percentage (above 0).
   std::array<double, kNutrientCount> requirement{};
-  std::array<bool, kNutrientCount> rowPercentOk{};
   std::array<bool, kNutrientCount> percentOk{};
+  RowDivisors rowDivisors;
   for (int i = 0; i < kNutrientCount; ++i) {
     requirement[i] = req[i];
-    rowPercentOk[i] = requirement[i] > 0.001;
+    const bool rowPercentOk = requirement[i] > 0.001;
+    rowDivisors.divisor[i] = rowPercentOk ? requirement[i] : 1.0;
+    rowDivisors.keep[i] = rowPercentOk ? -1 : 0;
     percentOk[i] = requirement[i] > 0.0;
   }
 
@@ -79,14 +129,8 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         const TMealRow& row = meal[r];
         if (IsEmptyRow(row)) continue;
-        const double grams = row.Grams;
-        NutrientValues& rowPercent = t.RowPercent[d][m][r];
-        for (int i = 0; i < kNutrientCount; ++i) {
-          const double per100 = row.Per100g[i];
-          Accumulate(sum[i], 0.01 * grams * per100);
-          rowPercent[i] =
-              rowPercentOk[i] ? static_cast<float>(grams * per100 / requirement[i]) : 0.0f;
-        }
+        AddRow(row.Per100g.data(), row.Grams, rowDivisors, sum.data(),
+               t.RowPercent[d][m][r].data());
       }
     }
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/BarPaging.h"
 #include "analysis/NutrientTotals.h"
 #include "app/Dialogs.h"
 #include "app/RefreshSink.h"
@@ -19,6 +20,7 @@
 #include "catalogue/TableStore.h"
 #include "person/Activities.h"
 #include "person/Records.h"
+#include "person/Settings.h"
 #include "plan/DietPlan.h"
 
 namespace nv {
@@ -67,6 +69,7 @@ class Session {
   TMeal MealClipboard = EmptyMeal();
   bool UnitHintPending = true;
   bool PriceWriteThrough = true;
+  std::vector<std::string> UnitChoices;  // ListBoxVikter's items while it is shown
 
   // Results and the person.
   TNutrientTotals& Totals() { return *totals_; }
@@ -79,6 +82,18 @@ class Session {
   std::array<std::array<std::string, 2>, 300> ActivityCatalogue{};
   std::vector<std::string> AdviceLines;            // the advice texts, each line with its tag
   std::array<std::vector<std::string>, 32> AdviceEditorTexts{};  // the editor's 32 text boxes
+
+  // The analysis area and its windows.
+  bool ShowEnergyPies = false;     // "Energicirklar" pressed instead of "Staplar"
+  TBarPaging BarPaging{};
+  bool NumbersWindowOpen = false;  // TFormsiffror shown
+
+  // The norms window's grid is editable once the password was given.
+  bool NormTableUnlocked = false;
+  // The nutrient selection window's check boxes (the pending choice), by nutrient number.
+  std::array<bool, kLastNutrient + 1> SelectionTicks{};
+  // The settings window's cells, lock and status label.
+  TSettingsWindow SettingsWindow{};
 
   // The main window's title.
   std::string Title;

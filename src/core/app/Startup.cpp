@@ -5,6 +5,9 @@
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
 #include "person/Norms.h"
+#include "person/NutrientSelection.h"
+#include "person/Settings.h"
+#include "plan/FoodFinder.h"
 #include "plan/MealEditing.h"
 #include "text/Literal.h"
 #include "text/Text.h"
@@ -41,7 +44,12 @@ std::optional<std::string> StartMainWindow(Session& s) {
 std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
-  LoadAdviceTexts(s);  // TFormInfotext
+  LoadNutrientSelection(s);
+  StartFoodTableWindow(s);
+  LoadAdviceTexts(s);  // the advice-text editor
+  // The settings window comes late in the creation order; its first recalculation sees
+  // everything the earlier windows set up.
+  LoadSettings(s);
   return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ void BuildFoodList(Session& s) {
   s.FoodList.reserve(static_cast<std::size_t>(t.RecordCount()));
   std::string lastGroup;
   bool haveLast = false;
-  for (t.First(); !t.Eof(); t.Next()) {
+  for (t.First({kod, name, g1, g2, unit, portion}); !t.Eof(); t.Next()) {
     TFoodListEntry e;
     e.kod = Cut(t.TextAt(kod), 12);
     e.livsmedel = Cut(t.TextAt(name), 80);

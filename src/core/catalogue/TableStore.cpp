@@ -74,10 +74,13 @@ void RegisterCollation(sqlite3* db) {
 
 std::string FloatText(double value) {
   char buf[64];
+  // 15 digits give the short texts people typed ("0.1", not "0.10000000000000001"); the
+  // few values that need more get 17, so that a table copied through text stays exact.
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-  std::string s(buf, r.ptr);
-  // to_chars general may give an exponent form for very large or small values; keep it.
-  return s;
+  double back = 0;
+  std::from_chars(buf, r.ptr, back);
+  if (back != value) r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+  return std::string(buf, r.ptr);
 }
 
 std::filesystem::path TableStore::FileOf(const std::filesystem::path& dir, std::string_view name) {
@@ -318,6 +321,26 @@ void TableStore::Step() {
 }
 
 void TableStore::First() {
+  walkFields_.clear();
+  StartWalk();
+}
+
+void TableStore::First(const std::vector<int>& fields) {
+  walkFields_.clear();
+  for (int f : fields) {
+    if (f >= 0 && f < static_cast<int>(fields_.size())) walkFields_.push_back(f);
+  }
+  // An empty choice still reads nothing but the record's place: keep it a limited walk.
+  if (walkFields_.empty()) walkFields_.push_back(-1);
+  StartWalk();
+}
+
+int TableStore::StatementColumn(int position) const {
+  if (current_ == walk_ && !walkFields_.empty()) return walkColumn_[static_cast<std::size_t>(position)];
+  return position + 1;
+}
+
+void TableStore::StartWalk() {
   const std::string table = Quote(ToUtf8(name_));
   std::string order;
   if (orderField_ >= 0) {
@@ -335,7 +358,19 @@ void TableStore::First() {
   } else {
     order = "rowid";
   }
-  if (!Prepare("SELECT rowid, * FROM " + table + " ORDER BY " + order)) {
+  std::string columns = "*";
+  walkColumn_.clear();
+  if (!walkFields_.empty()) {
+    walkColumn_.assign(fields_.size(), -1);
+    columns = "NULL";  // keeps the statement valid when no field was chosen
+    int col = 1;
+    for (int f : walkFields_) {
+      if (f < 0) continue;
+      columns += ", " + Quote(ToUtf8(fields_[static_cast<std::size_t>(f)].name));
+      walkColumn_[static_cast<std::size_t>(f)] = ++col;
+    }
+  }
+  if (!Prepare("SELECT rowid, " + columns + " FROM " + table + " ORDER BY " + order)) {
     eof_ = true;
     return;
   }
@@ -352,7 +387,7 @@ void TableStore::Next() {
 }
 
 void TableStore::Reposition(std::int64_t rowid) {
-  First();
+  StartWalk();
   while (!eof_ && sqlite3_column_int64(current_, 0) != rowid) Step();
 }
 
@@ -405,7 +440,8 @@ std::string TableStore::ColumnText(int position) const {
   if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return {};
   const auto& pend = pending_[static_cast<std::size_t>(position)];
   if (editing_ && pend) return FromUtf8(*pend);
-  const int col = position + 1;
+  const int col = StatementColumn(position);
+  if (col < 0) return {};
   switch (sqlite3_column_type(current_, col)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(current_, col));
@@ -422,7 +458,8 @@ double TableStore::ColumnFloat(int position) const {
   if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return 0.0;
   const auto& pend = pending_[static_cast<std::size_t>(position)];
   if (editing_ && pend) return ParseNumber(FromUtf8(*pend));
-  const int col = position + 1;
+  const int col = StatementColumn(position);
+  if (col < 0) return 0.0;
   switch (sqlite3_column_type(current_, col)) {
     case SQLITE_NULL: return 0.0;
     case SQLITE_INTEGER:
@@ -443,7 +480,8 @@ double TableStore::FloatAt(int position) const { return ColumnFloat(position); }
 std::int64_t TableStore::IntegerByName(std::string_view field) const {
   const int pos = ResolveField(field);
   if (!current_ || pos < 0) return 0;
-  return sqlite3_column_int64(current_, pos + 1);
+  const int col = StatementColumn(pos);
+  return col < 0 ? 0 : sqlite3_column_int64(current_, col);
 }
 
 bool TableStore::Edit() {
@@ -550,6 +588,8 @@ bool TableStore::Post() {
 }
 
 void TableStore::Cancel() {
+  // Every step of a walk cancels: only touch the pending values when there are any.
+  if (!editing_) return;
   editing_ = false;
   pending_.assign(fields_.size(), std::nullopt);
 }

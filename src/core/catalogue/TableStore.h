@@ -67,6 +67,10 @@ class TableStore : public RecordView {
   // Walk: First positions on the first record; Next on the following; Eof is true when
   // the walk has passed the last record (or the table is empty).
   void First();
+  // A walk that reads only the fields at these positions; the others read as empty. For
+  // readers that need a few fields of every record (the food list): SQLite then decodes
+  // only those columns.
+  void First(const std::vector<int>& fields);
   void Next();
   bool Eof() const { return eof_; }
   std::int64_t RecordCount();
@@ -98,6 +102,8 @@ class TableStore : public RecordView {
   bool Prepare(const std::string& sql);
   void Step();
   void Reposition(std::int64_t rowid);
+  void StartWalk();
+  int StatementColumn(int position) const;
   int ResolveField(std::string_view name) const;
   std::string ColumnText(int position) const;
   double ColumnFloat(int position) const;
@@ -108,6 +114,8 @@ class TableStore : public RecordView {
   int primaryKey_ = -1;
   std::vector<std::pair<std::string, int>> indexes_;  // name, field position
   int orderField_ = -1;  // -1: primary key
+  std::vector<int> walkFields_;   // the fields a limited walk reads; empty: all
+  std::vector<int> walkColumn_;   // statement column of each field in a limited walk, -1 none
   sqlite3_stmt* walk_ = nullptr;
   sqlite3_stmt* current_ = nullptr;  // the statement whose row is the current record
   bool eof_ = true;

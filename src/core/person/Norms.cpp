@@ -1,6 +1,9 @@
 #include "person/Norms.h"
 
+#include "app/PasswordPrompt.h"
+#include "app/Recalculate.h"
 #include "app/Session.h"
+#include "text/Numbers.h"
 #include "text/Text.h"
 
 namespace nv {
@@ -32,6 +35,36 @@ std::optional<std::string> StartNormsWindow(Session& s) {
   s.Norm.PersonText = "Norm: " + s.Norm.NormName;
   s.SetTitle(s.Norm.PersonText);
   return std::nullopt;
+}
+
+bool PositionNormTable(Session& s, int nr) {
+  return s.Norms && s.Norms->FindKey(std::to_string(nr));
+}
+
+std::string StandardNormText(const TCurrentNorm& norm) {
+  const double kj = norm.Requirement[Slot(nutrient::EnergyKj)];
+  const double kcal = norm.Requirement[Slot(nutrient::EnergyKcal)];
+  return "Norm: " + norm.NormName + "  " + Whole(kj) + " kJ/dag (" + Whole(kcal) + " kcal/dag)";
+}
+
+void ChooseStandardNorm(Session& s) {
+  if (s.Norms && s.Norms->HasCurrent()) {
+    TakeNormRow(*s.Norms, s.Norm);
+  } else {
+    // An empty table: as at start, an empty name and zero values.
+    s.Norm.NormName.clear();
+    s.Norm.Requirement.fill(0.0f);
+  }
+  s.Norm.PersonText = StandardNormText(s.Norm);
+  s.SetTitle(s.Norm.PersonText);
+  s.Norm.NormKind = kStandardNorm;
+  Recalculate(s);
+}
+
+bool UnlockNormTable(Session& s) {
+  if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
+  s.NormTableUnlocked = true;
+  return true;
 }
 
 }  // namespace nv

@@ -23,4 +23,20 @@ class Session;
 // message when the table cannot be opened.
 std::optional<std::string> StartNormsWindow(Session& session);
 
+// Makes the norms-table row with the number nr current (the grid's click on a row, read
+// fresh from the table). False when there is no such row.
+bool PositionNormTable(Session& session, int nr);
+
+// A click in the norms grid: the table's current row becomes the requirement, with
+// PersonText "Norm: <name>  <kJ> kJ/dag (<kcal> kcal/dag)" as the window title,
+// NormKind "standardnorm", then a recalculation.
+void ChooseStandardNorm(Session& session);
+
+// The PersonText of a standard norm taken by a click.
+std::string StandardNormText(const TCurrentNorm& norm);
+
+// "Klicka här för att ändra i normtabellen.": the edit password makes the grid editable
+// (Session::NormTableUnlocked) for the rest of the run. True when it matched.
+bool UnlockNormTable(Session& session);
+
 }  // namespace nv

@@ -1,11 +1,79 @@
 #include "plan/MealEditing.h"
 
+#include "app/Recalculate.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
 #include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
 
 namespace nv {
 using namespace literals;
+
+namespace {
+
+constexpr int kFirstCol = 0;
+constexpr int kLastCol = 4;
+
+bool IsFoodRow(int row) {
+  return row >= kFirstFoodRow && row <= kLastFoodRow;
+}
+
+// The Enter key and the amount buttons change a row that holds a code; an empty row's
+// code "0" counts, only a row without any code text does not.
+bool HoldsCode(const TMealRow& row) {
+  return !row.Code.empty();
+}
+
+TMealRow& EditedRow(Session& s) {
+  return s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, EditRow(s));
+}
+
+// Moves the grid's current cell, which selects it as a click would.
+void MoveGridCell(Session& s, int row, int col) {
+  SelectCell(s, row, col);
+  s.Sink.SetGridCurrentCell(row, col);
+}
+
+// The price typed for a food also goes into nvbase100, exactly as typed. False when the
+// write failed; a food no longer in the table is nothing to write.
+bool WritePriceThrough(Session& s, const std::string& code, std::string_view typed) {
+  if (!s.Foods) return false;
+  TableStore& foods = *s.Foods;
+  if (!foods.FindKey(code)) return true;
+  if (foods.Edit() && foods.SetText("kgpris", typed) && foods.Post()) return true;
+  foods.Cancel();
+  return false;
+}
+
+void EnterPrice(Session& s, std::string_view cellText) {
+  if (s.Settings.PricesLocked) {
+    s.Ui.Message("Du kan inte ändra i denna kolumn"_wv);
+    return;
+  }
+  TMealRow& row = EditedRow(s);
+  if (!HoldsCode(row)) return;
+  row.PricePerKg = ParseNumber(cellText);
+  if (s.PriceWriteThrough && !WritePriceThrough(s, row.Code, cellText)) {
+    s.Ui.Message("Priserna ändras endast temporärt."_wv);
+    s.PriceWriteThrough = false;
+  }
+  Recalculate(s);
+}
+
+// "120 g/port" -> 120 and "port": the grams before the first blank, the unit after "/".
+void ParseUnitItem(const std::string& item, float& grams, std::string& unit) {
+  const std::size_t blank = item.find(' ');
+  grams = ParseNumber(std::string_view(item).substr(0, blank));
+  const std::size_t slash = item.find('/');
+  unit = slash == std::string::npos ? std::string() : item.substr(slash + 1);
+}
+
+std::string UnitItem(double grams, std::string_view unit) {
+  return PadRight(Whole(grams), 3) + " g/" + std::string(unit);
+}
+
+}  // namespace
 
 bool NewCalculation(Session& s) {
   if (s.Pos.Modified) {
@@ -21,6 +89,177 @@ bool NewCalculation(Session& s) {
   ClearPlan(s.Plan);
   s.SetTitle(s.Norm.PersonText);
   return true;
+}
+
+void NewCalculationCommand(Session& s) {
+  NewCalculation(s);
+  Recalculate(s);
+}
+
+int EditRow(const Session& s) {
+  return IsFoodRow(s.Pos.CurrentRow) ? s.Pos.CurrentRow : kFirstFoodRow;
+}
+
+void SelectCell(Session& s, int row, int col) {
+  if (!IsFoodRow(row) || col < kFirstCol || col > kLastCol) return;
+  s.Pos.CurrentRow = row;
+  s.Pos.CurrentCol = col;
+}
+
+void GridLeftClick(Session& s) {
+  Recalculate(s);
+  s.Sink.HideUnitList();
+}
+
+void GridEnter(Session& s, std::string_view cellText) {
+  switch (s.Pos.CurrentCol) {
+    case 1: {
+      TMealRow& row = EditedRow(s);
+      if (HoldsCode(row)) {
+        const double n = ParseNumber(cellText);
+        const double unitGrams = row.UnitGrams;
+        row.Grams = unitGrams > 0.01 ? static_cast<float>(n * unitGrams) : 0.0f;
+        s.Pos.Modified = true;
+      }
+      Recalculate(s);
+      return;
+    }
+    case 3: {
+      TMealRow& row = EditedRow(s);
+      if (HoldsCode(row)) row.Grams = ParseNumber(cellText);
+      s.Pos.Modified = true;
+      Recalculate(s);
+      return;
+    }
+    case 4:
+      EnterPrice(s, cellText);
+      return;
+    default:
+      s.Ui.Message("Du kan inte ändra i denna kolumn"_wv);
+      Recalculate(s);
+      return;
+  }
+}
+
+void AddFood(Session& s, int row, bool insert) {
+  const TFoodListBox& box = s.FoodBox;
+  if (box.Selected < 0 || static_cast<std::size_t>(box.Selected) >= box.Hidden.size()) return;
+  if (row != 0 && !IsFoodRow(row)) return;
+  s.Pos.Modified = true;
+  if (s.UnitHintPending) {
+    s.Sink.ShowUnitHint();
+    s.UnitHintPending = false;
+  }
+  const int day = s.Pos.CurrentDay, meal = s.Pos.CurrentMeal;
+  const int t = row == 0 ? FirstEmptyRow(s.Plan, day, meal) : row;
+  s.Pos.CurrentRow = t;
+  if (insert) InsertRowAt(s.Plan, day, meal, t);
+
+  const std::string& hidden = box.Hidden[static_cast<std::size_t>(box.Selected)];
+  const std::string code = hidden.substr(0, hidden.find(';'));
+  if (!s.Foods || !s.Foods->FindKey(code)) {
+    s.Ui.Message("Livsmedel med nr " + code + " finns ej.");
+    return;
+  }
+  TMealRow& target = s.Plan.Row(day, meal, t);
+  FillRowFromFood(target, code, *s.Foods);
+  target.Grams = target.UnitGrams;
+  MoveGridCell(s, t, 1);
+  Recalculate(s);
+}
+
+std::vector<std::string> ShowUnitChoices(Session& s, int row) {
+  s.UnitChoices.clear();
+  if (!IsFoodRow(row)) {
+    s.Sink.HideUnitList();
+    return {};
+  }
+  MoveGridCell(s, row, s.Pos.CurrentCol);
+  const TMealRow& r = s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, row);
+  std::vector<std::string>& items = s.UnitChoices;
+  items.push_back(r.Name);
+  for (const TAltUnit& alt : r.AltUnit) {
+    const double grams = alt.Grams;
+    if (grams <= 0.001) continue;
+    items.push_back(UnitItem(grams, alt.Name));
+    if (alt.Name == "dl") {
+      items.push_back(UnitItem(grams / 6.6, "msk"));
+      items.push_back(UnitItem(grams / 20.0, "tsk"));
+    }
+  }
+  return items;
+}
+
+void ChooseUnit(Session& s, int index) {
+  if (index > 0 && static_cast<std::size_t>(index) < s.UnitChoices.size()) {
+    float grams = 0.0f;
+    std::string unit;
+    ParseUnitItem(s.UnitChoices[static_cast<std::size_t>(index)], grams, unit);
+    const int r = EditRow(s);
+    TMealRow& row = s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, r);
+    SetShort(row.Unit, unit, kUnitLength);
+    row.UnitGrams = grams;
+    row.Grams = grams;
+    Recalculate(s);
+    MoveGridCell(s, r, 1);
+    s.Sink.FocusGrid();
+  }
+  s.UnitChoices.clear();
+  s.Sink.HideUnitList();
+}
+
+void IncreaseAmount(Session& s) {
+  TMealRow& row = EditedRow(s);
+  if (!HoldsCode(row)) return;
+  row.Grams = static_cast<float>(static_cast<double>(row.Grams) + 0.1 * row.UnitGrams);
+  s.Pos.Modified = true;
+  Recalculate(s);
+}
+
+void DecreaseAmount(Session& s) {
+  TMealRow& row = EditedRow(s);
+  if (!HoldsCode(row)) return;
+  const double step = 0.1 * static_cast<double>(row.UnitGrams);
+  if (step >= static_cast<double>(row.Grams)) {
+    if (s.Ui.Ask("Vill du ta bort denna rad?"_wv, Buttons::YesNo) == Answer::Yes) {
+      RemoveCurrentRow(s);
+    }
+    return;
+  }
+  row.Grams = static_cast<float>(static_cast<double>(row.Grams) - step);
+  s.Pos.Modified = true;
+  Recalculate(s);
+}
+
+void RemoveCurrentRow(Session& s) {
+  RemoveRow(s.Plan, s.Pos.CurrentDay, s.Pos.CurrentMeal, EditRow(s));
+  s.Pos.Modified = true;
+  Recalculate(s);
+}
+
+void SelectDay(Session& s, int day) {
+  if (day < 0 || day >= kDays) return;
+  s.Pos.CurrentDay = day;
+  Recalculate(s);
+  s.Sink.RefreshMealGrid();
+}
+
+void SelectMeal(Session& s, int meal) {
+  if (meal < 0 || meal >= kMeals) return;
+  s.Pos.CurrentMeal = meal;
+  s.Pos.CurrentMealName = kMealNames[meal];
+  Recalculate(s);
+  s.Sink.RefreshMealGrid();
+}
+
+void CopyMeal(Session& s) {
+  s.MealClipboard = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
+  s.Ui.Message("Måltiden är nu lagrad och kan klistras in i en annan måltid."_wv);
+}
+
+void PasteMeal(Session& s) {
+  s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal) = s.MealClipboard;
+  Recalculate(s);
 }
 
 }  // namespace nv

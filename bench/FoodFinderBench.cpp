@@ -1,0 +1,137 @@
+// Each food finder filter against a plain substring scan over the same texts of the same
+// food list, on the bundled table and on 100 000 foods.
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "catalogue/FoodList.h"
+#include "plan/FoodFinder.h"
+#include "text/Text.h"
+
+namespace nv::bench {
+namespace {
+
+struct Loaded {
+  ScriptedDialogs dialogs;
+  RefreshSink sink;
+  Session s{dialogs, sink};
+  // The baselines' texts: upper case made once, before timing, so that a plain scan finds
+  // exactly the foods the finder lists.
+  std::vector<std::string> names, groups1, groups2;
+  explicit Loaded(const std::filesystem::path& dir) {
+    s.Foods = TableStore::Open(dir, "nvbase100");
+    BuildFoodList(s);
+    s.StartingUp = false;
+    for (const auto& f : s.FoodList) {
+      names.push_back(UpperSwedish(f.livsmedel));
+      groups1.push_back(UpperSwedish(f.grupp1));
+      groups2.push_back(UpperSwedish(f.grupp2));
+    }
+  }
+};
+
+Loaded& Session(std::int64_t which) {
+  static Loaded bundled(BundledDir());
+  static Loaded large(LargeDir());
+  return which == 0 ? bundled : large;
+}
+
+// The baselines: a plain substring scan over the same texts (in upper case, made before
+// timing), once only counting the matches and once also filling the same pair of lists
+// with them as any filter must.
+template <class Match>
+void Scan(benchmark::State& state, Match match, bool fill) {
+  auto& l = Session(state.range(0));
+  TFoodListBox box;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    n = 0;
+    box.Items.clear();
+    box.Hidden.clear();
+    for (std::size_t i = 0; i < l.s.FoodList.size(); ++i) {
+      if (!match(l, i)) continue;
+      ++n;
+      if (fill) {
+        const auto& f = l.s.FoodList[i];
+        box.Items.push_back(f.livsmedel);
+        box.Hidden.push_back(HiddenFoodItem(f));
+      }
+    }
+    benchmark::DoNotOptimize(n);
+  }
+  state.counters["listed"] = static_cast<double>(n);
+}
+
+const std::string kPictureWord = "K\xF6tt,fisk,\xE4gg";
+const std::string kGroup = "Fisk, skaldjur";
+const std::string kWord = "soppa";
+
+// Picture group "Kött,fisk,ägg": foods whose grupp2 occurs in the word.
+void BM_FilterFoodsByGroup(benchmark::State& state) {
+  auto& l = Session(state.range(0));
+  for (auto _ : state) FilterFoodsByGroup(l.s, kPictureWord);
+  state.counters["listed"] = static_cast<double>(l.s.FoodBox.Items.size());
+}
+bool GroupInWord(const Loaded& l, std::size_t i) {
+  static const std::string word = UpperSwedish(kPictureWord);
+  return !l.groups2[i].empty() && word.find(l.groups2[i]) != std::string::npos;
+}
+void BM_ScanGroupCount(benchmark::State& state) {
+  Scan(state, GroupInWord, false);
+}
+void BM_ScanGroupFill(benchmark::State& state) {
+  Scan(state, GroupInWord, true);
+}
+
+// Extended group "Fisk, skaldjur" (3 or more characters: a substring test on grupp1).
+void BM_FilterFoodsBySlvGroup(benchmark::State& state) {
+  auto& l = Session(state.range(0));
+  for (auto _ : state) FilterFoodsBySlvGroup(l.s, kGroup);
+  state.counters["listed"] = static_cast<double>(l.s.FoodBox.Items.size());
+}
+bool WordInGroup(const Loaded& l, std::size_t i) {
+  static const std::string word = UpperSwedish(kGroup);
+  return l.groups1[i].find(word) != std::string::npos;
+}
+void BM_ScanSlvGroupCount(benchmark::State& state) {
+  Scan(state, WordInGroup, false);
+}
+void BM_ScanSlvGroupFill(benchmark::State& state) {
+  Scan(state, WordInGroup, true);
+}
+
+// Name search for "soppa", both passes.
+void BM_SearchFoodsByName(benchmark::State& state) {
+  auto& l = Session(state.range(0));
+  for (auto _ : state) {
+    l.dialogs.inputs.push_back(kWord);
+    SearchFoodsByName(l.s);
+  }
+  state.counters["listed"] = static_cast<double>(l.s.FoodBox.Items.size());
+}
+bool WordInName(const Loaded& l, std::size_t i) {
+  static const std::string word = UpperSwedish(kWord);
+  return l.names[i].find(word) != std::string::npos;
+}
+void BM_ScanNameCount(benchmark::State& state) {
+  Scan(state, WordInName, false);
+}
+void BM_ScanNameFill(benchmark::State& state) {
+  Scan(state, WordInName, true);
+}
+
+// 0: the bundled table, 1: 100 000 foods.
+BENCHMARK(BM_FilterFoodsByGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanGroupCount)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanGroupFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterFoodsBySlvGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanSlvGroupCount)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanSlvGroupFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchFoodsByName)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanNameCount)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanNameFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace nv::bench

@@ -1,0 +1,45 @@
+#pragma once
+// How the main bar chart is paged: how many bars fit on a page of the chart's height, which
+// page is shown, and whether the paging arrows are shown. The page is kept here rather than
+// in the chart so that the arrows' rules are the core's.
+
+namespace nv {
+class Session;
+
+struct TBarPaging {
+  int ChartHeight = 229;    // the bar chart's last known height in pixels
+  int BarsPerPage = 8;      // 0: no paging, all bars on one page
+  int Page = 1;             // 1-based
+  bool SpinVisible = true;  // the paging arrows (SpinButton1)
+};
+
+// Bars per page for a chart height and a count of selected nutrients: height / 28 rounded
+// (halves to even), at most the count, then lowered so that the last page does not hold a
+// single bar. Never below 0.
+int BarsPerPageFor(int chartHeight, int selectedCount);
+
+// Pages needed for a number of bars; at least 1.
+int PageCountFor(int bars, int barsPerPage);
+
+// Fits the bars per page to a new chart height (resize) or to the current one (after the
+// nutrient selection changed), and shows the arrows only when paging is needed.
+void UpdateBarChartPaging(Session& session, int chartHeight);
+void UpdateBarChartPaging(Session& session);
+
+// What the chart and the arrows show now.
+struct BarPagingView {
+  int BarsPerPage = 0;
+  int Page = 1;  // limited to the pages there are
+  int PageCount = 1;
+  bool SpinVisible = false;
+  bool CanGoUp = false;    // a previous page exists
+  bool CanGoDown = false;  // a next page exists
+};
+BarPagingView BarPagingOf(const Session& session);
+
+// The arrows: previous (up) or next (down) page when paging is active and such a page
+// exists. True when the page changed.
+bool PreviousBarPage(Session& session);
+bool NextBarPage(Session& session);
+
+}  // namespace nv

@@ -1,0 +1,77 @@
+#pragma once
+// What the main window's analysis area shows, computed from the last recalculation: the
+// bar chart's title, labels and segments, the two energy pies, the price box, the day
+// selector's captions and the meal buttons. Plain data; the GUI only paints it.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/Colour.h"
+#include "plan/DietPlan.h"
+
+namespace nv {
+class Session;
+
+constexpr int kBarSeries = 30;
+
+// Colour of bar series 1..30 (period 9).
+Rgb SeriesColour(int series);
+
+// The day selector's caption of day d (0..6): "DAG<d+1>" when the day holds energy above
+// 0.1 kJ, else "dag<d+1>"; and the caption of the current day.
+std::string DayCaption(const Session& session, int day);
+std::string DaySelectorText(const Session& session);
+
+struct DaySelectorView {
+  std::array<std::string, kDays> Captions;
+  int Selected = 0;
+};
+DaySelectorView DaySelector(const Session& session);
+
+// The bar chart's title line.
+std::string ChartTitle(const Session& session);
+
+struct BarSeriesView {
+  Rgb Colour;
+  std::vector<double> Values;  // empty, or one value per label
+};
+
+struct BarChartView {
+  // One label per bar, in nutrient number order; empty when no series has a point.
+  std::vector<std::string> Labels;
+  std::array<BarSeriesView, kBarSeries> Series;  // Series[0] is Series1
+};
+
+// The selected nutrients 15..65 in number order.
+std::vector<int> SelectedNutrients(const Session& session);
+// Number of bars the chart shows: the selected nutrients, or 0 when no series gets a point
+// (scope "Måltid" on a meal without food).
+int BarCount(const Session& session);
+
+BarChartView BarChartOf(const Session& session);
+
+struct PieSlice {
+  std::string Label;
+  double Value = 0.0;
+  Rgb Colour;
+};
+using PieView = std::vector<PieSlice>;
+
+// The actual energy distribution of the scope, and the ideal one from the settings.
+PieView ActualEnergyPie(const Session& session);
+PieView IdealEnergyPie(const Session& session);
+
+// The price box's text.
+std::string PriceText(const Session& session);
+
+struct MealButtonsView {
+  std::array<bool, kMeals> Bold{};
+  // Caption colours; nullopt is the system's window-text colour.
+  std::array<std::optional<Rgb>, kMeals> CaptionColour{};
+  int Pressed = 0;
+};
+MealButtonsView MealButtons(const Session& session);
+
+}  // namespace nv

@@ -1,0 +1,56 @@
+#include "analysis/MealGridView.h"
+
+#include "app/Session.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
+namespace nv {
+using namespace literals;
+
+const std::array<std::string, kGridColumns>& MealGridHeader() {
+  static const std::array<std::string, kGridColumns> header = {"Livsmedel", "Antal", "Enhet",
+                                                               "Gram", "kr/kg"};
+  return header;
+}
+
+int RowColourIndex(int row) {
+  if (row < 0) return 0;
+  while (row > 9) row -= 9;
+  return row;
+}
+
+Rgb RowColour(int index) {
+  static constexpr Rgb kColours[10] = {colour::Black,   colour::Blue,   colour::Red,  colour::Green,
+                                       colour::Fuchsia, colour::Purple, colour::Lime, colour::Gray,
+                                       colour::Aqua,    colour::Black};
+  return index >= 0 && index <= 9 ? kColours[index] : colour::Black;
+}
+
+std::array<std::string, kGridColumns> MealGridRow(const TMealRow& row, char sep) {
+  std::array<std::string, kGridColumns> cells{};
+  if (IsEmptyRow(row)) return cells;
+  const double grams = row.Grams;
+  const double unitGrams = row.UnitGrams;
+  const double count = unitGrams > 0.01 ? grams / unitGrams : 0.0;
+  const double price = row.PricePerKg;
+  cells[colFood] = row.Name;
+  cells[colGrams] = grams <= 0.01 ? std::string("-") : FixedSep(grams, 0, sep);
+  cells[colCount] = count <= 0.01 ? std::string("-") : FixedSep(count, 1, sep);
+  cells[colUnit] = row.Unit;
+  cells[colPrice] = price <= 0.01 ? std::string("-") : FixedSep(price, 2, sep);
+  return cells;
+}
+
+MealGridView MealGridTexts(const Session& s) {
+  MealGridView v;
+  v.Cells[0] = MealGridHeader();
+  const TMeal& meal = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
+  const bool coloured = s.Scope == TAnalysisScope::scMeal;
+  for (int r = 0; r < kRows; ++r) {
+    if (r >= kFirstFoodRow) v.Cells[r] = MealGridRow(meal[r], s.DecimalSeparator);
+    v.TextColour[r] = coloured ? RowColour(RowColourIndex(r)) : colour::Black;
+  }
+  return v;
+}
+
+}  // namespace nv

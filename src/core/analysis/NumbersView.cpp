@@ -1,0 +1,43 @@
+#include "analysis/NumbersView.h"
+
+#include "analysis/ChartViews.h"
+#include "analysis/MealGridView.h"
+#include "app/Session.h"
+#include "text/Numbers.h"
+
+namespace nv {
+
+int NumbersRow(const Session& s) {
+  const int r = s.Pos.CurrentRow;
+  return r >= kFirstFoodRow && r <= kLastFoodRow ? r : kFirstFoodRow;
+}
+
+NumbersView NumbersOf(const Session& s) {
+  NumbersView v;
+  const TNutrientTotals& t = s.Totals();
+  const int day = s.Pos.CurrentDay, meal = s.Pos.CurrentMeal;
+  const int g = NumbersRow(s);
+  const TMealRow& row = s.Plan.Row(day, meal, g);
+  const auto grid = MealGridRow(row, s.DecimalSeparator);
+
+  v.Cells[0][1] = grid[colFood] + "  " + grid[colGrams] + " gram";
+  v.Cells[0][2] = s.Pos.CurrentMealName;
+  v.Cells[0][3] = DaySelectorText(s);
+
+  int line = 1;
+  const double grams = row.Grams;
+  for (int n = kFirstNutrient; n <= kLastNutrient && line < kNumbersRows; ++n) {
+    if (!s.Selection.Selected[n]) continue;
+    const int i = Slot(n);
+    const TNutrientInfo& info = s.Catalogue[n];
+    const double amount = static_cast<double>(row.Per100g[i]) * grams / 100.0;
+    auto& cells = v.Cells[line++];
+    cells[0] = info.LabelName;
+    cells[1] = amount < 0.0 ? std::string("-") : Fixed(amount, 0, info.Decimals);
+    cells[2] = Fixed(t.MealSum[day][meal][i], 6, info.Decimals);
+    cells[3] = Fixed(t.DaySum[day][i], 6, info.Decimals);
+  }
+  return v;
+}
+
+}  // namespace nv

@@ -1,0 +1,20 @@
+#include "app/PasswordPrompt.h"
+
+#include "app/Session.h"
+#include "app/WorkingFiles.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+
+PasswordResult AskPassword(Session& s, std::string_view expected) {
+  const auto typed = s.Ui.InputText("Ange VALNOTR lösenord"_wv, "LÖSENORD"_wv, {});
+  if (!typed) return PasswordResult::Cancelled;
+  if (!PasswordMatches(*typed, std::string(expected))) {
+    s.Ui.Message("Fel lösenord!"_wv);
+    return PasswordResult::Wrong;
+  }
+  return PasswordResult::Right;
+}
+
+}  // namespace nv

@@ -1,0 +1,162 @@
+#include "catalogue/FoodGrouping.h"
+
+#include "catalogue/TableStore.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+// Column positions of a table found by header names in its first row.
+struct Columns {
+  std::vector<int> at;
+  std::string missing;  // UTF-8 list of missing names
+};
+
+Columns Find(const CellTable& t, const std::vector<std::string>& names) {
+  Columns c;
+  for (const auto& name : names) {
+    int found = -1;
+    if (!t.rows.empty()) {
+      const auto& header = t.rows[0];
+      for (std::size_t i = 0; i < header.size(); ++i) {
+        if (HeaderKey(header[i]) == HeaderKey(name)) {
+          found = static_cast<int>(i);
+          break;
+        }
+      }
+    }
+    if (found < 0) c.missing += (c.missing.empty() ? "\"" : ", \"") + name + "\"";
+    c.at.push_back(found);
+  }
+  return c;
+}
+
+const std::vector<std::string>& UnitColumnNames() {
+  static const std::vector<std::string> names = {
+      "Enhet", "Portionsstorlek", "Enhet1", "Port1",  "Enhet2",
+      "Port2", "Enhet3",          "Port3",  "Enhet4", "Port4"};
+  return names;
+}
+
+// Reads the unit columns (starting at cols.at[first]) of one row. Empty or a message.
+std::string ReadUnits(const CellTable& t, std::size_t row, const Columns& cols, std::size_t first,
+                      std::string_view fileName, FoodUnits& units) {
+  const auto& names = UnitColumnNames();
+  std::array<std::string, 10> v;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string cell(Trimmed(t.Cell(row, static_cast<std::size_t>(cols.at[first + k]))));
+    const bool grams = k % 2 == 1;
+    if (grams && !cell.empty() && !CellNumber(cell)) {
+      return std::string(fileName) + ": row " + std::to_string(t.rowNumbers[row]) + ", column \"" +
+             names[k] + "\": \"" + cell + "\" is not a number";
+    }
+    if (!grams) {
+      v[k] = FromUtf8(cell);
+    } else if (!cell.empty()) {
+      v[k] = FloatText(*CellNumber(cell));
+    }
+  }
+  units.enhet = v[0];
+  units.portionsstorlek = v[1];
+  for (std::size_t k = 0; k < 4; ++k) {
+    units.altUnits[k] = v[2 + 2 * k];
+    units.altGrams[k] = v[3 + 2 * k];
+  }
+  return {};
+}
+
+bool RowIsEmpty(const std::vector<std::string>& row) {
+  for (const auto& c : row) {
+    if (!Trimmed(c).empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
+                                                     std::string_view groupsName,
+                                                     const CellTable& units,
+                                                     std::string_view unitsName,
+                                                     std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<FoodGrouping> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  FoodGrouping g;
+  g.fallback_.grupp2 = "Övrigt"_w;
+  g.fallback_.units.enhet = "port";
+  g.fallback_.units.portionsstorlek = "100";
+
+  std::vector<std::string> names = {"Gruppering", "Bildgrupp"};
+  names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
+  const Columns gc = Find(groups, names);
+  if (!gc.missing.empty())
+    return fail(std::string(groupsName) + ": row 1: missing columns " + gc.missing);
+  for (std::size_t r = 1; r < groups.rows.size(); ++r) {
+    if (RowIsEmpty(groups.rows[r])) continue;
+    GroupRow row;
+    row.agencyGroup = std::string(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[0]))));
+    row.grupp2 = FromUtf8(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[1]))));
+    if (auto e = ReadUnits(groups, r, gc, 2, groupsName, row.units); !e.empty()) return fail(e);
+    if (row.agencyGroup == "Övrigt") g.fallback_ = row;
+    g.groups_.push_back(std::move(row));
+  }
+
+  names = {"Nyckelord"};
+  names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
+  const Columns uc = Find(units, names);
+  if (!uc.missing.empty())
+    return fail(std::string(unitsName) + ": row 1: missing columns " + uc.missing);
+  for (std::size_t r = 1; r < units.rows.size(); ++r) {
+    if (RowIsEmpty(units.rows[r])) continue;
+    const std::string keyword =
+        UpperSwedish(FromUtf8(Trimmed(units.Cell(r, static_cast<std::size_t>(uc.at[0])))));
+    if (keyword.empty()) {
+      return fail(std::string(unitsName) + ": row " + std::to_string(units.rowNumbers[r]) +
+                  ", column \"Nyckelord\": empty keyword");
+    }
+    FoodUnits u;
+    if (auto e = ReadUnits(units, r, uc, 1, unitsName, u); !e.empty()) return fail(e);
+    g.keywords_.emplace_back(keyword, std::move(u));
+  }
+  return g;
+}
+
+std::optional<FoodGrouping> FoodGrouping::Load(const std::filesystem::path& dir,
+                                               std::string* error) {
+  std::string why;
+  const auto groups = ReadCsvFile(dir / "food-groups.csv", &why);
+  if (!groups) {
+    if (error) *error = (dir / "food-groups.csv").string() + ": " + why;
+    return std::nullopt;
+  }
+  const auto units = ReadCsvFile(dir / "food-units.csv", &why);
+  if (!units) {
+    if (error) *error = (dir / "food-units.csv").string() + ": " + why;
+    return std::nullopt;
+  }
+  return FromTables(*groups, "food-groups.csv", *units, "food-units.csv", error);
+}
+
+FoodGrouping::Choice FoodGrouping::For(std::string_view name, std::string_view agencyGroup) const {
+  const GroupRow* group = &fallback_;
+  bool known = false;
+  const std::string_view wanted = Trimmed(agencyGroup);
+  for (const auto& row : groups_) {
+    if (row.agencyGroup == wanted) {
+      group = &row;
+      known = true;
+      break;
+    }
+  }
+  const std::string upperName = UpperSwedish(name);
+  for (const auto& [keyword, units] : keywords_) {
+    if (Occurs(keyword, upperName)) return {&group->grupp2, &units, known};
+  }
+  return {&group->grupp2, &group->units, known};
+}
+
+}  // namespace nv

@@ -1,0 +1,40 @@
+#pragma once
+// Rebuilding the food tables from a new export of the agency's table while keeping what the
+// user made: rows whose code is not a number (the reserve rows and the user's own foods)
+// stay as they are, the price of every food still in the export is carried over, and the
+// foods of the previous nvbase100 go into nvbase2005 (newest wins per code), so that a saved
+// calculation keeps finding a food that the new export dropped.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/TableStore.h"
+
+namespace nv {
+
+struct ImportSummary {
+  std::size_t foods = 0;      // foods of the export now in nvbase100
+  std::size_t kept = 0;       // rows with a non-numeric code kept from the old nvbase100
+  std::size_t prices = 0;     // prices carried over
+  std::size_t archived = 0;   // foods of the old nvbase100 written to nvbase2005
+  std::size_t inArchive = 0;  // rows of nvbase2005 afterwards
+};
+
+struct ImportOutcome {
+  ImportSummary summary;
+  std::string error;  // UTF-8; empty on success
+};
+
+// Replaces nvbase100 in dbDir with the export's foods (rows laid out as FoodTableDef) and
+// extends nvbase2005. Without an nvbase100 the reserve rows are added as a new table has
+// them. Each table is replaced only once its new file is complete; nvbase2005 first, so
+// that a failure can never leave a food in neither table.
+ImportOutcome ImportFoods(const std::filesystem::path& dbDir, std::vector<RowTexts> exportFoods);
+
+// Every row of a table laid out as def: the nutrient fields by position, the others by name
+// (empty when the table has no such field); in primary key order.
+std::vector<RowTexts> ReadRows(TableStore& table, const TableDef& def);
+
+}  // namespace nv

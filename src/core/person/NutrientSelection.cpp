@@ -1,0 +1,153 @@
+#include "person/NutrientSelection.h"
+
+#include <cstdint>
+
+#include "analysis/BarPaging.h"
+#include "app/FileMessages.h"
+#include "app/Recalculate.h"
+#include "app/Session.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+constexpr std::string_view kSelectionFile = "nvval.txt";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The first word of a line as a nutrient number 0..65; false for anything else.
+bool LineNumber(std::string_view line, int& number) {
+  std::size_t b = 0;
+  while (b < line.size() && IsBlank(line[b])) ++b;
+  std::size_t e = b;
+  while (e < line.size() && !IsBlank(line[e])) ++e;
+  std::int32_t n = 0;
+  if (e == b || !ParseInt(line.substr(b, e - b), n)) return false;
+  if (n < 0 || n > kLastNutrient) return false;
+  number = n;
+  return true;
+}
+
+}  // namespace
+
+const std::vector<TSelectionBox>& SelectionBoxes() {
+  static const std::vector<TSelectionBox> boxes = [] {
+    struct Entry {
+      int number;
+      std::string label;
+    };
+    const std::vector<std::vector<Entry>> columns = {
+        {{15, "kJ"},
+         {16, "kcal"},
+         {19, "prot g"},
+         {20, "fett g"},
+         {21, "kolhydrater g"},
+         {48, "fiber g"},
+         {28, "C-vit mg"},
+         {36, "järn mg"_w},
+         {34, "kalcium mg"},
+         {22, "retinol mg"},
+         {23, "karoten mg"},
+         {24, "retinol ekv mg"},
+         {25, "D-vit ug"},
+         {26, "tokoferol mg"},
+         {27, "tiamin mg"},
+         {29, "riboflavin mg"},
+         {30, "niacin mg"},
+         {31, "niacin ekv mg"}},
+        {{32, "B6 mg"},
+         {33, "B12 ug"},
+         {35, "fosf mg"},
+         {37, "magnesium mg"},
+         {38, "natrium mg"},
+         {39, "kalium mg"},
+         {40, "zink mg"},
+         {49, "alkohol g"},
+         {41, "fett mättat g"_w},
+         {42, "fett enkelomättat g"_w},
+         {43, "fett fleromättat g"_w},
+         {44, "kolesterol mg"},
+         {45, "monosackarider g"},
+         {46, "disackarider g"},
+         {47, "sackaros g"},
+         {50, "F410, smörsyra g"_w},
+         {51, "F120, laurinsyra g"}},
+        {{52, "F140, myristinsyra g"},
+         {53, "F160, palmitinsyra g"},
+         {54, "F180, stearinsyra g"},
+         {55, "F200, arakidinsyra g"},
+         {56, "F161, palmitoljesyra g"},
+         {57, "F181, oljesyra g"},
+         {58, "F182, linolsyra g"},
+         {59, "F183, linolensyra g"},
+         {60, "F204, arakidonsyra g"},
+         {61, "F205, eikosapentaensyra g"},
+         {62, "F225, dokosapentaensyra g"},
+         {63, "F226, cervonsyra g"},
+         {64, "folacin ug"},
+         {65, "selen ug"},
+         {17, "vatten g"}},
+    };
+    std::vector<TSelectionBox> all;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      for (const Entry& e : columns[c]) all.push_back({e.number, e.label, static_cast<int>(c)});
+    }
+    return all;
+  }();
+  return boxes;
+}
+
+bool HasSelectionBox(int number) {
+  return number >= kFirstNutrient && number <= kLastNutrient && number != nutrient::Ash;
+}
+
+void LoadNutrientSelection(Session& s) {
+  TNutrientSelection& sel = s.Selection;
+  sel.Selected.fill(false);
+  s.SelectionTicks.fill(false);
+  LineReader in(s.File(kSelectionFile));
+  if (!in.IsOpen()) {
+    s.Ui.Message(CannotReadMessage(kSelectionFile));
+  } else {
+    while (!in.AtEnd()) {
+      const std::string line = in.Next();
+      if (in.Failed()) break;
+      int n = 0;
+      if (!LineNumber(line, n)) continue;
+      sel.Selected[n] = true;
+      if (HasSelectionBox(n)) s.SelectionTicks[n] = true;
+    }
+    if (in.Failed()) s.Ui.Message(CannotReadMessage(kSelectionFile));
+  }
+  sel.SelectedCount = sel.Count();
+}
+
+void SetSelectionTick(Session& s, int number, bool ticked) {
+  if (HasSelectionBox(number)) s.SelectionTicks[number] = ticked;
+}
+
+void ApplyNutrientSelection(Session& s) {
+  std::vector<std::string> lines;
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    if (HasSelectionBox(n) && s.SelectionTicks[n]) lines.push_back(std::to_string(n));
+  }
+  // A selection that cannot be saved still applies to this run.
+  (void)SaveLines(s.File(kSelectionFile), lines);
+
+  TNutrientSelection& sel = s.Selection;
+  sel.Selected.fill(false);
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    sel.Selected[n] = HasSelectionBox(n) && s.SelectionTicks[n];
+  }
+  sel.SelectedCount = sel.Count();
+  UpdateBarChartPaging(s);
+  Recalculate(s);
+}
+
+}  // namespace nv

@@ -1,0 +1,35 @@
+#pragma once
+// The nutrient selection window: which nutrients the bars, number views and reports show,
+// chosen with 50 check boxes and kept between runs in nvval.txt (one number per line,
+// ascending).
+
+#include <string>
+#include <vector>
+
+namespace nv {
+class Session;
+
+struct TSelectionBox {
+  int Number = 0;     // nutrient number
+  std::string Label;  // the check box's caption
+  int Column = 0;     // 0 left, 1 middle, 2 right; top to bottom in the order given
+};
+
+// The 50 boxes in their columns, top to bottom (there is none for 18, ash).
+const std::vector<TSelectionBox>& SelectionBoxes();
+bool HasSelectionBox(int number);
+
+// The window's creation: the selection from nvval.txt, and the boxes ticked to match.
+// Lines that do not hold a nutrient number 0..65 are skipped. A file that cannot be read
+// is reported by a message naming it, and nothing is selected.
+void LoadNutrientSelection(Session& session);
+
+// Ticks or clears a box (the pending choice); numbers without a box are ignored.
+void SetSelectionTick(Session& session, int number, bool ticked);
+
+// "OK": nvval.txt rewritten with the ticked numbers ascending (write errors are not
+// reported), the ticked boxes become the selection, then the bar chart's paging and a
+// recalculation.
+void ApplyNutrientSelection(Session& session);
+
+}  // namespace nv

@@ -1,0 +1,135 @@
+#include "person/Settings.h"
+
+#include <filesystem>
+
+#include "app/FileMessages.h"
+#include "app/PasswordPrompt.h"
+#include "app/Recalculate.h"
+#include "app/Session.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+constexpr std::string_view kSettingsFile = "nutrival.para";
+constexpr std::string_view kPriceFile = "prisPassword.txt";
+constexpr std::string_view kLockedLine = "password=ja";
+constexpr std::string_view kUnlockedLine = "password=nej";
+
+// ApplySettings steps 1 and 2: the settings in use from the cells.
+void SettingsFromCells(Session& s) {
+  const auto& t = s.SettingsWindow.Texts;
+  TCalcSettings& c = s.Settings;
+  for (int i = 0; i < kMealShareCells; ++i) {
+    c.MealShare[i] = static_cast<float>(static_cast<double>(ParseNumber(t[i])) / 100.0);
+  }
+  c.IdealProteinPct = ParseNumber(t[4]);
+  c.IdealFatPct = ParseNumber(t[5]);
+  c.IdealCarbohydratePct = ParseNumber(t[6]);
+  c.IdealMonounsaturatedPct = ParseNumber(t[7]);
+  c.IdealPolyunsaturatedPct = ParseNumber(t[8]);
+  c.IdealSaturatedPct = ParseNumber(t[9]);
+}
+
+// Reads the cells from nutrival.para; false when the file could not be opened or read
+// (the cells then hold what was read before the failure).
+bool ReadSettingsFile(Session& s) {
+  LineReader in(s.File(kSettingsFile));
+  if (!in.IsOpen()) return false;
+  for (std::string& cell : s.SettingsWindow.Texts) {
+    std::string line = in.Next();
+    if (in.Failed()) return false;
+    cell = std::move(line);
+  }
+  return true;
+}
+
+void SetPriceLock(Session& s, bool locked) {
+  s.Settings.PricesLocked = locked;
+  s.SettingsWindow.PriceStatus = locked ? "Priser kan ej ändras"_w : "Priser kan ändras"_w;
+}
+
+bool WritePriceFile(Session& s, std::string_view line) {
+  if (SaveLines(s.File(kPriceFile), {std::string(line)})) {
+    s.Ui.Message(CannotWriteMessage(kPriceFile));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const SettingsGridLabels& SettingsLabels() {
+  static const SettingsGridLabels labels = {
+      {"Frukost"_w, "Lunch"_w, "Middag"_w, "Mellanmål"_w, "Protein"_w, "Fett"_w, "Kolhydrat"_w,
+       "Enkelomättat fett"_w, "Fleromättat fett"_w, "Mättat fett"_w},
+      {"25", "30", "30", "15", "15", "30", "55", "12.5", "7.5", "10"},
+      "% av dagbehovet",
+      "Ideal energi%",
+      {"Önskad fördelning av näringsintag"_w, "för dagens måltider i %."_w},
+      {"", "Ideal energifördelning i %"_w},
+      "Vill du att det ska gå att ändra priser?"_w,
+  };
+  return labels;
+}
+
+void LoadSettings(Session& s) {
+  TSettingsWindow& w = s.SettingsWindow;
+  w.Texts = SettingsLabels().Defaults;
+  w.PriceStatus = "Priser kan ändras."_w;
+  if (ReadSettingsFile(s)) {
+    SettingsFromCells(s);
+    Recalculate(s);
+  }
+
+  s.Settings.PricesLocked = false;
+  std::error_code ec;
+  if (!std::filesystem::exists(s.File(kPriceFile), ec)) return;
+  LineReader in(s.File(kPriceFile));
+  const std::string first = in.Next();
+  if (!in.IsOpen() || in.Failed()) {
+    s.Ui.Message(CannotReadMessage(kPriceFile));
+    return;
+  }
+  if (first == kLockedLine) SetPriceLock(s, true);
+}
+
+bool UnlockSettings(Session& s) {
+  if (AskPassword(s, kDefaultPassword) != PasswordResult::Right) return false;
+  s.SettingsWindow.Unlocked = true;
+  return true;
+}
+
+bool ApplySettings(Session& s) {
+  if (!s.SettingsWindow.Unlocked) return false;
+  SettingsFromCells(s);
+  Recalculate(s);
+  const auto& t = s.SettingsWindow.Texts;
+  if (SaveLines(s.File(kSettingsFile), std::vector<std::string>(t.begin(), t.end()))) {
+    s.Ui.Message(CannotWriteMessage(kSettingsFile));
+    return false;
+  }
+  return true;
+}
+
+bool UnlockPrices(Session& s) {
+  if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
+  SetPriceLock(s, false);
+  std::error_code ec;
+  // The file is rewritten only when there is one; none is created.
+  if (std::filesystem::exists(s.File(kPriceFile), ec)) WritePriceFile(s, kUnlockedLine);
+  return true;
+}
+
+bool LockPrices(Session& s) {
+  if (AskPassword(s, kDefaultPassword) != PasswordResult::Right) return false;
+  SetPriceLock(s, true);
+  WritePriceFile(s, kLockedLine);
+  return true;
+}
+
+}  // namespace nv

@@ -1,0 +1,211 @@
+#include "setup/WorkingDirectory.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+
+#include "catalogue/AgencyExport.h"
+#include "catalogue/FoodGrouping.h"
+#include "catalogue/TableSchema.h"
+#include "text/LineFile.h"
+#include "text/Text.h"
+
+namespace nv {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The text files of a working directory and the lines each must fill (0: as many as it has).
+struct TextFile {
+  const char* name;
+  std::size_t lines;
+};
+// The activity catalogue is read as 300 rows of two lines.
+constexpr TextFile kTextFiles[] = {
+    {"nvnamn.txt", 0}, {"aktiv.txt", 600}, {"info.txt", 0}, {"nvval.txt", 0}, {"nutrival.para", 0},
+};
+
+std::optional<std::string> ReadBytes(const fs::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path.string() + ": cannot read the file";
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+WorkingDirectoryReport Failed(WorkingDirectoryReport report, std::string why) {
+  report.error = std::move(why);
+  return report;
+}
+
+}  // namespace
+
+fs::path FindAgencyExport(const fs::path& dataDir) {
+  fs::path best;
+  std::error_code ec;
+  for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("livsmedelsdatabas-", 0) == 0 && it->path().extension() == ".csv" &&
+        (best.empty() || name > best.filename().string())) {
+      best = it->path();
+    }
+  }
+  return best;
+}
+
+std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToLines,
+                                       std::string* error) {
+  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+  if (!IsUtf8(utf8)) {
+    if (error) *error = "not UTF-8 text";
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < utf8.size()) {
+    std::size_t end = utf8.find('\n', start);
+    if (end == std::string_view::npos) end = utf8.size();
+    std::string_view line = utf8.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(FromUtf8(line));
+    start = end + 1;
+  }
+  if (padToLines > 0) {
+    if (lines.size() > padToLines) {
+      if (error) {
+        *error = std::to_string(lines.size()) + " lines, at most " + std::to_string(padToLines) +
+                 " are read";
+      }
+      return std::nullopt;
+    }
+    lines.resize(padToLines);
+  }
+  return JoinCrLf(lines);
+}
+
+std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
+                                                     std::string_view fileName,
+                                                     std::string* error) {
+  const TableDef def = NormsTableDef();
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<RowTexts>> {
+    if (error) *error = std::string(fileName) + ": " + why;
+    return std::nullopt;
+  };
+  if (cells.rows.empty()) return fail("no header row");
+  const auto& header = cells.rows[0];
+  for (std::size_t i = 0; i < def.fields.size(); ++i) {
+    const std::string want = ToUtf8(def.fields[i].name);
+    if (i >= header.size() || HeaderKey(header[i]) != HeaderKey(want)) {
+      return fail("row 1, column " + std::to_string(i + 1) + ": expected \"" + want + "\"");
+    }
+  }
+  std::vector<RowTexts> rows;
+  for (std::size_t r = 1; r < cells.rows.size(); ++r) {
+    bool empty = true;
+    for (const auto& c : cells.rows[r]) empty = empty && Trimmed(c).empty();
+    if (empty) continue;
+    RowTexts row(def.fields.size());
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+      const std::string_view cell = Trimmed(cells.Cell(r, i));
+      const FieldDef& f = def.fields[i];
+      if (f.type != FieldType::Text && !cell.empty()) {
+        const auto v = CellNumber(cell);
+        if (!v || (f.type == FieldType::Integer && std::floor(*v) != *v)) {
+          return fail("row " + std::to_string(cells.rowNumbers[r]) + ", column \"" +
+                      ToUtf8(f.name) + "\": \"" + std::string(cell) + "\" is not a number");
+        }
+      }
+      row[i] = FromUtf8(cell);
+    }
+    if (row[0].empty()) {
+      return fail("row " + std::to_string(cells.rowNumbers[r]) + ", column \"Nr\": no number");
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::path& target) {
+  WorkingDirectoryReport report;
+  std::error_code ec;
+  auto missing = [&](const std::string& name) { return !fs::exists(target / name, ec); };
+
+  // Everything to write, prepared and checked before anything is written.
+  std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> writes;
+
+  for (const auto& tf : kTextFiles) {
+    if (!missing(tf.name)) continue;
+    std::string why;
+    const auto bytes = ReadBytes(dataDir / tf.name, why);
+    if (!bytes) return Failed(std::move(report), why);
+    auto text = WorkingText(*bytes, tf.lines, &why);
+    if (!text) return Failed(std::move(report), (dataDir / tf.name).string() + ": " + why);
+    const fs::path path = target / tf.name;
+    writes.emplace_back(tf.name, [path, t = std::move(*text)] { return SafeSave(path, t); });
+  }
+
+  if (missing("normer.db")) {
+    std::string why;
+    const auto cells = ReadCsvFile(dataDir / "normer.csv", &why);
+    if (!cells) return Failed(std::move(report), (dataDir / "normer.csv").string() + ": " + why);
+    auto rows = NormRowsFromCsv(*cells, (dataDir / "normer.csv").string(), &why);
+    if (!rows) return Failed(std::move(report), why);
+    writes.emplace_back("normer.db", [target, r = std::move(*rows)] {
+      return TableStore::Create(target, NormsTableDef(), r);
+    });
+  }
+
+  if (missing("nvbase100.db") || missing("nvbase2005.db")) {
+    const fs::path source = FindAgencyExport(dataDir);
+    if (source.empty()) {
+      report.error = dataDir.string() + ": no livsmedelsdatabas-*.csv (the agency's export)";
+      return report;
+    }
+    std::string why;
+    const auto grouping = FoodGrouping::Load(dataDir, &why);
+    if (!grouping) return Failed(std::move(report), why);
+    const auto cells = ReadCsvFile(source, &why);
+    if (!cells) return Failed(std::move(report), source.string() + ": " + why);
+    ExportFoods foods = FoodRowsFromExport(*cells, *grouping, source.string());
+    if (!foods.error.empty()) return Failed(std::move(report), foods.error);
+    for (const auto& g : foods.unknownGroups) {
+      report.notes.push_back("group \"" + g +
+                             "\" has no row in food-groups.csv: filed under Övrigt");
+    }
+    if (missing("nvbase100.db")) {
+      std::vector<RowTexts> rows = foods.rows;
+      for (auto& r : ReserveRows()) rows.push_back(std::move(r));
+      writes.emplace_back("nvbase100.db", [target, r = std::move(rows)] {
+        return TableStore::Create(target, FoodTableDef("nvbase100"), r);
+      });
+    }
+    if (missing("nvbase2005.db")) {
+      writes.emplace_back("nvbase2005.db", [target, r = std::move(foods.rows)] {
+        return TableStore::Create(target, FoodTableDef("nvbase2005"), r);
+      });
+    }
+  }
+
+  fs::create_directories(target, ec);
+  if (!fs::is_directory(target, ec)) {
+    report.error = target.string() + ": cannot create the directory";
+    return report;
+  }
+  for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
+                           "info.txt", "nvval.txt", "nutrival.para"}) {
+    bool planned = false;
+    for (const auto& w : writes) planned = planned || w.first == name;
+    if (!planned) report.kept.emplace_back(name);
+  }
+  for (auto& [name, write] : writes) {
+    if (auto e = write()) {
+      report.error = (target / name).string() + ": " + *e;
+      return report;
+    }
+    report.written.push_back(name);
+  }
+  return report;
+}
+
+}  // namespace nv

@@ -1,0 +1,47 @@
+#pragma once
+// A working directory built from the bundled reference data (data/): the food tables from
+// the agency's export with picture groups and household units, the norms table, and the
+// text files converted from UTF-8 with LF into Windows-1252 with CR LF, which is what the
+// program reads. A file already in the directory is never overwritten.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/CellTable.h"
+#include "catalogue/TableStore.h"
+
+namespace nv {
+
+struct WorkingDirectoryReport {
+  std::vector<std::string> written;  // file names, in the order written
+  std::vector<std::string> kept;     // files that were already there
+  std::vector<std::string> notes;    // UTF-8 remarks on the data
+  std::string error;                 // UTF-8; empty on success
+};
+
+// Builds every missing file of a working directory in target (created when missing) from
+// dataDir. Every source is read and checked before the first file is written.
+WorkingDirectoryReport BuildWorkingDirectory(const std::filesystem::path& dataDir,
+                                             const std::filesystem::path& target);
+
+// The agency's export in dataDir: the last livsmedelsdatabas-*.csv by name (the names
+// carry the export's date). Empty when there is none.
+std::filesystem::path FindAgencyExport(const std::filesystem::path& dataDir);
+
+// A UTF-8 text with LF or CR LF line ends as a working file: Windows-1252, every line ended
+// by CR LF, padded with empty lines to padToLines. nullopt and a message when the text is
+// not UTF-8 or has more lines than padToLines (when given).
+std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToLines = 0,
+                                       std::string* error = nullptr);
+
+// The rows of the norms table from normer.csv, whose header names the table's fields in
+// order. nullopt and a message (UTF-8) naming the row and column otherwise.
+std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
+                                                     std::string_view fileName,
+                                                     std::string* error = nullptr);
+
+}  // namespace nv

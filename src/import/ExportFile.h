@@ -1,0 +1,18 @@
+#pragma once
+// Reading a file in the food agency's export format: .xlsx as the agency offers it for
+// download, or UTF-8 CSV; any other kind of file is refused.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "catalogue/CellTable.h"
+
+namespace nv {
+
+// The file's cells by its extension (.xlsx or .csv, any case). nullopt and a message
+// (UTF-8) naming the file when it cannot be read as such.
+std::optional<CellTable> ReadExportFile(const std::filesystem::path& path,
+                                        std::string* error = nullptr);
+
+}  // namespace nv

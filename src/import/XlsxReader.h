@@ -1,0 +1,19 @@
+#pragma once
+// The first worksheet of an .xlsx workbook as text cells: libzip opens the container, Qt's
+// XML stream reader reads the workbook, its relations, the shared strings and the sheet.
+// Numbers come as the text stored in the file; shared, inline and formula strings as text.
+// The file is untrusted: sizes are bounded and every index is checked.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "catalogue/CellTable.h"
+
+namespace nv {
+
+// nullopt and a message (UTF-8, without the file name) when the file is not a readable
+// workbook.
+std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string* error = nullptr);
+
+}  // namespace nv

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "analysis/AnalysisCommands.h"
+#include "analysis/BarPaging.h"
+#include "analysis/ChartViews.h"
+#include "analysis/MealGridView.h"
+#include "analysis/NumbersView.h"
+#include "analysis/SaltView.h"
+#include "app/Recalculate.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+class ChartViewsTest : public ::testing::Test {
+ protected:
+  test::Fixture f;
+
+  void SetUp() override { ASSERT_FALSE(f.Start()); }
+  Session& s() { return f.s(); }
+
+  TMealRow& Put(int d, int m, int r, float grams, std::map<int, float> per100, float price = 0) {
+    TMealRow& row = s().Plan.Row(d, m, r);
+    row.Code = "x";
+    row.Name = "Mat " + std::to_string(r);
+    row.Unit = "st";
+    row.UnitGrams = 100.0f;
+    row.Grams = grams;
+    row.PricePerKg = price;
+    for (auto [n, v] : per100) row.Per100g[Slot(n)] = v;
+    return row;
+  }
+  void Select(std::initializer_list<int> numbers) {
+    s().Selection.Selected.fill(false);
+    for (int n : numbers) s().Selection.Selected[n] = true;
+  }
+  void At(int day, int meal, TAnalysisScope scope) {
+    s().Pos.CurrentDay = day;
+    s().Pos.CurrentMeal = meal;
+    s().Pos.CurrentMealName = kMealNames[meal];
+    s().Scope = scope;
+    Recalculate(s());
+  }
+};
+
+TEST_F(ChartViewsTest, ChartTitleForms) {
+  Put(2, 1, 1, 100, {{nutrient::EnergyKj, 500}});
+  struct Case {
+    int day, meal;
+    TAnalysisScope scope;
+    std::string title;
+  } cases[] = {
+      {2, 1, TAnalysisScope::scMeal, "Näring i % av behovet för Lunch DAG3"_w},
+      {0, 3, TAnalysisScope::scMeal, "Näring i % av behovet för Mellanmål dag1"_w},
+      {2, 0, TAnalysisScope::scDay, "Näring i % av behovet för hela DAG3"_w},
+      {5, 0, TAnalysisScope::scPeriod, "Näring i % av dagsbehovet för perioden"_w},
+  };
+  for (const auto& c : cases) {
+    At(c.day, c.meal, c.scope);
+    EXPECT_EQ(ChartTitle(s()), c.title);
+  }
+}
+
+TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
+  s().Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
+  Select({nutrient::EnergyKj, nutrient::Protein});
+  Put(0, 0, 1, 100, {{nutrient::Protein, 15}, {nutrient::EnergyKj, 400}});  // 25 % of the day
+  Put(0, 0, 3, 50, {{nutrient::Protein, 10}});
+  At(0, 0, TAnalysisScope::scMeal);
+  BarChartView v = BarChartOf(s());
+  EXPECT_EQ(v.Labels, (std::vector<std::string>{"Energi kJ    400", "Protein g   20.0"}));
+  ASSERT_EQ(v.Series[0].Values.size(), 2u);
+  EXPECT_NEAR(v.Series[0].Values[1], 100.0, 1e-5);  // 25 % of the day is all of breakfast's
+  EXPECT_NEAR(v.Series[0].Values[0], 400.0 * 100 / 9200 / 0.25, 1e-4);
+  EXPECT_TRUE(v.Series[1].Values.empty());  // row 2 holds no food
+  ASSERT_EQ(v.Series[2].Values.size(), 2u);
+  EXPECT_NEAR(v.Series[2].Values[1], 5.0 / 60 * 100 / 0.25, 1e-4);
+  EXPECT_EQ(v.Series[2].Colour, colour::Green);
+  EXPECT_EQ(v.Series[8].Colour, colour::DarkPurple);
+  EXPECT_EQ(v.Series[9].Colour, colour::Blue);
+
+  // A meal share of 0 shows the bars as 0 instead of dividing by it.
+  s().Settings.MealShare[0] = 0.0f;
+  v = BarChartOf(s());
+  EXPECT_EQ(v.Series[0].Values, (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(v.Labels.size(), 2u);
+
+  // A meal without food: no bars and no labels.
+  At(0, 1, TAnalysisScope::scMeal);
+  v = BarChartOf(s());
+  EXPECT_TRUE(v.Labels.empty());
+  for (const auto& series : v.Series) EXPECT_TRUE(series.Values.empty());
+  EXPECT_EQ(BarCount(s()), 0);
+}
+
+TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
+  s().Norm.Requirement[Slot(nutrient::Protein)] = 50.0f;
+  s().Norm.Requirement[Slot(nutrient::Fat)] = 0.0009f;
+  Select({nutrient::Protein, nutrient::Fat});
+  Put(1, 0, 1, 100, {{nutrient::Protein, 10}, {nutrient::Fat, 1}, {nutrient::EnergyKj, 800}});
+  Put(1, 2, 4, 100, {{nutrient::Protein, 20}, {nutrient::EnergyKj, 800}});
+  Put(4, 0, 1, 100, {{nutrient::Protein, 40}, {nutrient::EnergyKj, 800}});
+  At(1, 0, TAnalysisScope::scDay);
+  BarChartView v = BarChartOf(s());
+  EXPECT_EQ(v.Labels, (std::vector<std::string>{"Protein g   30.0", "Fett g    1.0"}));
+  EXPECT_EQ(v.Series[0].Values, (std::vector<double>{20.0, 0.0}));
+  EXPECT_EQ(v.Series[1].Values, (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(v.Series[2].Values, (std::vector<double>{40.0, 0.0}));
+  EXPECT_EQ(v.Series[3].Values, (std::vector<double>{0.0, 0.0}));
+  EXPECT_TRUE(v.Series[4].Values.empty());
+
+  At(1, 0, TAnalysisScope::scPeriod);
+  v = BarChartOf(s());
+  // Two counted days: 70 g protein over 2 days.
+  EXPECT_EQ(v.Labels[0], "Protein g   35.0");
+  ASSERT_EQ(v.Series[0].Values.size(), 2u);
+  EXPECT_NEAR(v.Series[0].Values[0], 70.0, 1e-4);
+  EXPECT_TRUE(v.Series[1].Values.empty());
+}
+
+TEST_F(ChartViewsTest, EnergyPies) {
+  struct Case {
+    TEnergyShares shares;
+    std::vector<std::string> actual;
+    bool alcoholMax;
+  } cases[] = {
+      {{14, 31, 54, 1}, {"Prot", "Fett", "Kolh"}, false},
+      {{5, 3, 1, 1}, {}, false},  // sums to exactly 10
+      {{10, 20, 60, 10}, {"Prot", "Fett", "Kolh", "Alko"}, true},
+      {{0, 0, 0, 2}, {}, true},
+  };
+  s().Settings.IdealProteinPct = 16;
+  for (const auto& c : cases) {
+    s().Totals().MealEnergy[0][0] = c.shares;
+    const PieView actual = ActualEnergyPie(s());
+    std::vector<std::string> labels;
+    for (const auto& slice : actual) labels.push_back(slice.Label);
+    EXPECT_EQ(labels, c.actual) << c.shares.Protein;
+    const PieView ideal = IdealEnergyPie(s());
+    ASSERT_EQ(ideal.size(), c.alcoholMax ? 4u : 3u);
+    EXPECT_EQ(ideal[0].Value, 16.0);
+    EXPECT_EQ(ideal[2].Value, 55.0);
+    if (c.alcoholMax) {
+      EXPECT_EQ(ideal[3].Label, "Alko max");
+      EXPECT_EQ(ideal[3].Value, 5.0);
+      EXPECT_EQ(ideal[3].Colour, colour::Yellow);
+    }
+  }
+  s().Totals().MealEnergy[0][0] = {10, 20, 60, 10};
+  const PieView actual = ActualEnergyPie(s());
+  EXPECT_EQ(actual[0].Colour, colour::Red);
+  EXPECT_EQ(actual[1].Colour, colour::Blue);
+  EXPECT_EQ(actual[3].Value, 10.0);
+  // The day's shares in scope "Dag".
+  s().Scope = TAnalysisScope::scDay;
+  EXPECT_TRUE(ActualEnergyPie(s()).empty());
+}
+
+TEST_F(ChartViewsTest, PriceText) {
+  Put(0, 0, 1, 250, {{nutrient::EnergyKj, 100}}, 50.0f);  // 12.50 kr
+  Put(0, 1, 1, 100, {}, 10.0f);                           // 1 kr
+  Put(3, 0, 1, 1000, {}, 100.0f);                         // 100 kr
+  At(0, 0, TAnalysisScope::scMeal);
+  EXPECT_EQ(PriceText(s()), " Pris Frukost: 12,50 kr");
+  At(0, 0, TAnalysisScope::scDay);
+  EXPECT_EQ(PriceText(s()), " Pris DAG1: 13,50 kr");
+  At(0, 0, TAnalysisScope::scPeriod);
+  EXPECT_EQ(PriceText(s()), " Pris alla dagar: 113,50 kr");
+  s().DecimalSeparator = '.';
+  EXPECT_EQ(PriceText(s()), " Pris alla dagar: 113.50 kr");
+}
+
+TEST_F(ChartViewsTest, SaltFromTheDaysSodium) {
+  struct Case {
+    float sodium;
+    int position;
+    std::string line;
+  } cases[] = {
+      {2600, 6, "Saltmängden denna dag är: 6.5 gram."_w},
+      {3000, 8, "Saltmängden denna dag är: 7.5 gram."_w},
+      {10000, 20, "Saltmängden denna dag är: 25.0 gram."_w},
+      {2520, 6, "Saltmängden denna dag är: 6.3 gram."_w},
+      {-400, 0, "Saltmängden denna dag är: -1.0 gram."_w},
+  };
+  for (const auto& c : cases) {
+    Put(0, 2, 1, 100, {{nutrient::Sodium, c.sodium}});
+    At(0, 0, TAnalysisScope::scMeal);  // the day's salt also in scope "Måltid"
+    const SaltView v = SaltOf(s());
+    EXPECT_EQ(v.BarPosition, c.position) << c.sodium;
+    EXPECT_EQ(v.Lines[1], c.line);
+    EXPECT_EQ(v.Lines[0],
+              "Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram."_w);
+  }
+  // The period: the average of the counted days.
+  Put(0, 2, 1, 100, {{nutrient::Sodium, 2000}, {nutrient::EnergyKj, 100}});
+  Put(1, 0, 1, 100, {{nutrient::Sodium, 4000}, {nutrient::EnergyKj, 100}});
+  At(0, 0, TAnalysisScope::scPeriod);
+  EXPECT_EQ(SaltOf(s()).Lines[1], "Dagsmedelvärdet salt är: 7.5 gram."_w);
+  EXPECT_EQ(SaltOf(s()).BarPosition, 8);
+}
+
+TEST_F(ChartViewsTest, DayCaptionsAndMealButtons) {
+  Put(0, 0, 1, 100, {{nutrient::EnergyKj, 0.2f}});
+  Put(1, 0, 1, 100, {{nutrient::EnergyKj, 0.05f}});
+  Put(1, 2, 2, 100, {});  // row 2 only: not bold
+  Put(1, 3, 1, 100, {});
+  At(1, 0, TAnalysisScope::scMeal);
+  const DaySelectorView days = DaySelector(s());
+  EXPECT_EQ(days.Captions[0], "DAG1");
+  EXPECT_EQ(days.Captions[1], "dag2");
+  EXPECT_EQ(days.Captions[6], "dag7");
+  EXPECT_EQ(days.Selected, 1);
+
+  MealButtonsView b = MealButtons(s());
+  EXPECT_EQ(b.Bold, (std::array<bool, 4>{true, false, false, true}));
+  for (const auto& c : b.CaptionColour) EXPECT_FALSE(c.has_value());
+  SelectScope(s(), TAnalysisScope::scDay);
+  b = MealButtons(s());
+  EXPECT_EQ(b.CaptionColour[0], colour::Blue);
+  EXPECT_EQ(b.CaptionColour[1], colour::Red);
+  EXPECT_EQ(b.CaptionColour[2], colour::Green);
+  EXPECT_EQ(b.CaptionColour[3], colour::Fuchsia);
+  SelectScope(s(), TAnalysisScope::scPeriod);
+  EXPECT_FALSE(MealButtons(s()).CaptionColour[2].has_value());
+}
+
+TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
+  Select({nutrient::EnergyKj, nutrient::Protein, nutrient::Fat});
+  Put(0, 1, 1, 200, {{nutrient::Protein, 3.4f}, {nutrient::EnergyKj, 300}});
+  Put(0, 1, 2, 50, {{nutrient::Protein, 10}, {nutrient::Fat, -2}});
+  Put(0, 2, 1, 100, {{nutrient::Protein, 1}});
+  s().Pos.CurrentRow = 2;
+  At(0, 1, TAnalysisScope::scMeal);
+  NumbersView v = NumbersOf(s());
+  EXPECT_EQ(v.Cells[0], (std::array<std::string, 4>{"", "Mat 2  50 gram", "Lunch", "DAG1"}));
+  EXPECT_EQ(v.Cells[1], (std::array<std::string, 4>{"Energi kJ", "0", "   600", "   600"}));
+  EXPECT_EQ(v.Cells[2], (std::array<std::string, 4>{"Protein g", "5.0", "  11.8", "  12.8"}));
+  EXPECT_EQ(v.Cells[3], (std::array<std::string, 4>{"Fett g", "-", "  -1.0", "  -1.0"}));
+  EXPECT_EQ(v.Cells[4], (std::array<std::string, 4>{}));
+
+  // An empty grid row shows zero amounts; before any row is selected, row 1 is described.
+  s().Pos.CurrentRow = 5;
+  EXPECT_EQ(NumbersOf(s()).Cells[2][1], "0.0");
+  EXPECT_EQ(NumbersOf(s()).Cells[0][1], "   gram");
+  s().Pos.CurrentRow = 0;
+  EXPECT_EQ(NumbersOf(s()).Cells[0][1], "Mat 1  200 gram");
+}
+
+TEST_F(ChartViewsTest, BarsPerPage) {
+  struct Case {
+    int height, count, perPage;
+    bool spin;
+  } cases[] = {
+      {229, 17, 7, true}, {229, 9, 7, true},  {229, 8, 8, false}, {229, 0, 0, false},
+      {229, 51, 8, true}, {280, 21, 9, true}, {280, 31, 9, true}, {42, 10, 2, true},
+      {70, 4, 2, true},   {98, 10, 4, true},  {196, 15, 6, true}, {42, 5, 0, false},
+      {14, 1, 0, false},  {229, 3, 3, false},
+  };
+  for (const auto& c : cases) {
+    s().Selection.SelectedCount = c.count;
+    UpdateBarChartPaging(s(), c.height);
+    EXPECT_EQ(s().BarPaging.BarsPerPage, c.perPage) << c.height << " " << c.count;
+    EXPECT_EQ(s().BarPaging.SpinVisible, c.spin) << c.height << " " << c.count;
+    EXPECT_EQ(BarsPerPageFor(c.height, c.count), c.perPage);
+  }
+}
+
+TEST_F(ChartViewsTest, PagingThroughTheBars) {
+  for (int n = 15; n <= 31; ++n) s().Selection.Selected[n] = true;  // 17 nutrients
+  Put(0, 0, 1, 100, {});
+  At(0, 0, TAnalysisScope::scMeal);
+  UpdateBarChartPaging(s(), 229);
+  BarPagingView v = BarPagingOf(s());
+  EXPECT_EQ(v.BarsPerPage, 7);
+  EXPECT_EQ(v.PageCount, 3);
+  EXPECT_EQ(v.Page, 1);
+  EXPECT_FALSE(PreviousBarPage(s()));
+  EXPECT_TRUE(NextBarPage(s()));
+  EXPECT_TRUE(NextBarPage(s()));
+  EXPECT_FALSE(NextBarPage(s()));
+  EXPECT_EQ(BarPagingOf(s()).Page, 3);
+  EXPECT_TRUE(PreviousBarPage(s()));
+  EXPECT_EQ(BarPagingOf(s()).Page, 2);
+
+  // A meal without food has no bars: one page, the arrows have nowhere to go.
+  At(0, 1, TAnalysisScope::scMeal);
+  v = BarPagingOf(s());
+  EXPECT_EQ(v.PageCount, 1);
+  EXPECT_EQ(v.Page, 1);
+  EXPECT_FALSE(NextBarPage(s()));
+  // With the pies shown the arrows are hidden.
+  ShowEnergyPies(s(), true);
+  EXPECT_FALSE(BarPagingOf(s()).SpinVisible);
+  ShowEnergyPies(s(), false);
+  EXPECT_TRUE(BarPagingOf(s()).SpinVisible);
+}
+
+TEST_F(ChartViewsTest, MealGridTextsAndColours) {
+  TMealRow& a = Put(0, 0, 1, 300, {}, 12.5f);
+  a.UnitGrams = 150;
+  TMealRow& b = Put(0, 0, 10, 0.01f, {}, 0.01f);
+  b.UnitGrams = 0;
+  TMealRow& c = Put(0, 0, 11, 150.5f, {});
+  c.UnitGrams = 15000;  // a count just above 0.01
+  TMealRow& d = Put(0, 0, 12, 1, {});
+  d.UnitGrams = 200;
+  At(0, 0, TAnalysisScope::scMeal);
+  MealGridView v = MealGridTexts(s());
+  EXPECT_EQ(v.Cells[0], MealGridHeader());
+  EXPECT_EQ(v.Cells[1], (std::array<std::string, 5>{"Mat 1", "2,0", "st", "300", "12,50"}));
+  EXPECT_EQ(v.Cells[10], (std::array<std::string, 5>{"Mat 10", "-", "st", "-", "-"}));
+  EXPECT_EQ(v.Cells[11], (std::array<std::string, 5>{"Mat 11", "0,0", "st", "151", "-"}));
+  EXPECT_EQ(v.Cells[12], (std::array<std::string, 5>{"Mat 12", "-", "st", "1", "-"}));
+  EXPECT_EQ(v.Cells[2], (std::array<std::string, 5>{}));
+  EXPECT_EQ(v.TextColour[10], v.TextColour[1]);
+  EXPECT_EQ(v.TextColour[1], colour::Blue);
+  SelectScope(s(), TAnalysisScope::scDay);
+  v = MealGridTexts(s());
+  for (int r = 0; r < kRows; ++r) EXPECT_EQ(v.TextColour[r], colour::Black) << r;
+
+  const std::pair<int, int> indexes[] = {{0, 0},  {9, 9},  {10, 1}, {18, 9},
+                                         {19, 1}, {27, 9}, {28, 1}, {29, 2}};
+  for (auto [row, index] : indexes) EXPECT_EQ(RowColourIndex(row), index) << row;
+  EXPECT_EQ(RowColour(6), colour::Lime);
+  EXPECT_EQ(RowColour(9), colour::Black);
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "plan/FoodFinder.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+// Records the widget requests the finder makes.
+struct RecordingSink : RefreshSink {
+  std::vector<std::string> calls;
+  void FoodListChanged() override { calls.push_back("changed"); }
+  void FocusFoodList() override { calls.push_back("focus"); }
+  void HideUnitList() override { calls.push_back("hideUnits"); }
+};
+
+// A session on an in-memory food list: the finder reads nothing else.
+struct Finder {
+  ScriptedDialogs dialogs;
+  RecordingSink sink;
+  Session s{dialogs, sink};
+
+  explicit Finder(std::vector<TFoodListEntry> foods) {
+    s.FoodList = std::move(foods);
+    s.StartingUp = false;
+  }
+  std::vector<std::string> Search(std::optional<std::string> word) {
+    dialogs.inputs.push_back(std::move(word));
+    SearchFoodsByName(s);
+    return s.FoodBox.Items;
+  }
+};
+
+TFoodListEntry Food(std::string kod, std::string name, std::string g1 = "", std::string g2 = "") {
+  return {std::move(kod), std::move(name), std::move(g1), std::move(g2), "port", "150"};
+}
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
+  // The list is in name order, as BuildFoodList leaves it.
+  Finder f({Food("5", "Buljongsoppa"), Food("7", "Kålsoppa"_w), Food("3", "Soppa tomat"),
+            Food("4", "soppa ärt"_w), Food("R001", "RESERV"), Food("R002", "reserv"),
+            Food("9", "Ärtsoppa"_w), Food("8", "Äpple"_w), Food("6", "Sås crème fraiche"_w)});
+  EXPECT_EQ(f.Search("soppa"_w),
+            (Names{"Soppa tomat", "soppa ärt"_w, "Buljongsoppa", "Kålsoppa"_w, "Ärtsoppa"_w}));
+  EXPECT_EQ(f.s.FoodBox.Hidden[0], "3;Soppa tomat!150@port");
+  EXPECT_EQ(f.s.FoodBox.Hidden[2], "5;Buljongsoppa!150@port");
+  EXPECT_EQ(f.dialogs.prompts.back(), "Skriv ett ord att söka på (t.ex. soppa)"_w);
+  // Upper case covers å ä ö é: "ÄRT"_w is found in "soppa ärt"_w and at the start of "Ärtsoppa"_w.
+  EXPECT_EQ(f.Search("ÄRT"_w), (Names{"Ärtsoppa"_w, "soppa ärt"_w}));
+  EXPECT_EQ(f.Search("CRÈME"_w), Names{"Sås crème fraiche"_w});
+  // Only the placeholders hold "serv": nothing is listed, and the old list is gone.
+  EXPECT_EQ(f.Search("serv"), Names{});
+  EXPECT_EQ(f.Search("reserv"), Names{});
+  EXPECT_TRUE(f.s.FoodBox.Hidden.empty());
+  EXPECT_EQ(f.sink.calls, (std::vector<std::string>(5, "changed")));  // focus never moves
+}
+
+TEST(FoodFinder, CancelledOrEmptyNameSearchChangesNothing) {
+  Finder f({Food("1", "Gurka"), Food("2", "Tomat")});
+  f.Search("gurka");
+  f.s.FoodBox.Selected = 0;
+  f.sink.calls.clear();
+  for (const auto& answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    EXPECT_EQ(f.Search(answer), Names{"Gurka"});
+    EXPECT_EQ(f.s.FoodBox.Selected, 0);
+  }
+  EXPECT_TRUE(f.sink.calls.empty());
+}
+
+TEST(FoodFinder, PictureGroupListsFoodsWhoseGroupIsPartOfTheWord) {
+  Finder f({Food("1", "Biff", "", "Kött,fisk,ägg"_w), Food("2", "Torsk", "", "Fisk"),
+            Food("3", "Ägg"_w, "", "ägg"_w), Food("4", "Fiskbullar", "", "Fiskbullar"),
+            Food("5", "Vatten", "", ""), Food("6", "Godis", "", "övrigt"_w),
+            Food("7", "Chips", "", "Övr"_w), Food("8", "Tårta", "", "Övrigt mm"_w)});
+  f.s.SlvGroupText = "Bröd"_w;
+  FilterFoodsByGroup(f.s, "Kött,fisk,ägg"_w);
+  EXPECT_EQ(f.s.FoodBox.Items, (Names{"Biff", "Torsk", "Ägg"_w}));
+  EXPECT_EQ(f.s.FoodBox.Hidden[1], "2;Torsk!150@port");
+  EXPECT_EQ(f.s.SlvGroupText, "Livsmedelsgrupper, utökat"_w);
+  EXPECT_EQ(f.s.FoodBox.Selected, -1);
+  // "Diverse": every group that is part of "ÖVRIGT"_w.
+  FilterFoodsByGroup(f.s, "Övrigt"_w);
+  EXPECT_EQ(f.s.FoodBox.Items, (Names{"Godis", "Chips"}));
+  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"hideUnits", "changed", "focus", "hideUnits",
+                                                    "changed", "focus"}));
+}
+
+TEST(FoodFinder, ExtendedGroupOfThreeOrMoreCharactersListsEveryGroupHoldingIt) {
+  Finder f({Food("1", "Torsk", "Fisk, skaldjur"), Food("2", "Sill", "Fisk"), Food("3", "Fil", "Fi"),
+            Food("4", "Fikon", "fi"), Food("5", "Vatten", ""), Food("6", "Mjölk"_w, "Mejeri")});
+  const struct {
+    std::string group;
+    Names expected;
+  } cases[] = {
+      {"Fisk", {"Torsk", "Sill"}},
+      {"fisk, skaldjur", {"Torsk"}},
+      {"Fi", {"Fil", "Fikon"}},  // fewer than 3 characters: the whole group, any case
+      {"", {"Vatten"}},          // the empty group item lists the foods without a group
+      {"Bröd"_w, {}},
+  };
+  for (const auto& c : cases) {
+    FilterFoodsBySlvGroup(f.s, c.group);
+    EXPECT_EQ(f.s.FoodBox.Items, c.expected) << c.group;
+    EXPECT_EQ(f.s.FoodBox.Hidden.size(), c.expected.size());
+  }
+  EXPECT_EQ(f.sink.calls[0], "hideUnits");
+}
+
+TEST(FoodFinder, FocusStaysWhileStartingUp) {
+  Finder f({Food("1", "Gurka", "Grönsaker"_w, "Grönsaker"_w)});
+  f.s.StartingUp = true;
+  FilterFoodsByGroup(f.s, "Grönsaker"_w);
+  FilterFoodsBySlvGroup(f.s, "Grönsaker"_w);
+  EXPECT_EQ(f.sink.calls,
+            (std::vector<std::string>{"hideUnits", "changed", "hideUnits", "changed"}));
+}
+
+TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {
+  test::Fixture f;
+  f.WriteFoods({{"1", "Gurka", "Grönsaker"_w, "Grönsaker"_w, "st", "300", "", {}, {}},
+                {"2", "Äpple"_w, "Frukt"_w, "Frukt,bär"_w, "st", "150", "", {}, {}},
+                {"3", "Sallad", "Grönsaker"_w, "Grönsaker"_w, "port", "30", "", {}, {}}});
+  ASSERT_FALSE(f.Start());
+  EXPECT_FALSE(f.s().StartingUp);
+  EXPECT_EQ(f.s().FoodBox.Items, (Names{"Gurka", "Sallad"}));
+  EXPECT_EQ(f.s().FoodBox.Hidden, (Names{"1;Gurka!300@st", "3;Sallad!30@port"}));
+  EXPECT_EQ(f.s().SlvGroupText, "Livsmedelsgrupper, utökat"_w);
+}
+
+}  // namespace nv

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "person/Norms.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+class NormsTest : public ::testing::Test {
+ protected:
+  test::Fixture f;
+  Session& s() { return f.s(); }
+  void Start(const char* password = nullptr) {
+    if (password) test::WriteFile(f.dir / "losenord.txt", password);
+    f.WriteNorms({
+        {12, "Kvinna 15-18 år"_w, {{15, 9200}, {16, 2199}, {19, 50}}},
+        {3, "Man 31-60 år"_w, {{15, 9199.5}, {16, 2198.4}, {20, 80}}},
+        {5, std::string(100, 'x'), {}},
+    });
+    ASSERT_FALSE(f.Start());
+    f.sink.Clear();
+  }
+};
+
+TEST_F(NormsTest, ChoosingANormTakesItsValuesAndDescribesIt) {
+  Start();
+  s().Norm.NormKind = kActivityNorm;
+  ASSERT_TRUE(PositionNormTable(s(), 3));
+  ChooseStandardNorm(s());
+  // kJ and kcal are rounded separately, halves away from zero.
+  EXPECT_EQ(s().Norm.PersonText, "Norm: Man 31-60 år  9200 kJ/dag (2198 kcal/dag)"_w);
+  EXPECT_EQ(s().Title, s().Norm.PersonText);
+  EXPECT_EQ(s().Norm.NormKind, "standardnorm");
+  EXPECT_EQ(s().Norm.Requirement[Slot(nutrient::Fat)], 80.0f);
+  EXPECT_EQ(f.sink.Recalculations(), 1);
+
+  ASSERT_TRUE(PositionNormTable(s(), 12));
+  ChooseStandardNorm(s());
+  EXPECT_EQ(s().Norm.PersonText, "Norm: Kvinna 15-18 år  9200 kJ/dag (2199 kcal/dag)"_w);
+  EXPECT_EQ(s().Norm.Requirement[Slot(nutrient::Fat)], 0.0f);
+  EXPECT_EQ(s().Norm.Requirement[Slot(nutrient::Protein)], 50.0f);
+
+  ASSERT_TRUE(PositionNormTable(s(), 5));
+  ChooseStandardNorm(s());
+  EXPECT_EQ(s().Norm.NormName, std::string(80, 'x'));
+  EXPECT_FALSE(PositionNormTable(s(), 99));
+}
+
+TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {
+  struct Case {
+    const char* passwordFile;  // nullptr: no losenord.txt
+    std::optional<std::string> typed;
+    bool unlocked;
+    bool wrongMessage;
+  } cases[] = {
+      {nullptr, "valnotr", true, false},
+      {nullptr, "VALNOTR", true, false},
+      {nullptr, "valnot", false, true},
+      {nullptr, std::nullopt, false, false},
+      {"hemlig\r\n", "Hemlig", true, false},
+      {"hemlig\r\n", "valnotr", false, true},
+      // å, ä, ö keep their case on both sides.
+      {"\xE5sa\r\n", "\xE5sa", true, false},
+      {"\xE5sa\r\n", "\xC5SA", false, true},
+  };
+  for (const auto& c : cases) {
+    test::Fixture fresh;
+    if (c.passwordFile) test::WriteFile(fresh.dir / "losenord.txt", c.passwordFile);
+    ASSERT_FALSE(fresh.Start());
+    fresh.dialogs.messages.clear();
+    fresh.dialogs.inputs = {c.typed};
+    EXPECT_EQ(UnlockNormTable(fresh.s()), c.unlocked);
+    EXPECT_EQ(fresh.s().NormTableUnlocked, c.unlocked);
+    EXPECT_EQ(fresh.dialogs.prompts, std::vector<std::string>{"Ange VALNOTR lösenord"_w});
+    EXPECT_EQ(fresh.dialogs.messages, c.wrongMessage ? std::vector<std::string>{"Fel lösenord!"_w}
+                                                     : std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace nv

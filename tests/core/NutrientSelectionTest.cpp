@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Fixture.h"
+#include "analysis/ChartViews.h"
+#include "person/NutrientSelection.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+std::vector<int> SelectedNumbers(const Session& s) {
+  std::vector<int> v;
+  for (int n = 0; n <= kLastNutrient; ++n) {
+    if (s.Selection.Selected[n]) v.push_back(n);
+  }
+  return v;
+}
+
+std::vector<int> Ticked(const Session& s) {
+  std::vector<int> v;
+  for (int n = 0; n <= kLastNutrient; ++n) {
+    if (s.SelectionTicks[n]) v.push_back(n);
+  }
+  return v;
+}
+
+TEST(NutrientSelection, ReadingTheFile) {
+  struct Case {
+    std::string content;
+    std::vector<int> selected, ticked;
+    int count;
+  } cases[] = {
+      {"16\r\n", {16}, {16}, 1},
+      {"48\r\n21\r\n16\r\n", {16, 21, 48}, {16, 21, 48}, 3},
+      {"15\r\n15\r\n", {15}, {15}, 1},
+      {"", {}, {}, 0},
+      // Blanks and empty lines are skipped; whatever is not a number 0..65 is skipped too.
+      {"  19\r\n\r\n99\r\n-3\r\nabc\r\n20 rest\r\n18\r\n3\r\n\r\n\r\n",
+       {3, 18, 19, 20},
+       {19, 20},
+       3},
+      {"65\n17\r999999999999\r\n+21", {17, 21, 65}, {17, 21, 65}, 3},
+  };
+  for (const auto& c : cases) {
+    test::Fixture f;
+    test::WriteFile(f.dir / "nvval.txt", c.content);
+    ASSERT_FALSE(f.Start());
+    EXPECT_EQ(SelectedNumbers(f.s()), c.selected) << c.content;
+    EXPECT_EQ(Ticked(f.s()), c.ticked) << c.content;
+    EXPECT_EQ(f.s().Selection.SelectedCount, c.count) << c.content;
+    EXPECT_TRUE(f.dialogs.messages.empty());
+  }
+}
+
+TEST(NutrientSelection, AnUnreadableFileIsReportedAndSelectsNothing) {
+  test::Fixture f;
+  std::filesystem::create_directory(f.dir / "nvval.txt");
+  ASSERT_FALSE(f.Start());
+  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte läsa filen nvval.txt."_w});
+  EXPECT_TRUE(SelectedNumbers(f.s()).empty());
+  EXPECT_EQ(f.s().Selection.SelectedCount, 0);
+}
+
+TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
+  test::Fixture f;
+  test::WriteFile(f.dir / "nvval.txt", "48\r\n18\r\n21\r\n3\r\n");
+  ASSERT_FALSE(f.Start());
+  Session& s = f.s();
+  SetSelectionTick(s, 16, true);
+  SetSelectionTick(s, 21, false);
+  SetSelectionTick(s, 18, true);  // no box: ignored
+  // The pending choice is not in use before "OK".
+  EXPECT_TRUE(s.Selection.Selected[21]);
+  f.sink.Clear();
+  ApplyNutrientSelection(s);
+  EXPECT_EQ(test::ReadFile(f.dir / "nvval.txt"), "16\r\n48\r\n");
+  EXPECT_EQ(SelectedNumbers(s), (std::vector<int>{16, 48}));
+  EXPECT_EQ(s.Selection.SelectedCount, 2);
+  EXPECT_EQ(f.sink.Recalculations(), 1);
+
+  for (const auto& box : SelectionBoxes()) SetSelectionTick(s, box.Number, false);
+  ApplyNutrientSelection(s);
+  EXPECT_EQ(test::ReadFile(f.dir / "nvval.txt"), "");
+  EXPECT_EQ(s.Selection.SelectedCount, 0);
+  EXPECT_EQ(BarCount(s), 0);
+  EXPECT_FALSE(s.BarPaging.SpinVisible);
+}
+
+TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
+  test::Fixture f;
+  ASSERT_FALSE(f.Start());
+  Session& s = f.s();
+  std::filesystem::remove(f.dir / "nvval.txt");
+  std::filesystem::create_directory(f.dir / "nvval.txt");
+  for (int n = 15; n <= 32; ++n) SetSelectionTick(s, n, true);  // 17 boxes (no 18)
+  UpdateBarChartPaging(s, 229);
+  f.sink.Clear();
+  ApplyNutrientSelection(s);
+  EXPECT_TRUE(f.dialogs.messages.empty());
+  EXPECT_EQ(s.Selection.SelectedCount, 17);
+  EXPECT_EQ(s.BarPaging.BarsPerPage, 7);
+  EXPECT_TRUE(s.BarPaging.SpinVisible);
+  EXPECT_EQ(f.sink.Recalculations(), 1);
+}
+
+TEST(NutrientSelection, TheBoxes) {
+  const auto& boxes = SelectionBoxes();
+  ASSERT_EQ(boxes.size(), 50u);
+  std::set<int> numbers;
+  int perColumn[3] = {};
+  for (const auto& b : boxes) {
+    numbers.insert(b.Number);
+    ++perColumn[b.Column];
+    EXPECT_FALSE(b.Label.empty());
+  }
+  EXPECT_EQ(numbers.size(), 50u);
+  EXPECT_EQ(*numbers.begin(), 15);
+  EXPECT_EQ(*numbers.rbegin(), 65);
+  EXPECT_FALSE(numbers.count(18));
+  EXPECT_EQ(perColumn[0], 18);
+  EXPECT_EQ(perColumn[1], 17);
+  EXPECT_EQ(perColumn[2], 15);
+  EXPECT_EQ(boxes[7].Number, 36);
+  EXPECT_EQ(boxes[7].Label, "järn mg"_w);
+  EXPECT_EQ(boxes[33].Label, "F410, smörsyra g"_w);
+  EXPECT_EQ(boxes.back().Number, 17);
+  EXPECT_EQ(boxes.back().Label, "vatten g");
+}
+
+}  // namespace
+}  // namespace nv

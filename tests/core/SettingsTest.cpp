@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "person/Settings.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  test::Fixture f;
+  Session& s() { return f.s(); }
+  void Start() {
+    ASSERT_FALSE(f.Start());
+    f.dialogs.messages.clear();
+  }
+};
+
+TEST_F(SettingsTest, WithoutAFileTheDefaultsStay) {
+  Start();
+  EXPECT_EQ(s().SettingsWindow.Texts, SettingsLabels().Defaults);
+  EXPECT_EQ(s().SettingsWindow.Texts[7], "12.5");
+  EXPECT_EQ(s().Settings.MealShare, (std::array<float, 4>{0.25f, 0.30f, 0.30f, 0.15f}));
+  EXPECT_EQ(s().Settings.IdealMonounsaturatedPct, 12.5f);
+  EXPECT_FALSE(s().Settings.PricesLocked);
+  EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ändras."_w);
+  EXPECT_EQ(f.sink.Recalculations(), 0);
+}
+
+TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
+  test::WriteFile(f.dir / "nutrival.para",
+                  "20\r\n35\r\n30\r\n15\r\n18\r\n32\r\n50\r\n11,5\r\n8\r\n9\r\n");
+  Start();
+  const TCalcSettings& c = s().Settings;
+  EXPECT_FLOAT_EQ(c.MealShare[0], 0.20f);
+  EXPECT_FLOAT_EQ(c.MealShare[1], 0.35f);
+  EXPECT_EQ(c.IdealProteinPct, 18.0f);
+  EXPECT_EQ(c.IdealFatPct, 32.0f);
+  EXPECT_EQ(c.IdealCarbohydratePct, 50.0f);
+  EXPECT_EQ(c.IdealMonounsaturatedPct, 11.5f);
+  EXPECT_EQ(c.IdealPolyunsaturatedPct, 8.0f);
+  EXPECT_EQ(c.IdealSaturatedPct, 9.0f);
+  EXPECT_EQ(s().SettingsWindow.Texts[7], "11,5");
+  EXPECT_EQ(f.sink.Recalculations(), 1);
+}
+
+TEST_F(SettingsTest, AShortFileGivesEmptyCellsAndZeros) {
+  test::WriteFile(f.dir / "nutrival.para", "25\r\n30\r\n30\r\n0");
+  Start();
+  EXPECT_EQ(s().Settings.MealShare[3], 0.0f);
+  EXPECT_EQ(s().Settings.IdealProteinPct, 0.0f);
+  EXPECT_EQ(s().Settings.IdealSaturatedPct, 0.0f);
+  EXPECT_EQ(s().SettingsWindow.Texts[4], "");
+}
+
+TEST_F(SettingsTest, ThePriceLockFile) {
+  struct Case {
+    const char* content;
+    bool locked;
+  } cases[] = {
+      {"password=ja\r\n", true},   {"password=ja", true},       {"Password=ja\r\n", false},
+      {"password=ja \r\n", false}, {"password=nej\r\n", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    test::Fixture fresh;
+    test::WriteFile(fresh.dir / "prisPassword.txt", c.content);
+    ASSERT_FALSE(fresh.Start());
+    EXPECT_EQ(fresh.s().Settings.PricesLocked, c.locked) << c.content;
+    EXPECT_EQ(fresh.s().SettingsWindow.PriceStatus,
+              c.locked ? "Priser kan ej ändras"_w : "Priser kan ändras."_w);
+  }
+  test::Fixture unreadable;
+  std::filesystem::create_directory(unreadable.dir / "prisPassword.txt");
+  ASSERT_FALSE(unreadable.Start());
+  EXPECT_EQ(unreadable.dialogs.messages,
+            std::vector<std::string>{"Kan inte läsa filen prisPassword.txt."_w});
+  EXPECT_FALSE(unreadable.s().Settings.PricesLocked);
+}
+
+TEST_F(SettingsTest, WhichPasswordEachButtonNeeds) {
+  // "JA" needs the edit password of losenord.txt; "Ändra" and "NEJ" the built-in one.
+  struct Case {
+    bool (*command)(Session&);
+    const char* typed;
+    bool accepted;
+  } cases[] = {
+      {UnlockPrices, "hemlig", true},    {UnlockPrices, "valnotr", false},
+      {LockPrices, "valnotr", true},     {LockPrices, "hemlig", false},
+      {UnlockSettings, "valnotr", true}, {UnlockSettings, "hemlig", false},
+  };
+  for (const auto& c : cases) {
+    test::Fixture fresh;
+    test::WriteFile(fresh.dir / "losenord.txt", "hemlig\r\n");
+    ASSERT_FALSE(fresh.Start());
+    fresh.dialogs.inputs = {std::string(c.typed)};
+    EXPECT_EQ(c.command(fresh.s()), c.accepted) << c.typed;
+    EXPECT_EQ(fresh.dialogs.prompts, std::vector<std::string>{"Ange VALNOTR lösenord"_w});
+    EXPECT_EQ(fresh.dialogs.messages, c.accepted ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"Fel lösenord!"_w});
+  }
+}
+
+TEST_F(SettingsTest, LockingAndUnlockingPrices) {
+  Start();
+  // "JA" without a file unlocks for this run and creates nothing.
+  f.dialogs.inputs = {std::string("valnotr")};
+  ASSERT_TRUE(UnlockPrices(s()));
+  EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ändras"_w);
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "prisPassword.txt"));
+
+  f.dialogs.inputs = {std::string("valnotr")};
+  ASSERT_TRUE(LockPrices(s()));
+  EXPECT_TRUE(s().Settings.PricesLocked);
+  EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ej ändras"_w);
+  EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=ja\r\n");
+
+  // The next run starts locked.
+  test::Fixture next;
+  test::WriteFile(next.dir / "prisPassword.txt", test::ReadFile(f.dir / "prisPassword.txt"));
+  ASSERT_FALSE(next.Start());
+  EXPECT_TRUE(next.s().Settings.PricesLocked);
+
+  f.dialogs.inputs = {std::string("VALNOTR")};
+  ASSERT_TRUE(UnlockPrices(s()));
+  EXPECT_FALSE(s().Settings.PricesLocked);
+  EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=nej\r\n");
+
+  // A cancelled dialog changes nothing.
+  EXPECT_FALSE(LockPrices(s()));
+  EXPECT_FALSE(s().Settings.PricesLocked);
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
+  Start();
+  s().SettingsWindow.Texts[0] = "40";
+  EXPECT_FALSE(ApplySettings(s()));
+  EXPECT_EQ(s().Settings.MealShare[0], 0.25f);
+
+  f.dialogs.inputs = {std::string("valnotr")};
+  ASSERT_TRUE(UnlockSettings(s()));
+  EXPECT_TRUE(s().SettingsWindow.Unlocked);
+  s().SettingsWindow.Texts[9] = "x";
+  f.sink.Clear();
+  EXPECT_TRUE(ApplySettings(s()));
+  EXPECT_FLOAT_EQ(s().Settings.MealShare[0], 0.40f);
+  EXPECT_EQ(s().Settings.IdealSaturatedPct, 0.0f);
+  EXPECT_EQ(f.sink.Recalculations(), 1);
+  EXPECT_EQ(test::ReadFile(f.dir / "nutrival.para"),
+            "40\r\n30\r\n30\r\n15\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\nx\r\n");
+
+  // A write error is reported; the new settings are in use all the same.
+  std::filesystem::remove(f.dir / "nutrival.para");
+  std::filesystem::create_directory(f.dir / "nutrival.para");
+  s().SettingsWindow.Texts[1] = "10";
+  EXPECT_FALSE(ApplySettings(s()));
+  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte spara filen nutrival.para."});
+  EXPECT_FLOAT_EQ(s().Settings.MealShare[1], 0.10f);
+}
+
+}  // namespace
+}  // namespace nv

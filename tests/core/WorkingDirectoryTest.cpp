@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "catalogue/AgencyExport.h"
+#include "plan/FoodFinder.h"
+#include "setup/WorkingDirectory.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
+  const struct {
+    std::string utf8;
+    std::size_t pad;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"Äta\nSova\n", 0, "\xC4ta\r\nSova\r\n"},
+      {"\xEF\xBB\xBF"
+       "a\r\nb",
+       0, "a\r\nb\r\n"},
+      {"a\n", 3, "a\r\n\r\n\r\n"},
+      {"Mörk ≥ 70%\n", 0, "M\xF6rk >= 70%\r\n"},
+      {"a\nb\nc\n", 2, std::nullopt},
+      {"\xF6l\n", 0, std::nullopt},  // already Windows-1252, not UTF-8
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WorkingText(c.utf8, c.pad), c.expected) << c.utf8;
+}
+
+TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
+  std::string header;
+  for (const auto& f : NormsTableDef().fields)
+    header += (header.empty() ? "" : ",") + ToUtf8(f.name);
+  const std::string good = header + "\n12,Kvinna 15-18 år,,,,,,2012" + std::string(57, ',') + "\n";
+  std::string error;
+  const auto rows = NormRowsFromCsv(*ParseCsv(good), "normer.csv", &error);
+  ASSERT_TRUE(rows) << error;
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ((*rows)[0][1], "Kvinna 15-18 år"_w);
+
+  std::string swapped = header;
+  swapped.replace(swapped.find("Vatten _g_"), 10, "Aska _g_XX");
+  EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(swapped + "\n"), "normer.csv", &error));
+  EXPECT_EQ(error, "normer.csv: row 1, column 17: expected \"Vatten _g_\"");
+  EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(header + "\n12.5,x\n"), "normer.csv", &error));
+  EXPECT_EQ(error, "normer.csv: row 2, column \"Nr\": \"12.5\" is not a number");
+}
+
+// The bundled data gives a directory the program starts in, and the finder works on it.
+TEST(WorkingDirectory, BundledDataStartsTheProgram) {
+  test::Fixture f;
+  const auto report = BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path());
+  ASSERT_EQ(report.error, "");
+  EXPECT_EQ(report.written.size(), 8u);
+  EXPECT_TRUE(report.kept.empty());
+  ASSERT_FALSE(f.Start());
+  Session& s = f.s();
+  EXPECT_EQ(s.FoodList.size(), 2433u);
+  EXPECT_EQ(s.GroupList.size(), 29u);  // "Bröd" is one of the agency's 28 groups; "RESERV" has none
+  EXPECT_EQ(s.Norm.NormName, "Kvinna 15-18 år"_w);
+  EXPECT_EQ(s.Catalogue[36].LabelName, "Järn mg"_w);
+  EXPECT_GT(s.FoodBox.Items.size(), 100u);  // the vegetables
+
+  f.dialogs.inputs.push_back("soppa");
+  SearchFoodsByName(s);
+  ASSERT_FALSE(s.FoodBox.Items.empty());
+  EXPECT_EQ(UpperSwedish(s.FoodBox.Items[0]).rfind("SOPPA", 0), 0u);
+  f.dialogs.inputs.push_back("reserv");
+  SearchFoodsByName(s);
+  EXPECT_TRUE(s.FoodBox.Items.empty());
+  FilterFoodsBySlvGroup(s, "Dryck");
+  EXPECT_EQ(s.FoodBox.Items.size(), 110u);
+
+  auto t2005 = TableStore::Open(f.dir.path(), "nvbase2005");
+  ASSERT_TRUE(t2005);
+  EXPECT_EQ(t2005->RecordCount(), 2333);
+  const auto aktiv = test::ReadFile(f.dir / "aktiv.txt");
+  std::size_t lines = 0;
+  for (std::size_t p = 0; (p = aktiv.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+  EXPECT_EQ(lines, 600u);
+}
+
+}  // namespace nv
