@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
+#include "person/ActivityCatalogue.h"
 #include "person/Norms.h"
 #include "plan/MealEditing.h"
 #include "text/Literal.h"
@@ -40,6 +41,8 @@ std::optional<std::string> StartMainWindow(Session& s) {
 std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
+  LoadActivityCatalogue(s);  // TFormAktskapa
+  StartActivitiesWindow(s);  // TFormAktiv
   return std::nullopt;
 }
 
