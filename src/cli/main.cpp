@@ -19,6 +19,8 @@ namespace {
 
 const CommandInfo kCommands[] = {
     // Commands are added here as they come.
+    {"totals", "totals FILE.dkal [--json]   day sums and period average of a saved calculation",
+     RunTotals},
     {nullptr, nullptr, nullptr},
 };
 
