@@ -8,7 +8,9 @@
 
 namespace {
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 bool Same(const nv::TMealRow& a, const nv::TMealRow& b) {
   if (a.Code != b.Code || a.Name != b.Name || a.Unit != b.Unit || a.Spare != b.Spare) return false;
@@ -17,7 +19,8 @@ bool Same(const nv::TMealRow& a, const nv::TMealRow& b) {
     return false;
   }
   for (std::size_t k = 0; k < a.AltUnit.size(); ++k) {
-    if (a.AltUnit[k].Name != b.AltUnit[k].Name || !SameBits(a.AltUnit[k].Grams, b.AltUnit[k].Grams)) {
+    if (a.AltUnit[k].Name != b.AltUnit[k].Name ||
+        !SameBits(a.AltUnit[k].Grams, b.AltUnit[k].Grams)) {
       return false;
     }
   }

@@ -81,12 +81,10 @@ Json TotalsJson(const Session& s) {
                         {"meals", std::move(meals)}});
   }
   out["days"] = std::move(days);
-  out["period"] = Json{{"countedDays", t.CountedDays},
-                       {"average", Values(t.PeriodAverage)},
-                       {"percent", Values(t.PeriodPercent)},
-                       {"energy", Energy(t.PeriodEnergy)},
-                       {"totalPrice", t.TotalPrice},
-                       {"averageDayPrice", t.AverageDayPrice}};
+  out["period"] =
+      Json{{"countedDays", t.CountedDays},       {"average", Values(t.PeriodAverage)},
+           {"percent", Values(t.PeriodPercent)}, {"energy", Energy(t.PeriodEnergy)},
+           {"totalPrice", t.TotalPrice},         {"averageDayPrice", t.AverageDayPrice}};
   return out;
 }
 
@@ -121,8 +119,8 @@ void PrintTable(const Session& s, const std::filesystem::path& file, std::ostrea
   for (int d = 0; d < kDays; ++d) prices += Fixed(t.DayPrice[d], kColumn, 2);
   line(prices + Fixed(t.AverageDayPrice, kColumn, 2));
   line("");
-  line("Räknade dagar: "_w + std::to_string(t.CountedDays) + "   Totalt pris: " +
-       Fixed(t.TotalPrice, 0, 2) + " kr");
+  line("Räknade dagar: "_w + std::to_string(t.CountedDays) +
+       "   Totalt pris: " + Fixed(t.TotalPrice, 0, 2) + " kr");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "../core/Fixture.h"
 #include "text/LineFile.h"
@@ -19,8 +19,8 @@ struct Result {
 
 Result RunCli(const std::string& args, const test::TempDir& scratch) {
   const auto errFile = scratch / "stderr.txt";
-  const std::string cmd = std::string("'") + NUTRIVAL_CLI + "' " + args + " 2>'" +
-                          errFile.string() + "'";
+  const std::string cmd =
+      std::string("'") + NUTRIVAL_CLI + "' " + args + " 2>'" + errFile.string() + "'";
   Result r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -33,7 +33,9 @@ Result RunCli(const std::string& args, const test::TempDir& scratch) {
   return r;
 }
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+  return "'" + p.string() + "'";
+}
 
 // A working directory with two foods and a calculation of one day: 300 g of milk
 // (270 kJ and 3.4 g protein per 100 g, 12.5 kr/kg) for breakfast and 33.3 g of bread
@@ -46,9 +48,10 @@ struct CliFixture : test::Fixture {
     if (auto e = Start()) throw std::runtime_error(*e);
     std::vector<std::string> plan = {"100", "2024-05-01", "flera maltider"};
     plan.insert(plan.end(), 9, "reserv");
-    plan.insert(plan.end(), {"101", "300/150@port", "*0/0", "*0/1", "*0/2", "102",
-                             "33.3/30@skiva", "*0/3"});
-    for (int b = 4; b < 28; ++b) plan.push_back("*" + std::to_string(b / 4) + "/" + std::to_string(b % 4));
+    plan.insert(plan.end(),
+                {"101", "300/150@port", "*0/0", "*0/1", "*0/2", "102", "33.3/30@skiva", "*0/3"});
+    for (int b = 4; b < 28; ++b)
+      plan.push_back("*" + std::to_string(b / 4) + "/" + std::to_string(b % 4));
     test::WriteFile(dir / "dag.dkal", JoinCrLf(plan));
     std::vector<std::string> norm(10, "reserv");
     norm.push_back("standardnorm");
@@ -62,9 +65,9 @@ struct CliFixture : test::Fixture {
 
 TEST(CliTotals, JsonOfASavedCalculation) {
   CliFixture f;
-  const Result r = RunCli("--workdir " + Quoted(f.dir.path()) + " totals " +
-                              Quoted(f.dir / "dag.dkal") + " --json",
-                          f.scratch);
+  const Result r = RunCli(
+      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal") + " --json",
+      f.scratch);
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::json::parse(r.out);
@@ -114,24 +117,23 @@ TEST(CliTotals, JsonOfASavedCalculation) {
 
 TEST(CliTotals, TableAndFailures) {
   CliFixture f;
-  const Result table =
-      RunCli("--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
+  const Result table = RunCli(
+      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
   ASSERT_EQ(table.exit, 0) << table.err;
   EXPECT_NE(table.out.find("Norm (standardnorm): Norm: Kvinna 15-18 år"), std::string::npos);
   EXPECT_NE(table.out.find("DAG1      dag2"), std::string::npos);
   EXPECT_NE(table.out.find("Räknade dagar: 1   Totalt pris: 3.75 kr"), std::string::npos)
       << table.out;
 
-  const Result missing = RunCli("--workdir " + Quoted(f.dir.path()) + " totals " +
-                                    Quoted(f.dir / "saknas.dkal") + " --json",
-                                f.scratch);
+  const Result missing = RunCli(
+      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "saknas.dkal") + " --json",
+      f.scratch);
   EXPECT_NE(missing.exit, 0);
   EXPECT_EQ(missing.out, "");
   EXPECT_NE(missing.err.find("Kan ej öppna beräkningen"), std::string::npos);
 
-  const Result noTables =
-      RunCli("--workdir " + Quoted(f.scratch.path()) + " totals " + Quoted(f.dir / "dag.dkal"),
-             f.scratch);
+  const Result noTables = RunCli(
+      "--workdir " + Quoted(f.scratch.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
   EXPECT_NE(noTables.exit, 0);
   EXPECT_NE(noTables.err.find("nvbase"), std::string::npos);
 

@@ -49,9 +49,9 @@ TEST(Activities, BmrByBandSexAndRoundedAge) {
       {0, "4", "20", 22.5 * 20 + 499},    {1, "10", "30", 22.7 * 30 + 495},
       {1, "18.5", "70", 17.5 * 70 + 651},  // 18.5 rounds to the even 18
       {1, "19.5", "70", 15.3 * 70 + 679},  // 19.5 rounds to 20
-      {1, "30,4", "80", 15.3 * 80 + 679},  {0, "60", "70", 8.7 * 70 + 829},
-      {1, "61", "80", 13.5 * 80 + 487},    {0, "110", "60", 10.5 * 60 + 596},
-      {0, "-0,4", "10", 61.0 * 10 - 51},   {1, "40", "", 879},
+      {1, "30,4", "80", 15.3 * 80 + 679}, {0, "60", "70", 8.7 * 70 + 829},
+      {1, "61", "80", 13.5 * 80 + 487},   {0, "110", "60", 10.5 * 60 + 596},
+      {0, "-0,4", "10", 61.0 * 10 - 51},  {1, "40", "", 879},
       {7, "40", "50", 8.7 * 50 + 829},  // any sex but 1 is a woman
   };
   for (const auto& c : cases) {
@@ -164,8 +164,8 @@ TEST(Activities, MinuteButtons) {
     const char* before;
     int delta;
     const char* after;
-  } cases[] = {{"20", -30, "0"}, {"45", -30, "15"}, {"30", 5, "35"}, {"0", 15, "15"},
-               {"1", -1, "0"},   {"2,5", -2, "1"}};
+  } cases[] = {{"20", -30, "0"}, {"45", -30, "15"}, {"30", 5, "35"},
+               {"0", 15, "15"},  {"1", -1, "0"},    {"2,5", -2, "1"}};
   for (const auto& c : cases) {
     f.list().Rows[1].Minutes = c.before;
     ChangeMinutes(f.s(), c.delta);
@@ -181,8 +181,7 @@ TEST(Activities, MinuteButtons) {
 
 TEST(Activities, RemovingRowTwoOfFive) {
   ActivityFixture f;
-  const char* names[] = {"A-aktivitet", "B-aktivitet", "C-aktivitet", "D-aktivitet",
-                         "E-aktivitet"};
+  const char* names[] = {"A-aktivitet", "B-aktivitet", "C-aktivitet", "D-aktivitet", "E-aktivitet"};
   for (int i = 0; i < 5; ++i) {
     f.SetRow(i + 1, names[i], std::to_string(10 * (i + 1)), std::to_string(i + 2));
   }
@@ -193,14 +192,15 @@ TEST(Activities, RemovingRowTwoOfFive) {
 
   const auto lines = ActivityListLines(f.list());
   ASSERT_EQ(lines.size(), 120u);
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 15),
-            (std::vector<std::string>{"15", "55", "0", "A-aktivitet", "10", "2", "C-aktivitet",
-                                      "30", "4", "D-aktivitet", "40", "5", "E-aktivitet", "50",
-                                      "6"}));
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin(), lines.begin() + 15),
+      (std::vector<std::string>{"15", "55", "0", "A-aktivitet", "10", "2", "C-aktivitet", "30", "4",
+                                "D-aktivitet", "40", "5", "E-aktivitet", "50", "6"}));
   for (std::size_t i = 15; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
   // Both views moved: the old fifth row left no kJ texts behind.
   EXPECT_EQ(f.list().Rows[5].KjPerMinute, "");
-  EXPECT_EQ(f.list().Rows[4].KjPerMinute, Whole(ParseNumber(f.list().Rows[4].KcalPerMinute) * 4.184));
+  EXPECT_EQ(f.list().Rows[4].KjPerMinute,
+            Whole(ParseNumber(f.list().Rows[4].KcalPerMinute) * 4.184));
 
   // Removing an empty row is allowed and changes nothing else.
   SelectActivityRow(f.s(), 30);
@@ -278,7 +278,7 @@ TEST(Activities, PrintedList) {
       "Arbete vid dator                                0.49       30         15",
       "",
       "Grundförbrukn. kJ   5929"_w,  // the last two lines follow the display unit
-      "Aktivitet kJ  62",  // 0.49 x 30 x 4.184 = 61.5
+      "Aktivitet kJ  62",            // 0.49 x 30 x 4.184 = 61.5
   };
   EXPECT_EQ(*lines, expected);
 }

@@ -69,7 +69,8 @@ TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
   test::WriteFile(f.dir / "tre.akt", "15\r\n55\r\n0\r\n" + Triples(3));
   f.dialogs.files.push_back(f.dir / "tre.akt");
   LoadActivityList(s);
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.Activities.Rows[r].ActivityName, "Rad " + std::to_string(r));
+  for (int r = 1; r <= 3; ++r)
+    EXPECT_EQ(s.Activities.Rows[r].ActivityName, "Rad " + std::to_string(r));
   for (int r = 4; r <= kActivityRows; ++r) {
     const TActivityRow& row = s.Activities.Rows[r];
     EXPECT_EQ(row.ActivityName + row.Minutes + row.KcalPerMinute + row.ActivityKcal +
@@ -82,8 +83,8 @@ TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
 TEST(ActivityFile, HandMadeFiles) {
   struct Case {
     std::string content;
-    int sex;                // expected
-    std::string lastName;   // of row 39
+    int sex;               // expected
+    std::string lastName;  // of row 39
     std::string row2Factor;
   } cases[] = {
       // 41 triples: rows past 39 are ignored.

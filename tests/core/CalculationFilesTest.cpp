@@ -13,13 +13,22 @@ using namespace literals;
 namespace {
 
 const std::vector<test::FoodRow> kFoods = {
-    {"101", "Mjölk"_w, "Mejeri", "Mjölk,ost"_w, "dl", "103", "12,5",
-     {{15, 270}, {16, 64}, {19, 3.4}}, {{"glas", "206"}, {"msk", "15"}}},
+    {"101",
+     "Mjölk"_w,
+     "Mejeri",
+     "Mjölk,ost"_w,
+     "dl",
+     "103",
+     "12,5",
+     {{15, 270}, {16, 64}, {19, 3.4}},
+     {{"glas", "206"}, {"msk", "15"}}},
     {"102", "Bröd"_w, "Bröd"_w, "Bröd,spannmål"_w, "skiva", "30", "40", {{15, 1000}, {19, 9}}, {}},
     {"103", "Potatis", "Potatis", "Potatis,rotfrukter", "port", "150", "10", {{15, 330}}, {}},
 };
 
-std::string Lines(const std::vector<std::string>& lines) { return JoinCrLf(lines); }
+std::string Lines(const std::vector<std::string>& lines) {
+  return JoinCrLf(lines);
+}
 
 // The header of a plan file and the end lines of the blocks after the first n.
 std::vector<std::string> Header(const std::string& date = "2020-01-31") {
@@ -36,7 +45,9 @@ void EndBlocksFrom(std::vector<std::string>& lines, int first) {
 struct CalcFixture : test::Fixture {
   explicit CalcFixture(bool withOld = true) {
     WriteFoods(kFoods);
-    if (withOld) WriteFoods({{"900", "Gammal ost", "Ost", "Mjölk,ost"_w, "skiva", "10", "90", {}, {}}}, "nvbase2005");
+    if (withOld)
+      WriteFoods({{"900", "Gammal ost", "Ost", "Mjölk,ost"_w, "skiva", "10", "90", {}, {}}},
+                 "nvbase2005");
     auto e = Start();
     if (e) throw std::runtime_error(*e);
   }
@@ -64,8 +75,8 @@ std::string Describe(const Session& s) {
         if (IsEmptyRow(row)) continue;
         out += std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(r) + " " +
                row.Code + " " + row.Name + " " + FloatText(row.Grams) + " " + row.Unit + " " +
-               FloatText(row.UnitGrams) + " " + FloatText(row.PricePerKg) + " " + row.Spare +
-               " " + FloatText(row.Per100g[Slot(19)]) + "\n";
+               FloatText(row.UnitGrams) + " " + FloatText(row.PricePerKg) + " " + row.Spare + " " +
+               FloatText(row.Per100g[Slot(19)]) + "\n";
       }
   out += s.Norm.NormKind + "|" + s.Norm.PersonText + "|";
   for (float v : s.Norm.Requirement) out += FloatText(v) + ",";
@@ -163,8 +174,8 @@ TEST(CalculationFiles, ReadingAmountLines) {
   const auto lines = PlanFileLines(f.s());
   EXPECT_EQ(lines[12 + 2 * 2 + 1], "100/50@st&abcde");
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(f.s().Title, FromUtf8((f.dir / "mangd.dkal").string()) +
-                             "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
+  EXPECT_EQ(f.s().Title,
+            FromUtf8((f.dir / "mangd.dkal").string()) + "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
   EXPECT_EQ(f.s().Pos.CurrentCol, 4);
 }
 

@@ -21,14 +21,18 @@ namespace {
 constexpr int kHeaderLinesAfterDate = 10;  // "flera maltider" and nine "reserv"
 constexpr int kNotFoundMessages = 20;      // per-row messages before the rest is summed up
 
-std::string ProgramText(const std::filesystem::path& p) { return FromUtf8(p.string()); }
+std::string ProgramText(const std::filesystem::path& p) {
+  return FromUtf8(p.string());
+}
 
 std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
   p.replace_extension(ext);
   return p;
 }
 
-void ShowOpenFailure(Session& s) { s.Ui.Message("Kan ej öppna beräkningen"_w); }
+void ShowOpenFailure(Session& s) {
+  s.Ui.Message("Kan ej öppna beräkningen"_w);
+}
 
 // The parts of an amount line "grams/unitgrams@unit&spare".
 struct AmountParts {

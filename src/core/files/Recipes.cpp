@@ -128,8 +128,8 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
     s.Plan.Row(day, meal, row) = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
   }
   if (row > kLastFoodRow && placed < foods) {
-    s.Ui.Message("Måltiden har inte plats för hela receptet. "_w +
-                 std::to_string(foods - placed) + " livsmedel hämtades inte."_w);
+    s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
+                 " livsmedel hämtades inte."_w);
   }
   s.Pos.Modified = true;
   Recalculate(s);

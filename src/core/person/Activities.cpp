@@ -24,33 +24,36 @@ struct BmrEquation {
 
 // WHO/FAO/UNU 1985: kcal per day = a x weight + b.
 constexpr BmrEquation kBmrTable[] = {
-    {0, 3, 60.9, -54, 61.0, -51},     {4, 10, 22.7, 495, 22.5, 499},
-    {11, 18, 17.5, 651, 12.2, 746},   {19, 30, 15.3, 679, 14.7, 496},
-    {31, 60, 11.6, 879, 8.7, 829},    {61, 110, 13.5, 487, 10.5, 596},
+    {0, 3, 60.9, -54, 61.0, -51},   {4, 10, 22.7, 495, 22.5, 499}, {11, 18, 17.5, 651, 12.2, 746},
+    {19, 30, 15.3, 679, 14.7, 496}, {31, 60, 11.6, 879, 8.7, 829}, {61, 110, 13.5, 487, 10.5, 596},
 };
 
-bool IsMan(const TActivityList& list) { return list.Sex == 1; }
-bool InKj(const TActivityList& list) { return list.DisplayUnit == 1; }
+bool IsMan(const TActivityList& list) {
+  return list.Sex == 1;
+}
+bool InKj(const TActivityList& list) {
+  return list.DisplayUnit == 1;
+}
 
 // The age as the computations use it: rounded, halves to the even neighbour.
 std::int64_t RoundedAge(const TActivityList& list) {
   return RoundHalfEven(ParseNumber(list.AgeText));
 }
 
-// The key of the standard row for the age band, 0 outside the bands.
+// The standard rows by age band: Nr 1..6 for men and 11..16 for women, for the bands
+// 11-14, 15-18, 19-30, 31-60, 61-75 and 76-110. 0 outside the bands.
 int StandardRowKey(std::int64_t age, bool man) {
-  int band = 0;
-  if (age >= 11 && age <= 14) band = 1;
-  else if (age >= 15 && age <= 18) band = 2;
-  else if (age >= 19 && age <= 30) band = 3;
-  else if (age >= 31 && age <= 60) band = 4;
-  else if (age >= 61 && age <= 75) band = 5;
-  else if (age >= 76 && age <= 110) band = 6;
-  if (band == 0) return 0;
-  return man ? band : band + 10;
+  constexpr std::int64_t kBandEnds[] = {14, 18, 30, 60, 75, 110};
+  if (age < 11) return 0;
+  for (int band = 0; band < 6; ++band) {
+    if (age <= kBandEnds[band]) return (man ? 1 : 11) + band;
+  }
+  return 0;
 }
 
-int ClampedRow(int row) { return std::clamp(row, 1, kActivityRows); }
+int ClampedRow(int row) {
+  return std::clamp(row, 1, kActivityRows);
+}
 
 }  // namespace
 
@@ -135,8 +138,8 @@ void BuildActivityNorm(Session& s) {
   norm.Requirement[Slot(nutrient::Polyunsaturated)] = share(set.IdealPolyunsaturatedPct, 3700.0);
 
   norm.PersonText = (IsMan(list) ? "Man " : "Kvinna ") + list.AgeText + " år, "_w +
-                    list.WeightText + " kg.  " + Whole(e) + " kJ/dag (" +
-                    Whole(list.TotalKcal) + " kcal/dag)";
+                    list.WeightText + " kg.  " + Whole(e) + " kJ/dag (" + Whole(list.TotalKcal) +
+                    " kcal/dag)";
   s.SetTitle("Norm: " + norm.PersonText);
 }
 
@@ -170,7 +173,9 @@ std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue
   return choices;
 }
 
-void StartActivitiesWindow(Session& s) { s.ActivityChoices = ActivityChoices(s.ActivityCatalogue); }
+void StartActivitiesWindow(Session& s) {
+  s.ActivityChoices = ActivityChoices(s.ActivityCatalogue);
+}
 
 bool AddActivity(Session& s, int choice) {
   if (choice < 0 || static_cast<std::size_t>(choice) >= s.ActivityChoices.size()) return false;
@@ -184,8 +189,7 @@ bool AddActivity(Session& s, int choice) {
     }
   }
   if (target == 0) {
-    s.Ui.Message(
-        "Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w);
+    s.Ui.Message("Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w);
     return false;
   }
   const TActivityChoice& c = s.ActivityChoices[static_cast<std::size_t>(choice)];
@@ -257,8 +261,8 @@ std::optional<std::vector<std::string>> PrintActivityList(Session& s) {
   std::vector<std::string> lines;
   lines.push_back(*title + "   " + s.Today());
   lines.emplace_back();
-  lines.push_back("AKTIVITETSLISTA för "_w + (IsMan(list) ? "Man" : "Kvinna") + " " +
-                  list.AgeText + " år  "_w + list.WeightText + " kg");
+  lines.push_back("AKTIVITETSLISTA för "_w + (IsMan(list) ? "Man" : "Kvinna") + " " + list.AgeText +
+                  " år  "_w + list.WeightText + " kg");
   lines.emplace_back();
   auto tableLine = [](const std::string& name, const std::string& perMinute,
                       const std::string& minutes, const std::string& kcal) {

@@ -31,8 +31,8 @@ struct TActivityRow {
 struct TActivityList {
   std::string AgeText = "15";
   std::string WeightText = "55";
-  int Sex = 0;          // 1 = man, anything else woman
-  int DisplayUnit = 0;  // 0 = kcal, 1 = kJ
+  int Sex = 0;                                         // 1 = man, anything else woman
+  int DisplayUnit = 0;                                 // 0 = kcal, 1 = kJ
   std::array<TActivityRow, kActivityRows + 1> Rows{};  // rows 1..39; row 0 unused
   int SelectedRow = 1;                                 // the same in both views
 
@@ -60,8 +60,8 @@ struct TActivityChoice {
 };
 
 // The column titles of the two views.
-inline const std::array<std::string, 4> kActivityTitlesKcal = {"Aktivitet", "+kcal/min",
-                                                               "Minuter", "+kcal"};
+inline const std::array<std::string, 4> kActivityTitlesKcal = {"Aktivitet", "+kcal/min", "Minuter",
+                                                               "+kcal"};
 inline const std::array<std::string, 4> kActivityTitlesKj = {"Aktivitet", "+kJ/min", "Minuter",
                                                              "+kJ"};
 
@@ -69,9 +69,9 @@ inline const std::array<std::string, 4> kActivityTitlesKj = {"Aktivitet", "+kJ/m
 struct TEnergyChartModel {
   std::string Title;
   std::array<std::string, 2> Labels;
-  std::array<float, 2> First{};              // intake, basal metabolism
+  std::array<float, 2> First{};                 // intake, basal metabolism
   std::array<std::uint32_t, 2> FirstColours{};  // 0xRRGGBB per bar
-  std::array<float, 2> Second{};             // 0, activities
+  std::array<float, 2> Second{};                // 0, activities
   std::uint32_t SecondColour = 0;
 };
 

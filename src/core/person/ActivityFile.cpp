@@ -61,7 +61,8 @@ bool ReadActivityFile(Session& s, const std::filesystem::path& file) {
 }
 
 void SaveActivityList(Session& s) {
-  auto chosen = s.Ui.SaveFileName("Spara aktivitetslista", "aktivitet|*.akt", s.WorkDirPath(), true);
+  auto chosen =
+      s.Ui.SaveFileName("Spara aktivitetslista", "aktivitet|*.akt", s.WorkDirPath(), true);
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".akt");
