@@ -271,6 +271,16 @@ TEST(CalculationFiles, FirstGenerationFile) {
   // Row 0 counts for nothing in the analysis.
   EXPECT_FLOAT_EQ(s.Totals().DaySum[6][Slot(15)], static_cast<float>(75.5 * 3.3));
   EXPECT_EQ(s.Totals().DaySum[0][Slot(15)], 0.0f);
+
+  // A file full of unknown codes: twenty messages, then the rest in one.
+  std::string unknown;
+  for (int i = 0; i < 25; ++i) unknown += "77\r\n1\r\n";
+  test::WriteFile(f.dir / "okand.dkal", unknown);
+  f.dialogs.messages.clear();
+  ASSERT_EQ(f.Load("okand.dkal"), LoadStatus::Loaded);
+  ASSERT_EQ(f.dialogs.messages.size(), 21u);
+  EXPECT_EQ(f.dialogs.messages[19], "dag=1 maltid=1 rad=20 Livsmedel med nr 77 finns ej.");
+  EXPECT_EQ(f.dialogs.messages[20], "Ytterligare 5 livsmedel finns ej.");
 }
 
 TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
