@@ -120,13 +120,15 @@ std::vector<std::string> NormFileLines(const Session& s) {
   return lines;
 }
 
-void SaveCalculation(Session& s) {
+bool SaveCalculation(Session& s) {
   auto chosen = s.Ui.SaveFileName("Spara beräkning"_w, "dkal|*.dkal", s.WorkDirPath(), true);
-  if (!chosen) return;
+  if (!chosen) return false;
   const std::filesystem::path plan = WithExtension(*chosen, ".dkal");
+  bool saved = false;
   if (SaveLines(plan, PlanFileLines(s))) {
     s.Ui.Message("Kan ej spara beräkningen"_w);
   } else {
+    saved = true;
     s.SetTitle(ProgramText(plan) + "   " + s.Norm.PersonText);
     s.Pos.Modified = false;
   }
@@ -136,6 +138,7 @@ void SaveCalculation(Session& s) {
   if (SaveLines(WithExtension(*chosen, ".akt"), ActivityListLines(s.Activities))) {
     s.Ui.Message("Kan ej spara aktiviteterna."_w);
   }
+  return saved;
 }
 
 std::string ReadNormLines(LineSource& in, TCurrentNorm& norm) {

@@ -15,7 +15,9 @@ class Session;
 class LineSource;
 
 // "Spara Beräkning": asks for a name, writes the three files, reports each failure.
-void SaveCalculation(Session& session);
+// True when the plan file was written (the calculation is saved); false when the user
+// cancelled the dialog or the plan could not be written.
+bool SaveCalculation(Session& session);
 
 // The lines of the two files for the session's current state.
 std::vector<std::string> PlanFileLines(const Session& session);
