@@ -9,7 +9,7 @@ packages=(
   qt6-l10n-tools libqt6opengl6-dev libgl-dev
   libsqlite3-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation unzip
+  xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation unzip dpkg-dev file
 )
 
 missing=()

@@ -6,12 +6,9 @@
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
-#include "catalogue/AgencyExport.h"
-#include "catalogue/FoodGrouping.h"
-#include "catalogue/FoodImport.h"
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
-#include "import/ExportFile.h"
+#include "import/FoodImportFile.h"
 
 namespace nv::cli {
 
@@ -22,9 +19,6 @@ int RunImportFoods(const GlobalOptions& options, const Args& given) {
   if (args.size() != 1) return Fail("usage: import-foods [--data DIR] FILE", 2);
   const auto data = FindDataDir(dataOption, &error);
   if (!data) return Fail(error);
-  const auto grouping = FoodGrouping::Load(*data, &error);
-  if (!grouping) return Fail(error);
-
   // The tables lie where the program opens them: DatabaseDir of initdir.txt.
   ScriptedDialogs dialogs;
   RefreshSink sink;
@@ -35,15 +29,10 @@ int RunImportFoods(const GlobalOptions& options, const Args& given) {
 
   std::filesystem::path file = args[0];
   if (file.is_relative()) file = options.workdir / file;
-  const auto cells = ReadExportFile(file, &error);
-  if (!cells) return Fail(error + "; the food tables are unchanged");
-  ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
-  if (!foods.error.empty()) return Fail(foods.error + "; the food tables are unchanged");
-  for (const auto& g : foods.unknownGroups) {
+  const FileImportOutcome outcome = ImportFoodsFromFile(*data, file, dbDir);
+  for (const auto& g : outcome.unknownGroups) {
     std::cout << "note: group \"" << g << "\" has no row in food-groups.csv: filed under Övrigt\n";
   }
-
-  const ImportOutcome outcome = ImportFoods(dbDir, std::move(foods.rows));
   if (!outcome.error.empty()) return Fail(outcome.error);
   const ImportSummary& s = outcome.summary;
   std::cout << "nvbase100: " << s.foods << " foods from " << file.string() << ", " << s.kept

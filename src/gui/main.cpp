@@ -10,6 +10,7 @@
 #include "gui/QtText.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
+#include "gui/WorkingDirectoryChoice.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
 
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
-  if (auto error = shell.Start(QDir::currentPath().toStdString())) {
+  const auto dir = nv::ChooseWorkingDirectory(nullptr);
+  if (!dir) return 1;
+  if (auto error = shell.Start(*dir)) {
     QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(*error));
     return 1;
   }

@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
+#include "person/ActivityCatalogue.h"
 #include "person/Norms.h"
 #include "person/NutrientSelection.h"
 #include "person/Settings.h"
@@ -44,12 +45,14 @@ std::optional<std::string> StartMainWindow(Session& s) {
 std::optional<std::string> StartSession(Session& s) {
   if (auto e = StartMainWindow(s)) return e;
   if (auto e = StartNormsWindow(s)) return e;
-  LoadNutrientSelection(s);
-  StartFoodTableWindow(s);
-  LoadAdviceTexts(s);  // the advice-text editor
+  LoadNutrientSelection(s);  // Tformnvval
+  StartFoodTableWindow(s);   // TFormTab
+  LoadActivityCatalogue(s);  // TFormAktskapa
+  StartActivitiesWindow(s);  // TFormAktiv
+  LoadAdviceTexts(s);        // TFormInfotext
   // The settings window comes late in the creation order; its first recalculation sees
   // everything the earlier windows set up.
-  LoadSettings(s);
+  LoadSettings(s);  // TFormInst
   return std::nullopt;
 }
 

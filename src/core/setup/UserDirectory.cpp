@@ -1,0 +1,78 @@
+#include "setup/UserDirectory.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "text/LineFile.h"
+
+namespace nv {
+namespace fs = std::filesystem;
+
+fs::path UserWorkingDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "nutrival";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : ".") / ".local" / "share" / "nutrival";
+}
+
+bool IsWorkingDirectory(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / "nvnamn.txt", ec) && fs::is_regular_file(dir / "nvbase100.db", ec);
+}
+
+namespace {
+std::string ReadStamp(const fs::path& user) {
+  LineReader in(user / kFoodDataStamp);
+  return in.IsOpen() ? in.Next() : std::string();
+}
+}  // namespace
+
+bool RecordFoodDataStamp(const fs::path& user, const std::string& exportName) {
+  return !SaveLines(user / kFoodDataStamp, {exportName});
+}
+
+UserDirectoryReport PrepareUserDirectory(const fs::path& reference, const fs::path& user,
+                                         const std::string& installedExport) {
+  UserDirectoryReport report;
+  report.installedExport = installedExport;
+  std::error_code ec;
+  if (!fs::is_directory(reference, ec)) {
+    report.error = "the reference data " + reference.string() + " is missing";
+    return report;
+  }
+  const bool hadFoods = fs::exists(user / "nvbase100.db", ec);
+  fs::create_directories(user, ec);
+  if (ec) {
+    report.error = "cannot create " + user.string() + ": " + ec.message();
+    return report;
+  }
+  for (const auto& entry : fs::directory_iterator(reference, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    // SQLite's companions belong to a running connection, never to a copy.
+    if (name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal")) continue;
+    if (name == kFoodDataStamp) continue;
+    const fs::path target = user / name;
+    if (fs::exists(target, ec)) continue;
+    // Copy under a temporary name first, so that a half-copied table never looks whole.
+    const fs::path temp = user / ("." + name + ".new");
+    fs::copy_file(entry.path(), temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(temp, target, ec);
+    if (ec) {
+      fs::remove(temp, ec);
+      report.error = "cannot copy " + name + " to " + user.string();
+      return report;
+    }
+    report.copied.push_back(name);
+  }
+  if (!hadFoods) {
+    if (!installedExport.empty()) RecordFoodDataStamp(user, installedExport);
+    return report;
+  }
+  report.userExport = ReadStamp(user);
+  report.newerFoodData = !installedExport.empty() && report.userExport != installedExport &&
+                         report.userExport < installedExport;
+  return report;
+}
+
+}  // namespace nv

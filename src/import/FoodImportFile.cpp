@@ -1,0 +1,36 @@
+#include "import/FoodImportFile.h"
+
+#include "catalogue/AgencyExport.h"
+#include "catalogue/FoodGrouping.h"
+#include "import/ExportFile.h"
+
+namespace nv {
+
+FileImportOutcome ImportFoodsFromFile(const std::filesystem::path& dataDir,
+                                      const std::filesystem::path& file,
+                                      const std::filesystem::path& dbDir) {
+  FileImportOutcome out;
+  std::string error;
+  const auto grouping = FoodGrouping::Load(dataDir, &error);
+  if (!grouping) {
+    out.error = error;
+    return out;
+  }
+  const auto cells = ReadExportFile(file, &error);
+  if (!cells) {
+    out.error = error + "; the food tables are unchanged";
+    return out;
+  }
+  ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
+  if (!foods.error.empty()) {
+    out.error = foods.error + "; the food tables are unchanged";
+    return out;
+  }
+  out.unknownGroups = std::move(foods.unknownGroups);
+  const ImportOutcome outcome = ImportFoods(dbDir, std::move(foods.rows));
+  out.summary = outcome.summary;
+  out.error = outcome.error;
+  return out;
+}
+
+}  // namespace nv

@@ -1,0 +1,25 @@
+#pragma once
+// Importing a new export of the food agency's table from a file (.xlsx or CSV) into the
+// food tables of a directory: the one path shared by nutrival-cli and the desktop program.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/FoodImport.h"
+
+namespace nv {
+
+struct FileImportOutcome {
+  ImportSummary summary;
+  std::vector<std::string> unknownGroups;  // UTF-8: agency groups filed under "Övrigt"
+  std::string error;                       // UTF-8; empty on success
+};
+
+// dataDir holds the grouping tables (food-groups.csv, food-units.csv); dbDir the tables.
+// On any error the tables stay as they were.
+FileImportOutcome ImportFoodsFromFile(const std::filesystem::path& dataDir,
+                                      const std::filesystem::path& file,
+                                      const std::filesystem::path& dbDir);
+
+}  // namespace nv
