@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "files/CalculationFiles.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
 
@@ -30,8 +32,16 @@ std::unique_ptr<StartedSession> StartedSession::Start(const GlobalOptions& optio
 
 void StartedSession::FlushMessages() {
   for (; shown_ < dialogs_.messages.size(); ++shown_) {
-    std::cerr << ToUtf8(dialogs_.messages[shown_]) << "\n";
+    std::cerr << "nutrival-cli: " << ToUtf8(dialogs_.messages[shown_]) << "\n";
   }
+}
+
+bool StartedSession::LoadCalculation(const std::string& file) {
+  const LoadStatus status = LoadCalculationFile(*session_, file);
+  FlushMessages();
+  if (status != LoadStatus::Loaded) return false;
+  Recalculate(*session_);
+  return true;
 }
 
 bool ReadNumberArg(const std::string& text, int low, int high, int& out) {

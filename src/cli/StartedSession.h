@@ -23,6 +23,12 @@ class StartedSession {
   ScriptedDialogs& dialogs() { return dialogs_; }
   // Prints the messages recorded since the last call to standard error.
   void FlushMessages();
+  // Marks the messages recorded so far as dealt with.
+  void DropMessages() { shown_ = dialogs_.messages.size(); }
+
+  // Loads a saved calculation as "Hämta beräkning" does, without the dialog; its messages
+  // go to standard error. False when it was not loaded.
+  bool LoadCalculation(const std::string& file);
 
  private:
   StartedSession() = default;

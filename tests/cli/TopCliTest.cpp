@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
 #include "CliRun.h"
+#include "Fixture.h"
 
 namespace nv::test {
 namespace {
