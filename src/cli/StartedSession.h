@@ -16,7 +16,7 @@ namespace nv::cli {
 
 class StartedSession {
  public:
-  // nullopt and a UTF-8 message when the start-up fails.
+  // nullptr and a UTF-8 message when the start-up fails.
   static std::unique_ptr<StartedSession> Start(const GlobalOptions& options, std::string* error);
 
   Session& session() { return *session_; }
