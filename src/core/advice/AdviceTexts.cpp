@@ -69,6 +69,33 @@ bool SaveAdviceTexts(Session& s) {
   return true;
 }
 
+std::string AdviceEditorText(const Session& s, int box) {
+  if (box < 0 || box >= kAdviceTextCount) return {};
+  std::string text;
+  const auto& lines = s.AdviceEditorTexts[static_cast<std::size_t>(box)];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += '\n';
+    text += lines[i];
+  }
+  return text;
+}
+
+void SetAdviceEditorText(Session& s, int box, std::string_view text) {
+  if (box < 0 || box >= kAdviceTextCount) return;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+      ++end;
+    }
+    start = end + 1;
+  }
+  s.AdviceEditorTexts[static_cast<std::size_t>(box)] = std::move(lines);
+}
+
 bool OpenAdviceEditor(Session& s) {
   const auto typed = s.Ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
   if (!typed) return false;

@@ -72,6 +72,10 @@ void RegisterCollation(sqlite3* db) {
 
 }  // namespace
 
+void RegisterSwedishCollation(sqlite3* db) {
+  if (db) RegisterCollation(db);
+}
+
 std::string FloatText(double value) {
   char buf[64];
   // 15 digits give the short texts people typed ("0.1", not "0.10000000000000001"); the
@@ -341,22 +345,7 @@ int TableStore::StatementColumn(int position) const {
 
 void TableStore::StartWalk() {
   const std::string table = Quote(ToUtf8(name_));
-  std::string order;
-  if (orderField_ >= 0) {
-    order = Quote(ToUtf8(fields_[static_cast<std::size_t>(orderField_)].name)) + " COLLATE " +
-            kCollation + ", rowid";
-  } else if (primaryKey_ >= 0) {
-    const std::string pk = Quote(ToUtf8(fields_[static_cast<std::size_t>(primaryKey_)].name));
-    if (fields_[static_cast<std::size_t>(primaryKey_)].type == FieldType::Text) {
-      // Numeric codes in number order, then the others (reserve rows) by text.
-      order = "CASE WHEN " + pk + " GLOB '[0-9]*' THEN 0 ELSE 1 END, CAST(" + pk +
-              " AS INTEGER), " + pk;
-    } else {
-      order = pk;
-    }
-  } else {
-    order = "rowid";
-  }
+  const std::string order = OrderFor(orderField_);
   std::string columns = "*";
   walkColumn_.clear();
   if (!walkFields_.empty()) {
@@ -374,6 +363,31 @@ void TableStore::StartWalk() {
     return;
   }
   Step();
+}
+
+std::string TableStore::OrderFor(int orderField) const {
+  if (orderField >= 0) {
+    return Quote(ToUtf8(fields_[static_cast<std::size_t>(orderField)].name)) + " COLLATE " +
+           kCollation + ", rowid";
+  }
+  if (primaryKey_ >= 0) {
+    const std::string pk = Quote(ToUtf8(fields_[static_cast<std::size_t>(primaryKey_)].name));
+    if (fields_[static_cast<std::size_t>(primaryKey_)].type == FieldType::Text) {
+      // Numeric codes in number order, then the others (reserve rows) by text.
+      return "CASE WHEN " + pk + " GLOB '[0-9]*' THEN 0 ELSE 1 END, CAST(" + pk +
+             " AS INTEGER), " + pk;
+    }
+    return pk;
+  }
+  return "rowid";
+}
+
+std::string TableStore::OrderSql(std::string_view indexName) const {
+  if (indexName.empty()) return OrderFor(-1);
+  for (const auto& [name, pos] : indexes_) {
+    if (EqualsNoCase(name, indexName)) return OrderFor(pos);
+  }
+  return {};
 }
 
 void TableStore::Next() {

@@ -97,12 +97,18 @@ class TableStore : public RecordView {
 
   sqlite3* Handle() const { return db_; }
 
+  // The SQL ordering of an index (UTF-8, the text after ORDER BY): the primary key for an
+  // empty name, else the named index; empty when there is no such index. For other
+  // connections that show the table in the same order.
+  std::string OrderSql(std::string_view indexName = {}) const;
+
  private:
   TableStore() = default;
   bool Prepare(const std::string& sql);
   void Step();
   void Reposition(std::int64_t rowid);
   void StartWalk();
+  std::string OrderFor(int orderField) const;  // -1: the primary key
   int StatementColumn(int position) const;
   int ResolveField(std::string_view name) const;
   std::string ColumnText(int position) const;
@@ -124,6 +130,10 @@ class TableStore : public RecordView {
   std::vector<std::optional<std::string>> pending_;  // edited values (UTF-8), by position
   std::string lastError_;
 };
+
+// Registers the collation NV_SWEDISH (Swedish alphabetical order) on a connection. Every
+// connection that sorts by or writes the food table's name index needs it.
+void RegisterSwedishCollation(sqlite3* db);
 
 // The shortest text that reads back to the same double ("150", "12.5").
 std::string FloatText(double value);

@@ -64,6 +64,14 @@ bool UnlockActivityCatalogue(Session& s) {
   return true;
 }
 
+bool SetActivityCatalogueCell(Session& s, int row, int column, std::string_view text) {
+  if (!s.ActivityCatalogueEditable) return false;
+  if (row < 1 || row >= kActivityCatalogueRows || column < 0 || column > 1) return false;
+  s.ActivityCatalogue[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+      std::string(text);
+  return true;
+}
+
 bool SaveActivityCatalogue(Session& s) {
   const std::filesystem::path file = s.File(kActivityCatalogueFile);
   if (SaveLines(file, ActivityCatalogueLines(s.ActivityCatalogue))) {

@@ -4,6 +4,7 @@
 // built-in password; rows named with fewer than 3 characters are dropped on saving.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "person/Activities.h"
@@ -28,6 +29,10 @@ void LoadActivityCatalogue(Session& session);
 
 // "Klicka här för att ändra i aktivitetstabellen": only the built-in password unlocks.
 bool UnlockActivityCatalogue(Session& session);
+
+// A typed cell of rows 1..299 (column 0 the name, 1 the factor), once the catalogue is
+// unlocked; the title row and a locked catalogue refuse it (false).
+bool SetActivityCatalogueCell(Session& session, int row, int column, std::string_view text);
 
 // "Spara": rewrites aktiv.txt safely; true and "Aktivitetslistan sparad" on success.
 bool SaveActivityCatalogue(Session& session);

@@ -104,6 +104,12 @@ bool UnlockSettings(Session& s) {
   return true;
 }
 
+bool SetSettingsCell(Session& s, int cell, std::string_view text) {
+  if (!s.SettingsWindow.Unlocked || cell < 0 || cell >= kSettingsCells) return false;
+  s.SettingsWindow.Texts[static_cast<std::size_t>(cell)] = std::string(text);
+  return true;
+}
+
 bool ApplySettings(Session& s) {
   if (!s.SettingsWindow.Unlocked) return false;
   SettingsFromCells(s);

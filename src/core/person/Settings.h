@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace nv {
 class Session;
@@ -40,6 +41,9 @@ void LoadSettings(Session& session);
 
 // "Ändra": the built-in password unlocks the grids for the rest of the run.
 bool UnlockSettings(Session& session);
+
+// A typed cell (0..9 in file order) while the grids are unlocked; false otherwise.
+bool SetSettingsCell(Session& session, int cell, std::string_view text);
 
 // "Verkställ": the settings from the cells, a recalculation, then nutrival.para rewritten.
 // Does nothing (false) while the grids are locked. False also when the file could not be

@@ -1,0 +1,113 @@
+#include "advice/FoodTableBrowser.h"
+
+#include "app/PasswordPrompt.h"
+#include "app/Session.h"
+#include "catalogue/TableSchema.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+
+const std::string kFoodTableCaption = "Näring per 100 gram"_w;
+const std::string kFoodTableNumberOrder = "Nummerordning";
+const std::string kFoodTableAlphabetical = "Alfabetisk ordning";
+const std::string kFoodTableUnlockButton = "Ändra i livsmedelstabellen."_w;
+const std::string kFoodTablePriceListButton = "Skriv prislista";
+
+const std::vector<TGridColumn>& FoodTableColumns() {
+  static const std::vector<TGridColumn> columns = [] {
+    const bool f = true;  // "0.##"
+    std::vector<TGridColumnSpec> specs = {
+        {"Kod", ""},
+        {"Livsmedel", ""},
+        {"Portionsstorlek", "Portstorlek"},
+        {"Enhet", ""},
+        {"Grupp2", "Bildgrupp"},
+        {"Grupp1", "Utökad grupp"_w},
+        {"kgpris", ""},
+        {"Energi _kJ_ _kJ_", "kJ", f},
+        {"Energi _kcal_ _kcal_", "kcal", f},
+        {"Protein _g_", "Prot g", f},
+        {"Fett _g_", "Fett g", f},
+        {"Kolhydrater _g_", "Kolh g", f},
+        {"Fibrer _g_", "Fibrer g", f},
+        {"Askorbinsyra _mg_", "C vit mg", f},
+        {"Järn _mg_"_w, "Järn mg"_w, f},
+        {"Kalcium _mg_", "Kalcium  mg", f},
+        {"Retinol _mcg_", "Retinol  ug", f},
+        {"Karoten _mcg_", "Karoten ug", f},
+        {"Retinolekv _mcg_", "Retinolekv  ug", f},
+        {"D vitamin _mcg_", "D vit", f},
+        {"a-Tokoferol _mg_", "a-Tokoferol  mg", f},
+        {"Tiamin _mg_", "Tiamin  mg", f},
+        {"Riboflavin _mg_", "Riboflavin  mg", f},
+        {"Niacin _mg_", "Niacin  mg", f},
+        {"Niacinekv _mg_", "Niacinekv  mg", f},
+        {"Vitamin B6 _mg_", "B6 mg", f},
+        {"Vitamin B12 _mcg_", "B12 ug", f},
+        {"Fosfor _mg_", "Fosfor  mg", f},
+        {"Magnesium _mg_", "Magnesium mg", f},
+        {"Natrium _mg_", "Natrium mg", f},
+        {"Kalium _mg_", "Kalium mg", f},
+        {"Zink _mg_", "Zink mg", f},
+        {"Mättade fettsyror _g_"_w, "Mättat fett g"_w, f},
+        {"Enkelomättade fettsyror _"_w, "Enkelomättat fett g"_w, f},
+        {"Fleromättade fettsyror _g"_w, "Fleromättat fett g"_w, f},
+        {"Kolesterol _mg_", "Kolesterol mg", f},
+        {"Monosackarider _g_", "Monosackarider g", f},
+        {"Disackarider _g_", "Disackarider g", f},
+        {"Sackaros _g_", "Sackaros g", f},
+        {"Alkohol _g_", "Alkohol g", f},
+    };
+    for (const char* acid : {"C4-C10", "C12:0", "C14:0", "C16:0", "C18:0", "C20:0", "C16:1",
+                             "C18:1", "C18:2", "C18:3", "C20:4", "C20:5", "C22:5", "C22:6"}) {
+      specs.push_back({std::string("Fettsyra ") + acid + " _g_", "", f});
+    }
+    specs.push_back({"Folat _mcg_", "Folat ug"});  // the one nutrient without a format
+    specs.push_back({"Selen _mcg_", "Selen ug", f});
+    specs.push_back({"Vatten _g_", "", f});
+    for (int k = 1; k <= 4; ++k) {
+      specs.push_back({"port" + std::to_string(k), ""});
+      specs.push_back({"enhet" + std::to_string(k), ""});
+    }
+    return GridColumns(FoodTableDef("nvbase100"), specs);
+  }();
+  return columns;
+}
+
+std::string ChooseFoodTableOrder(TFoodTableBrowser& b, TFoodTableOrder order) {
+  b.Order = order;
+  if (order == TFoodTableOrder::Alphabetical) {
+    // The price list is printed in code order only.
+    b.PriceListVisible = false;
+    return "livsmedel";
+  }
+  b.PriceListVisible = true;
+  return {};
+}
+
+bool UnlockFoodTable(Session& s, TFoodTableBrowser& b) {
+  if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
+  b.Unlocked = true;
+  b.InstructionVisible = true;
+  s.Ui.Message("Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."_w);
+  return true;
+}
+
+bool FoodTableKeyPress(Session& s, const TFoodTableBrowser& b) {
+  if (b.Unlocked) return true;
+  s.Ui.Message(
+      "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen."_w);
+  return false;
+}
+
+const std::array<std::string, 3>& FoodTableInstruction() {
+  static const std::array<std::string, 3> lines = {
+      "När du ändrat på en rad ska du klicka på raden ovan för att ändringen "_w,
+      "ska sparas. På slutet finns reservplatser för att lägga in nya livsmedel."_w,
+      "OBS! Ändringarna träder i kraft när nu startat om Nutrival-programmet."_w,
+  };
+  return lines;
+}
+
+}  // namespace nv

@@ -1,0 +1,49 @@
+#pragma once
+// The food table browser: the whole food table nvbase100 in a grid on its own connection,
+// in code or name order, read-only until the edit password is given. Edits reach the
+// table at once but the meal planning only after a restart, which the window says.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "catalogue/TableGrid.h"
+
+namespace nv {
+class Session;
+
+// The 65 columns: code, name, portion, unit, groups, price, the nutrients (all but
+// "Folat _mcg_" in "0.##") and the four alternative units.
+const std::vector<TGridColumn>& FoodTableColumns();
+
+enum class TFoodTableOrder { Opened, Number, Alphabetical };
+
+// The window's state.
+struct TFoodTableBrowser {
+  TFoodTableOrder Order = TFoodTableOrder::Opened;  // neither order button pressed
+  bool Unlocked = false;                            // the grid is editable
+  bool PriceListVisible = true;                     // "Skriv prislista"
+  bool InstructionVisible = false;                  // the three-line instruction
+};
+
+// "Nummerordning" or "Alfabetisk ordning": the order and the price list button. Returns
+// the name of the index to order by ("" for the primary index).
+std::string ChooseFoodTableOrder(TFoodTableBrowser& browser, TFoodTableOrder order);
+
+// "Ändra i livsmedelstabellen.": the edit password makes the grid editable for the rest of
+// the run, shows the instruction and warns that changes cannot be undone.
+bool UnlockFoodTable(Session& session, TFoodTableBrowser& browser);
+
+// A key pressed in the grid: true when it acts as usual; while the grid is read-only the
+// message that the button must be clicked first, and false.
+bool FoodTableKeyPress(Session& session, const TFoodTableBrowser& browser);
+
+// Window texts (Windows-1252).
+const std::array<std::string, 3>& FoodTableInstruction();
+extern const std::string kFoodTableCaption;          // "Näring per 100 gram"
+extern const std::string kFoodTableNumberOrder;      // "Nummerordning"
+extern const std::string kFoodTableAlphabetical;     // "Alfabetisk ordning"
+extern const std::string kFoodTableUnlockButton;     // "Ändra i livsmedelstabellen."
+extern const std::string kFoodTablePriceListButton;  // "Skriv prislista"
+
+}  // namespace nv

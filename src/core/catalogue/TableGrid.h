@@ -1,0 +1,52 @@
+#pragma once
+// What the data-bound grids over a table (the norms table, the food table browser) show
+// and accept: their columns with titles and number formats, the text of a number cell,
+// and the check of a typed cell before it goes into the table.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/TableStore.h"
+
+namespace nv {
+class Session;
+
+struct TGridColumn {
+  FieldDef Field;            // the table's field shown in the column
+  std::string Title;         // the column title
+  bool TwoDecimals = false;  // shown with the format "0.##"
+};
+
+// The columns for the fields named in titles (field name, title; an empty title shows the
+// field name), in that order, with the "0.##" format where asked. Names the table does
+// not have are left out.
+struct TGridColumnSpec {
+  std::string Field;
+  std::string Title;
+  bool TwoDecimals = false;
+};
+std::vector<TGridColumn> GridColumns(const TableDef& table,
+                                     const std::vector<TGridColumnSpec>& specs);
+
+// A number as a grid cell shows it, with the user's decimal separator: with "0.##" at most
+// two decimals (halves away from zero) without trailing zeros; without a format up to 15
+// significant digits (the text a cell is edited in, too).
+std::string GridNumberText(double value, bool twoDecimals, char decimalSeparator);
+
+// A typed cell checked against its field: an empty text clears the field; a number field
+// takes a number with "," or "." as decimal separator (blanks around it allowed); a text
+// field is cut to its size.
+struct TGridValue {
+  bool Null = false;
+  double Number = 0.0;  // number fields
+  std::string Text;     // text fields, Windows-1252
+};
+std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view typed);
+
+// ReadGridInput, and a message naming the text when it is not a number of the field.
+std::optional<TGridValue> ReadGridInput(Session& session, const FieldDef& field,
+                                        std::string_view typed);
+
+}  // namespace nv

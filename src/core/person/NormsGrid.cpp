@@ -1,0 +1,22 @@
+#include "person/NormsGrid.h"
+
+#include "catalogue/TableSchema.h"
+
+namespace nv {
+
+const std::vector<TGridColumn>& NormGridColumns() {
+  static const std::vector<TGridColumn> columns = [] {
+    const auto& names = NutrientFieldNames();
+    std::vector<TGridColumnSpec> specs = {
+        {"Nr", ""},           {"Norm", ""},         {names[0], "kJ"},     {names[1], "kcal"},
+        {names[4], "Prot g"}, {names[5], "Fett g"}, {names[6], "Kolh g"},
+    };
+    // Retinol (nutrient 22) to Selen (65), then water (17).
+    for (std::size_t slot = 7; slot < names.size(); ++slot) specs.push_back({names[slot], ""});
+    specs.push_back({names[2], ""});
+    return GridColumns(NormsTableDef(), specs);
+  }();
+  return columns;
+}
+
+}  // namespace nv

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "Fixture.h"
+#include "advice/FoodTableBrowser.h"
+#include "catalogue/TableGrid.h"
+#include "catalogue/TableSchema.h"
+#include "person/NormsGrid.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+TEST(TableGrid, NumberTexts) {
+  struct Case {
+    double value;
+    bool twoDecimals;
+    char separator;
+    const char* text;
+  } cases[] = {
+      {12.5, true, ',', "12,5"},        {12.0, true, ',', "12"},
+      {0.125, true, ',', "0,13"},       {-0.125, true, '.', "-0.13"},
+      {0.004, true, ',', "0"},          {-0.004, true, ',', "0"},
+      {1234.567, true, ',', "1234,57"}, {0.1, false, ',', "0,1"},
+      {9200, false, ',', "9200"},       {1.0 / 3.0, false, '.', "0.333333333333333"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GridNumberText(c.value, c.twoDecimals, c.separator), c.text) << c.value;
+  }
+}
+
+TEST(TableGrid, TypedCellsAreCheckedAgainstTheirField) {
+  const FieldDef number{"Fett _g_", FieldType::Float, 0};
+  const FieldDef whole{"Nr", FieldType::Integer, 0};
+  const FieldDef text{"Enhet", FieldType::Text, 10};
+  struct Case {
+    const FieldDef* field;
+    std::string typed;
+    bool ok;
+    bool null;
+    double number;
+    std::string text;
+  } cases[] = {
+      {&number, "12,5", true, false, 12.5, ""},
+      {&number, " 3.25 ", true, false, 3.25, ""},
+      {&number, "+7", true, false, 7, ""},
+      {&number, "-1e3", true, false, -1000, ""},
+      {&number, "", true, true, 0, ""},
+      {&number, "  ", true, true, 0, ""},
+      {&number, "12,5,1", false, false, 0, ""},
+      {&number, "mycket", false, false, 0, ""},
+      {&number, "inf", false, false, 0, ""},
+      {&number, "nan", false, false, 0, ""},
+      {&whole, "14", true, false, 14, ""},
+      {&whole, "1.5", false, false, 0, ""},
+      {&whole, "99999999999", false, false, 0, ""},
+      {&text, "matsked stor", true, false, 0, "matsked st"},
+      {&text, "", true, true, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto v = ReadGridInput(*c.field, c.typed);
+    ASSERT_EQ(v.has_value(), c.ok) << c.typed;
+    if (!v) continue;
+    EXPECT_EQ(v->Null, c.null) << c.typed;
+    EXPECT_EQ(v->Number, c.number) << c.typed;
+    EXPECT_EQ(v->Text, c.text) << c.typed;
+  }
+
+  test::Fixture f;
+  ASSERT_FALSE(f.Start());
+  f.dialogs.messages.clear();
+  EXPECT_FALSE(ReadGridInput(f.s(), number, " abc "));
+  EXPECT_FALSE(ReadGridInput(f.s(), whole, "x"));
+  EXPECT_TRUE(ReadGridInput(f.s(), number, "1"));
+  EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"'abc' är inte ett giltigt tal."_w,
+                                                          "'x' är inte ett giltigt heltal."_w}));
+}
+
+TEST(TableGrid, NormsGridColumns) {
+  const auto& columns = NormGridColumns();
+  // Nr, Norm, kJ, kcal, protein, fat, carbohydrate, retinol .. selenium (44), water.
+  ASSERT_EQ(columns.size(), 52u);
+  std::vector<std::string> titles;
+  for (std::size_t i = 0; i < 8; ++i) titles.push_back(columns[i].Title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g",
+                                              "Kolh g", "Retinol _mcg_"}));
+  EXPECT_EQ(columns[50].Title, "Selen _mcg_");
+  EXPECT_EQ(columns[51].Field.name, "Vatten _g_");
+  EXPECT_EQ(columns[0].Field.type, FieldType::Integer);
+  for (const auto& c : columns) {
+    EXPECT_NE(c.Field.name, "Aska _g_");
+    EXPECT_NE(c.Field.name, "Portionsstorlek");
+    EXPECT_FALSE(c.TwoDecimals);
+  }
+}
+
+TEST(TableGrid, FoodTableColumnsAllExistWithTheirFormats) {
+  const auto& columns = FoodTableColumns();
+  // Every named field exists in the food table (unknown names would be left out).
+  ASSERT_EQ(columns.size(), 65u);
+  EXPECT_EQ(columns[2].Title, "Portstorlek");
+  EXPECT_EQ(columns[4].Title, "Bildgrupp");
+  EXPECT_EQ(columns[5].Title, "Utökad grupp"_w);
+  EXPECT_EQ(columns[15].Title, "Kalcium  mg");
+  EXPECT_EQ(columns[40].Title, "Fettsyra C4-C10 _g_");
+  EXPECT_EQ(columns[56].Title, "Vatten _g_");
+  EXPECT_EQ(columns[64].Field.name, "enhet4");
+  EXPECT_EQ(columns[64].Field.type, FieldType::Text);
+  int formatted = 0;
+  for (const auto& c : columns) formatted += c.TwoDecimals ? 1 : 0;
+  // The 50 nutrient columns but folate.
+  EXPECT_EQ(formatted, 49);
+  EXPECT_FALSE(columns[54].TwoDecimals);
+  EXPECT_EQ(columns[54].Title, "Folat ug");
+  EXPECT_FALSE(columns[2].TwoDecimals);
+  EXPECT_TRUE(columns[7].TwoDecimals);
+}
+
+// Another connection to the food table (as the food table window's) orders and writes the
+// name index only with the collation registered.
+TEST(TableGrid, AnotherConnectionSharesTheOrdersAndTheCollation) {
+  test::Fixture f;
+  f.WriteFoods({
+      {"10", "\xD6l", "", "", "", "", "", {}, {}},
+      {"2", "\xC4pple", "", "", "", "", "", {}, {}},
+      {"R001", "RESERV", "", "", "", "", "", {}, {}},
+      {"9", "apelsin", "", "", "", "", "", {}, {}},
+  });
+  auto foods = TableStore::Open(f.dir.path(), "nvbase100");
+  ASSERT_TRUE(foods);
+  EXPECT_EQ(foods->OrderSql("nosuchindex"), "");
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(TableStore::FileOf(f.dir.path(), "nvbase100").c_str(), &db,
+                            SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  auto column = [db](const std::string& sql, int col) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return out;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      out.push_back(FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))));
+    }
+    sqlite3_finalize(st);
+    return out;
+  };
+  const std::string byName =
+      "SELECT Kod, Livsmedel FROM nvbase100 ORDER BY " + foods->OrderSql("Livsmedel");
+  EXPECT_TRUE(column(byName, 1).empty());  // no such collation yet
+  const std::string rename = "UPDATE nvbase100 SET Livsmedel = 'Banan' WHERE Kod = '9'";
+  EXPECT_NE(sqlite3_exec(db, rename.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+
+  RegisterSwedishCollation(db);
+  EXPECT_EQ(column(byName, 1),
+            (std::vector<std::string>{"apelsin", "RESERV", "\xC4pple", "\xD6l"}));
+  EXPECT_EQ(column("SELECT Kod FROM nvbase100 ORDER BY " + foods->OrderSql(), 0),
+            (std::vector<std::string>{"2", "9", "10", "R001"}));
+  EXPECT_EQ(sqlite3_exec(db, rename.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(column(byName, 1), (std::vector<std::string>{"Banan", "RESERV", "\xC4pple", "\xD6l"}));
+  sqlite3_close_v2(db);
+}
+
+TEST(FoodTableBrowser, OrdersAndThePriceListButton) {
+  TFoodTableBrowser b;
+  EXPECT_TRUE(b.PriceListVisible);
+  EXPECT_EQ(ChooseFoodTableOrder(b, TFoodTableOrder::Alphabetical), "livsmedel");
+  EXPECT_FALSE(b.PriceListVisible);
+  EXPECT_EQ(ChooseFoodTableOrder(b, TFoodTableOrder::Number), "");
+  EXPECT_TRUE(b.PriceListVisible);
+  EXPECT_EQ(b.Order, TFoodTableOrder::Number);
+}
+
+TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
+  const std::string keyMessage =
+      "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen."_w;
+  struct Case {
+    const char* passwordFile;
+    std::optional<std::string> typed;
+    bool unlocked;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {nullptr,
+       "valnotr",
+       true,
+       {"Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."_w}},
+      {nullptr, "", false, {"Fel lösenord!"_w}},
+      {nullptr, std::nullopt, false, {}},
+      {"ost\r\n", "valnotr", false, {"Fel lösenord!"_w}},
+      {"ost\r\n",
+       "Ost",
+       true,
+       {"Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."_w}},
+  };
+  for (const Case& c : cases) {
+    test::Fixture f;
+    if (c.passwordFile) test::WriteFile(f.dir / "losenord.txt", c.passwordFile);
+    ASSERT_FALSE(f.Start());
+    f.dialogs.messages.clear();
+    TFoodTableBrowser b;
+    EXPECT_FALSE(FoodTableKeyPress(f.s(), b));
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{keyMessage});
+    f.dialogs.messages.clear();
+    f.dialogs.inputs = {c.typed};
+    EXPECT_EQ(UnlockFoodTable(f.s(), b), c.unlocked);
+    EXPECT_EQ(b.Unlocked, c.unlocked);
+    EXPECT_EQ(b.InstructionVisible, c.unlocked);
+    EXPECT_EQ(f.dialogs.messages, c.messages);
+    f.dialogs.messages.clear();
+    EXPECT_EQ(FoodTableKeyPress(f.s(), b), c.unlocked);
+    EXPECT_EQ(f.dialogs.messages.empty(), c.unlocked);
+  }
+}
+
+}  // namespace
+}  // namespace nv
