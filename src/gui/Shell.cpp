@@ -57,6 +57,11 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   formInst_ = std::make_unique<TFormInst>(session_);
   formSalt_ = std::make_unique<TFormSalt>(session_);
   formSiffror_ = std::make_unique<TFormsiffror>(session_);
+  QObject::connect(formAktiv_.get(), &TFormAktiv::activityCatalogueRequested, formAktskapa_.get(),
+                   [w = formAktskapa_.get()] {
+                     w->show();
+                     w->raise();
+                   });
   form1_->setWindowTitle(ToQ(session_.Title));
   return std::nullopt;
 }
@@ -64,7 +69,9 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
 void Shell::RefreshMealGrid() {}
 void Shell::RefreshChartTitle() {}
 void Shell::RefreshCharts() {}
-void Shell::RefreshEnergyChart() {}
+void Shell::RefreshEnergyChart() {
+  if (formAktiv_) formAktiv_->RefreshEnergyChart();
+}
 void Shell::RefreshSaltWindow() {}
 void Shell::RefreshDaySelector() {}
 void Shell::RefreshMealButtons() {}
@@ -72,6 +79,12 @@ void Shell::RefreshNumbersWindow() {}
 
 void Shell::TitleChanged(std::string_view title) {
   if (form1_) form1_->setWindowTitle(ToQ(title));
+}
+
+void Shell::ActivitiesChanged() {
+  if (formAktiv_) formAktiv_->Refresh();
+  // The activity norm moves the norms table onto the row it took.
+  if (formNorm_) formNorm_->Refresh();
 }
 
 }  // namespace nv

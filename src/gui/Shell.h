@@ -61,6 +61,7 @@ class Shell : public RefreshSink {
   void RefreshMealButtons() override;
   void RefreshNumbersWindow() override;
   void TitleChanged(std::string_view title) override;
+  void ActivitiesChanged() override;
 
  private:
   Session session_;

@@ -2,6 +2,10 @@
 // The editor of the 32 advice texts.
 
 #include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QPlainTextEdit;
 
 namespace nv {
 
@@ -12,8 +16,24 @@ class TFormInfotext : public QWidget {
  public:
   explicit TFormInfotext(Session& session, QWidget* parent = nullptr);
 
+  // "Tipstexter" in the main menu: asks for the password and shows the editor when it is
+  // right. True when the editor was shown.
+  bool OpenBehindPassword();
+
+  // Shows text box k (0..31) and hides the others, as a click on its caption does.
+  void SelectText(int k);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void Save();
+
   Session& s_;
+  QButtonGroup* selector_ = nullptr;
+  std::array<QPlainTextEdit*, 32> memos_{};
+  bool filled_ = false;
+  bool filling_ = false;
 };
 
 }  // namespace nv

@@ -3,17 +3,39 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace nv {
 
 class Session;
+class GridView;
+class SettingsGridModel;
 
 class TFormInst : public QWidget {
   Q_OBJECT
  public:
   explicit TFormInst(Session& session, QWidget* parent = nullptr);
 
+  // Shows the core's cells, lock and price status.
+  void Refresh();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QWidget* BuildMealGroup();
+  QWidget* BuildEnergyGroup();
+  QWidget* BuildPriceGroup();
+
   Session& s_;
+  SettingsGridModel* mealModel_ = nullptr;
+  SettingsGridModel* energyModel_ = nullptr;
+  GridView* mealGrid_ = nullptr;
+  GridView* energyGrid_ = nullptr;
+  QPushButton* applyButton_ = nullptr;
+  QLabel* priceStatus_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace nv

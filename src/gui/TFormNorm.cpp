@@ -1,12 +1,123 @@
 #include "gui/TFormNorm.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
 #include "app/Session.h"
+#include "catalogue/TableStore.h"
+#include "gui/DataGrid.h"
+#include "gui/TableGridModel.h"
+#include "person/Norms.h"
+#include "person/NormsGrid.h"
 
 namespace nv {
 
 TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormNorm");
   setWindowTitle(QString::fromUtf8("Dagsbehovet av energi och näringsämnen"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(6);
+
+  auto* blue =
+      new QLabel(QString::fromUtf8("Klicka på den grupp du tillhör.\n"
+                                   "Aktiv innebär sport eller anna fysisk aktivitet 4-5 gånger per "
+                                   "vecka omfattande minst 30 minuter."),
+                 this);
+  blue->setObjectName("Memo1");
+  blue->setStyleSheet("QLabel { color: blue; }");
+  layout->addWidget(blue);
+
+  grid_ = new DataGrid(s_, this);
+  grid_->setObjectName("DBISAMDBGridNorm");
+  grid_->SetAppendAllowed(true);
+  grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
+  if (grid_->model()) {
+    QHeaderView* header = grid_->horizontalHeader();
+    header->setDefaultSectionSize(72);
+    const int nr = grid_->gridModel()->GridColumns()[0];
+    const int name = grid_->gridModel()->GridColumns()[1];
+    if (nr >= 0) grid_->setColumnWidth(nr, 36);
+    if (name >= 0) grid_->setColumnWidth(name, 240);
+  }
+  grid_->verticalHeader()->hide();
+  layout->addWidget(grid_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  unlockButton_ =
+      new QPushButton(QString::fromUtf8("Klicka här för att ändra i normtabellen."), this);
+  unlockButton_->setObjectName("Button1");
+  bottom->addWidget(unlockButton_);
+  redText_ = new QLabel(
+      QString::fromUtf8("Ändringar sparas när man lämnar raden, så när du gjort ändringar "
+                        "eller tillägg ska\n"
+                        "du klicka på en annan rad, t.ex. raden ovan den där du ändrat."),
+      this);
+  redText_->setObjectName("Memo2");
+  redText_->setStyleSheet("QLabel { color: red; }");
+  redText_->hide();
+  bottom->addWidget(redText_, 1);
+  bottom->addStretch(0);
+  layout->addLayout(bottom);
+
+  connect(grid_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { ChooseRow(index.row()); });
+  // Enter takes the current row as well, so the window works from the keyboard.
+  connect(grid_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    if (!grid_->Editable()) ChooseRow(index.row());
+  });
+  connect(unlockButton_, &QPushButton::clicked, this, &TFormNorm::Unlock);
+
+  resize(920, 480);
+}
+
+void TFormNorm::ChooseRow(int row) {
+  // The row the cursor left was stored before this click arrives.
+  bool ok = false;
+  const int nr = grid_->FieldValue(row, "Nr").toInt(&ok);
+  if (!ok || !PositionNormTable(s_, nr)) return;  // a row not yet in the table
+  ChooseStandardNorm(s_);
+}
+
+void TFormNorm::Unlock() {
+  UnlockNormTable(s_);
+  Refresh();
+}
+
+void TFormNorm::Refresh() {
+  grid_->SetEditable(s_.NormTableUnlocked);
+  redText_->setVisible(s_.NormTableUnlocked);
+  unlockButton_->setVisible(!s_.NormTableUnlocked);
+  if (s_.Norms && s_.Norms->HasCurrent()) {
+    const qlonglong nr = s_.Norms->IntegerByName("Nr");
+    const QVariant shown = grid_->currentIndex().isValid()
+                               ? grid_->FieldValue(grid_->currentIndex().row(), "Nr")
+                               : QVariant();
+    if (!shown.isValid() || shown.toLongLong() != nr) grid_->GoToRow("Nr", nr);
+  }
+}
+
+void TFormNorm::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
+  Refresh();
+  QWidget::showEvent(event);
+}
+
+void TFormNorm::hideEvent(QHideEvent* event) {
+  // A change still in the row is not lost when the window goes.
+  grid_->StoreChanges();
+  QWidget::hideEvent(event);
 }
 
 }  // namespace nv

@@ -3,17 +3,37 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace nv {
 
 class Session;
+class DataGrid;
 
 class TFormNorm : public QWidget {
   Q_OBJECT
  public:
   explicit TFormNorm(Session& session, QWidget* parent = nullptr);
 
+  DataGrid* grid() const { return grid_; }
+
+  // Shows the core's current norms row as the grid's current row, and the lock state.
+  void Refresh();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
+  void ChooseRow(int row);
+  void Unlock();
+
   Session& s_;
+  DataGrid* grid_ = nullptr;
+  QLabel* redText_ = nullptr;
+  QPushButton* unlockButton_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace nv

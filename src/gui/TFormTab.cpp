@@ -1,12 +1,153 @@
 #include "gui/TFormTab.h"
 
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 #include "app/Session.h"
+#include "catalogue/TableStore.h"
+#include "gui/DataGrid.h"
+#include "gui/QtText.h"
+#include "gui/TableGridModel.h"
 
 namespace nv {
 
+namespace {
+
+// Keys that only change the keyboard focus or are modifiers on their own: they are not
+// typing into the grid.
+bool MovesFocusOnly(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormTab");
-  setWindowTitle(QString::fromUtf8("Näring per 100 gram"));
+  setWindowTitle(ToQ(kFoodTableCaption));
+
+  // The orders of the table's indexes, as the core walks them.
+  std::unique_ptr<TableStore> own;
+  const TableStore* foods = s_.Foods.get();
+  if (!foods) {
+    own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100");
+    foods = own.get();
+  }
+  if (foods) {
+    numberOrder_ = foods->OrderSql();
+    nameOrder_ = foods->OrderSql("livsmedel");
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
+
+  grid_ = new DataGrid(s_, this);
+  grid_->setObjectName("DBISAMDBGrid1");
+  grid_->Open(TableStore::FileOf(s_.DatabaseDirPath(), "nvbase100"), "nvbase100",
+              FoodTableColumns());
+  if (grid_->model()) {
+    QHeaderView* header = grid_->horizontalHeader();
+    header->setDefaultSectionSize(64);
+    const auto& shown = grid_->gridModel()->GridColumns();
+    if (shown[0] >= 0) grid_->setColumnWidth(shown[0], 56);
+    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 260);
+    grid_->SetOrder(numberOrder_);
+  }
+  grid_->installEventFilter(this);
+  layout->addWidget(grid_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  auto* orders = new QButtonGroup(this);
+  orders->setExclusive(true);
+  numberButton_ = new QToolButton(this);
+  numberButton_->setObjectName("SpeedButton1");
+  numberButton_->setText(ToQ(kFoodTableNumberOrder));
+  numberButton_->setCheckable(true);
+  nameButton_ = new QToolButton(this);
+  nameButton_->setObjectName("SpeedButton2");
+  nameButton_->setText(ToQ(kFoodTableAlphabetical));
+  nameButton_->setCheckable(true);
+  orders->addButton(numberButton_);
+  orders->addButton(nameButton_);
+  bottom->addWidget(numberButton_);
+  bottom->addWidget(nameButton_);
+  bottom->addSpacing(12);
+
+  unlockButton_ = new QPushButton(ToQ(kFoodTableUnlockButton), this);
+  unlockButton_->setObjectName("Button1");
+  bottom->addWidget(unlockButton_);
+  priceListButton_ = new QPushButton(ToQ(kFoodTablePriceListButton), this);
+  priceListButton_->setObjectName("Button2");
+  bottom->addWidget(priceListButton_);
+  bottom->addSpacing(12);
+
+  const auto& lines = FoodTableInstruction();
+  instruction_ = new QLabel(ToQ(lines[0]) + "\n" + ToQ(lines[1]) + "\n" + ToQ(lines[2]), this);
+  instruction_->setObjectName("Memo1");
+  instruction_->setFrameShape(QFrame::StyledPanel);
+  instruction_->setStyleSheet("QLabel { background: white; padding: 2px 4px; }");
+  bottom->addWidget(instruction_, 1);
+  bottom->addStretch(0);
+  layout->addLayout(bottom);
+
+  connect(numberButton_, &QToolButton::clicked, this, [this] { Order(TFoodTableOrder::Number); });
+  connect(nameButton_, &QToolButton::clicked, this,
+          [this] { Order(TFoodTableOrder::Alphabetical); });
+  connect(unlockButton_, &QPushButton::clicked, this, &TFormTab::Unlock);
+  connect(priceListButton_, &QPushButton::clicked, this, [this] {
+    grid_->StoreChanges();
+    emit priceListRequested();
+  });
+
+  Refresh();
+  resize(1000, 620);
+}
+
+void TFormTab::Order(TFoodTableOrder order) {
+  const std::string index = ChooseFoodTableOrder(browser_, order);
+  grid_->SetOrder(index.empty() ? numberOrder_ : nameOrder_);
+  Refresh();
+}
+
+void TFormTab::Unlock() {
+  UnlockFoodTable(s_, browser_);
+  Refresh();
+}
+
+void TFormTab::Refresh() {
+  grid_->SetEditable(browser_.Unlocked);
+  priceListButton_->setVisible(browser_.PriceListVisible);
+  instruction_->setVisible(browser_.InstructionVisible);
+}
+
+bool TFormTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!MovesFocusOnly(key) && !FoodTableKeyPress(s_, browser_)) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormTab::hideEvent(QHideEvent* event) {
+  grid_->StoreChanges();
+  QWidget::hideEvent(event);
 }
 
 }  // namespace nv

@@ -2,18 +2,49 @@
 // The food table browser and, behind the password, its editor.
 
 #include <QWidget>
+#include <string>
+
+#include "advice/FoodTableBrowser.h"
+
+class QLabel;
+class QPushButton;
+class QToolButton;
 
 namespace nv {
 
 class Session;
+class DataGrid;
 
 class TFormTab : public QWidget {
   Q_OBJECT
  public:
   explicit TFormTab(Session& session, QWidget* parent = nullptr);
 
+  DataGrid* grid() const { return grid_; }
+  const TFoodTableBrowser& browser() const { return browser_; }
+
+ signals:
+  // "Skriv prislista": the price list of the table in code order is to be printed.
+  void priceListRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
+  void Order(TFoodTableOrder order);
+  void Unlock();
+  void Refresh();
+
   Session& s_;
+  TFoodTableBrowser browser_;
+  std::string numberOrder_, nameOrder_;
+  DataGrid* grid_ = nullptr;
+  QToolButton* numberButton_ = nullptr;
+  QToolButton* nameButton_ = nullptr;
+  QPushButton* unlockButton_ = nullptr;
+  QPushButton* priceListButton_ = nullptr;
+  QLabel* instruction_ = nullptr;
 };
 
 }  // namespace nv

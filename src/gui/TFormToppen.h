@@ -3,6 +3,12 @@
 
 #include <QWidget>
 
+#include "advice/TopList.h"
+
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+
 namespace nv {
 
 class Session;
@@ -12,8 +18,22 @@ class TFormToppen : public QWidget {
  public:
   explicit TFormToppen(Session& session, QWidget* parent = nullptr);
 
+  const TTopListView& view() const { return view_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void Fill();
+  void Show();
+
   Session& s_;
+  TTopListView view_;
+  QListWidget* nutrients_ = nullptr;
+  QListWidget* results_ = nullptr;
+  QLabel* heading_ = nullptr;
+  QButtonGroup* display_ = nullptr;
+  bool chosenByMove_ = false;  // the current entry changed just before its click
 };
 
 }  // namespace nv

@@ -2,6 +2,9 @@
 // The nutrient selection window: which nutrients the program shows.
 
 #include <QWidget>
+#include <map>
+
+class QCheckBox;
 
 namespace nv {
 
@@ -12,8 +15,16 @@ class Tformnvval : public QWidget {
  public:
   explicit Tformnvval(Session& session, QWidget* parent = nullptr);
 
+  // Ticks the boxes as the core's pending choice holds them.
+  void Refresh();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   Session& s_;
+  std::map<int, QCheckBox*> boxes_;  // by nutrient number
+  bool placed_ = false;
 };
 
 }  // namespace nv

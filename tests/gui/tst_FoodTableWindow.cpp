@@ -1,0 +1,154 @@
+// The food table window: the whole table in code or name order with the core's columns,
+// read-only (every key explains why) until the edit password, then edits reach the table.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include "WindowsFixture.h"
+#include "gui/DataGrid.h"
+#include "gui/TFormTab.h"
+#include "gui/TableGridModel.h"
+
+using nv::test::WindowsRun;
+
+namespace {
+
+QStringList Column(nv::DataGrid* grid, const char* field) {
+  QStringList out;
+  for (int row = 0; row < grid->model()->rowCount(); ++row) {
+    out << grid->FieldValue(row, field).toString();
+  }
+  return out;
+}
+
+int ColumnTitled(nv::DataGrid* grid, const QString& title) {
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    if (!grid->isColumnHidden(c) &&
+        grid->model()->headerData(c, Qt::Horizontal).toString() == title) {
+      return c;
+    }
+  }
+  return -1;
+}
+
+std::string Stored(const std::filesystem::path& dir, const char* code, const char* field) {
+  auto t = nv::TableStore::Open(dir, "nvbase100");
+  if (!t || !t->FindKey(code)) return "?";
+  return nv::ToUtf8(t->TextByName(field));
+}
+
+const char* kKeyMessage =
+    "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen.";
+
+}  // namespace
+
+class FoodTableWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensInCodeOrderWithTheColumnsAndFormats() {
+    WindowsRun run;
+    nv::TFormTab* w = run.shell->formTab();
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    QCOMPARE(Column(grid, "Kod"), (QStringList{"1", "2", "10", "R001"}));
+    int shown = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) shown += grid->isColumnHidden(c) ? 0 : 1;
+    QCOMPARE(shown, 65);
+    QCOMPARE(grid->model()
+                 ->headerData(grid->horizontalHeader()->logicalIndex(2), Qt::Horizontal)
+                 .toString(),
+             QString("Portstorlek"));
+    // "0.##" with the user's separator; the price is a text field and stays as typed.
+    const QModelIndex vitaminC = grid->model()->index(0, ColumnTitled(grid, "C vit mg"));
+    QCOMPARE(vitaminC.data().toString(), QString("4,13"));
+    QCOMPARE(vitaminC.data(Qt::EditRole).toString(), QString("4,125"));
+    QCOMPARE(grid->model()->index(0, ColumnTitled(grid, "kgpris")).data().toString(),
+             QString("9.90"));
+    QVERIFY(!WindowsRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
+    QVERIFY(!WindowsRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
+    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button2")->isVisible());
+    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo1")->isHidden());
+  }
+
+  void ordersAndThePriceList() {
+    WindowsRun run;
+    nv::TFormTab* w = run.shell->formTab();
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    QSignalSpy priceList(w, &nv::TFormTab::priceListRequested);
+
+    WindowsRun::Click(w, "SpeedButton2");
+    QCOMPARE(Column(grid, "Livsmedel"),
+             (QStringList{"Apelsin", "Morot", "RESERV", QString::fromUtf8("Äpple")}));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button2")->isHidden());
+
+    grid->setCurrentIndex(grid->model()->index(2, grid->currentIndex().column()));
+    WindowsRun::Click(w, "SpeedButton1");
+    QCOMPARE(Column(grid, "Kod"), (QStringList{"1", "2", "10", "R001"}));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QVERIFY(WindowsRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
+    WindowsRun::Click(w, "Button2");
+    QCOMPARE(priceList.count(), 1);
+  }
+
+  void everyKeyExplainsTheButtonWhileReadOnly() {
+    WindowsRun run;
+    nv::TFormTab* w = run.shell->formTab();
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    grid->setFocus();
+    const QModelIndex before = grid->currentIndex();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_A);
+    QCOMPARE(run.Messages(), (std::vector<std::string>{kKeyMessage, kKeyMessage}));
+    QCOMPARE(grid->currentIndex(), before);
+    QVERIFY(!(grid->model()->flags(before) & Qt::ItemIsEditable));
+
+    // A wrong password changes nothing.
+    run.dialogs().messages.clear();
+    run.dialogs().inputs = {std::string("fel")};
+    WindowsRun::Click(w, "Button1");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
+    QVERIFY(!grid->Editable());
+    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo1")->isHidden());
+  }
+
+  void afterThePasswordEditsReachTheTable() {
+    WindowsRun run;
+    nv::TFormTab* w = run.shell->formTab();
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    run.dialogs().inputs = {std::string("valnotr")};
+    WindowsRun::Click(w, "Button1");
+    QCOMPARE(run.Messages(),
+             std::vector<std::string>{
+                 "Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."});
+    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo1")->isVisible());
+    run.dialogs().messages.clear();
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(run.Messages().empty());
+
+    // A new food in the reserve row: the name goes through the name index's collation.
+    WindowsRun::TypeInCell(grid, 3, ColumnTitled(grid, "Livsmedel"), QString::fromUtf8("Ärtor"));
+    WindowsRun::TypeInCell(grid, 3, ColumnTitled(grid, "kJ"), "340,5");
+    QCOMPARE(Stored(run.f.dir.path(), "R001", "Livsmedel"), std::string("RESERV"));
+    WindowsRun::ClickCell(grid, 0, ColumnTitled(grid, "Livsmedel"));
+    QVERIFY(run.Messages().empty());
+    QCOMPARE(Stored(run.f.dir.path(), "R001", "Livsmedel"), std::string("Ärtor"));
+    QCOMPARE(Stored(run.f.dir.path(), "R001", "Energi _kJ_ _kJ_"), std::string("340.5"));
+
+    WindowsRun::Click(w, "SpeedButton2");
+    QCOMPARE(Column(grid, "Livsmedel").last(), QString::fromUtf8("Ärtor"));
+  }
+};
+
+QTEST_MAIN(FoodTableWindow)
+#include "tst_FoodTableWindow.moc"

@@ -1,0 +1,165 @@
+// The norms window: the grid over the norms table, a click takes a row as the person's
+// requirement, and editing behind the edit password stores a row when the cursor leaves it.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "WindowsFixture.h"
+#include "gui/DataGrid.h"
+#include "gui/TFormNorm.h"
+#include "gui/TableGridModel.h"
+
+using nv::test::WindowsRun;
+
+namespace {
+
+// The row of the grid whose Nr is nr, -1 when there is none.
+int RowOf(nv::DataGrid* grid, int nr) {
+  for (int row = 0; row < grid->model()->rowCount(); ++row) {
+    if (grid->FieldValue(row, "Nr").toInt() == nr) return row;
+  }
+  return -1;
+}
+
+// The model column of the grid column titled title.
+int ColumnTitled(nv::DataGrid* grid, const QString& title) {
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    if (!grid->isColumnHidden(c) &&
+        grid->model()->headerData(c, Qt::Horizontal).toString() == title) {
+      return c;
+    }
+  }
+  return -1;
+}
+
+double StoredValue(const std::filesystem::path& dir, int nr, const char* field) {
+  auto t = nv::TableStore::Open(dir, "normer");
+  if (!t || !t->FindKey(std::to_string(nr))) return -1;
+  return t->FloatByName(field);
+}
+
+}  // namespace
+
+class NormsWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void showsTheStartRowAndTheChosenColumns() {
+    WindowsRun run;
+    nv::TFormNorm* w = run.shell->formNorm();
+    QVERIFY(!w->isVisible());
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    QCOMPARE(grid->FieldValue(grid->currentIndex().row(), "Nr").toInt(), 12);
+
+    QStringList titles;
+    const QHeaderView* header = grid->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+      const int c = header->logicalIndex(visual);
+      if (!grid->isColumnHidden(c))
+        titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(titles.size(), 52);
+    QCOMPARE(titles.mid(0, 8), (QStringList{"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g",
+                                            "Kolh g", "Retinol _mcg_"}));
+    QCOMPARE(titles.last(), QString("Vatten _g_"));
+    QVERIFY(!titles.contains("Aska _g_"));
+    QVERIFY(!titles.contains("Portionsstorlek"));
+    // Numbers with the user's decimal separator.
+    const int row13 = RowOf(grid, 13);
+    QCOMPARE(grid->model()->index(row13, ColumnTitled(grid, "Prot g")).data().toString(),
+             QString("55,5"));
+    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isHidden());
+  }
+
+  void aClickTakesTheRowEveryTime() {
+    WindowsRun run;
+    nv::TFormNorm* w = run.shell->formNorm();
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    run.s().Norm.NormKind = nv::kActivityNorm;
+    WindowsRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "kcal"));
+    QCOMPARE(QString::fromStdString(nv::ToUtf8(run.s().Norm.PersonText)),
+             QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
+    QCOMPARE(run.shell->mainWindow()->windowTitle(),
+             QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
+    QCOMPARE(run.s().Norm.NormKind, std::string(nv::kStandardNorm));
+    QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
+    // The same row again, after something else changed the requirement.
+    run.s().Norm.Requirement.fill(1.0f);
+    WindowsRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "Norm"));
+    QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
+    // Nothing is editable before the password.
+    QVERIFY(!(grid->model()->flags(grid->currentIndex()) & Qt::ItemIsEditable));
+  }
+
+  void aWrongPasswordKeepsTheTableLocked() {
+    WindowsRun run;
+    nv::TFormNorm* w = run.shell->formNorm();
+    WindowsRun::Show(w);
+    run.dialogs().inputs = {std::string("valnot")};
+    WindowsRun::Click(w, "Button1");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
+    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button1")->isVisible());
+    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isHidden());
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    QVERIFY(!grid->Editable());
+  }
+
+  void anEditIsStoredWhenTheCursorLeavesTheRow() {
+    WindowsRun run;
+    nv::TFormNorm* w = run.shell->formNorm();
+    WindowsRun::Show(w);
+    run.dialogs().inputs = {std::string("Valnotr")};
+    WindowsRun::Click(w, "Button1");
+    QVERIFY(run.Messages().empty());
+    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isVisible());
+    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button1")->isHidden());
+
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    const int kcal = ColumnTitled(grid, "kcal");
+    WindowsRun::TypeInCell(grid, RowOf(grid, 13), kcal, "2000,5");
+    // Not a number: refused with the table's message, the cell keeps its value.
+    WindowsRun::TypeInCell(grid, RowOf(grid, 13), ColumnTitled(grid, "Prot g"), "mycket");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"'mycket' är inte ett giltigt tal."});
+    QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kcal_ _kcal_"), 2151.0);
+
+    // Clicking another row stores the edit and takes the clicked row.
+    WindowsRun::ClickCell(grid, RowOf(grid, 12), kcal);
+    QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kcal_ _kcal_"), 2000.5);
+    QCOMPARE(StoredValue(run.f.dir.path(), 13, "Protein _g_"), 55.5);
+    QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::EnergyKcal)], 2199.0f);
+    WindowsRun::ClickCell(grid, RowOf(grid, 13), kcal);
+    QVERIFY(nv::ToUtf8(run.s().Norm.PersonText).ends_with("9000 kJ/dag (2001 kcal/dag)"));
+  }
+
+  void anAppendedRowIsStoredOnlyWhenSomethingWasTyped() {
+    WindowsRun run;
+    nv::TFormNorm* w = run.shell->formNorm();
+    WindowsRun::Show(w);
+    run.dialogs().inputs = {std::string("VALNOTR")};
+    WindowsRun::Click(w, "Button1");
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    const int last = grid->model()->rowCount() - 1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(last, ColumnTitled(grid, "Norm")));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->model()->rowCount(), last + 2);
+    QTest::keyClick(grid, Qt::Key_Up);  // left untouched: dropped
+    QCOMPARE(grid->model()->rowCount(), last + 1);
+
+    grid->setCurrentIndex(grid->model()->index(last, ColumnTitled(grid, "Norm")));
+    QTest::keyClick(grid, Qt::Key_Down);
+    WindowsRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Nr"), "20");
+    WindowsRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Norm"), QString::fromUtf8("Äldre"));
+    WindowsRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));
+    auto t = nv::TableStore::Open(run.f.dir.path(), "normer");
+    QVERIFY(t && t->FindKey("20"));
+    QCOMPARE(QString::fromStdString(nv::ToUtf8(t->TextByName("Norm"))), QString::fromUtf8("Äldre"));
+    QCOMPARE(t->RecordCount(), std::int64_t(4));
+  }
+};
+
+QTEST_MAIN(NormsWindow)
+#include "tst_NormsWindow.moc"
