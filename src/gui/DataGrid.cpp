@@ -19,6 +19,8 @@ DataGrid::DataGrid(Session& session, QWidget* parent) : GridView(parent), s_(ses
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   horizontalHeader()->setSectionsMovable(false);
+  verticalHeader()->hide();
+  setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
 DataGrid::~DataGrid() {
@@ -68,14 +70,20 @@ void DataGrid::ArrangeColumns() {
     setColumnHidden(c, std::find(shown.begin(), shown.end(), c) == shown.end());
   }
   int visual = 0;
+  const QFontMetrics metrics(header->font());
   for (int c : shown) {
     if (c < 0) continue;
     header->moveSection(header->visualIndex(c), visual++);
+    // Wide enough for the title; long texts get more room.
+    const QString title = model_->headerData(c, Qt::Horizontal).toString();
+    setColumnWidth(c, std::max(metrics.horizontalAdvance(title) + 16, 48));
   }
 }
 
 void DataGrid::SetEditable(bool editable) {
   if (model_) model_->SetEditable(editable);
+  // A read-only grid picks rows; an editable one edits cells.
+  setSelectionBehavior(editable ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
 }
 
 bool DataGrid::Editable() const {

@@ -213,7 +213,7 @@ QWidget* TFormAktiv::BuildGrids() {
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setHighlightSections(false);
-    grid->setColumnWidth(0, 280);
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid->setColumnWidth(1, 80);
     grid->setColumnWidth(2, 70);
     grid->setColumnWidth(3, 80);

@@ -39,14 +39,9 @@ TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
   grid_->SetAppendAllowed(true);
   grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
   if (grid_->model()) {
-    QHeaderView* header = grid_->horizontalHeader();
-    header->setDefaultSectionSize(72);
-    const int nr = grid_->gridModel()->GridColumns()[0];
     const int name = grid_->gridModel()->GridColumns()[1];
-    if (nr >= 0) grid_->setColumnWidth(nr, 36);
     if (name >= 0) grid_->setColumnWidth(name, 240);
   }
-  grid_->verticalHeader()->hide();
   layout->addWidget(grid_, 1);
 
   auto* bottom = new QHBoxLayout;

@@ -63,11 +63,10 @@ TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
   grid_->Open(TableStore::FileOf(s_.DatabaseDirPath(), "nvbase100"), "nvbase100",
               FoodTableColumns());
   if (grid_->model()) {
-    QHeaderView* header = grid_->horizontalHeader();
-    header->setDefaultSectionSize(64);
     const auto& shown = grid_->gridModel()->GridColumns();
-    if (shown[0] >= 0) grid_->setColumnWidth(shown[0], 56);
-    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 260);
+    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 300);
+    if (shown[4] >= 0) grid_->setColumnWidth(shown[4], 90);
+    if (shown[5] >= 0) grid_->setColumnWidth(shown[5], 110);
     grid_->SetOrder(numberOrder_);
   }
   grid_->installEventFilter(this);

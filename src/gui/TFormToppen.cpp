@@ -1,6 +1,7 @@
 #include "gui/TFormToppen.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,20 +68,19 @@ TFormToppen::TFormToppen(Session& session, QWidget* parent)
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(2, 1);
 
-  // Moving through the list with the keys chooses, and so does every click, also on the
-  // entry already chosen (the table may have changed since).
+  // Every click chooses, also on the entry already chosen (the table may have changed
+  // since), and so does moving through the list with the keys; the list becoming current
+  // when it gets the focus does not.
+  nutrients_->installEventFilter(this);
   connect(nutrients_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0) return;
+    if (!keyMoved_ || row < 0) return;
+    keyMoved_ = false;
     ChooseTopListNutrient(s_, view_, row);
-    chosenByMove_ = true;
     Show();
   });
   connect(nutrients_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (!chosenByMove_) {
-      ChooseTopListNutrient(s_, view_, nutrients_->row(item));
-      Show();
-    }
-    chosenByMove_ = false;
+    ChooseTopListNutrient(s_, view_, nutrients_->row(item));
+    Show();
   });
   connect(display_, &QButtonGroup::idClicked, this, [this](int item) {
     ChangeTopListDisplay(s_, view_, item);
@@ -101,6 +101,11 @@ void TFormToppen::Show() {
   heading_->setText(ToQ(view_.Heading));
   results_->clear();
   for (const std::string& line : view_.Results) results_->addItem(ToQ(line));
+}
+
+bool TFormToppen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nutrients_ && event->type() == QEvent::KeyPress) keyMoved_ = true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFormToppen::showEvent(QShowEvent* event) {

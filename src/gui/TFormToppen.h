@@ -21,6 +21,7 @@ class TFormToppen : public QWidget {
   const TTopListView& view() const { return view_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -33,7 +34,7 @@ class TFormToppen : public QWidget {
   QListWidget* results_ = nullptr;
   QLabel* heading_ = nullptr;
   QButtonGroup* display_ = nullptr;
-  bool chosenByMove_ = false;  // the current entry changed just before its click
+  bool keyMoved_ = false;  // a key was pressed in the nutrient list
 };
 
 }  // namespace nv

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,9 +51,11 @@ class WindowsRun {
   Fixture f;
   std::unique_ptr<Shell> shell;
 
-  WindowsRun() {
+  // prepare may add or change working files before the start.
+  explicit WindowsRun(const std::function<void(Fixture&)>& prepare = {}) {
     f.WriteFoods(WindowFoods());
     f.WriteNorms(WindowNorms());
+    if (prepare) prepare(f);
     if (f.Start()) throw std::runtime_error("fixture does not start");
     f.dialogs.messages.clear();
     shell = std::make_unique<Shell>(f.dialogs);

@@ -1,0 +1,207 @@
+// The activity window (the person, the day's activities, the energy bars, the files and the
+// printed list) and the activity catalogue window behind the built-in password.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "WindowsFixture.h"
+#include "gui/EnergyChartView.h"
+#include "gui/GridView.h"
+#include "gui/TFormAktiv.h"
+#include "gui/TFormAktskapa.h"
+
+using nv::test::WindowsRun;
+
+namespace {
+
+QString Text(QWidget* w, const char* name) {
+  return WindowsRun::Find<QLineEdit>(w, name)->text();
+}
+
+QString Cell(QTableView* grid, int row, int column) {
+  return grid->model()->index(row, column).data().toString();
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+void DoubleClickChoice(QListWidget* list, const QString& name) {
+  const auto items = list->findItems(name, Qt::MatchExactly);
+  QVERIFY2(!items.isEmpty(), qPrintable(name));
+  const QRect r = list->visualItemRect(items.first());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void Trigger(QWidget* w, const char* action) {
+  QAction* a = w->findChild<QAction*>(action);
+  QVERIFY2(a, action);
+  a->trigger();
+}
+
+}  // namespace
+
+class ActivityWindows : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyKeystrokeAndClickRecomputes() {
+    WindowsRun run;
+    nv::TFormAktiv* w = run.shell->formAktiv();
+    WindowsRun::Show(w);
+    // Nothing is computed before the first change.
+    QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1356"));
+    QCOMPARE(Text(w, "EditMinuterKvar"), QString("1440"));
+    QCOMPARE(WindowsRun::Find<QLabel>(w, "LabelAktivitet")->text(), QString("Aktivitet, kcal"));
+    QCOMPARE(run.s().Norm.NormKind, std::string(nv::kStandardNorm));
+
+    TypeInto(WindowsRun::Find<QLineEdit>(w, "EditAge"), "30");
+    QCOMPARE(run.s().Activities.AgeText, std::string("30"));
+    TypeInto(WindowsRun::Find<QLineEdit>(w, "EditWeight"), "60");
+    QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1378"));  // 14.7 x 60 + 496
+    QCOMPARE(run.s().Norm.NormKind, std::string(nv::kActivityNorm));
+    QVERIFY(run.shell->mainWindow()->windowTitle().startsWith(
+        QString::fromUtf8("Norm: Kvinna 30 år, 60 kg.  ")));
+
+    WindowsRun::Click(w, "RadioMan");
+    QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1597"));  // 15.3 x 60 + 679
+    WindowsRun::Click(w, "RadioKj");
+    QCOMPARE(Text(w, "EditGrundforbrukning"), QString("6682"));
+    QCOMPARE(WindowsRun::Find<QLabel>(w, "LabelGrundforbrukning")->text(),
+             QString::fromUtf8("Grundförbrukn. kJ"));
+    auto* grids = w->findChild<QStackedWidget*>();
+    QCOMPARE(grids->currentWidget()->objectName(), QString("StringGridAktivKj"));
+  }
+
+  void activitiesTheirMinutesAndTheBars() {
+    WindowsRun run;
+    nv::TFormAktiv* w = run.shell->formAktiv();
+    WindowsRun::Show(w);
+    auto* choices = WindowsRun::Find<QListWidget>(w, "ListBoxAktiv");
+    // "Gå" is too short a name to be offered.
+    QCOMPARE(choices->count(), 3);
+    QCOMPARE(choices->item(0)->text(), QString("Arbete vid dator"));
+    WindowsRun::Click(w, "ButtonOK");  // nothing chosen: nothing happens
+    QCOMPARE(run.s().Activities.Rows[1].ActivityName, std::string());
+
+    DoubleClickChoice(choices, "Cykla");
+    choices->setCurrentRow(2);  // "Sova"
+    WindowsRun::Click(w, "ButtonOK");
+    auto* kcal = WindowsRun::Find<QTableView>(w, "StringGridAktiv");
+    auto* kj = WindowsRun::Find<QTableView>(w, "StringGridAktivKj");
+    QCOMPARE(Cell(kcal, 0, 0), QString("Cykla"));
+    QCOMPARE(Cell(kcal, 0, 2), QString("30"));
+    QCOMPARE(Cell(kcal, 1, 0), QString("Sova"));
+    QCOMPARE(Cell(kj, 1, 0), QString("Sova"));
+    QCOMPARE(kcal->model()->headerData(3, Qt::Horizontal).toString(), QString("+kcal"));
+    QCOMPARE(kj->model()->headerData(3, Qt::Horizontal).toString(), QString("+kJ"));
+
+    // A click in one view selects the same cell in both; the minute buttons act on it.
+    WindowsRun::ClickCell(kcal, 0, 2);
+    QCOMPARE(run.s().Activities.SelectedRow, 1);
+    QCOMPARE(kj->currentIndex(), kj->model()->index(0, 2));
+    WindowsRun::Click(w, "ButtonPlus15");
+    QCOMPARE(Cell(kcal, 0, 2), QString("45"));
+
+    // The bars: intake, and the rest with the activities stacked on it.
+    auto* chart = WindowsRun::Find<nv::EnergyChartView>(w, "Chart1");
+    QCOMPARE(chart->Categories(), (QStringList{"Intag", QString::fromUtf8("Förbrukn.")}));
+    const auto parts = chart->Parts(1);
+    QCOMPARE(parts.size(), std::size_t(2));
+    QCOMPARE(parts[0].colour, QColor(0, 128, 0));
+    QCOMPARE(parts[0].value, double(run.s().Activities.BmrKcal));
+    QCOMPARE(parts[1].colour, QColor(0, 255, 0));
+    QCOMPARE(parts[1].value, double(run.s().Activities.ActivityTotalKcal));
+    QVERIFY(run.s().Activities.ActivityTotalKcal > 0);
+    WindowsRun::Click(w, "ButtonMinus30");
+    WindowsRun::Click(w, "ButtonMinus30");
+    QCOMPARE(Cell(kcal, 0, 2), QString("0"));
+    QCOMPARE(Text(w, "EditMinuterKvar"), QString("1410"));
+
+    WindowsRun::Click(w, "ButtonTabort");
+    QCOMPARE(Cell(kcal, 0, 0), QString("Sova"));
+    QCOMPARE(Cell(kcal, 1, 0), QString());
+  }
+
+  void savingLoadingAndPrintingTheList() {
+    WindowsRun run;
+    nv::TFormAktiv* w = run.shell->formAktiv();
+    WindowsRun::Show(w);
+    auto* choices = WindowsRun::Find<QListWidget>(w, "ListBoxAktiv");
+    DoubleClickChoice(choices, "Sova");
+    run.dialogs().files = {run.f.dir / "dag"};
+    Trigger(w, "Sparaaktivitetslista1");
+    QCOMPARE(nv::ToUtf8(run.dialogs().fileTitles.back()), std::string("Spara aktivitetslista"));
+    QVERIFY(std::filesystem::exists(run.f.dir / "dag.akt"));
+
+    WindowsRun::Click(w, "ButtonTabort");
+    auto* kcal = WindowsRun::Find<QTableView>(w, "StringGridAktiv");
+    QCOMPARE(Cell(kcal, 0, 0), QString());
+    run.dialogs().files = {run.f.dir / "dag.akt"};
+    Trigger(w, "Hmtaaktivitetslista1");
+    QCOMPARE(Cell(kcal, 0, 0), QString("Sova"));
+
+    QSignalSpy preview(w, &nv::TFormAktiv::textPreviewRequested);
+    Trigger(w, "Utskrift1");  // the title dialog cancelled
+    QCOMPARE(preview.count(), 0);
+    run.dialogs().inputs = {std::string("Min dag")};
+    Trigger(w, "Utskrift1");
+    QCOMPARE(preview.count(), 1);
+    const QStringList lines = preview.takeFirst().at(0).toStringList();
+    QVERIFY(lines.at(0).startsWith("Min dag   "));
+    QCOMPARE(lines.at(2), QString::fromUtf8("AKTIVITETSLISTA för Kvinna 15 år  55 kg"));
+    QVERIFY(lines.at(6).startsWith("Sova"));
+  }
+
+  void theCatalogueOpensFromTheMenuAndNeedsTheBuiltInPassword() {
+    WindowsRun run(
+        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
+    nv::TFormAktiv* w = run.shell->formAktiv();
+    WindowsRun::Show(w);
+    nv::TFormAktskapa* catalogue = run.shell->formAktskapa();
+    Trigger(w, "Aktivitetstabell1");
+    QVERIFY(QTest::qWaitForWindowExposed(catalogue));
+
+    auto* grid = WindowsRun::Find<nv::GridView>(catalogue, "StringGrid1");
+    QCOMPARE(grid->model()->rowCount(), 299);
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QString("BMR-faktor"));
+    QCOMPARE(Cell(grid, 0, 0), QString("Sova"));
+    QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
+    QVERIFY(WindowsRun::Find<QPushButton>(catalogue, "ButtonSpara")->isHidden());
+
+    // The edit password of losenord.txt does not open the catalogue.
+    run.dialogs().inputs = {std::string("hemlig")};
+    WindowsRun::Click(catalogue, "Button1");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
+    QVERIFY(WindowsRun::Find<QLabel>(catalogue, "Memo1")->isHidden());
+
+    run.dialogs().messages.clear();
+    run.dialogs().inputs = {std::string("valnotr")};
+    WindowsRun::Click(catalogue, "Button1");
+    QVERIFY(WindowsRun::Find<QPushButton>(catalogue, "ButtonSpara")->isVisible());
+    QVERIFY(WindowsRun::Find<QLabel>(catalogue, "Memo1")->isVisible());
+    QVERIFY(WindowsRun::Find<QPushButton>(catalogue, "Button1")->isHidden());
+    WindowsRun::TypeInCell(grid, 5, 0, "Simma");
+    WindowsRun::TypeInCell(grid, 5, 1, "6,0");
+    WindowsRun::Click(catalogue, "ButtonSpara");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"Aktivitetslistan sparad"});
+    const std::string saved = nv::test::ReadFile(run.f.dir / "aktiv.txt");
+    QVERIFY(saved.find("\r\nSimma\r\n6,0\r\n") != std::string::npos);
+    // The activity window keeps the choice list it was made with.
+    QCOMPARE(WindowsRun::Find<QListWidget>(w, "ListBoxAktiv")->count(), 3);
+  }
+};
+
+QTEST_MAIN(ActivityWindows)
+#include "tst_ActivityWindows.moc"
