@@ -113,7 +113,7 @@ bool DataGrid::StoreChanges() {
     appendedRow_ = -1;
     return true;
   }
-  s_.Ui.Message(FromQ(model_->lastError().text()));
+  s_.Ui.Message(RowNotStoredMessage(FromQ(model_->lastError().databaseText())));
   return false;
 }
 
@@ -159,8 +159,12 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
   if (!model_ || !previous.isValid() || current.row() == previous.row()) return;
   // Moving onto a row just appended: the row before it was stored when it was appended.
   if (current.row() == appendedRow_) return;
-  // The row just left is stored now (an appended row only when something was typed).
-  StoreChanges();
+  // The row just left is stored now (an appended row only when something was typed). A
+  // row the table refuses keeps the cursor.
+  if (returning_ || StoreChanges()) return;
+  returning_ = true;
+  setCurrentIndex(previous);
+  returning_ = false;
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {

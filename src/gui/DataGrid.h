@@ -57,6 +57,7 @@ class DataGrid : public GridView {
   TableGridModel* model_ = nullptr;
   bool appendAllowed_ = false;
   int appendedRow_ = -1;
+  bool returning_ = false;  // the cursor goes back to a row the table refused
 };
 
 }  // namespace nv

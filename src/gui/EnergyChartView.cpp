@@ -59,14 +59,14 @@ void EnergyChartView::AddBarSeries(Rgb, bool) {
 void EnergyChartView::ClearSeries(int k) {
   if (k < 0 || k >= SeriesCount()) return;
   series_[static_cast<std::size_t>(k)].clear();
-  Rebuild();
+  Changed();
 }
 
 void EnergyChartView::AddPoint(int k, double value, std::string_view label, Rgb colour) {
   if (k < 0 || k >= SeriesCount()) return;
   series_[static_cast<std::size_t>(k)].push_back(
       {value, ToQ(label), QColor(colour.r, colour.g, colour.b)});
-  Rebuild();
+  Changed();
 }
 
 void EnergyChartView::SetValueAxisFixed(double minimum, double maximum) {
@@ -76,6 +76,22 @@ void EnergyChartView::SetValueAxisFixed(double minimum, double maximum) {
 
 void EnergyChartView::SetValueAxisAutomatic() {
   automatic_ = true;
+  Changed();
+}
+
+void EnergyChartView::Changed() {
+  // A refresh clears and adds point by point: the chart is rebuilt once, afterwards.
+  dirty_ = true;
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void EnergyChartView::Flush() {
+  pending_ = false;
+  if (!dirty_) return;
+  dirty_ = false;
   Rebuild();
 }
 
@@ -151,11 +167,13 @@ void EnergyChartView::Rebuild() {
   }
 }
 
-QStringList EnergyChartView::Categories() const {
+QStringList EnergyChartView::Categories() {
+  Flush();
   return categories_->categories();
 }
 
-std::vector<EnergyChartView::Part> EnergyChartView::Parts(int category) const {
+std::vector<EnergyChartView::Part> EnergyChartView::Parts(int category) {
+  Flush();
   std::vector<Part> parts;
   for (QBarSet* set : bars_->barSets()) {
     if (category < set->count() && set->at(category) != 0.0) {

@@ -41,14 +41,18 @@ class EnergyChartView : public QChartView, public BarChart {
   int PlotWidth() const override;
   void DrawCategoryAxisAt(int) override {}
 
-  // What is drawn: the category labels, and for a category the stacked total and the
-  // colour and value of each part, in series order.
-  QStringList Categories() const;
+  // Puts the points into the chart now; changes are otherwise put there once the event
+  // loop runs.
+  void Flush();
+
+  // What is drawn: the category labels, and for a category the colour and value of each
+  // part, in series order.
+  QStringList Categories();
   struct Part {
     QColor colour;
     double value;
   };
-  std::vector<Part> Parts(int category) const;
+  std::vector<Part> Parts(int category);
   QString ValueLabel(double value) const;
 
  private:
@@ -57,6 +61,7 @@ class EnergyChartView : public QChartView, public BarChart {
     QString label;
     QColor colour;
   };
+  void Changed();
   void Rebuild();
 
   QChart* chart_;
@@ -67,6 +72,8 @@ class EnergyChartView : public QChartView, public BarChart {
   bool automatic_ = true;
   int decimals_ = 0;
   bool grouping_ = false;
+  bool dirty_ = false;
+  bool pending_ = false;
 };
 
 }  // namespace nv

@@ -73,7 +73,9 @@ TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
 }
 
 void TFormNorm::ChooseRow(int row) {
-  // The row the cursor left was stored before this click arrives.
+  // The row the cursor left was stored before this click arrives; when the table refused
+  // it, the cursor stayed there and the clicked row is not taken.
+  if (grid_->currentIndex().row() != row) return;
   bool ok = false;
   const int nr = grid_->FieldValue(row, "Nr").toInt(&ok);
   if (!ok || !PositionNormTable(s_, nr)) return;  // a row not yet in the table

@@ -134,6 +134,32 @@ class NormsWindow : public QObject {
     QVERIFY(nv::ToUtf8(run.s().Norm.PersonText).ends_with("9000 kJ/dag (2001 kcal/dag)"));
   }
 
+  void aRowTheTableRefusesStaysUntilEscape() {
+    WindowsRun run;
+    nv::TFormNorm* w = run.shell->formNorm();
+    WindowsRun::Show(w);
+    run.dialogs().inputs = {std::string("VALNOTR")};
+    WindowsRun::Click(w, "Button1");
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    // Nr 13 takes the key of Nr 3.
+    const int row = RowOf(grid, 13);
+    WindowsRun::TypeInCell(grid, row, ColumnTitled(grid, "Nr"), "3");
+    WindowsRun::ClickCell(grid, RowOf(grid, 12), ColumnTitled(grid, "Norm"));
+    QCOMPARE(run.dialogs().messages.size(), std::size_t(1));
+    QVERIFY(run.Messages()[0].starts_with("Raden kan inte sparas: UNIQUE"));
+    QVERIFY(grid->gridModel()->isDirty());
+    QCOMPARE(grid->currentIndex().row(), row);  // the cursor stayed on the refused row
+    QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kJ_ _kJ_"), 9000.0);
+    // The clicked row was not taken: the requirement is still the start row's.
+    QCOMPARE(run.s().Norm.PersonText, std::string("Norm: Kvinna 15-18 \xE5r"));
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, ColumnTitled(grid, "Norm")));
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(!grid->gridModel()->isDirty());
+    QCOMPARE(grid->FieldValue(row, "Nr").toInt(), 13);
+  }
+
   void anAppendedRowIsStoredOnlyWhenSomethingWasTyped() {
     WindowsRun run;
     nv::TFormNorm* w = run.shell->formNorm();

@@ -103,4 +103,9 @@ std::optional<TGridValue> ReadGridInput(Session& s, const FieldDef& field, std::
   return v;
 }
 
+std::string RowNotStoredMessage(std::string_view reason) {
+  return "Raden kan inte sparas: "_w + std::string(reason) +
+         "\nRätta raden, eller tryck Esc för att ångra ändringarna i den."_w;
+}
+
 }  // namespace nv

@@ -49,4 +49,8 @@ std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view 
 std::optional<TGridValue> ReadGridInput(Session& session, const FieldDef& field,
                                         std::string_view typed);
 
+// The message when the table refuses a row as the cursor leaves it (a key that is already
+// taken, a locked file): the row stays changed in the grid until it is stored or dropped.
+std::string RowNotStoredMessage(std::string_view reason);
+
 }  // namespace nv
