@@ -36,16 +36,16 @@ bool ReadFormat(const std::string& v, OutputFormat& out) {
   return false;
 }
 
-TExportFormat FileFormat(OutputFormat f) {
+TReportDevice FileDevice(OutputFormat f) {
   switch (f) {
     case OutputFormat::Rtf:
-      return TExportFormat::Rtf;
+      return TReportDevice::RtfFile;
     case OutputFormat::Xlsx:
-      return TExportFormat::Excel;
+      return TReportDevice::ExcelFile;
     case OutputFormat::Html:
-      return TExportFormat::Html;
+      return TReportDevice::HtmlFile;
     default:
-      return TExportFormat::Pdf;
+      return TReportDevice::PdfFile;
   }
 }
 
@@ -66,7 +66,7 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
   const auto error =
-      ExportReport(FileFormat(format), doc, QString::fromLocal8Bit(output.c_str()));
+      ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
   if (error) return Fail("cannot write " + output + ": " + error->toStdString());
   return 0;
 }
