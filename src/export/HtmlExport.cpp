@@ -219,6 +219,8 @@ QByteArray HtmlReport(const TReportDocument& doc) {
   w.writeEndElement();  // body
   w.writeEndElement();  // html
   w.writeEndDocument();
+  // The doctype comes first, without the line break the writer puts before it.
+  while (out.startsWith('\n')) out.remove(0, 1);
   return out;
 }
 

@@ -216,6 +216,9 @@ class SheetWriter {
 std::optional<QString> WriteXlsx(const TReportDocument& document, const QString& path) {
   // Written beside the target and renamed over it once complete.
   const QFileInfo target(path);
+  if (!target.absoluteDir().exists()) {
+    return QString::fromUtf8("katalogen %1 finns inte").arg(target.absolutePath());
+  }
   const QString tempPath = target.absoluteDir().filePath(
       QStringLiteral(".%1.%2.tmp").arg(target.fileName()).arg(QCoreApplication::applicationPid()));
   const QByteArray tempName = QFile::encodeName(tempPath);

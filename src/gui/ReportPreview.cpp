@@ -1,7 +1,9 @@
 #include "gui/ReportPreview.h"
 
+#include <QDockWidget>
 #include <QLayout>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSplitter>
@@ -29,7 +31,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, QWid
   }
   // The outline of the sections, beside the pages.
   const auto entries = document_->Outline();
-  if (preview && layout() && !entries.empty()) {
+  if (preview && !entries.empty()) {
     outline_ = new QListWidget;
     outline_->setObjectName("Outline");
     for (const auto& [title, page] : entries) {
@@ -37,18 +39,28 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, QWid
       item->setData(Qt::UserRole, page + 1);
       outline_->addItem(item);
     }
-    connect(outline_, &QListWidget::itemActivated, preview, [preview](QListWidgetItem* item) {
+    auto go = [preview](QListWidgetItem* item) {
       preview->setCurrentPage(item->data(Qt::UserRole).toInt());
-    });
-    connect(outline_, &QListWidget::itemClicked, preview, [preview](QListWidgetItem* item) {
-      preview->setCurrentPage(item->data(Qt::UserRole).toInt());
-    });
-    auto* split = new QSplitter(Qt::Horizontal);
-    layout()->replaceWidget(preview, split);
-    split->addWidget(outline_);
-    split->addWidget(preview);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 1000});
+    };
+    connect(outline_, &QListWidget::itemActivated, preview, go);
+    connect(outline_, &QListWidget::itemClicked, preview, go);
+    if (auto* main = findChild<QMainWindow*>()) {
+      // The dialog holds its tool bar and pages in a main window: the outline docks there.
+      auto* dock = new QDockWidget(QString::fromUtf8("Innehåll"), main);
+      dock->setObjectName("OutlineDock");
+      dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+      dock->setWidget(outline_);
+      main->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    } else if (layout() && layout()->indexOf(preview) >= 0) {
+      auto* split = new QSplitter(Qt::Horizontal);
+      layout()->replaceWidget(preview, split);
+      split->addWidget(outline_);
+      split->addWidget(preview);
+      split->setStretchFactor(1, 1);
+    } else {
+      delete outline_;
+      outline_ = nullptr;
+    }
   }
   setWindowState(windowState() | Qt::WindowMaximized);
 }
