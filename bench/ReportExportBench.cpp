@@ -82,7 +82,9 @@ const FullWeekReport& Week() {
   return week;
 }
 
-QString OutputFile() { return QDir::temp().filePath("nutrival-bench-report.pdf"); }
+QString OutputFile() {
+  return QDir::temp().filePath("nutrival-bench-report.pdf");
+}
 
 void Export(benchmark::State& st, bool plain, bool pies) {
   EnsureApplication();
@@ -99,13 +101,19 @@ void Export(benchmark::State& st, bool plain, bool pies) {
   QFile::remove(OutputFile());
 }
 
-void BM_ExportAllDaysPdf(benchmark::State& st) { Export(st, false, false); }
+void BM_ExportAllDaysPdf(benchmark::State& st) {
+  Export(st, false, false);
+}
 BENCHMARK(BM_ExportAllDaysPdf)->Unit(benchmark::kMillisecond);
 
-void BM_ExportAllDaysPdfWithPies(benchmark::State& st) { Export(st, false, true); }
+void BM_ExportAllDaysPdfWithPies(benchmark::State& st) {
+  Export(st, false, true);
+}
 BENCHMARK(BM_ExportAllDaysPdfWithPies)->Unit(benchmark::kMillisecond);
 
-void BM_BaselinePlainLinesPdf(benchmark::State& st) { Export(st, true, false); }
+void BM_BaselinePlainLinesPdf(benchmark::State& st) {
+  Export(st, true, false);
+}
 BENCHMARK(BM_BaselinePlainLinesPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,6 @@
 // RTF, Excel or HTML file by the desktop program's own page painter and writers.
 
 #include <QGuiApplication>
-
 #include <fstream>
 #include <iostream>
 
@@ -65,8 +64,7 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
   static char name[] = "nutrival-cli";
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  const auto error =
-      ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
+  const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
   if (error) return Fail("cannot write " + output + ": " + error->toStdString());
   return 0;
 }

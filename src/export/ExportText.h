@@ -9,7 +9,11 @@
 
 namespace nv {
 
-inline QString QText(std::string_view cp1252) { return QString::fromStdString(ToUtf8(cp1252)); }
-inline std::string Utf8Text(std::string_view cp1252) { return ToUtf8(cp1252); }
+inline QString QText(std::string_view cp1252) {
+  return QString::fromStdString(ToUtf8(cp1252));
+}
+inline std::string Utf8Text(std::string_view cp1252) {
+  return ToUtf8(cp1252);
+}
 
 }  // namespace nv

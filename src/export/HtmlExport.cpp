@@ -17,8 +17,12 @@ namespace {
 const QString kXhtml = QStringLiteral("http://www.w3.org/1999/xhtml");
 const QString kSvg = QStringLiteral("http://www.w3.org/2000/svg");
 
-QString Num(double v) { return QString::number(v, 'f', 2); }
-QString Hex(Rgb c) { return QColor(c.r, c.g, c.b).name(); }
+QString Num(double v) {
+  return QString::number(v, 'f', 2);
+}
+QString Hex(Rgb c) {
+  return QColor(c.r, c.g, c.b).name();
+}
 
 // Positions as in the printed report, from the left margin.
 QString StyleSheet() {
@@ -42,14 +46,15 @@ QString StyleSheet() {
       .arg(Num(kPageWidth - kMarginLeft - kMarginRight), Num(kHeaderHeight), Num(kTitleLeft),
            Num(kTitleTop),
            Num(kPageWidth - kMarginLeft - kMarginRight - kHeadingBoxLeft - kHeadingBoxWidth),
-           Num(kHeadingTop), Num(kDateLeft), Num(kDetailHeight), Num(kTextLeft),
-           Num(kFooterHeight), Num(kPieTop));
+           Num(kHeadingTop), Num(kDateLeft), Num(kDetailHeight), Num(kTextLeft), Num(kFooterHeight),
+           Num(kPieTop));
 }
 
 void Span(QXmlStreamWriter& w, const QString& cls, const QString& text, double left = -1) {
   w.writeStartElement(QStringLiteral("span"));
   w.writeAttribute(QStringLiteral("class"), cls);
-  if (left >= 0) w.writeAttribute(QStringLiteral("style"), QStringLiteral("left:%1px").arg(Num(left)));
+  if (left >= 0)
+    w.writeAttribute(QStringLiteral("style"), QStringLiteral("left:%1px").arg(Num(left)));
   w.writeCharacters(text);
   w.writeEndElement();
 }
@@ -77,7 +82,8 @@ void BarLine(QXmlStreamWriter& w, const TReportLine& line) {
   w.writeDefaultNamespace(kSvg);
   w.writeAttribute(QStringLiteral("width"), Num(width));
   w.writeAttribute(QStringLiteral("height"), Num(height));
-  w.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
+  w.writeAttribute(QStringLiteral("viewBox"),
+                   QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
   w.writeAttribute(QStringLiteral("style"),
                    QStringLiteral("left:%1px").arg(Num(TBarLineLayout::kBarLeft)));
   w.writeAttribute(QStringLiteral("role"), QStringLiteral("img"));
@@ -102,9 +108,11 @@ void Pie(QXmlStreamWriter& w, const TReportPie& pie, double left) {
   w.writeDefaultNamespace(kSvg);
   w.writeAttribute(QStringLiteral("width"), Num(width));
   w.writeAttribute(QStringLiteral("height"), Num(height));
-  w.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
+  w.writeAttribute(QStringLiteral("viewBox"),
+                   QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
   w.writeAttribute(QStringLiteral("style"), QStringLiteral("left:%1px").arg(Num(left)));
-  w.writeAttribute(QStringLiteral("font-family"), QStringLiteral("Arial, 'Liberation Sans', sans-serif"));
+  w.writeAttribute(QStringLiteral("font-family"),
+                   QStringLiteral("Arial, 'Liberation Sans', sans-serif"));
   w.writeStartElement(QStringLiteral("title"));
   w.writeCharacters(QText(pie.Title));
   w.writeEndElement();
@@ -157,7 +165,8 @@ void Pie(QXmlStreamWriter& w, const TReportPie& pie, double left) {
     w.writeAttribute(QStringLiteral("x"), Num(end.x() + (right ? 2 : -2)));
     w.writeAttribute(QStringLiteral("y"), Num(end.y() + 3));
     w.writeAttribute(QStringLiteral("font-size"), QStringLiteral("9"));
-    w.writeAttribute(QStringLiteral("text-anchor"), right ? QStringLiteral("start") : QStringLiteral("end"));
+    w.writeAttribute(QStringLiteral("text-anchor"),
+                     right ? QStringLiteral("start") : QStringLiteral("end"));
     w.writeCharacters(QText(s.Mark));
     w.writeEndElement();
   }

@@ -16,7 +16,9 @@ constexpr double kMarkPoints = 7.0;
 constexpr double kTitleBand = 18.0;  // report pixels above the pie
 constexpr double kLeader = 10.0;     // length of a mark's leader line
 
-QColor ToColour(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToColour(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
 }  // namespace
 
 QRectF PieCircle(const QRectF& box) {
@@ -32,8 +34,8 @@ void PaintPie(QPainter& p, const QRectF& box, const TReportPie& pie) {
   p.fillRect(box, Qt::white);
   p.setPen(Qt::black);
   p.setFont(ReportSansFont(kTitlePoints, false, p.device()));
-  p.drawText(QRectF(box.left(), box.top() + 2, box.width(), kTitleBand), Qt::AlignHCenter | Qt::AlignTop,
-             QText(pie.Title));
+  p.drawText(QRectF(box.left(), box.top() + 2, box.width(), kTitleBand),
+             Qt::AlignHCenter | Qt::AlignTop, QText(pie.Title));
 
   const QRectF circle = PieCircle(box);
   const auto segments = PieSegments(pie.Slices);

@@ -13,7 +13,9 @@ using namespace price_list_layout;
 PriceListDocument::PriceListDocument(std::vector<TPriceListRow> rows, std::string date)
     : rows_(std::move(rows)), date_(std::move(date)), pages_(PaginatePriceList(rows_.size())) {}
 
-QString PriceListDocument::Title() const { return QText(kPriceListTitle); }
+QString PriceListDocument::Title() const {
+  return QText(kPriceListTitle);
+}
 
 void PriceListDocument::PaintPage(QPainter& p, int page) const {
   if (page < 0 || page >= PageCount()) return;

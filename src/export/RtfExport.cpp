@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -17,7 +16,9 @@ namespace nv {
 namespace {
 
 // One report pixel is 1/96 inch, 15 twips.
-int Twips(double px) { return static_cast<int>(std::lround(px * 15.0)); }
+int Twips(double px) {
+  return static_cast<int>(std::lround(px * 15.0));
+}
 
 // Windows-1252 text in RTF: the three special characters escaped, the upper half as
 // hexadecimal escapes, control characters left out.
@@ -87,8 +88,9 @@ void AppendBarRow(QByteArray& out, const TReportLine& line) {
   using namespace report_layout;
   const TBarLineLayout& bar = *line.Bar;
   const double body = kPageWidth - kMarginLeft - kMarginRight;
-  QByteArray row = "\\trowd\\trgaph0\\trleft" + QByteArray::number(Twips(TBarLineLayout::kCaptionLeft)) +
-                   "\\trrh-" + QByteArray::number(Twips(kDetailHeight));
+  QByteArray row = "\\trowd\\trgaph0\\trleft" +
+                   QByteArray::number(Twips(TBarLineLayout::kCaptionLeft)) + "\\trrh-" +
+                   QByteArray::number(Twips(kDetailHeight));
   QByteArray texts;
   AppendCell(row, texts, TBarLineLayout::kBarLeft, bar.Caption, false, false);
   const int barEnd = TBarLineLayout::kBarLeft + bar.BarWidth;
@@ -112,8 +114,9 @@ QByteArray RtfReport(const TReportDocument& doc) {
   using namespace report_layout;
   QByteArray out;
   out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
-  out += "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}"
-         "{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}}\n";
+  out +=
+      "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}"
+      "{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}}\n";
   out += kColourTable;
   out += "\n{\\info{\\title ";
   AppendText(out, doc.Heading.empty() ? std::string("Nutrival utskrift") : doc.Heading);
@@ -136,8 +139,8 @@ QByteArray RtfReport(const TReportDocument& doc) {
     AppendText(out, doc.Heading);
     out += "\\tab ";
     AppendText(out, doc.Date);
-    out += "\\par\n\\pard\\plain\\f0\\fs32\\b\\li" + QByteArray::number(Twips(kTitleLeft)) + "\\sb" +
-           QByteArray::number(Twips(kTitleTop - kHeadingTop - kDetailHeight)) + "\\sa120 ";
+    out += "\\par\n\\pard\\plain\\f0\\fs32\\b\\li" + QByteArray::number(Twips(kTitleLeft)) +
+           "\\sb" + QByteArray::number(Twips(kTitleTop - kHeadingTop - kDetailHeight)) + "\\sa120 ";
     AppendText(out, s.Title);
     out += "\\par\n";
     for (const TReportLine& line : s.Lines) {
@@ -152,8 +155,8 @@ QByteArray RtfReport(const TReportDocument& doc) {
     }
     if (doc.Pies) {
       out += "\\pard\\plain\\keep\\li" + QByteArray::number(Twips(kActualPieLeft)) + "\\tx" +
-             QByteArray::number(Twips(kIdealPieLeft)) + "\\sb" + QByteArray::number(Twips(kPieTop)) +
-             " ";
+             QByteArray::number(Twips(kIdealPieLeft)) + "\\sb" +
+             QByteArray::number(Twips(kPieTop)) + " ";
       out += PiePicture(s.Actual);
       out += "\\tab ";
       out += PiePicture(s.Ideal);

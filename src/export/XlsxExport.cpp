@@ -2,10 +2,9 @@
 
 #include <xlsxwriter.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
-
 #include <charconv>
 #include <filesystem>
 #include <system_error>

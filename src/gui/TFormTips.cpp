@@ -33,7 +33,9 @@ TFormTips::TFormTips(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
   resize(640, 560);
 }
 
-QStringList TFormTips::Lines() const { return TextBoxLines(memo_->toPlainText()); }
+QStringList TFormTips::Lines() const {
+  return TextBoxLines(memo_->toPlainText());
+}
 
 void TFormTips::ShowTips() {
   memo_->clear();

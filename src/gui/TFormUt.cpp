@@ -41,7 +41,9 @@ TFormUt::TFormUt(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
   resize(760, 520);
 }
 
-QStringList TFormUt::Lines() const { return TextBoxLines(memo_->toPlainText()); }
+QStringList TFormUt::Lines() const {
+  return TextBoxLines(memo_->toPlainText());
+}
 
 void TFormUt::ShowLines(const QStringList& lines) {
   memo_->clear();
@@ -52,7 +54,9 @@ void TFormUt::ShowLines(const QStringList& lines) {
   memo_->setFocus();
 }
 
-void TFormUt::ButtonSkrivareClick() { PrintTextListWithDialogs(this, Lines()); }
+void TFormUt::ButtonSkrivareClick() {
+  PrintTextListWithDialogs(this, Lines());
+}
 
 void TFormUt::ShowPriceList() {
   std::string error;

@@ -47,8 +47,8 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
                              {"Aktuell måltid", "Aktuell dag", "Alla dagar"}, scope_),
                   0, 0);
   grid->addWidget(RadioGroup("RadioGroup2", "Hur detaljerad ska utskriften vara?",
-                             {"Alla livsmedel i detalj", "Endast måltidssummor",
-                              "Endast dagsummor", "Endast periodsumma"},
+                             {"Alla livsmedel i detalj", "Endast måltidssummor", "Endast dagsummor",
+                              "Endast periodsumma"},
                              detail_),
                   0, 1);
 
@@ -64,9 +64,9 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
   extras->addStretch(1);
   grid->addLayout(extras, 1, 0);
 
-  fileTypeBox_ = RadioGroup("RadioGroup3", "Vilken typ av fil vill du skriva ut till?",
-                            {"Acrobat Reader (PDF)", "Word (RTF)", "Excel", "Internet (HTML)"},
-                            fileType_);
+  fileTypeBox_ =
+      RadioGroup("RadioGroup3", "Vilken typ av fil vill du skriva ut till?",
+                 {"Acrobat Reader (PDF)", "Word (RTF)", "Excel", "Internet (HTML)"}, fileType_);
   fileTypeBox_->setEnabled(false);
   grid->addWidget(fileTypeBox_, 1, 1);
 
@@ -144,18 +144,22 @@ void TFormUtskriftsval2::ButtonSkrivClick() {
   const auto error = ExportReport(device, doc, QString::fromStdString(file->string()));
   QApplication::restoreOverrideCursor();
   // A file that could not be written is said so, not passed over in silence.
-  if (error) s_.Ui.Message("Kan ej skriva utskriften till filen "_w + FromQ(QString::fromStdString(file->string())) + ".\n" + FromQ(*error));
+  if (error)
+    s_.Ui.Message("Kan ej skriva utskriften till filen "_w +
+                  FromQ(QString::fromStdString(file->string())) + ".\n" + FromQ(*error));
 }
 
-ReportPreview* TFormUtskriftsval2::Preview() const { return preview_.data(); }
+ReportPreview* TFormUtskriftsval2::Preview() const {
+  return preview_.data();
+}
 
 void TFormUtskriftsval2::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Centred on the main window.
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->objectName() == QLatin1String("TForm1") && w != this) {
-      move(w->frameGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                frameGeometry().height() / 2));
+      move(w->frameGeometry().center() -
+           QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
       break;
     }
   }

@@ -28,8 +28,8 @@ bool PrintTextListWithDialogs(QWidget* parent, const QStringList& lines) {
   QFont preset = TextListFont();
   preset.setPointSizeF(13.0 * 72.0 / 96.0);
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, preset, parent, QString(),
-                                          QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
+  const QFont font = QFontDialog::getFont(
+      &ok, preset, parent, QString(), QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
   if (!ok) return false;
   PrintTextLines(printer, font, lines);
   return true;

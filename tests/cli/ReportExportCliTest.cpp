@@ -36,8 +36,15 @@ class ReportExportCli : public ::testing::Test {
   std::filesystem::path plan;
 
   void SetUp() override {
-    f.WriteFoods({{"10", "Havregrynsgr\xF6t", "", "", "dl", "100", "12",
-                   {{15, 260}, {16, 62}, {19, 2.3}, {20, 1.2}, {21, 10}}, {}},
+    f.WriteFoods({{"10",
+                   "Havregrynsgr\xF6t",
+                   "",
+                   "",
+                   "dl",
+                   "100",
+                   "12",
+                   {{15, 260}, {16, 62}, {19, 2.3}, {20, 1.2}, {21, 10}},
+                   {}},
                   {"12", "Saft", "", "", "glas", "200", "", {{15, 180}, {21, 10.6}}, {}}});
     WriteFile(f.dir / "nvval.txt", "15\r\n19\r\n20\r\n");
     plan = f.dir / "vecka.dkal";
@@ -62,8 +69,8 @@ class ReportExportCli : public ::testing::Test {
 };
 
 TEST_F(ReportExportCli, WritesEachFileType) {
-  const std::vector<std::string> scope = {"report", plan.string(), "--scope", "all", "--title",
-                                          "Min vecka", "--pies"};
+  const std::vector<std::string> scope = {"report",  plan.string(), "--scope", "all",
+                                          "--title", "Min vecka",   "--pies"};
   auto withOutput = [&](const std::string& format, const std::filesystem::path& out) {
     auto args = scope;
     args.insert(args.end(), {"--format", format, "-o", out.string()});
@@ -76,9 +83,9 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   EXPECT_TRUE(r.out.empty());
   EXPECT_TRUE(r.err.empty()) << r.err;
   const std::string text = Tool("pdftotext -layout " + Quote(pdf.string()) + " -");
-  for (const char* expected : {"Dag 1 Frukost", "Havregrynsgr\xC3\xB6t", "Dag 3 Mellanm\xC3\xA5l",
-                               "Sammanst\xC3\xA4llning", "Min vecka", "2026-12-12",
-                               "Energif\xC3\xB6rdelning, IDEAL"}) {
+  for (const char* expected :
+       {"Dag 1 Frukost", "Havregrynsgr\xC3\xB6t", "Dag 3 Mellanm\xC3\xA5l",
+        "Sammanst\xC3\xA4llning", "Min vecka", "2026-12-12", "Energif\xC3\xB6rdelning, IDEAL"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
   EXPECT_EQ(text.find("?"), std::string::npos);  // no bar markers
@@ -91,8 +98,9 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string strings = Tool("unzip -p " + Quote(xlsx.string()) + " xl/sharedStrings.xml");
   EXPECT_NE(strings.find("Havregrynsgr\xC3\xB6t"), std::string::npos);
-  EXPECT_NE(Tool("unzip -p " + Quote(xlsx.string()) + " xl/worksheets/sheet1.xml").find("<dataBar>"),
-            std::string::npos);
+  EXPECT_NE(
+      Tool("unzip -p " + Quote(xlsx.string()) + " xl/worksheets/sheet1.xml").find("<dataBar>"),
+      std::string::npos);
 
   const auto html = f.dir / "vecka.html";
   r = withOutput("html", html);
@@ -111,7 +119,8 @@ TEST_F(ReportExportCli, TextToAFileAndErrors) {
   const auto listing = Run({"report", plan.string()});
   ASSERT_EQ(listing.code, 0) << listing.err;
   const auto out = f.dir / "vecka.txt";
-  auto r = Run({"report", plan.string(), "--format", "text", "-o", out.string(), "--title", "Rubrik"});
+  auto r =
+      Run({"report", plan.string(), "--format", "text", "-o", out.string(), "--title", "Rubrik"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(ReadFile(out), "Rubrik\n\n" + listing.out);
@@ -120,7 +129,8 @@ TEST_F(ReportExportCli, TextToAFileAndErrors) {
   r = Run({"report", plan.string(), "--format", "pdf"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("needs -o FILE"), std::string::npos);
-  r = Run({"report", plan.string(), "--format", "pdf", "-o", (f.dir / "saknas" / "x.pdf").string()});
+  r = Run(
+      {"report", plan.string(), "--format", "pdf", "-o", (f.dir / "saknas" / "x.pdf").string()});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(f.dir / "saknas"));

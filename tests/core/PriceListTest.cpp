@@ -10,7 +10,7 @@ namespace {
 TEST(PriceList, PriceFormat) {
   const std::pair<const char*, const char*> cases[] = {
       {"12", "12,00"}, {"0.5", "0,50"}, {"3,456", "3,46"}, {" 189 ", "189,00"},
-      {"", ""},        {"   ", ""},      {"x", "0,00"},    {"0.125", "0,13"},
+      {"", ""},        {"   ", ""},     {"x", "0,00"},     {"0.125", "0,13"},
   };
   for (const auto& [text, price] : cases) EXPECT_EQ(PriceListPrice(text, ','), price) << text;
   EXPECT_EQ(PriceListPrice("2.5", '.'), "2.50");

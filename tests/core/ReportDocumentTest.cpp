@@ -24,7 +24,8 @@ struct WeekWithTinyDay : ReportFixture {
 TEST(ReportDocument, SectionsFollowTheTitlesAndRecordZeroOpensTheFirst) {
   WeekWithTinyDay f;
   f.Compose();
-  const TReportDocument doc = BuildReportDocument(f.state, f.settings, "Vecka 3", "2026-12-12", false);
+  const TReportDocument doc =
+      BuildReportDocument(f.state, f.settings, "Vecka 3", "2026-12-12", false);
   std::vector<std::string> titles;
   for (const auto& s : doc.Sections) titles.push_back(s.Title);
   const std::vector<std::string> expected = {"Dag 1 Frukost  ", "Dag 1", "Dag 2",
@@ -123,7 +124,7 @@ TEST(ReportPies, SlicesColoursAndMarks) {
 void ExpectSoundPages(const TReportDocument& doc, const std::vector<TReportPage>& pages) {
   using namespace report_layout;
   auto height = [](TBandKind k) {
-    return k == TBandKind::Header ? kHeaderHeight
+    return k == TBandKind::Header   ? kHeaderHeight
            : k == TBandKind::Detail ? kDetailHeight
                                     : kFooterHeight;
   };

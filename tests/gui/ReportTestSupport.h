@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-
 #include <string>
 
 #include "reports/ReportDocument.h"
@@ -69,8 +68,8 @@ inline TReportDocument SampleReport(bool pies) {
 inline QByteArray RunTool(const QString& program, const QStringList& args, bool* ok = nullptr) {
   QProcess p;
   p.start(program, args);
-  const bool done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-                    p.exitCode() == 0;
+  const bool done =
+      p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   if (ok) *ok = done;
   if (!done) qWarning() << program << args << p.readAllStandardError();
   return p.readAllStandardOutput();

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
-
 #include <map>
 
 #include "ReportTestSupport.h"
@@ -26,7 +25,9 @@ using namespace nv::test;
 
 namespace {
 
-QString U(std::string_view cp1252) { return QString::fromStdString(ToUtf8(cp1252)); }
+QString U(std::string_view cp1252) {
+  return QString::fromStdString(ToUtf8(cp1252));
+}
 
 // Words of a PDF page with their left edge, from pdftotext -bbox (points).
 std::multimap<QString, double> PageWords(const QString& pdf, int page) {
@@ -44,7 +45,9 @@ std::multimap<QString, double> PageWords(const QString& pdf, int page) {
   return words;
 }
 
-double PointsOf(double reportPixels) { return reportPixels * 72.0 / 96.0; }
+double PointsOf(double reportPixels) {
+  return reportPixels * 72.0 / 96.0;
+}
 
 }  // namespace
 
@@ -87,9 +90,9 @@ class ReportExport : public QObject {
     // the first section although record 0 has no title.
     const auto first = SectionFirstPages(report.Pages(), doc.Sections.size());
     for (std::size_t s = 0; s < doc.Sections.size(); ++s) {
-      const QString text = QString::fromUtf8(RunTool(
-          "pdftotext", {"-layout", "-f", QString::number(first[s] + 1), "-l",
-                        QString::number(first[s] + 1), pdf, "-"}));
+      const QString text =
+          QString::fromUtf8(RunTool("pdftotext", {"-layout", "-f", QString::number(first[s] + 1),
+                                                  "-l", QString::number(first[s] + 1), pdf, "-"}));
       QVERIFY2(text.contains(U(doc.Sections[s].Title).trimmed()), qPrintable(text));
       QVERIFY(text.contains(QString::fromUtf8("Vecka 3 – prov")));
       QVERIFY(text.contains("2026-12-12"));
@@ -142,7 +145,8 @@ class ReportExport : public QObject {
       if (b.Kind != TBandKind::Detail || b.Section != 0) continue;
       const TReportLine& line = section.Lines[static_cast<std::size_t>(b.Line)];
       if (!line.Bar) continue;
-      const int y = static_cast<int>(b.Top + report_layout::kBarTop + report_layout::kBarHeight / 2);
+      const int y =
+          static_cast<int>(b.Top + report_layout::kBarTop + report_layout::kBarHeight / 2);
       int firstBlue = -1, lastBlue = -1;
       for (int x = 100; x < 700; ++x) {
         const QColor c = page.pixelColor(x, y);
@@ -209,7 +213,9 @@ class ReportExport : public QObject {
     QCOMPARE(cells["D1"], QString::fromUtf8("Vecka 3 – prov"));
     QCOMPARE(cells["E1"], QString("2026-12-12"));
     QCOMPARE(cells["A2"], QString());  // record 0
-    QCOMPARE(cells["A5"], QString::fromUtf8("Smör & {ost} \\ bröd                                    300    0.1    8.1"));
+    QCOMPARE(cells["A5"],
+             QString::fromUtf8(
+                 "Smör & {ost} \\ bröd                                    300    0.1    8.1"));
     // "!Protein 29.2 g ?186&16@" is line 9 of the section (from 0): row 11.
     QCOMPARE(cells["A11"], QString("Protein"));
     QCOMPARE(cells["B11"].toDouble(), 29.2);
@@ -248,7 +254,8 @@ class ReportExport : public QObject {
     while (!r.atEnd()) {
       const auto token = r.readNext();
       if (token != QXmlStreamReader::StartElement) {
-        if (token == QXmlStreamReader::EndElement && r.name() == QLatin1String("svg")) inBar = false;
+        if (token == QXmlStreamReader::EndElement && r.name() == QLatin1String("svg"))
+          inBar = false;
         continue;
       }
       const QString cls = r.attributes().value("class").toString();
@@ -275,7 +282,9 @@ class ReportExport : public QObject {
     QCOMPARE(titles.size(), 3);
     QCOMPARE(titles[2], QString::fromUtf8("Sammanställning"));
     QCOMPARE(lines.size(), static_cast<qsizetype>(doc.LineCount() - 6));  // all but the bar lines
-    QCOMPARE(lines[3], QString::fromUtf8("Smör & {ost} \\ bröd                                    300    0.1    8.1"));
+    QCOMPARE(lines[3],
+             QString::fromUtf8(
+                 "Smör & {ost} \\ bröd                                    300    0.1    8.1"));
     QCOMPARE(barWidths, (QList<double>{200, 370, 370, 368, 0, 46}));
     QCOMPARE(percents[1], QString("-> 186%"));
     QCOMPARE(percents[4], QString("       -"));
@@ -313,7 +322,8 @@ class ReportExport : public QObject {
     const qsizetype row = rtf.indexOf("\\trowd");
     const QByteArray first = rtf.mid(row, rtf.indexOf("\\row", row) - row);
     QCOMPARE(first.count("\\clcbpat2"), qsizetype(2));  // 140..240 and 240..340
-    QVERIFY(first.contains("\\clcbpat2\\clshdng10000\\clbrdrr\\brdrs\\brdrw20\\brdrcf1\\cellx5100"));
+    QVERIFY(
+        first.contains("\\clcbpat2\\clshdng10000\\clbrdrr\\brdrs\\brdrw20\\brdrcf1\\cellx5100"));
     if (HasTool("soffice")) {
       bool ok = false;
       RunTool("soffice", {"--headless", "--convert-to", "txt:Text", "--outdir", dir_.path(), path},

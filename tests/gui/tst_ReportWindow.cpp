@@ -2,8 +2,8 @@
 // the preview, and to each file type through the save dialog.
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,8 +157,9 @@ class ReportWindow : public QObject {
         {"RadioGroup1_0", false, {"Dag 2 Middag   "}},
         {"RadioGroup1_1", false, {"Dag 2 Middag   ", "Dag 2"}},
         {"RadioGroup1_1", true, {"Dag 2"}},
-        {"RadioGroup1_2", false, {"Dag 1 Frukost  ", "Dag 1", "Dag 2 Middag   ", "Dag 2",
-                                  "Sammanställning"_w}},
+        {"RadioGroup1_2",
+         false,
+         {"Dag 1 Frukost  ", "Dag 1", "Dag 2 Middag   ", "Dag 2", "Sammanställning"_w}},
         {"RadioGroup1_2", true, {"Dag 1", "Dag 2"}},
     };
     for (const Case& c : cases) {
@@ -212,7 +213,8 @@ class ReportWindow : public QObject {
       const auto written = p.f.dir / (std::string("utskrift.") + ext);
       QVERIFY2(std::filesystem::exists(written), ext);
       QVERIFY(test::ReadFile(written).rfind(magic.toStdString(), 0) == 0);
-      QCOMPARE(p.f.dialogs.fileDirs.back(), s.WorkDirPath() / (std::string("Nutrival utskrift.") + ext));
+      QCOMPARE(p.f.dialogs.fileDirs.back(),
+               s.WorkDirPath() / (std::string("Nutrival utskrift.") + ext));
       QVERIFY(p.f.dialogs.fileFilters.back().find(std::string("*.") + ext) != std::string::npos);
       QVERIFY(p.f.dialogs.messages.empty());
     }

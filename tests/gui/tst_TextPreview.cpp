@@ -58,7 +58,8 @@ class TextPreview : public QObject {
     TFormUt w(f.s());
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Så här kommer utskriften att se ut."));
     QVERIFY(!w.isVisible());
-    const QStringList lines = {"Aktivitet    Tid", "", QString::fromUtf8("Sova        8 tim"), "  slut"};
+    const QStringList lines = {"Aktivitet    Tid", "", QString::fromUtf8("Sova        8 tim"),
+                               "  slut"};
     w.ShowLines(lines);
     QVERIFY(w.isVisible());
     QCOMPARE(w.Lines(), lines);
@@ -90,7 +91,8 @@ class TextPreview : public QObject {
     QVERIFY(!pages[0].contains("Tredje"));
     QVERIFY(pages[1].contains("Tredje"));
     QVERIFY(pages[1].contains("x"));  // a form feed among other characters is text
-    QVERIFY(QString::fromUtf8(test::RunTool("pdfinfo", {pdf})).contains(QRegularExpression("Pages:\\s+2\\n")));
+    QVERIFY(QString::fromUtf8(test::RunTool("pdfinfo", {pdf}))
+                .contains(QRegularExpression("Pages:\\s+2\\n")));
   }
 
   void noLineBelowThePrintableArea() {
@@ -138,8 +140,15 @@ class TextPreview : public QObject {
     test::Fixture f;
     std::vector<test::FoodRow> foods;
     for (int i = 1; i <= 160; ++i) {
-      foods.push_back({std::to_string(i), "Livsmedel " + std::to_string(i), "", "", "st", "100",
-                       i % 10 == 0 ? "" : std::to_string(i) + ".5", {}, {}});
+      foods.push_back({std::to_string(i),
+                       "Livsmedel " + std::to_string(i),
+                       "",
+                       "",
+                       "st",
+                       "100",
+                       i % 10 == 0 ? "" : std::to_string(i) + ".5",
+                       {},
+                       {}});
     }
     f.WriteFoods(foods);
     QVERIFY(!f.Start());
@@ -154,13 +163,15 @@ class TextPreview : public QObject {
     // Two columns: the second column's names stand one column width to the right.
     const QString pdf = dir_.filePath("pris.pdf");
     QVERIFY(!WritePdf(doc, pdf));
-    const QString page1 = QString::fromUtf8(test::RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    const QString page1 =
+        QString::fromUtf8(test::RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
     static const QRegularExpression livs(R"re(<word xMin="([0-9.]+)"[^>]*>Livsmedel</word>)re");
     QSet<int> columns;
     for (auto it = livs.globalMatch(page1); it.hasNext();) {
       columns.insert(qRound(it.next().captured(1).toDouble()));
     }
-    const double margin = price_list_layout::kMargin * 0.75, width = price_list_layout::kColumnWidth * 0.75;
+    const double margin = price_list_layout::kMargin * 0.75,
+                 width = price_list_layout::kColumnWidth * 0.75;
     QCOMPARE(columns, (QSet<int>{qRound(margin), qRound(margin + width)}));
     const QString text = QString::fromUtf8(test::RunTool("pdftotext", {"-layout", pdf, "-"}));
     QVERIFY(text.contains("Pris per kg"));

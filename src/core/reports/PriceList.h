@@ -36,7 +36,9 @@ std::vector<std::string> PriceListLines(const std::vector<TPriceListRow>& rows,
 // Pages of the printed list, in report pixels (96 per inch): A4 portrait, margins of
 // 6.35 mm, a title band on the first page, then two columns filled one after the other.
 namespace price_list_layout {
-inline constexpr double Px(double mm) { return mm * 96.0 / 25.4; }
+inline constexpr double Px(double mm) {
+  return mm * 96.0 / 25.4;
+}
 inline constexpr double kPageWidth = Px(210.0);
 inline constexpr double kPageHeight = Px(297.0);
 inline constexpr double kMargin = Px(6.35);

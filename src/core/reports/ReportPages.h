@@ -11,7 +11,9 @@
 namespace nv {
 
 // Millimetres to report pixels.
-constexpr double ReportPx(double mm) { return mm * 96.0 / 25.4; }
+constexpr double ReportPx(double mm) {
+  return mm * 96.0 / 25.4;
+}
 
 // Positions of the banded report, in report pixels. Page positions are from the paper's
 // top left corner; band contents from the band's top and the left margin.
@@ -62,8 +64,8 @@ enum class TBandKind { Header, Detail, Footer };
 struct TPlacedBand {
   TBandKind Kind = TBandKind::Detail;
   int Section = 0;
-  int Line = 0;       // index in the section's lines (detail bands)
-  double Top = 0.0;   // from the paper's top edge
+  int Line = 0;      // index in the section's lines (detail bands)
+  double Top = 0.0;  // from the paper's top edge
 };
 
 struct TReportPage {
