@@ -57,11 +57,16 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   formInst_ = std::make_unique<TFormInst>(session_);
   formSalt_ = std::make_unique<TFormSalt>(session_);
   formSiffror_ = std::make_unique<TFormsiffror>(session_);
+  // What the windows ask of other windows.
   QObject::connect(formAktiv_.get(), &TFormAktiv::activityCatalogueRequested, formAktskapa_.get(),
                    [w = formAktskapa_.get()] {
                      w->show();
                      w->raise();
                    });
+  QObject::connect(formAktiv_.get(), &TFormAktiv::textPreviewRequested, formUt_.get(),
+                   &TFormUt::ShowLines);
+  QObject::connect(formTab_.get(), &TFormTab::priceListRequested, formUt_.get(),
+                   &TFormUt::ShowPriceList);
   form1_->setWindowTitle(ToQ(session_.Title));
   return std::nullopt;
 }

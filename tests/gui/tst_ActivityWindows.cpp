@@ -17,6 +17,7 @@
 #include "gui/GridView.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormAktskapa.h"
+#include "gui/TFormUt.h"
 
 using nv::test::WindowsRun;
 
@@ -162,6 +163,9 @@ class ActivityWindows : public QObject {
     QVERIFY(lines.at(0).startsWith("Min dag   "));
     QCOMPARE(lines.at(2), QString::fromUtf8("AKTIVITETSLISTA för Kvinna 15 år  55 kg"));
     QVERIFY(lines.at(6).startsWith("Sova"));
+    // The program shows them in the text preview.
+    QVERIFY(run.shell->formUt()->isVisible());
+    QCOMPARE(run.shell->formUt()->Lines(), lines);
   }
 
   void theCatalogueOpensFromTheMenuAndNeedsTheBuiltInPassword() {

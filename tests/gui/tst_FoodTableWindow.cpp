@@ -10,6 +10,7 @@
 
 #include "WindowsFixture.h"
 #include "gui/DataGrid.h"
+#include "gui/ReportPreview.h"
 #include "gui/TFormTab.h"
 #include "gui/TableGridModel.h"
 
@@ -94,6 +95,13 @@ class FoodTableWindow : public QObject {
     QVERIFY(WindowsRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
     WindowsRun::Click(w, "Button2");
     QCOMPARE(priceList.count(), 1);
+    // The program shows it in the print preview.
+    nv::ReportPreview* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* p = qobject_cast<nv::ReportPreview*>(top); p && p->isVisible()) preview = p;
+    }
+    QVERIFY(preview);
+    preview->close();
   }
 
   void everyKeyExplainsTheButtonWhileReadOnly() {
