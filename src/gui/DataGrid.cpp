@@ -103,6 +103,19 @@ void DataGrid::SetOrder(const std::string& orderSql) {
   }
 }
 
+void DataGrid::Reload(const QString& keyField) {
+  if (!model_ || model_->isDirty() || state() == QAbstractItemView::EditingState) return;
+  const QModelIndex current = currentIndex();
+  const QVariant key = current.isValid() ? FieldValue(current.row(), keyField) : QVariant();
+  const int column = current.isValid() ? current.column() : horizontalHeader()->logicalIndex(0);
+  model_->select();
+  if (key.isValid() && GoToRow(keyField, key)) {
+    setCurrentIndex(model_->index(currentIndex().row(), column));
+  } else if (model_->rowCount() > 0) {
+    setCurrentIndex(model_->index(0, column));
+  }
+}
+
 bool DataGrid::StoreChanges() {
   if (!model_) return true;
   CommitOpenEditor();

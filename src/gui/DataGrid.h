@@ -35,6 +35,10 @@ class DataGrid : public GridView {
   // first row current.
   void SetOrder(const std::string& orderSql);
 
+  // Reads the table again (others may have written it meanwhile), staying on the row
+  // with the same value of keyField. Nothing happens while a row holds changes.
+  void Reload(const QString& keyField);
+
   // Stores a changed row. False after the table refused it (its message shown).
   bool StoreChanges();
 

@@ -144,6 +144,12 @@ bool TFormTab::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TFormTab::showEvent(QShowEvent* event) {
+  // Prices typed into the meal grid go into the table too: show them.
+  grid_->Reload("Kod");
+  QWidget::showEvent(event);
+}
+
 void TFormTab::hideEvent(QHideEvent* event) {
   grid_->StoreChanges();
   QWidget::hideEvent(event);

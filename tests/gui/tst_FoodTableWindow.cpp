@@ -156,6 +156,25 @@ class FoodTableWindow : public QObject {
     WindowsRun::Click(w, "SpeedButton2");
     QCOMPARE(Column(grid, "Livsmedel").last(), QString::fromUtf8("Ärtor"));
   }
+
+  void showingAgainReadsWhatOthersWroteAndKeepsThePlace() {
+    WindowsRun run;
+    nv::TFormTab* w = run.shell->formTab();
+    WindowsRun::Show(w);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    WindowsRun::Click(w, "SpeedButton2");
+    grid->setCurrentIndex(grid->model()->index(1, ColumnTitled(grid, "kgpris")));
+    w->hide();
+    // A price typed into the meal grid is written to the table by the main window's
+    // connection.
+    nv::TableStore& foods = *run.s().Foods;
+    QVERIFY(foods.FindKey("1") && foods.Edit() && foods.SetText("kgpris", "12.50") && foods.Post());
+    WindowsRun::Show(w);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(grid->FieldValue(1, "Livsmedel").toString(), QString("Morot"));
+    QCOMPARE(grid->currentIndex().data().toString(), QString("12.50"));
+    QVERIFY(WindowsRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
+  }
 };
 
 QTEST_MAIN(FoodTableWindow)
