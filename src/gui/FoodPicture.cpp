@@ -21,7 +21,8 @@ const std::array<FoodPicture::Region, 7>& FoodPicture::Regions() {
   return regions;
 }
 
-FoodPicture::FoodPicture(QWidget* parent) : QWidget(parent), renderer_(QStringLiteral(":/matcirkel.svg")) {
+FoodPicture::FoodPicture(QWidget* parent)
+    : QWidget(parent), renderer_(QStringLiteral(":/matcirkel.svg")) {
   setObjectName("ImageMatcirkel");
   setFixedSize(212, 196);
   setMouseTracking(true);
@@ -55,7 +56,8 @@ bool FoodPicture::event(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = RegionAt(help->pos());
     if (i >= 0) {
-      QToolTip::showText(help->globalPos(), QString::fromUtf8(Regions()[static_cast<std::size_t>(i)].hint), this);
+      QToolTip::showText(help->globalPos(),
+                         QString::fromUtf8(Regions()[static_cast<std::size_t>(i)].hint), this);
     } else {
       QToolTip::hideText();
     }

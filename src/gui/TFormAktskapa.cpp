@@ -4,7 +4,8 @@
 
 namespace nv {
 
-TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktskapa");
   setWindowTitle(QString::fromUtf8("Aktiviteter med BMR-faktor."));
 }

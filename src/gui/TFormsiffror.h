@@ -1,7 +1,10 @@
 #pragma once
-// The numbers window: one meal row's nutrients as numbers.
+// The numbers window: the nutrients of the meal grid's current row, of the meal and of the
+// day, as numbers. It stays on top; closing it only hides it.
 
 #include <QWidget>
+
+class QTableWidget;
 
 namespace nv {
 
@@ -12,8 +15,16 @@ class TFormsiffror : public QWidget {
  public:
   explicit TFormsiffror(Session& session, QWidget* parent = nullptr);
 
+  // Refills the grid from the last recalculation.
+  void Refresh();
+  QTableWidget* grid() const { return grid_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   Session& s_;
+  QTableWidget* grid_;
 };
 
 }  // namespace nv

@@ -1,0 +1,294 @@
+#include "gui/BarChartAdapter.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
+#include <set>
+
+#include "analysis/ChartApply.h"
+#include "gui/QtText.h"
+
+namespace nv {
+
+namespace {
+
+QColor ToColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+// A value format such as "#,##0" or "0.0" as the axis' printf format.
+QString PrintfFormat(std::string_view format) {
+  const std::size_t point = format.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : format.size() - point - 1;
+  return QString("%.%1f").arg(decimals);
+}
+
+}  // namespace
+
+BarChartAdapter::BarChartAdapter(QWidget* parent) : QChartView(parent) {
+  setObjectName("ChartStapel");
+  chart_ = new QChart;
+  chart_->setAnimationOptions(QChart::NoAnimation);
+  chart_->setBackgroundRoundness(0);
+  chart_->setMargins(QMargins(4, 2, 8, 2));
+  chart_->layout()->setContentsMargins(0, 0, 0, 0);
+  QFont title = chart_->titleFont();
+  title.setBold(true);
+  title.setPointSizeF(9.5);
+  chart_->setTitleFont(title);
+
+  categories_ = new QBarCategoryAxis;
+  QFont labels = categories_->labelsFont();
+  labels.setPointSizeF(8.0);
+  categories_->setLabelsFont(labels);
+  categories_->setGridLineVisible(false);
+  values_ = new QValueAxis;
+  values_->setTickCount(5);
+  values_->setMinorTickCount(1);
+  values_->setLabelFormat("%.0f");
+  QFont small = values_->labelsFont();
+  small.setPointSizeF(8.0);
+  values_->setLabelsFont(small);
+  values_->setGridLineColor(QColor(0xd8, 0xdd, 0xe3));
+  values_->setMinorGridLineColor(QColor(0xee, 0xf0, 0xf3));
+  chart_->addAxis(categories_, Qt::AlignLeft);
+  chart_->addAxis(values_, Qt::AlignBottom);
+
+  extraAxis_ = new QGraphicsLineItem(chart_);
+  extraAxis_->setZValue(100);
+  extraAxis_->setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+  extraAxis_->hide();
+
+  setChart(chart_);
+  setRenderHint(QPainter::Antialiasing, true);
+  setFrameShape(QFrame::StyledPanel);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { AfterBarChartDraw(*this); });
+}
+
+QAbstractBarSeries* BarChartAdapter::Owner(bool stacked) {
+  QAbstractBarSeries*& owner = stacked ? stacked_ : grouped_;
+  if (!owner) {
+    if (stacked) {
+      owner = new QHorizontalStackedBarSeries;
+    } else {
+      owner = new QHorizontalBarSeries;
+    }
+    owner->setBarWidth(0.7);
+    chart_->addSeries(owner);
+    owner->attachAxis(categories_);
+    owner->attachAxis(values_);
+  }
+  return owner;
+}
+
+void BarChartAdapter::SetTitle(std::string_view title) {
+  chart_->setTitle(ToQ(title));
+}
+
+void BarChartAdapter::SetLegendVisible(bool visible) {
+  chart_->legend()->setVisible(visible);
+}
+
+void BarChartAdapter::AddBarSeries(Rgb colour, bool stacked) {
+  Series s;
+  s.set = new QBarSet(QString());
+  s.set->setColor(ToColor(colour));
+  s.set->setBorderColor(ToColor(colour).darker(130));
+  s.stacked = stacked;
+  Owner(stacked)->append(s.set);
+  series_.push_back(std::move(s));
+}
+
+void BarChartAdapter::ClearSeries(int k) {
+  if (k < 0 || k >= SeriesCount()) return;
+  series_[static_cast<std::size_t>(k)].values.clear();
+  // A label is kept while some series still has a point at its position.
+  std::size_t longest = 0;
+  for (const Series& s : series_) longest = std::max(longest, s.values.size());
+  labels_.resize(longest);
+  Changed();
+}
+
+void BarChartAdapter::AddPoint(int k, double value, std::string_view label, Rgb colour) {
+  if (k < 0 || k >= SeriesCount()) return;
+  Series& s = series_[static_cast<std::size_t>(k)];
+  if (s.values.size() >= labels_.size()) labels_.push_back(ToQ(label));
+  s.values.push_back(value);
+  const QColor c = ToColor(colour);
+  if (s.set->color() != c) {
+    s.set->setColor(c);
+    s.set->setBorderColor(c.darker(130));
+  }
+  Changed();
+}
+
+void BarChartAdapter::SetValueAxisFixed(double minimum, double maximum) {
+  automatic_ = false;
+  values_->setRange(minimum, maximum);
+}
+
+void BarChartAdapter::SetValueAxisAutomatic() {
+  automatic_ = true;
+  Changed();
+}
+
+void BarChartAdapter::SetValueLabelFormat(std::string_view format) {
+  values_->setLabelFormat(PrintfFormat(format));
+}
+
+void BarChartAdapter::SetCategoryAxisInverted(bool inverted) {
+  if (inverted == inverted_) return;
+  inverted_ = inverted;
+  Changed();
+}
+
+void BarChartAdapter::SetCategoryGridVisible(bool visible) {
+  categories_->setGridLineVisible(visible);
+}
+
+void BarChartAdapter::SetMaxPointsPerPage(int points) {
+  if (points == perPage_) return;
+  perPage_ = std::max(points, 0);
+  Changed();
+}
+
+void BarChartAdapter::SetPage(int page) {
+  if (page == page_) return;
+  page_ = std::max(page, 1);
+  Changed();
+}
+
+int BarChartAdapter::PlotLeft() const {
+  return static_cast<int>(chart_->plotArea().left());
+}
+
+int BarChartAdapter::PlotWidth() const {
+  return static_cast<int>(chart_->plotArea().width());
+}
+
+void BarChartAdapter::DrawCategoryAxisAt(int pixelX) {
+  const QRectF plot = chart_->plotArea();
+  if (plot.isEmpty()) {
+    extraAxis_->hide();
+    return;
+  }
+  extraAxis_->setLine(pixelX + 0.5, plot.top(), pixelX + 0.5, plot.bottom());
+  extraAxis_->show();
+}
+
+int BarChartAdapter::ExtraAxisX() const {
+  return extraAxis_->isVisible() ? static_cast<int>(extraAxis_->line().x1()) : -1;
+}
+
+void BarChartAdapter::Changed() {
+  dirty_ = true;
+  if (flushPending_) return;
+  flushPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    flushPending_ = false;
+    Flush();
+  });
+}
+
+void BarChartAdapter::Flush() {
+  if (!dirty_) return;
+  dirty_ = false;
+  const int n = static_cast<int>(labels_.size());
+  const bool paging = perPage_ > 0 && n > perPage_;
+  const int pages = paging ? (n + perPage_ - 1) / perPage_ : 1;
+  const int page = std::clamp(page_, 1, pages);
+  const int first = paging ? (page - 1) * perPage_ : 0;
+  const int shown = paging ? std::min(perPage_, n - first) : n;
+  // The last page keeps the bar size of the others: its free places stay empty.
+  const int places = paging ? perPage_ : n;
+
+  // Qt Charts puts the first category at the bottom: an inverted axis is filled from the
+  // last place down.
+  auto place = [&](int i) { return inverted_ ? places - 1 - i : i; };
+  QStringList cats;
+  std::set<QString> used;
+  for (int k = 0; k < places; ++k) {
+    const int i = place(k);
+    // The labels are drawn as rich text: blanks must not run together. Category names must
+    // differ; an empty place or a repeated label gets invisible room.
+    QString c = i < shown ? labels_[static_cast<std::size_t>(first + i)] : QString();
+    c.replace(' ', QChar(0x00A0));
+    while (c.isEmpty() || used.count(c)) c += QChar(0x200B);
+    used.insert(c);
+    cats << c;
+  }
+  if (categories_->categories() != cats) categories_->setCategories(cats);
+
+  double largest = 0.0;
+  std::vector<double> sums(static_cast<std::size_t>(places), 0.0);
+  for (Series& s : series_) {
+    const int have = std::clamp(static_cast<int>(s.values.size()) - first, 0, shown);
+    QList<qreal> page(have > 0 ? places : 0, 0.0);
+    for (int i = 0; i < have; ++i) {
+      const double v = s.values[static_cast<std::size_t>(first + i)];
+      page[place(i)] = v;
+      if (s.stacked) {
+        sums[static_cast<std::size_t>(i)] += v;
+        largest = std::max(largest, sums[static_cast<std::size_t>(i)]);
+      } else {
+        largest = std::max(largest, v);
+      }
+    }
+    const int old = s.set->count();
+    bool same = old == page.size();
+    for (int i = 0; same && i < old; ++i) same = s.set->at(i) == page[i];
+    if (same) continue;
+    if (old > 0) s.set->remove(0, old);
+    if (!page.isEmpty()) s.set->append(page);
+  }
+  if (automatic_) {
+    values_->setRange(0.0, largest > 0.0 ? largest * 1.05 : 1.0);
+    values_->applyNiceNumbers();
+  }
+  AfterBarChartDraw(*this);
+}
+
+QStringList BarChartAdapter::ShownCategories() const {
+  QStringList out;
+  for (QString c : categories_->categories()) {
+    c.remove(QChar(0x200B)).replace(QChar(0x00A0), ' ');
+    if (inverted_) {
+      out.prepend(c);
+    } else {
+      out.append(c);
+    }
+  }
+  return out;
+}
+
+QList<qreal> BarChartAdapter::ShownValues(int k) const {
+  QList<qreal> out;
+  if (k < 0 || k >= SeriesCount()) return out;
+  const QBarSet* set = series_[static_cast<std::size_t>(k)].set;
+  for (int i = 0; i < set->count(); ++i) {
+    if (inverted_) {
+      out.prepend(set->at(i));
+    } else {
+      out.append(set->at(i));
+    }
+  }
+  return out;
+}
+
+QColor BarChartAdapter::SeriesColor(int k) const {
+  if (k < 0 || k >= SeriesCount()) return {};
+  return series_[static_cast<std::size_t>(k)].set->color();
+}
+
+void BarChartAdapter::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  emit resized(height());
+}
+
+}  // namespace nv
