@@ -20,7 +20,7 @@
 
 namespace nv::test {
 
-// Morot: 50 g a piece, alternative units port 120.4 g and dl 60 g. Salt: 2600 mg sodium
+// Morot: 50 g a piece, alternative units port 120.4 g and dl 60 g. Salt: 2000 mg sodium
 // per 100 g. Energy, protein, fat and carbohydrate for the pies.
 inline std::vector<FoodRow> GuiFoods() {
   return {
@@ -51,7 +51,7 @@ inline std::vector<FoodRow> GuiFoods() {
        "12.50",
        {{15, 270}, {16, 64}, {19, 3.4}, {20, 3}, {21, 5}},
        {}},
-      {"4", "Salt", "Kryddor", "\xD6vrigt", "g", "100", "", {{38, 2600}}, {}},
+      {"4", "Salt", "Kryddor", "\xD6vrigt", "g", "100", "", {{38, 2000}}, {}},
   };
 }
 
