@@ -23,6 +23,9 @@ struct CommandInfo {
   Command run;
 };
 
+// The commands.
+int RunTotals(const GlobalOptions& options, const Args& args);
+
 // Prints a UTF-8 line to standard error and returns the exit code 1 or 2.
 int Fail(const std::string& utf8Message, int code = 1);
 

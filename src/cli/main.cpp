@@ -21,6 +21,8 @@ const CommandInfo kCommands[] = {
     // Commands are added here as they come.
     {"init", "init [--data DIR] DIR            build a working directory from the bundled data", RunInit},
     {"import-foods", "import-foods [--data DIR] FILE   rebuild the food tables from the agency's .xlsx or .csv export", RunImportFoods},
+    {"totals", "totals FILE.dkal [--json]   day sums and period average of a saved calculation",
+     RunTotals},
     {nullptr, nullptr, nullptr},
 };
 

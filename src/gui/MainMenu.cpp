@@ -9,6 +9,7 @@
 #include "app/PasswordPrompt.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
+#include "files/Recipes.h"
 #include "gui/Shell.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormInfotext.h"
@@ -50,7 +51,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window), shell_
   QMenu* arkiv = bar->addMenu("Arkiv");
   arkiv->setObjectName("Arkiv1");
   entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculationCommand(s); });
-  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [] {})->setEnabled(false);
+  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s] { LoadCalculation(s); });
   entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
   QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
   search->setObjectName("Sklivsmedelpnamn1");
@@ -64,12 +65,12 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window), shell_
   entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
   entry(arkiv, "Klistrainmltid1", "Klistra in måltid", [&s] { PasteMeal(s); });
   arkiv->addSeparator();
-  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [] {})->setEnabled(false);
-  entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept", [] {
-  })->setEnabled(false);
+  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [&s] { LoadRecipe(s); });
+  entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
+        [&s] { SaveRecipe(s); });
   arkiv->addSeparator();
   entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::formInst));
-  entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [] {})->setEnabled(false);
+  entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
   entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
     if (AskPassword(s, kDefaultPassword) == PasswordResult::Right)
       Shell::Open(shell.formInfotext());

@@ -441,7 +441,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
       case Answer::Yes:
-        SaveCalculation(s_);
+        // A cancelled or failed save keeps the window open, so no work is lost.
+        if (!SaveCalculation(s_)) {
+          event->ignore();
+          return;
+        }
         break;
       default:
         break;

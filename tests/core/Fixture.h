@@ -63,6 +63,12 @@ inline std::string FixtureCatalogue() {
   return s;
 }
 
+// A small activity catalogue: titles, then activities with their BMR factors.
+inline std::string FixtureActivities() {
+  return "Aktivitet\r\nBMR-faktor\r\nSova\r\n1,0\r\nCykla\r\n4.0\r\nG\xE5\r\n3.2\r\n"
+         "Arbete vid dator\r\n1.5\r\n";
+}
+
 class Fixture {
  public:
   TempDir dir;
@@ -99,6 +105,7 @@ class Fixture {
     if (!fs::exists(dir / "normer.db")) WriteNorms({{12, "Kvinna 15-18 \xE5r", {{15, 9200}, {16, 2199}}}});
     if (!fs::exists(dir / "nvnamn.txt")) WriteFile(dir / "nvnamn.txt", FixtureCatalogue());
     if (!fs::exists(dir / "nvval.txt")) WriteFile(dir / "nvval.txt", "");
+    if (!fs::exists(dir / "aktiv.txt")) WriteFile(dir / "aktiv.txt", FixtureActivities());
     session = std::make_unique<Session>(dialogs, sink);
     session->Dir = dir.path();
     session->DecimalSeparator = ',';

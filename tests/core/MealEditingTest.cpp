@@ -360,11 +360,19 @@ TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
   EXPECT_EQ(s().Plan.Row(0, 0, 1).Code, "1");
   EXPECT_EQ(s().Pos.CurrentDay, 3);
 
-  // Yes runs the save dialog; cancelling it still starts anew.
+  // Yes runs the save dialog; cancelling it keeps the work the user wanted saved.
   f.dialogs.answers = {Answer::Yes};
-  f.sink.Clear();
   NewCalculationCommand(s());
   EXPECT_EQ(f.dialogs.fileTitles.size(), 1u);
+  EXPECT_EQ(s().Plan.Row(0, 0, 1).Code, "1");
+  EXPECT_TRUE(s().Pos.Modified);
+
+  // Yes and a name: saved, then a new calculation.
+  f.dialogs.answers = {Answer::Yes};
+  f.dialogs.files = {f.dir / "vecka.dkal"};
+  f.sink.Clear();
+  NewCalculationCommand(s());
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "vecka.dkal"));
   EXPECT_TRUE(IsEmptyRow(s().Plan.Row(0, 0, 1)));
   EXPECT_EQ(s().Pos.CurrentDay, 0);
   EXPECT_EQ(s().Pos.CurrentMeal, 0);
@@ -375,7 +383,7 @@ TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
 
   // Nothing unsaved: no question.
   NewCalculationCommand(s());
-  EXPECT_EQ(f.dialogs.questions.size(), 2u);
+  EXPECT_EQ(f.dialogs.questions.size(), 3u);
 }
 
 TEST_F(MealEditingTest, RecalculateRefreshesTheViewsInOrder) {

@@ -42,6 +42,22 @@ class MainWindowClose : public QObject {
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
   }
+
+  void yesWithACancelledSaveKeepsTheWindow() {
+    nv::test::Fixture f;
+    f.Start();
+    nv::Shell shell(f.dialogs);
+    QVERIFY(!shell.Start(f.dir.path()));
+    auto* w = shell.mainWindow();
+    w->show();
+    shell.session().Pos.Modified = true;
+    f.dialogs.answers = {nv::Answer::Yes, nv::Answer::Yes};
+    QVERIFY(!w->close());  // the save dialog was cancelled
+    QVERIFY(w->isVisible());
+    f.dialogs.files = {f.dir / "dag.dkal"};
+    QVERIFY(w->close());
+    QVERIFY(std::filesystem::exists(f.dir / "dag.dkal"));
+  }
 };
 
 QTEST_MAIN(MainWindowClose)

@@ -80,6 +80,8 @@ class Session {
   TCalcSettings Settings{};
   TActivityList Activities{};
   std::array<std::array<std::string, 2>, 300> ActivityCatalogue{};
+  bool ActivityCatalogueEditable = false;         // unlocked with the built-in password
+  std::vector<TActivityChoice> ActivityChoices;   // the activity window's choice list
   std::vector<std::string> AdviceLines;            // the advice texts, each line with its tag
   std::array<std::vector<std::string>, 32> AdviceEditorTexts{};  // the editor's 32 text boxes
 

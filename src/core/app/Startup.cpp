@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
+#include "person/ActivityCatalogue.h"
 #include "person/Norms.h"
 #include "person/NutrientSelection.h"
 #include "person/Settings.h"
@@ -53,6 +54,12 @@ std::optional<std::string> WindowCreationStep(Session& s, int order) {
       break;
     case 4:  // TFormTab
       StartFoodTableWindow(s);
+      break;
+    case 5:  // TFormAktskapa
+      LoadActivityCatalogue(s);
+      break;
+    case 6:  // TFormAktiv
+      StartActivitiesWindow(s);
       break;
     case 12:  // TFormInst: comes late, so its first recalculation sees what the earlier
               // windows set up.

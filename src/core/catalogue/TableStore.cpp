@@ -89,7 +89,7 @@ std::filesystem::path TableStore::FileOf(const std::filesystem::path& dir, std::
 
 TableStore::~TableStore() {
   if (walk_) sqlite3_finalize(walk_);
-  if (current_ && current_ != walk_) sqlite3_finalize(current_);
+  if (find_) sqlite3_finalize(find_);
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -297,7 +297,6 @@ bool TableStore::SelectIndex(std::string_view indexName) {
 }
 
 bool TableStore::Prepare(const std::string& sql) {
-  if (current_ && current_ != walk_) sqlite3_finalize(current_);
   current_ = nullptr;
   if (walk_) sqlite3_finalize(walk_);
   walk_ = nullptr;
@@ -407,29 +406,34 @@ bool TableStore::FindKey(std::string_view key) {
   Cancel();
   if (primaryKey_ < 0) return false;
   const auto& pk = fields_[static_cast<std::size_t>(primaryKey_)];
-  const std::string sql = "SELECT rowid, * FROM " + Quote(ToUtf8(name_)) + " WHERE " +
-                          Quote(ToUtf8(pk.name)) + " = ?";
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    lastError_ = sqlite3_errmsg(db_);
-    return false;
-  }
-  if (pk.type == FieldType::Text) {
-    sqlite3_bind_text(st, 1, ToUtf8(key).c_str(), -1, SQLITE_TRANSIENT);
-  } else {
-    std::int32_t v = 0;
-    if (!ParseInt(key, v)) {
-      sqlite3_finalize(st);
+  // One prepared statement serves every lookup (loading a calculation looks up each food).
+  if (!find_) {
+    const std::string sql = "SELECT rowid, * FROM " + Quote(ToUtf8(name_)) + " WHERE " +
+                            Quote(ToUtf8(pk.name)) + " = ?";
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &find_, nullptr) != SQLITE_OK) {
+      lastError_ = sqlite3_errmsg(db_);
+      find_ = nullptr;
       return false;
     }
-    sqlite3_bind_int64(st, 1, v);
   }
-  if (sqlite3_step(st) != SQLITE_ROW) {
-    sqlite3_finalize(st);
+  if (current_ == find_) {
+    current_ = nullptr;  // the lookup below replaces the found record
+    eof_ = true;
+  }
+  sqlite3_reset(find_);
+  sqlite3_clear_bindings(find_);
+  if (pk.type == FieldType::Text) {
+    sqlite3_bind_text(find_, 1, ToUtf8(key).c_str(), -1, SQLITE_TRANSIENT);
+  } else {
+    std::int32_t v = 0;
+    if (!ParseInt(key, v)) return false;
+    sqlite3_bind_int64(find_, 1, v);
+  }
+  if (sqlite3_step(find_) != SQLITE_ROW) {
+    sqlite3_reset(find_);
     return false;
   }
-  if (current_ && current_ != walk_) sqlite3_finalize(current_);
-  current_ = st;
+  current_ = find_;
   eof_ = false;
   return true;
 }

@@ -117,7 +117,8 @@ class TableStore : public RecordView {
   std::vector<int> walkFields_;   // the fields a limited walk reads; empty: all
   std::vector<int> walkColumn_;   // statement column of each field in a limited walk, -1 none
   sqlite3_stmt* walk_ = nullptr;
-  sqlite3_stmt* current_ = nullptr;  // the statement whose row is the current record
+  sqlite3_stmt* find_ = nullptr;     // the lookup by primary key, prepared once
+  sqlite3_stmt* current_ = nullptr;  // walk_ or find_: the statement whose row is current
   bool eof_ = true;
   bool editing_ = false;
   std::vector<std::optional<std::string>> pending_;  // edited values (UTF-8), by position

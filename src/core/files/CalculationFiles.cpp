@@ -1,7 +1,13 @@
 #include "files/CalculationFiles.h"
 
+#include <system_error>
+
+#include "app/Recalculate.h"
 #include "app/Session.h"
+#include "files/LineSource.h"
+#include "person/Activities.h"
 #include "person/ActivityFile.h"
+#include "plan/MealEditing.h"
 #include "text/LineFile.h"
 #include "text/Literal.h"
 #include "text/Numbers.h"
@@ -10,17 +16,95 @@
 namespace nv {
 using namespace literals;
 
+namespace {
+
+constexpr int kHeaderLinesAfterDate = 10;  // "flera maltider" and nine "reserv"
+constexpr int kNotFoundMessages = 20;      // per-row messages before the rest is summed up
+
+std::string ProgramText(const std::filesystem::path& p) {
+  return FromUtf8(p.string());
+}
+
+std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
+  p.replace_extension(ext);
+  return p;
+}
+
+void ShowOpenFailure(Session& s) {
+  s.Ui.Message("Kan ej öppna beräkningen"_w);
+}
+
+// The parts of an amount line "grams/unitgrams@unit&spare".
+struct AmountParts {
+  std::string grams, unitGrams, unit, spare;
+};
+
+AmountParts SplitAmount(const std::string& b) {
+  AmountParts p;
+  const std::size_t slash = b.find('/');
+  if (slash == std::string::npos) {
+    p.grams = b;
+    return p;
+  }
+  p.grams = b.substr(0, slash);
+  const std::size_t at = b.find('@');
+  const std::size_t amp = b.find('&');
+  // Unit grams run from the first "/" to the first "@" (to the end when there is none).
+  const std::size_t ugEnd = at == std::string::npos ? b.size() : at;
+  if (ugEnd > slash) p.unitGrams = b.substr(slash + 1, ugEnd - slash - 1);
+  if (at != std::string::npos) {
+    if (amp == std::string::npos) {
+      p.unit = b.substr(at + 1);
+    } else if (amp > at) {
+      p.unit = b.substr(at + 1, amp - at - 1);
+    }
+  }
+  if (amp != std::string::npos) p.spare = b.substr(amp + 1);
+  return p;
+}
+
+// Looks a code up in nvbase100 and then in nvbase2005; the table positioned on it.
+const RecordView* FindFood(Session& s, const std::string& code) {
+  if (s.Foods && s.Foods->FindKey(code)) return s.Foods.get();
+  if (s.Foods2005 && s.Foods2005->FindKey(code)) return s.Foods2005.get();
+  return nullptr;
+}
+
+void PlaceEntry(Session& s, TMealRow& row, const std::string& code, const std::string& amount) {
+  const RecordView* food = FindFood(s, code);
+  if (!food) return;  // an unknown food leaves its row empty
+  const AmountParts p = SplitAmount(amount);
+  FillRowFromFood(row, code, *food);
+  if (!p.unit.empty()) SetShort(row.Unit, p.unit, kUnitLength);
+  if (!p.unitGrams.empty()) row.UnitGrams = ParseNumber(p.unitGrams);
+  row.Grams = ParseNumber(p.grams);
+  SetShort(row.Spare, p.spare, kSpareLength);
+}
+
+std::string MealCaption(int day, int meal) {
+  return "Dag" + std::to_string(day + 1) + " " + kMealNames[meal];
+}
+
+// The grid's current cell moves to column "kr/kg"; the cell selection sets the position.
+void MoveToPriceColumn(Session& s) {
+  if (s.Pos.CurrentRow < kFirstFoodRow) s.Pos.CurrentRow = kFirstFoodRow;
+  s.Pos.CurrentCol = 4;
+  s.Sink.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
+}
+
+}  // namespace
+
 std::vector<std::string> PlanFileLines(const Session& s) {
-  std::vector<std::string> lines = {"100", s.Today(), "flera maltider"};
+  std::vector<std::string> lines = {"100", OneLine(s.Today()), "flera maltider"};
   lines.insert(lines.end(), 9, "reserv");
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
       for (const TMealRow& row : s.Plan.Meal(d, m)) {
         if (IsEmptyRow(row)) continue;
-        lines.push_back(row.Code);
+        lines.push_back(OneLine(row.Code));
         std::string amount = Whole(row.Grams) + "/" + Whole(row.UnitGrams) + "@" + row.Unit;
         if (!row.Spare.empty()) amount += "&" + row.Spare;
-        lines.push_back(std::move(amount));
+        lines.push_back(OneLine(amount));
       }
       lines.push_back("*" + std::to_string(d) + "/" + std::to_string(m));
     }
@@ -30,34 +114,199 @@ std::vector<std::string> PlanFileLines(const Session& s) {
 
 std::vector<std::string> NormFileLines(const Session& s) {
   std::vector<std::string> lines(10, "reserv");
-  lines.push_back(s.Norm.NormKind);
-  lines.push_back(s.Norm.PersonText);
+  lines.push_back(OneLine(s.Norm.NormKind));
+  lines.push_back(OneLine(s.Norm.PersonText));
   for (float v : s.Norm.Requirement) lines.push_back(Fixed(v, 0, 3));
   return lines;
 }
 
-void SaveCalculation(Session& s) {
+bool SaveCalculation(Session& s) {
   auto chosen = s.Ui.SaveFileName("Spara beräkning"_w, "dkal|*.dkal", s.WorkDirPath(), true);
-  if (!chosen) return;
-  std::filesystem::path base = *chosen;
-
-  std::filesystem::path plan = base;
-  plan.replace_extension(".dkal");
+  if (!chosen) return false;
+  const std::filesystem::path plan = WithExtension(*chosen, ".dkal");
+  bool saved = false;
   if (SaveLines(plan, PlanFileLines(s))) {
     s.Ui.Message("Kan ej spara beräkningen"_w);
   } else {
-    s.SetTitle(FromUtf8(plan.string()) + "   " + s.Norm.PersonText);
+    saved = true;
+    s.SetTitle(ProgramText(plan) + "   " + s.Norm.PersonText);
     s.Pos.Modified = false;
   }
-
-  std::filesystem::path norm = base;
-  norm.replace_extension(".norm");
-  if (SaveLines(norm, NormFileLines(s))) s.Ui.Message("Kan ej spara aktuell norm"_w);
-
-  std::filesystem::path akt = base;
-  akt.replace_extension(".akt");
-  if (SaveLines(akt, ActivityListLines(s.Activities))) {
+  if (SaveLines(WithExtension(*chosen, ".norm"), NormFileLines(s))) {
+    s.Ui.Message("Kan ej spara aktuell norm"_w);
+  }
+  if (SaveLines(WithExtension(*chosen, ".akt"), ActivityListLines(s.Activities))) {
     s.Ui.Message("Kan ej spara aktiviteterna."_w);
+  }
+  return saved;
+}
+
+std::string ReadNormLines(LineSource& in, TCurrentNorm& norm) {
+  for (int i = 0; i < 10; ++i) in.Next();
+  std::string kind = in.Next();
+  if (in.Failed()) return {};
+  const std::string person = in.Next();
+  if (in.Failed()) return kind;
+  SetShort(norm.NormName, person, kNormNameLength);
+  norm.PersonText = norm.NormName;
+  for (float& value : norm.Requirement) {
+    const std::string line = in.Next();
+    if (in.Failed()) break;
+    value = ParseNumber(line);
+  }
+  return kind;
+}
+
+void ReadCompanionFiles(Session& s, const std::filesystem::path& planFile) {
+  std::string kind;
+  {
+    FileLines in(WithExtension(planFile, ".norm"));
+    if (!in.IsOpen()) return;
+    kind = ReadNormLines(in, s.Norm);
+  }
+  if (kind == kStandardNorm) {
+    // The stored requirement is a standard norm: it must not be saved again as an
+    // activity norm, which a later load would recompute from another activity list.
+    s.Norm.NormKind = kStandardNorm;
+  } else if (kind == kActivityNorm) {
+    if (ReadActivityFile(s, WithExtension(planFile, ".akt"))) RecomputeActivities(s);
+  }
+}
+
+std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
+  const std::string date = in.Next();
+  for (int i = 0; i < kHeaderLinesAfterDate; ++i) in.Next();
+
+  int notLoaded = 0;
+  std::string where;
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) {
+      int r = kFirstFoodRow;
+      int dropped = 0;
+      for (int entry = 0; entry < maxEntries; ++entry) {
+        // Past the end every line is empty and no row could be filled any more.
+        if (in.AtEnd() || in.Failed()) break;
+        const std::string code = in.Next();
+        if (!code.empty() && code[0] == '*') break;
+        const std::string amount = in.Next();
+        if (r > kLastFoodRow) {
+          if (code != kEmptyCode) ++dropped;
+          continue;
+        }
+        if (code != kEmptyCode) PlaceEntry(s, s.Plan.Row(d, m, r), code, amount);
+        ++r;  // also for "0" and unknown codes: their row stays empty
+      }
+      if (dropped > 0) {
+        notLoaded += dropped;
+        where += (where.empty() ? "" : ", ") + MealCaption(d, m);
+      }
+    }
+  }
+  if (notLoaded > 0) {
+    s.Ui.Message("En måltid rymmer 29 livsmedel. "_w + std::to_string(notLoaded) +
+                 " livsmedel lästes inte in ("_w + where + ").");
+  }
+  return date;
+}
+
+void ReadFirstGenerationRows(Session& s, LineSource& in) {
+  int shown = 0;
+  int more = 0;
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) {
+      for (int r = 0; r < kRows; ++r) {
+        if (in.AtEnd() || in.Failed()) goto done;
+        const std::string code = in.Next();
+        const std::string grams = in.Next();
+        if (code == kEmptyCode) continue;
+        if (s.Foods && s.Foods->FindKey(code)) {
+          TMealRow& row = s.Plan.Row(d, m, r);
+          FillRowFromFood(row, code, *s.Foods);
+          row.Grams = ParseNumber(grams);
+        } else if (shown < kNotFoundMessages) {
+          ++shown;
+          s.Ui.Message("dag=" + std::to_string(d + 1) + " maltid=" + std::to_string(m + 1) +
+                       " rad=" + std::to_string(r + 1) + " Livsmedel med nr " +
+                       Cut(code, kNameLength) + " finns ej.");
+        } else {
+          ++more;
+        }
+      }
+    }
+  }
+done:
+  if (more > 0) {
+    s.Ui.Message("Ytterligare "_w + std::to_string(more) + " livsmedel finns ej.");
+  }
+}
+
+LoadStatus LoadOldCalculation(Session& s, const std::filesystem::path& file) {
+  ReadCompanionFiles(s, file);
+  if (!NewCalculation(s)) return LoadStatus::Cancelled;
+  FileLines in(file);
+  if (!in.IsOpen()) {
+    ShowOpenFailure(s);
+    return LoadStatus::Failed;
+  }
+  ReadFirstGenerationRows(s, in);
+  if (in.Failed()) {
+    ShowOpenFailure(s);
+    Recalculate(s);  // the views show the rows that were read
+    return LoadStatus::Failed;
+  }
+  s.SetTitle(ProgramText(file) + "   " + s.Norm.PersonText);
+  Recalculate(s);
+  return LoadStatus::Loaded;
+}
+
+LoadStatus LoadCalculationFile(Session& s, const std::filesystem::path& file) {
+  if (!NewCalculation(s)) return LoadStatus::Cancelled;
+  ReadCompanionFiles(s, file);
+
+  std::string first;
+  {
+    FileLines probe(file);
+    if (!probe.IsOpen()) {
+      ShowOpenFailure(s);
+      return LoadStatus::Failed;
+    }
+    first = probe.Next();
+    if (probe.Failed()) {
+      ShowOpenFailure(s);
+      return LoadStatus::Failed;
+    }
+  }
+  if (first != "100") return LoadOldCalculation(s, file);
+
+  FileLines in(file);
+  in.Next();
+  const int maxEntries = static_cast<int>(ParseNumber(first)) - 1;
+  const std::string date = ReadPlanBlocks(s, in, maxEntries);
+  if (in.Failed() || !in.IsOpen()) {
+    ShowOpenFailure(s);
+    Recalculate(s);  // the views show the rows that were read
+    return LoadStatus::Failed;
+  }
+  s.SetTitle(ProgramText(file) + "   " + s.Norm.PersonText + "  /" + date);
+  Recalculate(s);
+  MoveToPriceColumn(s);
+  return LoadStatus::Loaded;
+}
+
+void LoadCalculation(Session& s) {
+  auto chosen = s.Ui.OpenFileName("Öppna beräkning"_w, "nutrival|*.dkal", s.WorkDirPath());
+  if (!chosen) return;
+  LoadCalculationFile(s, *chosen);
+}
+
+void DeleteCalculations(Session& s) {
+  while (auto chosen = s.Ui.OpenFileName("Välj beräkning som du vill radera."_w, "nutrival|*.dkal",
+                                         s.WorkDirPath())) {
+    std::error_code ec;
+    if (std::filesystem::exists(*chosen, ec)) std::filesystem::remove(*chosen, ec);
+    const std::filesystem::path akt = WithExtension(*chosen, ".akt");
+    if (std::filesystem::exists(akt, ec)) std::filesystem::remove(akt, ec);
+    s.Ui.Message(ProgramText(WithExtension(*chosen, ".dkal")) + " borttagen");
   }
 }
 

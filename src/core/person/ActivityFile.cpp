@@ -1,24 +1,85 @@
 #include "person/ActivityFile.h"
 
+#include <algorithm>
+
+#include "app/Session.h"
+#include "files/LineSource.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
 namespace nv {
+using namespace literals;
 
 std::vector<std::string> ActivityListLines(const TActivityList& list) {
   std::vector<std::string> lines;
   lines.reserve(3 + 3 * kActivityRows);
-  lines.push_back(list.AgeText);
-  lines.push_back(list.WeightText);
+  lines.push_back(OneLine(list.AgeText));
+  lines.push_back(OneLine(list.WeightText));
   lines.push_back(std::to_string(list.Sex));
   for (int r = 1; r <= kActivityRows; ++r) {
     const TActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) {
       lines.insert(lines.end(), 3, std::string());
     } else {
-      lines.push_back(row.ActivityName);
-      lines.push_back(row.Minutes);
-      lines.push_back(row.BmrFactor);
+      lines.push_back(OneLine(row.ActivityName));
+      lines.push_back(OneLine(row.Minutes));
+      lines.push_back(OneLine(row.BmrFactor));
     }
   }
   return lines;
+}
+
+bool ReadActivityLines(Session& s, LineSource& in) {
+  const std::string age = in.Next();
+  if (in.Failed()) return false;
+  SetActivityAge(s, age);
+  const std::string weight = in.Next();
+  if (in.Failed()) return false;
+  SetActivityWeight(s, weight);
+  std::int32_t sex = 0;
+  if (!ParseInt(in.Next(), sex) || in.Failed()) return false;
+  // A radio group clamps its index: above 1 is "Man", below 0 selects neither (woman).
+  SetActivitySex(s, std::clamp(sex, -1, 1));
+
+  TActivityList& list = s.Activities;
+  for (int r = 1; r <= kActivityRows && !in.AtEnd(); ++r) {
+    TActivityRow& row = list.Rows[r];
+    row.ActivityName = in.Next();
+    row.Minutes = in.Next();
+    row.BmrFactor = in.Next();
+    if (in.Failed()) return false;
+  }
+  return !in.Failed();
+}
+
+bool ReadActivityFile(Session& s, const std::filesystem::path& file) {
+  FileLines in(file);
+  if (!in.IsOpen()) return false;
+  ClearActivityRows(s.Activities);
+  return ReadActivityLines(s, in);
+}
+
+void SaveActivityList(Session& s) {
+  auto chosen =
+      s.Ui.SaveFileName("Spara aktivitetslista", "aktivitet|*.akt", s.WorkDirPath(), true);
+  if (!chosen) return;
+  std::filesystem::path file = *chosen;
+  file.replace_extension(".akt");
+  if (SaveLines(file, ActivityListLines(s.Activities))) {
+    s.Ui.Message("Kan ej spara aktiviteterna.");
+  }
+}
+
+void LoadActivityList(Session& s) {
+  auto chosen = s.Ui.OpenFileName("Hämta aktivitetslista"_w, "Aktiviteter|*.akt", s.WorkDirPath());
+  if (!chosen) return;
+  if (!ReadActivityFile(s, *chosen)) {
+    s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
+    s.Sink.ActivitiesChanged();
+    return;
+  }
+  RecomputeActivities(s);
 }
 
 }  // namespace nv

@@ -80,7 +80,8 @@ bool NewCalculation(Session& s) {
     const Answer a =
         s.Ui.Ask("Vill du spara pågående beräkning innan ny startas?"_w, Buttons::YesNoCancel);
     if (a == Answer::Cancel) return false;
-    if (a == Answer::Yes) SaveCalculation(s);
+    // Work the user wanted saved is never thrown away: a cancelled or failed save stops.
+    if (a == Answer::Yes && !SaveCalculation(s)) return false;
   }
   s.Pos.Modified = false;
   s.Pos.CurrentDay = 0;

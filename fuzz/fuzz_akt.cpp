@@ -1,0 +1,15 @@
+// The .akt reader with the recomputation it triggers (BMR, activity norm, Recalculate).
+#include <cstdint>
+
+#include "FuzzSession.h"
+#include "files/LineSource.h"
+#include "person/ActivityFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nv::Session& s = nv::fuzz::FuzzSession();
+  s.Activities = nv::TActivityList{};
+  nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (nv::ReadActivityLines(s, in)) nv::RecomputeActivities(s);
+  if (nv::ActivityListLines(s.Activities).size() != 120) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,16 @@
+// The first-generation plan reader (no header, code and grams for every row).
+#include <cstdint>
+
+#include "FuzzSession.h"
+#include "app/Recalculate.h"
+#include "files/CalculationFiles.h"
+#include "files/LineSource.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nv::Session& s = nv::fuzz::FuzzSession();
+  nv::ClearPlan(s.Plan);
+  nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
+  nv::ReadFirstGenerationRows(s, in);
+  nv::Recalculate(s);
+  return 0;
+}

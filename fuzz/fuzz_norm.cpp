@@ -1,0 +1,15 @@
+// The .norm reader; the values read are written again as the saver writes them.
+#include <cstdint>
+
+#include "files/CalculationFiles.h"
+#include "files/LineSource.h"
+#include "text/Numbers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nv::TCurrentNorm norm;
+  nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string kind = nv::ReadNormLines(in, norm);
+  if (norm.NormName.size() > nv::kNormNameLength) __builtin_trap();
+  for (float v : norm.Requirement) nv::Fixed(v, 0, 3);
+  return 0;
+}

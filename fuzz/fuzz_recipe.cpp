@@ -1,0 +1,48 @@
+// The .recept reader: records placed into a meal whose first byte-chosen rows hold foods;
+// every row read must survive writing and reading again unchanged.
+#include <cstdint>
+#include <cstring>
+
+#include "FuzzSession.h"
+#include "files/Recipes.h"
+
+namespace {
+
+bool SameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool Same(const nv::TMealRow& a, const nv::TMealRow& b) {
+  if (a.Code != b.Code || a.Name != b.Name || a.Unit != b.Unit || a.Spare != b.Spare) return false;
+  if (!SameBits(a.UnitGrams, b.UnitGrams) || !SameBits(a.Grams, b.Grams) ||
+      !SameBits(a.PricePerKg, b.PricePerKg)) {
+    return false;
+  }
+  for (std::size_t k = 0; k < a.AltUnit.size(); ++k) {
+    if (a.AltUnit[k].Name != b.AltUnit[k].Name ||
+        !SameBits(a.AltUnit[k].Grams, b.AltUnit[k].Grams)) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < a.Per100g.size(); ++i) {
+    if (!SameBits(a.Per100g[i], b.Per100g[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nv::Session& s = nv::fuzz::FuzzSession();
+  nv::ClearPlan(s.Plan);
+  s.Pos.CurrentDay = 3;
+  s.Pos.CurrentMeal = 1;
+  const int filled = size > 0 ? data[0] % 31 : 0;
+  for (int r = 1; r <= filled && r <= nv::kLastFoodRow; ++r) s.Plan.Row(3, 1, r).Code = "101";
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  nv::LoadRecipeData(s, bytes, size / nv::kRecipeRecordSize);
+  for (const nv::TMealRow& row : s.Plan.Meal(3, 1)) {
+    if (!Same(nv::DecodeRecipeRecord(nv::EncodeRecipeRecord(row)), row)) __builtin_trap();
+  }
+  return 0;
+}

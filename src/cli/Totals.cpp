@@ -1,0 +1,169 @@
+// nutrival-cli totals: loads a saved calculation as "Hämta beräkning" does and prints the
+// day sums and the period average against the requirement, as a table or as JSON.
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/Recalculate.h"
+#include "app/RefreshSink.h"
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "app/Startup.h"
+#include "cli/Cli.h"
+#include "files/CalculationFiles.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv::cli {
+using namespace nv::literals;
+namespace {
+
+// Numbers are kept as 32-bit floats, so each prints as the shortest text that reads back
+// to the same float.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+
+Json Values(const NutrientValues& values) {
+  Json a = Json::array();
+  for (float v : values) a.push_back(v);
+  return a;
+}
+
+Json Energy(const TEnergyShares& e) {
+  return Json{{"protein", e.Protein},
+              {"fat", e.Fat},
+              {"carbohydrate", e.Carbohydrate},
+              {"alcohol", e.Alcohol}};
+}
+
+// The day selector's caption: capitals for a day that holds energy.
+std::string DayCaption(const TNutrientTotals& t, int day) {
+  const bool food = static_cast<double>(t.DaySum[day][Slot(nutrient::EnergyKj)]) > 0.1;
+  return (food ? "DAG" : "dag") + std::to_string(day + 1);
+}
+
+Json TotalsJson(const Session& s) {
+  const TNutrientTotals& t = s.Totals();
+  Json out;
+  out["norm"] = Json{{"kind", ToUtf8(s.Norm.NormKind)},
+                     {"person", ToUtf8(s.Norm.PersonText)},
+                     {"requirement", Values(s.Norm.Requirement)}};
+  Json days = Json::array();
+  for (int d = 0; d < kDays; ++d) {
+    Json meals = Json::array();
+    for (int m = 0; m < kMeals; ++m) {
+      Json rows = Json::array();
+      for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+        const TMealRow& row = s.Plan.Row(d, m, r);
+        if (IsEmptyRow(row)) continue;
+        rows.push_back(Json{{"row", r},
+                            {"code", ToUtf8(row.Code)},
+                            {"name", ToUtf8(row.Name)},
+                            {"grams", row.Grams},
+                            {"unit", ToUtf8(row.Unit)},
+                            {"unitGrams", row.UnitGrams},
+                            {"pricePerKg", row.PricePerKg},
+                            {"percent", Values(t.RowPercent[d][m][r])}});
+      }
+      meals.push_back(Json{{"name", ToUtf8(kMealNames[m])},
+                           {"price", t.MealPrice[d][m]},
+                           {"sum", Values(t.MealSum[d][m])},
+                           {"percent", Values(t.MealPercent[d][m])},
+                           {"energy", Energy(t.MealEnergy[d][m])},
+                           {"rows", std::move(rows)}});
+    }
+    days.push_back(Json{{"caption", DayCaption(t, d)},
+                        {"price", t.DayPrice[d]},
+                        {"sum", Values(t.DaySum[d])},
+                        {"percent", Values(t.DayPercent[d])},
+                        {"energy", Energy(t.DayEnergy[d])},
+                        {"meals", std::move(meals)}});
+  }
+  out["days"] = std::move(days);
+  out["period"] =
+      Json{{"countedDays", t.CountedDays},       {"average", Values(t.PeriodAverage)},
+           {"percent", Values(t.PeriodPercent)}, {"energy", Energy(t.PeriodEnergy)},
+           {"totalPrice", t.TotalPrice},         {"averageDayPrice", t.AverageDayPrice}};
+  return out;
+}
+
+// The readable table: one line of amounts and one of percentages per selected nutrient,
+// a column per day and one for the period average.
+void PrintTable(const Session& s, const std::filesystem::path& file, std::ostream& out) {
+  const TNutrientTotals& t = s.Totals();
+  constexpr int kLabel = 16;
+  constexpr int kColumn = 10;
+  auto line = [&out](const std::string& cp1252) { out << ToUtf8(cp1252) << "\n"; };
+
+  line("Beräkning: "_w + FromUtf8(file.string()));
+  line("Norm (" + s.Norm.NormKind + "): " + s.Norm.PersonText);
+  line("");
+  std::string head = PadRight("", kLabel);
+  for (int d = 0; d < kDays; ++d) head += PadLeft(DayCaption(t, d), kColumn);
+  line(head + PadLeft("Medel", kColumn));
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    if (!s.Selection.Selected[n]) continue;
+    const TNutrientInfo& info = s.Catalogue[n];
+    const int slot = Slot(n);
+    std::string amounts = PadRight(info.LabelName, kLabel);
+    std::string percents = PadRight("  % av behovet", kLabel);
+    for (int d = 0; d < kDays; ++d) {
+      amounts += Fixed(t.DaySum[d][slot], kColumn, info.Decimals);
+      percents += Fixed(t.DayPercent[d][slot], kColumn, 0);
+    }
+    line(amounts + Fixed(t.PeriodAverage[slot], kColumn, info.Decimals));
+    line(percents + Fixed(t.PeriodPercent[slot], kColumn, 0));
+  }
+  std::string prices = PadRight("Pris kr", kLabel);
+  for (int d = 0; d < kDays; ++d) prices += Fixed(t.DayPrice[d], kColumn, 2);
+  line(prices + Fixed(t.AverageDayPrice, kColumn, 2));
+  line("");
+  line("Räknade dagar: "_w + std::to_string(t.CountedDays) +
+       "   Totalt pris: " + Fixed(t.TotalPrice, 0, 2) + " kr");
+}
+
+}  // namespace
+
+int RunTotals(const GlobalOptions& options, const Args& args) {
+  std::optional<std::filesystem::path> file;
+  bool json = false;
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      json = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return Fail("totals: unknown option " + a, 2);
+    } else if (!file) {
+      file = a;
+    } else {
+      return Fail("totals takes one calculation file", 2);
+    }
+  }
+  if (!file) return Fail("totals needs a calculation file (.dkal)", 2);
+
+  ScriptedDialogs dialogs;
+  RefreshSink sink;
+  Session s(dialogs, sink);
+  s.Dir = options.workdir;
+  s.DecimalSeparator = options.decimalSeparator;
+  if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8(d); };
+  if (auto e = StartSession(s)) return Fail(ToUtf8(*e));
+
+  const std::size_t before = dialogs.messages.size();
+  const LoadStatus status = LoadCalculationFile(s, *file);
+  // What the program would have shown in message boxes goes to standard error.
+  for (std::size_t i = before; i < dialogs.messages.size(); ++i) {
+    std::cerr << "nutrival-cli: " << ToUtf8(dialogs.messages[i]) << "\n";
+  }
+  if (status != LoadStatus::Loaded) return 1;
+  Recalculate(s);
+
+  if (json) {
+    std::cout << TotalsJson(s).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+  } else {
+    PrintTable(s, *file, std::cout);
+  }
+  return 0;
+}
+
+}  // namespace nv::cli

@@ -1,0 +1,156 @@
+#include "files/Recipes.h"
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <system_error>
+
+#include "app/Recalculate.h"
+#include "app/Session.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+// Field offsets of the record.
+constexpr std::size_t kCodeAt = 0;
+constexpr std::size_t kNameAt = 23;
+constexpr std::size_t kUnitAt = 104;
+constexpr std::size_t kUnitGramsAt = 124;
+constexpr std::size_t kAltUnitAt = 128;  // four times: name (17 bytes), 3 free, grams
+constexpr std::size_t kAltUnitStride = 24;
+constexpr std::size_t kAltGramsOffset = 20;
+constexpr std::size_t kGramsAt = 224;
+constexpr std::size_t kPriceAt = 228;
+constexpr std::size_t kSpareAt = 232;
+constexpr std::size_t kPer100gAt = 244;
+
+void PutText(std::string& rec, std::size_t at, std::size_t room, std::string_view text) {
+  const std::size_t n = std::min(text.size(), room);
+  rec[at] = static_cast<char>(n);
+  std::copy_n(text.data(), n, rec.begin() + static_cast<std::ptrdiff_t>(at + 1));
+}
+
+void PutFloat(std::string& rec, std::size_t at, float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) rec[at + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+std::string GetText(std::string_view rec, std::size_t at, std::size_t room) {
+  const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(rec[at]), room);
+  return std::string(rec.substr(at + 1, n));
+}
+
+float GetFloat(std::string_view rec, std::size_t at) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(rec[at + i])) << (8 * i);
+  }
+  return std::bit_cast<float>(bits);
+}
+
+}  // namespace
+
+std::string EncodeRecipeRecord(const TMealRow& row) {
+  std::string rec(kRecipeRecordSize, '\0');
+  PutText(rec, kCodeAt, kCodeLength, row.Code);
+  PutText(rec, kNameAt, kNameLength, row.Name);
+  PutText(rec, kUnitAt, kUnitLength, row.Unit);
+  PutFloat(rec, kUnitGramsAt, row.UnitGrams);
+  for (std::size_t k = 0; k < row.AltUnit.size(); ++k) {
+    const std::size_t at = kAltUnitAt + k * kAltUnitStride;
+    PutText(rec, at, kUnitLength, row.AltUnit[k].Name);
+    PutFloat(rec, at + kAltGramsOffset, row.AltUnit[k].Grams);
+  }
+  PutFloat(rec, kGramsAt, row.Grams);
+  PutFloat(rec, kPriceAt, row.PricePerKg);
+  PutText(rec, kSpareAt, kSpareLength, row.Spare);
+  for (std::size_t i = 0; i < row.Per100g.size(); ++i) {
+    PutFloat(rec, kPer100gAt + 4 * i, row.Per100g[i]);
+  }
+  return rec;
+}
+
+TMealRow DecodeRecipeRecord(std::string_view rec) {
+  TMealRow row;
+  if (rec.size() < kRecipeRecordSize) return row;
+  row.Code = GetText(rec, kCodeAt, kCodeLength);
+  row.Name = GetText(rec, kNameAt, kNameLength);
+  row.Unit = GetText(rec, kUnitAt, kUnitLength);
+  row.UnitGrams = GetFloat(rec, kUnitGramsAt);
+  for (std::size_t k = 0; k < row.AltUnit.size(); ++k) {
+    const std::size_t at = kAltUnitAt + k * kAltUnitStride;
+    row.AltUnit[k].Name = GetText(rec, at, kUnitLength);
+    row.AltUnit[k].Grams = GetFloat(rec, at + kAltGramsOffset);
+  }
+  row.Grams = GetFloat(rec, kGramsAt);
+  row.PricePerKg = GetFloat(rec, kPriceAt);
+  row.Spare = GetText(rec, kSpareAt, kSpareLength);
+  for (std::size_t i = 0; i < row.Per100g.size(); ++i) {
+    row.Per100g[i] = GetFloat(rec, kPer100gAt + 4 * i);
+  }
+  return row;
+}
+
+std::string RecipeBytes(const TMeal& meal) {
+  std::string bytes = EncodeRecipeRecord(meal[0]);
+  for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+    if (!IsEmptyRow(meal[r])) bytes += EncodeRecipeRecord(meal[r]);
+  }
+  return bytes;
+}
+
+void SaveRecipe(Session& s) {
+  auto chosen = s.Ui.SaveFileName("Spara recept", "recept|*.recept", s.WorkDirPath(), true);
+  if (!chosen) return;
+  std::filesystem::path file = *chosen;
+  file.replace_extension(".recept");
+  const TMeal& meal = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
+  if (SafeSave(file, RecipeBytes(meal))) {
+    s.Ui.Message("Kan ej spara beräkningen"_w);
+    return;
+  }
+  s.Ui.Message("Receptet är sparat."_w);
+}
+
+void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount) {
+  const int day = s.Pos.CurrentDay;
+  const int meal = s.Pos.CurrentMeal;
+  int row = FirstEmptyRow(s.Plan, day, meal);
+  const std::uint64_t foods = recordCount > 0 ? recordCount - 1 : 0;
+  std::uint64_t placed = 0;
+  for (; placed < foods && row <= kLastFoodRow; ++placed, ++row) {
+    const std::size_t at = static_cast<std::size_t>(placed + 1) * kRecipeRecordSize;
+    if (at + kRecipeRecordSize > data.size()) break;  // a failed read ends the load
+    s.Plan.Row(day, meal, row) = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
+  }
+  if (row > kLastFoodRow && placed < foods) {
+    s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
+                 " livsmedel hämtades inte."_w);
+  }
+  s.Pos.Modified = true;
+  Recalculate(s);
+}
+
+void LoadRecipe(Session& s) {
+  auto chosen = s.Ui.OpenFileName("Hämta recept"_w, "recept|*.recept", s.WorkDirPath());
+  if (!chosen) return;
+  std::filesystem::path file = *chosen;
+  file.replace_extension(".recept");
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  std::ifstream in(file, std::ios::binary);
+  if (ec || !in) return;
+  // Only the records that can reach the meal are read.
+  const std::size_t wanted = (kLastFoodRow + 1) * kRecipeRecordSize;
+  std::string data(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)), '\0');
+  in.read(data.data(), static_cast<std::streamsize>(data.size()));
+  data.resize(static_cast<std::size_t>(in.gcount()));
+  LoadRecipeData(s, data, size / kRecipeRecordSize);
+}
+
+}  // namespace nv

@@ -1,0 +1,40 @@
+#pragma once
+// Recipe files (.recept): one meal's rows kept whole for reuse, as records of exactly
+// 532 bytes (little-endian IEEE floats, texts as a length byte and fixed room). The first
+// record is the lead record (row 0 of the meal) and carries no food.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "plan/DietPlan.h"
+
+namespace nv {
+class Session;
+
+constexpr std::size_t kRecipeRecordSize = 532;
+
+// One row as a record: every byte without data is zero.
+std::string EncodeRecipeRecord(const TMealRow& row);
+
+// A record (at least kRecipeRecordSize bytes) as a row; a length byte larger than its
+// field is taken as the field's size.
+TMealRow DecodeRecipeRecord(std::string_view record);
+
+// The file of a meal: row 0 as the lead record, then each row 1..29 that holds a food.
+std::string RecipeBytes(const TMeal& meal);
+
+// "Spara denna måltid som recept".
+void SaveRecipe(Session& session);
+
+// "Hämta ett recept".
+void LoadRecipe(Session& session);
+
+// Puts the records after the lead record into the current meal from its first empty row
+// on, stopping after row 29 with a message saying how many foods did not fit; marks the
+// plan modified and recalculates. data holds the file's first bytes; recordCount is the
+// number of whole records in the file (a tail shorter than a record is ignored).
+void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount);
+
+}  // namespace nv

@@ -1,0 +1,286 @@
+#include "person/Activities.h"
+
+#include <algorithm>
+
+#include "app/Recalculate.h"
+#include "app/Session.h"
+#include "person/Norms.h"
+#include "text/Collation.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+constexpr double kKjPerKcal = 4.184;
+
+struct BmrEquation {
+  int fromAge, toAge;
+  double manA, manB, womanA, womanB;
+};
+
+// WHO/FAO/UNU 1985: kcal per day = a x weight + b.
+constexpr BmrEquation kBmrTable[] = {
+    {0, 3, 60.9, -54, 61.0, -51},   {4, 10, 22.7, 495, 22.5, 499}, {11, 18, 17.5, 651, 12.2, 746},
+    {19, 30, 15.3, 679, 14.7, 496}, {31, 60, 11.6, 879, 8.7, 829}, {61, 110, 13.5, 487, 10.5, 596},
+};
+
+bool IsMan(const TActivityList& list) {
+  return list.Sex == 1;
+}
+bool InKj(const TActivityList& list) {
+  return list.DisplayUnit == 1;
+}
+
+// The age as the computations use it: rounded, halves to the even neighbour.
+std::int64_t RoundedAge(const TActivityList& list) {
+  return RoundHalfEven(ParseNumber(list.AgeText));
+}
+
+// The standard rows by age band: Nr 1..6 for men and 11..16 for women, for the bands
+// 11-14, 15-18, 19-30, 31-60, 61-75 and 76-110. 0 outside the bands.
+int StandardRowKey(std::int64_t age, bool man) {
+  constexpr std::int64_t kBandEnds[] = {14, 18, 30, 60, 75, 110};
+  if (age < 11) return 0;
+  for (int band = 0; band < 6; ++band) {
+    if (age <= kBandEnds[band]) return (man ? 1 : 11) + band;
+  }
+  return 0;
+}
+
+int ClampedRow(int row) {
+  return std::clamp(row, 1, kActivityRows);
+}
+
+}  // namespace
+
+void ComputeBmr(TActivityList& list) {
+  const double weight = ParseNumber(list.WeightText);
+  const std::int64_t age = RoundedAge(list);
+  for (const BmrEquation& e : kBmrTable) {
+    if (age < e.fromAge || age > e.toAge) continue;
+    const double a = IsMan(list) ? e.manA : e.womanA;
+    const double b = IsMan(list) ? e.manB : e.womanB;
+    list.BmrKcal = static_cast<float>(a * weight + b);
+    break;
+  }
+  list.BmrPerMinute = static_cast<float>(static_cast<double>(list.BmrKcal) / 1440.0);
+  const double bmr = list.BmrKcal;
+  list.BmrText = Whole(InKj(list) ? bmr * kKjPerKcal : bmr);
+  for (int r = 1; r <= kActivityRows; ++r) {
+    TActivityRow& row = list.Rows[r];
+    if (row.ActivityName.empty()) continue;
+    const double factor = ParseNumber(row.BmrFactor);
+    row.KcalPerMinute = Fixed((factor - 1.0) * list.BmrPerMinute, 0, 2);
+  }
+}
+
+void RecomputeActivities(Session& s) {
+  TActivityList& list = s.Activities;
+  ComputeBmr(list);
+
+  float total = 0.0f;
+  double minutesLeft = 1440.0;
+  for (int r = 1; r <= kActivityRows; ++r) {
+    TActivityRow& row = list.Rows[r];
+    if (row.ActivityName.empty()) continue;
+    const double minutes = ParseNumber(row.Minutes);
+    const double k = static_cast<double>(ParseNumber(row.KcalPerMinute)) * minutes;
+    row.ActivityKcal = Whole(k);
+    total = static_cast<float>(static_cast<double>(total) + k);
+    minutesLeft -= minutes;
+  }
+  list.ActivityTotalKcal = total;
+  list.TotalKcal = static_cast<float>(static_cast<double>(list.BmrKcal) + total);
+  const double activity = total;
+  list.ActivityText = Whole(InKj(list) ? activity * kKjPerKcal : activity);
+  list.MinutesLeftText = Whole(minutesLeft);
+
+  BuildActivityNorm(s);
+  Recalculate(s);
+  s.Sink.RefreshEnergyChart();
+  s.Norm.NormKind = kActivityNorm;
+
+  for (int r = 1; r <= kActivityRows; ++r) {
+    TActivityRow& row = list.Rows[r];
+    if (row.ActivityName.empty()) continue;
+    row.KjPerMinute = Whole(static_cast<double>(ParseNumber(row.KcalPerMinute)) * kKjPerKcal);
+    row.ActivityKj = Whole(static_cast<double>(ParseNumber(row.ActivityKcal)) * kKjPerKcal);
+  }
+  list.BmrLabel = InKj(list) ? "Grundförbrukn. kJ"_w : "Grundförbrukn. kcal"_w;
+  list.ActivityLabel = InKj(list) ? "Aktivitet kJ" : "Aktivitet kcal";
+  s.Sink.ActivitiesChanged();
+}
+
+void BuildActivityNorm(Session& s) {
+  const TActivityList& list = s.Activities;
+  TCurrentNorm& norm = s.Norm;
+  const int key = StandardRowKey(RoundedAge(list), IsMan(list));
+  if (key != 0 && s.Norms && s.Norms->FindKey(std::to_string(key))) {
+    TakeNormRow(*s.Norms, norm);
+  }
+
+  const TCalcSettings& set = s.Settings;
+  const double e = static_cast<double>(list.TotalKcal) * kKjPerKcal;
+  auto share = [e](float pct, double kjPerGramTimes100) {
+    return static_cast<float>(static_cast<double>(pct) * e / kjPerGramTimes100);
+  };
+  norm.Requirement[Slot(nutrient::EnergyKcal)] = list.TotalKcal;
+  norm.Requirement[Slot(nutrient::EnergyKj)] = static_cast<float>(e);
+  norm.Requirement[Slot(nutrient::Protein)] = share(set.IdealProteinPct, 1700.0);
+  norm.Requirement[Slot(nutrient::Fat)] = share(set.IdealFatPct, 3700.0);
+  norm.Requirement[Slot(nutrient::Carbohydrate)] = share(set.IdealCarbohydratePct, 1700.0);
+  norm.Requirement[Slot(nutrient::Saturated)] = share(set.IdealSaturatedPct, 3700.0);
+  norm.Requirement[Slot(nutrient::Monounsaturated)] = share(set.IdealMonounsaturatedPct, 3700.0);
+  norm.Requirement[Slot(nutrient::Polyunsaturated)] = share(set.IdealPolyunsaturatedPct, 3700.0);
+
+  norm.PersonText = (IsMan(list) ? "Man " : "Kvinna ") + list.AgeText + " år, "_w +
+                    list.WeightText + " kg.  " + Whole(e) + " kJ/dag (" + Whole(list.TotalKcal) +
+                    " kcal/dag)";
+  s.SetTitle("Norm: " + norm.PersonText);
+}
+
+TEnergyChartModel EnergyChart(const Session& s) {
+  const TActivityList& list = s.Activities;
+  const bool kj = InKj(list);
+  const int day = std::clamp(s.Pos.CurrentDay, 0, kDays - 1);
+  const auto& daySum = s.Totals().DaySum[day];
+  const double factor = kj ? kKjPerKcal : 1.0;
+
+  TEnergyChartModel m;
+  m.Title = "Dagens Intag och förbrukning av energi."_w;
+  m.Labels = {"Intag", "Förbrukn."_w};
+  m.First = {daySum[Slot(kj ? nutrient::EnergyKj : nutrient::EnergyKcal)],
+             static_cast<float>(static_cast<double>(list.BmrKcal) * factor)};
+  m.FirstColours = {0xFF0000, 0x008000};  // red, dark green
+  m.Second = {0.0f, static_cast<float>(static_cast<double>(list.ActivityTotalKcal) * factor)};
+  m.SecondColour = 0x00FF00;  // light green
+  return m;
+}
+
+std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue) {
+  std::vector<TActivityChoice> choices;
+  for (int r = 1; r < kActivityCatalogueRows; ++r) {
+    if (catalogue[r][0].size() > 2) choices.push_back({catalogue[r][0], catalogue[r][1]});
+  }
+  std::stable_sort(choices.begin(), choices.end(),
+                   [](const TActivityChoice& a, const TActivityChoice& b) {
+                     return SwedishCompare(a.Name, b.Name) < 0;
+                   });
+  return choices;
+}
+
+void StartActivitiesWindow(Session& s) {
+  s.ActivityChoices = ActivityChoices(s.ActivityCatalogue);
+}
+
+bool AddActivity(Session& s, int choice) {
+  if (choice < 0 || static_cast<std::size_t>(choice) >= s.ActivityChoices.size()) return false;
+  TActivityList& list = s.Activities;
+  ComputeBmr(list);
+  int target = 0;
+  for (int r = 1; r <= kActivityRows; ++r) {
+    if (list.Rows[r].ActivityName.empty()) {
+      target = r;
+      break;
+    }
+  }
+  if (target == 0) {
+    s.Ui.Message("Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w);
+    return false;
+  }
+  const TActivityChoice& c = s.ActivityChoices[static_cast<std::size_t>(choice)];
+  TActivityRow& row = list.Rows[target];
+  row.ActivityName = c.Name;
+  row.BmrFactor = c.Factor;
+  row.KcalPerMinute = Fixed((ParseNumber(c.Factor) - 1.0) * list.BmrPerMinute, 0, 2);
+  row.Minutes = "30";
+  list.SelectedRow = target;
+  RecomputeActivities(s);
+  return true;
+}
+
+void ChangeMinutes(Session& s, int delta) {
+  TActivityList& list = s.Activities;
+  TActivityRow& row = list.Rows[ClampedRow(list.SelectedRow)];
+  if (row.KcalPerMinute.empty()) return;
+  const double m = static_cast<double>(ParseNumber(row.Minutes)) + delta;
+  row.Minutes = m >= 0.5 ? Whole(m) : "0";
+  RecomputeActivities(s);
+}
+
+void RemoveActivityRow(Session& s) {
+  TActivityList& list = s.Activities;
+  list.SelectedRow = ClampedRow(list.SelectedRow);
+  for (int r = list.SelectedRow; r < kActivityRows; ++r) list.Rows[r] = list.Rows[r + 1];
+  list.Rows[kActivityRows] = TActivityRow{};
+  RecomputeActivities(s);
+}
+
+void SelectActivityRow(Session& s, int row) {
+  if (row < 1 || row > kActivityRows) return;
+  s.Activities.SelectedRow = row;
+  s.Sink.ActivitiesChanged();
+}
+
+void SetActivityAge(Session& s, std::string_view text) {
+  if (s.Activities.AgeText == text) return;
+  s.Activities.AgeText = std::string(text);
+  RecomputeActivities(s);
+}
+
+void SetActivityWeight(Session& s, std::string_view text) {
+  if (s.Activities.WeightText == text) return;
+  s.Activities.WeightText = std::string(text);
+  RecomputeActivities(s);
+}
+
+void SetActivitySex(Session& s, int sex) {
+  if (s.Activities.Sex == sex) return;
+  s.Activities.Sex = sex;
+  RecomputeActivities(s);
+}
+
+void SetActivityDisplayUnit(Session& s, int unit) {
+  if (s.Activities.DisplayUnit == unit) return;
+  s.Activities.DisplayUnit = unit;
+  RecomputeActivities(s);
+}
+
+void ClearActivityRows(TActivityList& list) {
+  for (TActivityRow& row : list.Rows) row = TActivityRow{};
+}
+
+std::optional<std::vector<std::string>> PrintActivityList(Session& s) {
+  auto title = s.Ui.InputText("Rubrik till utskriften", "Ange en rubrik till din utskrift ", "");
+  if (!title) return std::nullopt;
+  const TActivityList& list = s.Activities;
+  std::vector<std::string> lines;
+  lines.push_back(*title + "   " + s.Today());
+  lines.emplace_back();
+  lines.push_back("AKTIVITETSLISTA för "_w + (IsMan(list) ? "Man" : "Kvinna") + " " + list.AgeText +
+                  " år  "_w + list.WeightText + " kg");
+  lines.emplace_back();
+  auto tableLine = [](const std::string& name, const std::string& perMinute,
+                      const std::string& minutes, const std::string& kcal) {
+    return PadRight(name, 41) + " " + PadLeft(perMinute, 10) + " " + PadLeft(minutes, 8) + " " +
+           PadLeft(kcal, 10);
+  };
+  const auto& t = kActivityTitlesKcal;
+  lines.push_back(tableLine(t[0], t[1], t[2], t[3]));
+  lines.emplace_back();
+  for (int r = 1; r <= kActivityRows; ++r) {
+    const TActivityRow& row = list.Rows[r];
+    if (row.ActivityName.empty()) continue;
+    lines.push_back(tableLine(row.ActivityName, row.KcalPerMinute, row.Minutes, row.ActivityKcal));
+  }
+  lines.emplace_back();
+  lines.push_back(list.BmrLabel + "   " + list.BmrText);
+  lines.push_back(list.ActivityLabel + "  " + list.ActivityText);
+  return lines;
+}
+
+}  // namespace nv

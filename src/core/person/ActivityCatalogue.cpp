@@ -1,0 +1,77 @@
+#include "person/ActivityCatalogue.h"
+
+#include "app/Session.h"
+#include "app/WorkingFiles.h"
+#include "files/LineSource.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+constexpr std::size_t kMinActivityName = 3;
+}
+
+bool ReadActivityCatalogue(LineSource& in, TActivityCatalogue& catalogue) {
+  for (auto& row : catalogue) {
+    for (auto& cell : row) {
+      std::string line = in.Next();
+      if (in.Failed()) return false;
+      cell = std::move(line);
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> ActivityCatalogueLines(const TActivityCatalogue& catalogue) {
+  std::vector<std::string> lines;
+  lines.reserve(2 * catalogue.size());
+  for (const auto& row : catalogue) {
+    if (row[0].size() < kMinActivityName) {
+      lines.insert(lines.end(), 2, std::string());
+    } else {
+      lines.push_back(OneLine(row[0]));
+      lines.push_back(OneLine(row[1]));
+    }
+  }
+  return lines;
+}
+
+void LoadActivityCatalogue(Session& s) {
+  const std::filesystem::path file = s.File(kActivityCatalogueFile);
+  FileLines in(file);
+  if (!in.IsOpen()) {
+    for (auto& row : s.ActivityCatalogue) row = {};
+    s.Ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.string()) +
+                 ". Inga aktiviteter kan väljas."_w);
+    return;
+  }
+  if (!ReadActivityCatalogue(in, s.ActivityCatalogue)) {
+    s.Ui.Message("Kan ej läsa hela aktivitetstabellen "_w + FromUtf8(file.string()) + ".");
+  }
+}
+
+bool UnlockActivityCatalogue(Session& s) {
+  auto typed = s.Ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
+  if (!typed) return false;
+  if (!PasswordMatches(*typed, kDefaultPassword)) {
+    s.Ui.Message("Fel lösenord!"_w);
+    return false;
+  }
+  s.ActivityCatalogueEditable = true;
+  return true;
+}
+
+bool SaveActivityCatalogue(Session& s) {
+  const std::filesystem::path file = s.File(kActivityCatalogueFile);
+  if (SaveLines(file, ActivityCatalogueLines(s.ActivityCatalogue))) {
+    s.Ui.Message("Kan ej spara aktivitetstabellen "_w + FromUtf8(file.string()) + ".");
+    return false;
+  }
+  s.Ui.Message("Aktivitetslistan sparad");
+  return true;
+}
+
+}  // namespace nv

@@ -1,0 +1,35 @@
+#pragma once
+// The activity catalogue aktiv.txt: the activities the user chooses from, each with its
+// BMR factor, 300 rows x 2 cells, one cell per line (600 lines). Editable after the
+// built-in password; rows named with fewer than 3 characters are dropped on saving.
+
+#include <string>
+#include <vector>
+
+#include "person/Activities.h"
+
+namespace nv {
+class LineSource;
+
+inline constexpr const char* kActivityCatalogueFile = "aktiv.txt";
+
+// Fills the catalogue cell by cell, row by row; lines missing at the end give empty
+// cells, lines after the 600th are not read. False when a read fails (the cells read so
+// far stay).
+bool ReadActivityCatalogue(LineSource& in, TActivityCatalogue& catalogue);
+
+// The 600 lines a save writes.
+std::vector<std::string> ActivityCatalogueLines(const TActivityCatalogue& catalogue);
+
+// The catalogue window's creation: reads aktiv.txt of the working directory. A missing
+// or unreadable file is reported and the catalogue stays empty (or filled up to the
+// failing line).
+void LoadActivityCatalogue(Session& session);
+
+// "Klicka här för att ändra i aktivitetstabellen": only the built-in password unlocks.
+bool UnlockActivityCatalogue(Session& session);
+
+// "Spara": rewrites aktiv.txt safely; true and "Aktivitetslistan sparad" on success.
+bool SaveActivityCatalogue(Session& session);
+
+}  // namespace nv

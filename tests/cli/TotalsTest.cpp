@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "../core/Fixture.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+struct Result {
+  int exit = -1;
+  std::string out, err;
+};
+
+Result RunCli(const std::string& args, const test::TempDir& scratch) {
+  const auto errFile = scratch / "stderr.txt";
+  const std::string cmd =
+      std::string("'") + NUTRIVAL_CLI + "' " + args + " 2>'" + errFile.string() + "'";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = pclose(p);
+  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = test::ReadFile(errFile);
+  return r;
+}
+
+std::string Quoted(const std::filesystem::path& p) {
+  return "'" + p.string() + "'";
+}
+
+// A working directory with two foods and a calculation of one day: 300 g of milk
+// (270 kJ and 3.4 g protein per 100 g, 12.5 kr/kg) for breakfast and 33.3 g of bread
+// (1000 kJ per 100 g) in the fourth meal.
+struct CliFixture : test::Fixture {
+  test::TempDir scratch;
+  CliFixture() {
+    WriteFoods({{"101", "Mjölk"_w, "A", "B", "dl", "103", "12,5", {{15, 270}, {19, 3.4}}, {}},
+                {"102", "Bröd"_w, "A", "B", "skiva", "30", "", {{15, 1000}}, {}}});
+    if (auto e = Start()) throw std::runtime_error(*e);
+    std::vector<std::string> plan = {"100", "2024-05-01", "flera maltider"};
+    plan.insert(plan.end(), 9, "reserv");
+    plan.insert(plan.end(),
+                {"101", "300/150@port", "*0/0", "*0/1", "*0/2", "102", "33.3/30@skiva", "*0/3"});
+    for (int b = 4; b < 28; ++b)
+      plan.push_back("*" + std::to_string(b / 4) + "/" + std::to_string(b % 4));
+    test::WriteFile(dir / "dag.dkal", JoinCrLf(plan));
+    std::vector<std::string> norm(10, "reserv");
+    norm.push_back("standardnorm");
+    norm.push_back("Norm: Kvinna 15-18 år"_w);
+    for (int i = 0; i < 51; ++i) norm.push_back(i == 0 ? "9000.000" : i == 4 ? "60,0" : "0.000");
+    test::WriteFile(dir / "dag.norm", JoinCrLf(norm));
+  }
+};
+
+}  // namespace
+
+TEST(CliTotals, JsonOfASavedCalculation) {
+  CliFixture f;
+  const Result r = RunCli(
+      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal") + " --json",
+      f.scratch);
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto j = nlohmann::json::parse(r.out);
+  auto f32 = [](const nlohmann::json& v) { return static_cast<float>(v.get<double>()); };
+
+  EXPECT_EQ(j["norm"]["kind"], "standardnorm");
+  EXPECT_EQ(j["norm"]["person"], "Norm: Kvinna 15-18 år");
+  ASSERT_EQ(j["norm"]["requirement"].size(), 51u);
+  EXPECT_EQ(f32(j["norm"]["requirement"][4]), 60.0f);
+
+  const auto& days = j["days"];
+  ASSERT_EQ(days.size(), 7u);
+  EXPECT_EQ(days[0]["caption"], "DAG1");
+  EXPECT_EQ(days[1]["caption"], "dag2");
+  ASSERT_EQ(days[0]["meals"].size(), 4u);
+  EXPECT_EQ(days[0]["meals"][3]["name"], "Mellanmål");
+  EXPECT_EQ(days[0]["meals"][1]["rows"].size(), 0u);
+
+  const auto& milk = days[0]["meals"][0]["rows"][0];
+  EXPECT_EQ(milk["row"], 1);
+  EXPECT_EQ(milk["code"], "101");
+  EXPECT_EQ(milk["name"], "Mjölk");
+  EXPECT_EQ(milk["unit"], "port");
+  EXPECT_EQ(f32(milk["grams"]), 300.0f);
+  EXPECT_EQ(f32(milk["unitGrams"]), 150.0f);
+  EXPECT_EQ(f32(milk["pricePerKg"]), 12.5f);
+  EXPECT_FLOAT_EQ(f32(milk["percent"][4]), 300 * 3.4f / 60);  // 17 % of the protein
+
+  // A float prints as the shortest text that reads back to it.
+  const auto& bread = days[0]["meals"][3]["rows"][0];
+  EXPECT_EQ(f32(bread["grams"]), 33.3f);
+  EXPECT_NE(r.out.find("\"grams\":33.3,"), std::string::npos);
+
+  const float energy = 300 * 2.7f + 33.3f * 10.0f;
+  EXPECT_FLOAT_EQ(f32(days[0]["sum"][0]), energy);
+  EXPECT_FLOAT_EQ(f32(days[0]["percent"][0]), 100 * energy / 9000);
+  EXPECT_FLOAT_EQ(f32(days[0]["meals"][0]["price"]), 3.75f);
+  EXPECT_FLOAT_EQ(f32(days[0]["energy"]["protein"]), 100.0f);  // the only macronutrient
+  EXPECT_EQ(f32(days[0]["energy"]["fat"]), 0.0f);
+
+  const auto& period = j["period"];
+  EXPECT_EQ(period["countedDays"], 1);
+  EXPECT_FLOAT_EQ(f32(period["average"][0]), energy);
+  EXPECT_FLOAT_EQ(f32(period["totalPrice"]), 3.75f);
+  EXPECT_FLOAT_EQ(f32(period["averageDayPrice"]), 3.75f);
+}
+
+TEST(CliTotals, TableAndFailures) {
+  CliFixture f;
+  const Result table = RunCli(
+      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
+  ASSERT_EQ(table.exit, 0) << table.err;
+  EXPECT_NE(table.out.find("Norm (standardnorm): Norm: Kvinna 15-18 år"), std::string::npos);
+  EXPECT_NE(table.out.find("DAG1      dag2"), std::string::npos);
+  EXPECT_NE(table.out.find("Räknade dagar: 1   Totalt pris: 3.75 kr"), std::string::npos)
+      << table.out;
+
+  const Result missing = RunCli(
+      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "saknas.dkal") + " --json",
+      f.scratch);
+  EXPECT_NE(missing.exit, 0);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("Kan ej öppna beräkningen"), std::string::npos);
+
+  const Result noTables = RunCli(
+      "--workdir " + Quoted(f.scratch.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
+  EXPECT_NE(noTables.exit, 0);
+  EXPECT_NE(noTables.err.find("nvbase"), std::string::npos);
+
+  EXPECT_EQ(RunCli("totals", f.scratch).exit, 2);
+  EXPECT_EQ(RunCli("totals a.dkal --xml", f.scratch).exit, 2);
+}
+
+}  // namespace nv

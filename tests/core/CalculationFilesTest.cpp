@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "files/CalculationFiles.h"
+#include "person/Activities.h"
+#include "person/ActivityFile.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+const std::vector<test::FoodRow> kFoods = {
+    {"101",
+     "Mjölk"_w,
+     "Mejeri",
+     "Mjölk,ost"_w,
+     "dl",
+     "103",
+     "12,5",
+     {{15, 270}, {16, 64}, {19, 3.4}},
+     {{"glas", "206"}, {"msk", "15"}}},
+    {"102", "Bröd"_w, "Bröd"_w, "Bröd,spannmål"_w, "skiva", "30", "40", {{15, 1000}, {19, 9}}, {}},
+    {"103", "Potatis", "Potatis", "Potatis,rotfrukter", "port", "150", "10", {{15, 330}}, {}},
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  return JoinCrLf(lines);
+}
+
+// The header of a plan file and the end lines of the blocks after the first n.
+std::vector<std::string> Header(const std::string& date = "2020-01-31") {
+  std::vector<std::string> h = {"100", date, "flera maltider"};
+  h.insert(h.end(), 9, "reserv");
+  return h;
+}
+void EndBlocksFrom(std::vector<std::string>& lines, int first) {
+  for (int b = first; b < 28; ++b) {
+    lines.push_back("*" + std::to_string(b / 4) + "/" + std::to_string(b % 4));
+  }
+}
+
+struct CalcFixture : test::Fixture {
+  explicit CalcFixture(bool withOld = true) {
+    WriteFoods(kFoods);
+    if (withOld)
+      WriteFoods({{"900", "Gammal ost", "Ost", "Mjölk,ost"_w, "skiva", "10", "90", {}, {}}},
+                 "nvbase2005");
+    auto e = Start();
+    if (e) throw std::runtime_error(*e);
+  }
+  TMealRow& Put(int d, int m, int r, const std::string& code, float grams) {
+    TMealRow& row = s().Plan.Row(d, m, r);
+    EXPECT_TRUE(s().Foods->FindKey(code));
+    FillRowFromFood(row, code, *s().Foods);
+    row.Grams = grams;
+    return row;
+  }
+  void Save(const std::string& name) {
+    dialogs.files.push_back(dir / name);
+    SaveCalculation(s());
+  }
+  LoadStatus Load(const std::string& name) { return LoadCalculationFile(s(), dir / name); }
+};
+
+// Everything a saved calculation stores and a load gives back.
+std::string Describe(const Session& s) {
+  std::string out;
+  for (int d = 0; d < kDays; ++d)
+    for (int m = 0; m < kMeals; ++m)
+      for (int r = 0; r < kRows; ++r) {
+        const TMealRow& row = s.Plan.Row(d, m, r);
+        if (IsEmptyRow(row)) continue;
+        out += std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(r) + " " +
+               row.Code + " " + row.Name + " " + FloatText(row.Grams) + " " + row.Unit + " " +
+               FloatText(row.UnitGrams) + " " + FloatText(row.PricePerKg) + " " + row.Spare + " " +
+               FloatText(row.Per100g[Slot(19)]) + "\n";
+      }
+  out += s.Norm.NormKind + "|" + s.Norm.PersonText + "|";
+  for (float v : s.Norm.Requirement) out += FloatText(v) + ",";
+  for (const auto& line : ActivityListLines(s.Activities)) out += line + ";";
+  return out;
+}
+
+}  // namespace
+
+TEST(CalculationFiles, EmptyPlanWritesHeaderAndEndLinesOnly) {
+  CalcFixture f;
+  Session& s = f.s();
+  s.WorkDir = "arbete";
+  s.Pos.Modified = true;
+  f.Save("tom.txt");
+  EXPECT_EQ(f.dialogs.fileTitles.back(), "Spara beräkning"_w);
+  EXPECT_EQ(f.dialogs.fileFilters.back(), "dkal|*.dkal");
+  EXPECT_EQ(f.dialogs.fileDirs.back(), f.dir / "arbete");
+
+  std::vector<std::string> expected = Header("2026-12-12");
+  EndBlocksFrom(expected, 0);
+  EXPECT_EQ(test::ReadFile(f.dir / "tom.dkal"), Lines(expected));
+  auto norm = ReadAllLines(f.dir / "tom.norm");
+  ASSERT_TRUE(norm);
+  ASSERT_EQ(norm->size(), 63u);
+  EXPECT_EQ((*norm)[9], "reserv");
+  EXPECT_EQ((*norm)[10], "standardnorm");
+  EXPECT_EQ((*norm)[11], "Norm: Kvinna 15-18 år"_w);
+  EXPECT_EQ((*norm)[12], "9200.000");
+  EXPECT_EQ((*norm)[13], "2199.000");
+  EXPECT_EQ(ReadAllLines(f.dir / "tom.akt")->size(), 120u);
+  EXPECT_EQ(s.Title, FromUtf8((f.dir / "tom.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
+  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(CalculationFiles, AmountLinesAndTheirRounding) {
+  CalcFixture f;
+  Session& s = f.s();
+  f.Put(0, 0, 1, "103", 300.0f);
+  TMealRow& odd = f.Put(0, 0, 2, "101", 49.95f);
+  odd.UnitGrams = 33.3f;
+  odd.Unit = "glas";
+  f.Put(3, 2, 0, "102", 60.0f).Spare = "ab&c";  // row 0 is saved like the others
+  const auto lines = PlanFileLines(s);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.begin() + 17),
+            (std::vector<std::string>{"103", "300/150@port", "101", "50/33@glas", "*0/0"}));
+  const auto it = std::find(lines.begin(), lines.end(), "*3/1");
+  ASSERT_NE(it, lines.end());
+  EXPECT_EQ(std::vector<std::string>(it + 1, it + 4),
+            (std::vector<std::string>{"102", "60/30@skiva&ab&c", "*3/2"}));
+  EXPECT_EQ(lines.size(), 12u + 28u + 6u);
+}
+
+TEST(CalculationFiles, ReadingAmountLines) {
+  struct Case {
+    const char* line;
+    float grams, unitGrams;
+    const char* unit;
+    const char* spare;
+  } cases[] = {
+      {"300/150@port", 300, 150, "port", ""},
+      {"250", 250, 103, "dl", ""},  // only grams: the food table's unit
+      {"100/50@st&abcdefg", 100, 50, "st", "abcde"},
+      {"80/0@", 80, 0, "dl", ""},
+      {"5,5/20@glas", 5.5f, 20, "glas", ""},
+      {"7/@tsk", 7, 103, "tsk", ""},
+      {"9/12", 9, 12, "dl", ""},
+      {"abc/x@kopp", 0, 0, "kopp", ""},
+      {"3/4&x@y", 3, 0, "dl", "x@y"},  // unit grams "4&x" are no number
+  };
+  CalcFixture f;
+  std::vector<std::string> file = Header();
+  for (const auto& c : cases) {
+    file.push_back("101");
+    file.push_back(c.line);
+  }
+  EndBlocksFrom(file, 0);
+  test::WriteFile(f.dir / "mangd.dkal", Lines(file));
+  ASSERT_EQ(f.Load("mangd.dkal"), LoadStatus::Loaded);
+  int r = 1;
+  for (const auto& c : cases) {
+    const TMealRow& row = f.s().Plan.Row(0, 0, r++);
+    EXPECT_EQ(row.Code, "101") << c.line;
+    EXPECT_EQ(row.Name, "Mjölk"_w);
+    EXPECT_EQ(row.Grams, c.grams) << c.line;
+    EXPECT_EQ(row.UnitGrams, c.unitGrams) << c.line;
+    EXPECT_EQ(row.Unit, c.unit) << c.line;
+    EXPECT_EQ(row.Spare, c.spare) << c.line;
+    EXPECT_EQ(row.PricePerKg, 12.5f);
+    EXPECT_EQ(row.AltUnit[1].Name, "msk");
+  }
+  // 300 g of a 150 g unit is two units; the spare text is written again.
+  EXPECT_EQ(f.s().Plan.Row(0, 0, 1).Grams / f.s().Plan.Row(0, 0, 1).UnitGrams, 2.0f);
+  const auto lines = PlanFileLines(f.s());
+  EXPECT_EQ(lines[12 + 2 * 2 + 1], "100/50@st&abcde");
+  EXPECT_TRUE(f.dialogs.messages.empty());
+  EXPECT_EQ(f.s().Title,
+            FromUtf8((f.dir / "mangd.dkal").string()) + "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
+  EXPECT_EQ(f.s().Pos.CurrentCol, 4);
+}
+
+TEST(CalculationFiles, CalculationLoadsBackIdentically) {
+  CalcFixture a;
+  Session& s = a.s();
+  a.Put(0, 0, 1, "101", 200.0f).Spare = "x1";
+  a.Put(0, 0, 2, "102", 45.0f);
+  a.Put(2, 3, 1, "103", 300.0f);
+  a.Put(6, 3, 1, "102", 30.0f).Unit = "skiva";
+  s.Activities.AgeText = "34";
+  s.Activities.WeightText = "66";
+  s.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  RecomputeActivities(s);
+  ASSERT_EQ(s.Norm.NormKind, "aktivnorm");
+  // Prices and nutrients come from the table again, so only what the file keeps is
+  // compared after the table changes below.
+  a.Save("hel.dkal");
+  const std::string saved = Describe(s);
+
+  CalcFixture b;
+  b.s().Activities.AgeText = "70";
+  for (const char* ext : {".dkal", ".norm", ".akt"}) {
+    std::filesystem::copy_file(a.dir / ("hel" + std::string(ext)),
+                               b.dir / ("hel" + std::string(ext)));
+  }
+  ASSERT_EQ(b.Load("hel.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(Describe(b.s()), saved);
+  EXPECT_EQ(b.s().Activities.Rows[1].KcalPerMinute, s.Activities.Rows[1].KcalPerMinute);
+  EXPECT_FALSE(b.s().Pos.Modified);
+  EXPECT_TRUE(b.dialogs.messages.empty());
+}
+
+TEST(CalculationFiles, StandardNormFileMakesTheStandardNormCurrent) {
+  CalcFixture f;
+  Session& s = f.s();
+  std::vector<std::string> norm(10, "reserv");
+  norm.push_back("standardnorm");
+  norm.push_back(std::string(90, 'N'));  // cut to 80
+  for (int i = 0; i < 51; ++i) norm.push_back(std::to_string(i) + ",5");
+  test::WriteFile(f.dir / "std.norm", Lines(norm));
+  test::WriteFile(f.dir / "std.akt", "99\r\n99\r\n1\r\n");
+  std::vector<std::string> plan = Header();
+  EndBlocksFrom(plan, 0);
+  test::WriteFile(f.dir / "std.dkal", Lines(plan));
+
+  RecomputeActivities(s);  // the activity norm is current before the load
+  ASSERT_EQ(f.Load("std.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(s.Norm.NormKind, "standardnorm");
+  EXPECT_EQ(s.Norm.NormName, std::string(80, 'N'));
+  EXPECT_EQ(s.Norm.PersonText, std::string(80, 'N'));
+  EXPECT_EQ(s.Norm.Requirement[50], 50.5f);
+  EXPECT_EQ(s.Activities.AgeText, "15");  // the .akt is only read for an activity norm
+
+  // A truncated .norm reads empty lines past its end: the values become 0, silently.
+  test::WriteFile(f.dir / "std.norm", Lines({"reserv", "reserv"}));
+  s.Norm.NormKind = "aktivnorm";
+  ASSERT_EQ(f.Load("std.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(s.Norm.NormKind, "aktivnorm");
+  EXPECT_EQ(s.Norm.Requirement[0], 0.0f);
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(CalculationFiles, FirstGenerationFile) {
+  CalcFixture f;
+  std::vector<std::string> rows;
+  for (int d = 0; d < 7; ++d)
+    for (int m = 0; m < 4; ++m)
+      for (int r = 0; r < 30; ++r) {
+        std::string code = "0", grams = "0";
+        if (d == 0 && m == 0 && r == 0) code = "101", grams = "150";
+        if (d == 0 && m == 0 && r == 2) code = "900", grams = "20";  // only in nvbase2005
+        if (d == 1 && m == 0 && r == 3) code = "123", grams = "5";
+        if (d == 6 && m == 3 && r == 29) code = "103", grams = "75,5";
+        rows.push_back(code);
+        rows.push_back(grams);
+      }
+  ASSERT_EQ(rows.size(), 1680u);
+  test::WriteFile(f.dir / "gammal.dkal", Lines(rows));
+  f.s().Pos.CurrentCol = 1;
+  ASSERT_EQ(f.Load("gammal.dkal"), LoadStatus::Loaded);
+  const Session& s = f.s();
+  EXPECT_EQ(s.Plan.Row(0, 0, 0).Code, "101");
+  EXPECT_EQ(s.Plan.Row(0, 0, 0).Grams, 150.0f);
+  EXPECT_EQ(s.Plan.Row(0, 0, 0).UnitGrams, 103.0f);
+  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(0, 0, 2)));
+  EXPECT_EQ(s.Plan.Row(6, 3, 29).Grams, 75.5f);
+  EXPECT_EQ(f.dialogs.messages,
+            (std::vector<std::string>{"dag=1 maltid=1 rad=3 Livsmedel med nr 900 finns ej.",
+                                      "dag=2 maltid=1 rad=4 Livsmedel med nr 123 finns ej."}));
+  EXPECT_EQ(s.Title, FromUtf8((f.dir / "gammal.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
+  EXPECT_EQ(s.Pos.CurrentCol, 1);
+  // Row 0 counts for nothing in the analysis.
+  EXPECT_FLOAT_EQ(s.Totals().DaySum[6][Slot(15)], static_cast<float>(75.5 * 3.3));
+  EXPECT_EQ(s.Totals().DaySum[0][Slot(15)], 0.0f);
+
+  // A file full of unknown codes: twenty messages, then the rest in one.
+  std::string unknown;
+  for (int i = 0; i < 25; ++i) unknown += "77\r\n1\r\n";
+  test::WriteFile(f.dir / "okand.dkal", unknown);
+  f.dialogs.messages.clear();
+  ASSERT_EQ(f.Load("okand.dkal"), LoadStatus::Loaded);
+  ASSERT_EQ(f.dialogs.messages.size(), 21u);
+  EXPECT_EQ(f.dialogs.messages[19], "dag=1 maltid=1 rad=20 Livsmedel med nr 77 finns ej.");
+  EXPECT_EQ(f.dialogs.messages[20], "Ytterligare 5 livsmedel finns ej.");
+}
+
+TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
+  CalcFixture f;
+  Session& s = f.s();
+  f.Put(0, 1, 1, "101", 100.0f);
+  f.Put(0, 1, 2, "102", 30.0f);
+  f.Put(0, 1, 3, "103", 150.0f);
+  f.Save("tre.dkal");
+
+  s.Plan.Row(0, 1, 1).Grams = 999.0f;
+  s.Pos.Modified = true;
+  f.dialogs.files.push_back(f.dir / "tre.dkal");
+  f.dialogs.answers.push_back(Answer::Cancel);
+  LoadCalculation(s);
+  EXPECT_EQ(f.dialogs.questions.back(), "Vill du spara pågående beräkning innan ny startas?"_w);
+  EXPECT_EQ(f.dialogs.fileTitles.back(), "Öppna beräkning"_w);
+  EXPECT_EQ(f.dialogs.fileFilters.back(), "nutrival|*.dkal");
+  EXPECT_EQ(s.Plan.Row(0, 1, 1).Grams, 999.0f);
+  EXPECT_TRUE(s.Pos.Modified);
+
+  // The bread disappears from the food table.
+  CalcFixture g(false);
+  g.WriteFoods({kFoods[0], kFoods[2]});
+  ASSERT_FALSE(g.Start());
+  std::filesystem::copy_file(f.dir / "tre.dkal", g.dir / "tre.dkal");
+  ASSERT_EQ(g.Load("tre.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(g.s().Plan.Row(0, 1, 1).Code, "101");
+  EXPECT_TRUE(IsEmptyRow(g.s().Plan.Row(0, 1, 2)));
+  EXPECT_EQ(g.s().Plan.Row(0, 1, 3).Code, "103");
+  EXPECT_TRUE(g.dialogs.messages.empty());
+}
+
+TEST(CalculationFiles, MealWithMoreThan29Entries) {
+  CalcFixture f;
+  std::vector<std::string> file = Header();
+  for (int i = 1; i <= 33; ++i) {
+    file.push_back(i == 31 ? "0" : "102");  // a "0" entry is no lost food
+    file.push_back(std::to_string(i));
+  }
+  file.push_back("*0/0");
+  file.push_back("103");
+  file.push_back("150");
+  EndBlocksFrom(file, 1);
+  test::WriteFile(f.dir / "lang.dkal", Lines(file));
+  ASSERT_EQ(f.Load("lang.dkal"), LoadStatus::Loaded);
+  const Session& s = f.s();
+  EXPECT_EQ(s.Plan.Row(0, 0, 29).Grams, 29.0f);
+  EXPECT_EQ(s.Plan.Row(0, 1, 1).Code, "103");  // the next meal is untouched
+  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(0, 1, 0)));
+  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(0, 0, 0)));
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0],
+            "En måltid rymmer 29 livsmedel. 3 livsmedel lästes inte in (Dag1 Frukost)."_w);
+}
+
+TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
+  struct Case {
+    std::string content;
+    LoadStatus status;
+    int foods;  // rows filled in the whole plan
+  } cases[] = {
+      {"", LoadStatus::Loaded, 0},  // no "100": read as a first-generation file
+      {"100\r\n2020\r\nflera", LoadStatus::Loaded, 0},
+      // The last entry's amount line is missing: it reads as empty, 0 grams.
+      {Lines(Header()) + "101\r\n200/103@dl\r\n102", LoadStatus::Loaded, 2},
+      {"100\n" + std::string(3000, '\n') + "101\n5\n", LoadStatus::Loaded, 0},
+      {Lines(Header("\x80\x81")) + "101\r\n1/2@3&4\r\n" + std::string("\0\xFF\r\x01*\r", 6) +
+           std::string(1 << 16, '\x01'),
+       LoadStatus::Loaded, 1},
+      {"101\r\n5\r\n*\r\n", LoadStatus::Loaded, 1},  // first-generation, cut short
+  };
+  for (const auto& c : cases) {
+    CalcFixture f;
+    test::WriteFile(f.dir / "trasig.dkal", c.content);
+    EXPECT_EQ(f.Load("trasig.dkal"), c.status);
+    int foods = 0;
+    for (const auto& day : f.s().Plan.Days)
+      for (const auto& meal : day)
+        for (const auto& row : meal) foods += IsEmptyRow(row) ? 0 : 1;
+    EXPECT_EQ(foods, c.foods) << c.content.substr(0, 40);
+  }
+
+  CalcFixture f;
+  f.Put(0, 0, 1, "101", 1.0f);
+  for (const char* name : {"saknas.dkal", "mapp.dkal"}) {
+    std::filesystem::create_directory(f.dir / "mapp.dkal");
+    EXPECT_EQ(f.Load(name), LoadStatus::Failed);
+    EXPECT_EQ(f.dialogs.messages.back(), "Kan ej öppna beräkningen"_w);
+  }
+}
+
+TEST(CalculationFiles, FailedSavesAndDeletes) {
+  CalcFixture f;
+  Session& s = f.s();
+  s.Pos.Modified = true;
+  std::filesystem::create_directory(f.dir / "upptagen.dkal");
+  f.Save("upptagen");
+  EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara beräkningen"_w}));
+  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(std::filesystem::is_regular_file(f.dir / "upptagen.norm"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(f.dir / "upptagen.akt"));
+
+  std::filesystem::create_directory(f.dir / "b.norm");
+  std::filesystem::create_directory(f.dir / "b.akt");
+  f.Save("b");
+  EXPECT_EQ(std::vector<std::string>(f.dialogs.messages.begin() + 1, f.dialogs.messages.end()),
+            (std::vector<std::string>{"Kan ej spara aktuell norm", "Kan ej spara aktiviteterna."}));
+  EXPECT_FALSE(s.Pos.Modified);
+
+  f.Save("c.dkal");
+  f.dialogs.messages.clear();
+  f.dialogs.files = {f.dir / "c.dkal", f.dir / "saknas.dkal"};
+  DeleteCalculations(s);
+  EXPECT_EQ(f.dialogs.fileTitles.back(), "Välj beräkning som du vill radera."_w);
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "c.dkal"));
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "c.akt"));
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "c.norm"));
+  EXPECT_EQ(f.dialogs.messages,
+            (std::vector<std::string>{FromUtf8((f.dir / "c.dkal").string()) + " borttagen",
+                                      FromUtf8((f.dir / "saknas.dkal").string()) + " borttagen"}));
+}
+
+}  // namespace nv

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "files/Recipes.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+const std::filesystem::path kTwoFoods =
+    std::filesystem::path(NUTRIVAL_FIXTURES) / "recipe" / "two_foods.recept";
+
+// The two rows of the hand-made fixture file.
+TMealRow Milk() {
+  TMealRow r;
+  r.Code = "101";
+  r.Name = "Mjölk"_w;
+  r.Unit = "dl";
+  r.UnitGrams = 103.0f;
+  r.AltUnit[0] = {"glas", 206.0f};
+  r.AltUnit[1] = {"msk", 15.0f};
+  r.Grams = 250.0f;
+  r.PricePerKg = 12.5f;
+  r.Per100g[0] = 270.0f;
+  r.Per100g[1] = 64.0f;
+  r.Per100g[4] = 3.4f;
+  return r;
+}
+
+TMealRow Bread() {
+  TMealRow r;
+  r.Code = "102";
+  r.Name = "Bröd"_w;
+  r.Unit = "skiva";
+  r.UnitGrams = 30.0f;
+  r.Grams = 45.5f;
+  r.PricePerKg = 40.0f;
+  r.Spare = "ab";
+  r.Per100g[0] = 1000.0f;
+  r.Per100g[50] = 0.1f;
+  return r;
+}
+
+std::string Describe(const TMealRow& r) {
+  std::string s = r.Code + "|" + r.Name + "|" + r.Unit + "|" + FloatText(r.UnitGrams) + "|";
+  for (const auto& a : r.AltUnit) s += a.Name + ":" + FloatText(a.Grams) + "|";
+  s += FloatText(r.Grams) + "|" + FloatText(r.PricePerKg) + "|" + r.Spare + "|";
+  for (float v : r.Per100g) s += FloatText(v) + ",";
+  return s;
+}
+
+struct RecipeFixture : test::Fixture {
+  RecipeFixture() {
+    WriteFoods({{"7", "Tabellens mat", "A", "B", "st", "50", "1", {{15, 100}}, {}}});
+    auto e = Start();
+    if (e) throw std::runtime_error(*e);
+    s().Pos.CurrentDay = 1;
+    s().Pos.CurrentMeal = 2;
+  }
+  TMeal& meal() { return s().Plan.Meal(1, 2); }
+  void Food(int row, const std::string& code, float grams = 10.0f) {
+    meal()[row].Code = code;
+    meal()[row].Name = "Mat " + code;
+    meal()[row].Grams = grams;
+    meal()[row].PricePerKg = 99.0f;  // not the table's price
+  }
+  void Save(const std::string& name) {
+    dialogs.files.push_back(dir / name);
+    SaveRecipe(s());
+  }
+  void Load(const std::filesystem::path& file) {
+    dialogs.files.push_back(file);
+    LoadRecipe(s());
+  }
+  std::vector<std::string> Codes() {
+    std::vector<std::string> codes;
+    for (int r = 1; r <= 29; ++r) codes.push_back(meal()[r].Code);
+    return codes;
+  }
+};
+
+}  // namespace
+
+TEST(Recipes, RecordLayoutMatchesTheHandMadeFile) {
+  RecipeFixture f;
+  f.meal()[1] = Milk();
+  f.meal()[3] = Bread();  // an empty row between foods is not written
+  f.Save("frukost.txt");
+  EXPECT_EQ(f.dialogs.fileTitles.back(), "Spara recept");
+  EXPECT_EQ(f.dialogs.fileFilters.back(), "recept|*.recept");
+  EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Receptet är sparat."_w}));
+  const std::string fixture = test::ReadFile(kTwoFoods);
+  ASSERT_EQ(fixture.size(), 3 * kRecipeRecordSize);
+  EXPECT_TRUE(test::ReadFile(f.dir / "frukost.recept") == fixture);
+
+  EXPECT_EQ(Describe(DecodeRecipeRecord(std::string_view(fixture).substr(532))), Describe(Milk()));
+  EXPECT_EQ(Describe(DecodeRecipeRecord(std::string_view(fixture).substr(1064))),
+            Describe(Bread()));
+}
+
+TEST(Recipes, LengthBytesLargerThanTheirFieldAreClamped) {
+  std::string rec = test::ReadFile(kTwoFoods).substr(532, 532);
+  rec[0] = static_cast<char>(200);   // code: room for 22
+  rec[23] = static_cast<char>(255);  // name: room for 80
+  rec[232] = static_cast<char>(6);   // spare: room for 5
+  const TMealRow row = DecodeRecipeRecord(rec);
+  EXPECT_EQ(row.Code, std::string("101") + std::string(19, '\0'));
+  EXPECT_EQ(row.Name.size(), 80u);
+  EXPECT_EQ(row.Name.substr(0, 5), "Mjölk"_w);
+  EXPECT_EQ(row.Spare, std::string(5, '\0'));
+  EXPECT_EQ(row.UnitGrams, 103.0f);
+}
+
+TEST(Recipes, FourFoodsAfterTheFoodsAlreadyThere) {
+  RecipeFixture f;
+  for (int r = 1; r <= 4; ++r) f.Food(r, "R" + std::to_string(r));
+  f.Save("fyra");
+  EXPECT_EQ(std::filesystem::file_size(f.dir / "fyra.recept"), 2660u);
+
+  // Into a meal holding rows 1 and 2.
+  for (auto& row : f.meal()) ClearRow(row);
+  f.Food(1, "A");
+  f.Food(2, "B");
+  f.s().Pos.Modified = false;
+  f.Load(f.dir / "fyra.txt");  // the extension becomes .recept
+  EXPECT_EQ(f.dialogs.fileTitles.back(), "Hämta recept"_w);
+  std::vector<std::string> expected = {"A", "B", "R1", "R2", "R3", "R4"};
+  expected.resize(29, "0");
+  EXPECT_EQ(f.Codes(), expected);
+  EXPECT_EQ(f.meal()[3].PricePerKg, 99.0f);  // the stored price, not the table's
+  EXPECT_TRUE(f.s().Pos.Modified);
+  EXPECT_FLOAT_EQ(f.s().Totals().MealPrice[1][2], 6 * 10 * 99.0f / 1000);
+
+  // Into a gap: rows 1 and 3 hold foods, row 2 is empty; row 3's food is replaced.
+  for (auto& row : f.meal()) ClearRow(row);
+  f.Food(1, "A");
+  f.Food(3, "C");
+  f.Load(f.dir / "fyra.recept");
+  expected = {"A", "R1", "R2", "R3", "R4"};
+  expected.resize(29, "0");
+  EXPECT_EQ(f.Codes(), expected);
+  EXPECT_EQ(f.dialogs.messages.size(), 1u);  // only "Receptet är sparat."
+}
+
+TEST(Recipes, MealEndsAtRow29AndShortTailsAreIgnored) {
+  RecipeFixture f;
+  for (int r = 1; r <= 4; ++r) f.Food(r, "R" + std::to_string(r));
+  f.Save("fyra");
+  for (int r = 1; r <= 27; ++r) f.Food(r, "F" + std::to_string(r));
+  f.Load(f.dir / "fyra.recept");
+  EXPECT_EQ(f.meal()[27].Code, "F27");
+  EXPECT_EQ(f.meal()[28].Code, "R1");
+  EXPECT_EQ(f.meal()[29].Code, "R2");
+  EXPECT_EQ(f.dialogs.messages.back(),
+            "Måltiden har inte plats för hela receptet. 2 livsmedel hämtades inte."_w);
+
+  // Two whole records and a part of a third: one food.
+  RecipeFixture g;
+  test::WriteFile(g.dir / "del.recept", test::ReadFile(kTwoFoods).substr(0, 2 * 532 + 300));
+  g.Load(g.dir / "del.recept");
+  EXPECT_EQ(Describe(g.meal()[1]), Describe(Milk()));
+  EXPECT_EQ(g.meal()[2].Code, "0");
+  EXPECT_TRUE(g.dialogs.messages.empty());
+}
+
+TEST(Recipes, LeadRecordOnlyMissingFilesAndFailedSaves) {
+  RecipeFixture f;
+  f.Food(1, "A");
+  test::WriteFile(f.dir / "tom.recept", test::ReadFile(kTwoFoods).substr(0, 532));
+  f.Load(f.dir / "tom.recept");
+  EXPECT_EQ(f.Codes()[1], "0");
+  EXPECT_TRUE(f.s().Pos.Modified);
+
+  f.s().Pos.Modified = false;
+  f.Load(f.dir / "saknas.recept");
+  f.Load(f.dir / "fel.txt");  // becomes fel.recept, which does not exist
+  test::WriteFile(f.dir / "fel.txt", test::ReadFile(kTwoFoods));
+  f.dialogs.files.push_back(std::nullopt);
+  LoadRecipe(f.s());
+  EXPECT_FALSE(f.s().Pos.Modified);
+  EXPECT_EQ(f.Codes()[1], "0");
+
+  std::filesystem::create_directory(f.dir / "mapp.recept");
+  f.Save("mapp");
+  EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara beräkningen"_w}));
+}
+
+}  // namespace nv
