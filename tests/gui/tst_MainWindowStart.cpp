@@ -171,6 +171,25 @@ class MainWindowStart : public QObject {
     QVERIFY(!run.s().Pos.Modified);
     QCOMPARE(run.CellText(1, 0), QString());
   }
+
+  void aSavedCalculationComesBackThroughTheMenu() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.TypeInCell(1, 3, "80");
+    run.f.dialogs.files = {run.f.dir / "vecka.dkal"};
+    run.w->findChild<QAction*>("SparaBerkning1")->trigger();
+    QVERIFY(run.w->windowTitle().contains("vecka.dkal   Norm: "));
+    run.w->findChild<QAction*>("Nyberkning1")->trigger();
+    QCOMPARE(run.CellText(1, 0), QString());
+
+    run.f.dialogs.files = {run.f.dir / "vecka.dkal"};
+    run.w->findChild<QAction*>("Hmtaberkning1")->trigger();
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+    QCOMPARE(run.CellText(1, 3), QString("80"));
+    QCOMPARE(run.w->daySelector()->itemText(0), QString("DAG1"));
+    QVERIFY(run.w->windowTitle().contains("vecka.dkal   Norm: "));
+  }
 };
 
 QTEST_MAIN(MainWindowStart)
