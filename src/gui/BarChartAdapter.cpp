@@ -4,12 +4,12 @@
 #include <QBarSet>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
-#include <set>
 
 #include "analysis/ChartApply.h"
 #include "gui/QtText.h"
@@ -31,9 +31,9 @@ QString PrintfFormat(std::string_view format) {
 
 }  // namespace
 
-BarChartAdapter::BarChartAdapter(QWidget* parent) : QChartView(parent) {
+BarChartAdapter::BarChartAdapter(QWidget* parent)
+    : QChartView(new QChart, parent), chart_(chart()) {
   setObjectName("ChartStapel");
-  chart_ = new QChart;
   chart_->setAnimationOptions(QChart::NoAnimation);
   chart_->setBackgroundRoundness(0);
   chart_->setMargins(QMargins(4, 2, 8, 2));
@@ -44,9 +44,7 @@ BarChartAdapter::BarChartAdapter(QWidget* parent) : QChartView(parent) {
   chart_->setTitleFont(title);
 
   categories_ = new QBarCategoryAxis;
-  QFont labels = categories_->labelsFont();
-  labels.setPointSizeF(8.0);
-  categories_->setLabelsFont(labels);
+  categories_->setLabelsVisible(false);
   categories_->setGridLineVisible(false);
   values_ = new QValueAxis;
   values_->setTickCount(5);
@@ -65,10 +63,9 @@ BarChartAdapter::BarChartAdapter(QWidget* parent) : QChartView(parent) {
   extraAxis_->setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
   extraAxis_->hide();
 
-  setChart(chart_);
   setRenderHint(QPainter::Antialiasing, true);
   setFrameShape(QFrame::StyledPanel);
-  connect(chart_, &QChart::plotAreaChanged, this, [this] { AfterBarChartDraw(*this); });
+  connect(chart_, &QChart::plotAreaChanged, this, &BarChartAdapter::AfterRedraw);
 }
 
 QAbstractBarSeries* BarChartAdapter::Owner(bool stacked) {
@@ -79,16 +76,29 @@ QAbstractBarSeries* BarChartAdapter::Owner(bool stacked) {
     } else {
       owner = new QHorizontalBarSeries;
     }
+    owner->setParent(this);
     owner->setBarWidth(0.7);
-    chart_->addSeries(owner);
-    owner->attachAxis(categories_);
-    owner->attachAxis(values_);
   }
   return owner;
 }
 
+void BarChartAdapter::AttachSeries() {
+  // Added to the chart once they hold all their sets: the chart's legend builds its
+  // markers anew for every set added to a series it already shows.
+  for (QAbstractBarSeries* owner : {stacked_, grouped_}) {
+    if (!owner || owner->chart()) continue;
+    chart_->addSeries(owner);
+    owner->attachAxis(categories_);
+    owner->attachAxis(values_);
+  }
+}
+
 void BarChartAdapter::SetTitle(std::string_view title) {
-  chart_->setTitle(ToQ(title));
+  // A new title, even an equal one, lays the chart out again.
+  const QString text = ToQ(title);
+  if (text == title_) return;
+  title_ = text;
+  chart_->setTitle(text);
 }
 
 void BarChartAdapter::SetLegendVisible(bool visible) {
@@ -196,9 +206,20 @@ void BarChartAdapter::Changed() {
   });
 }
 
+void BarChartAdapter::SetVisible(bool visible) {
+  setVisible(visible);
+  Flush();
+}
+
+void BarChartAdapter::showEvent(QShowEvent* event) {
+  QChartView::showEvent(event);
+  Flush();
+}
+
 void BarChartAdapter::Flush() {
-  if (!dirty_) return;
+  if (!dirty_ || !isVisible()) return;
   dirty_ = false;
+  AttachSeries();
   const int n = static_cast<int>(labels_.size());
   const bool paging = perPage_ > 0 && n > perPage_;
   const int pages = paging ? (n + perPage_ - 1) / perPage_ : 1;
@@ -211,19 +232,35 @@ void BarChartAdapter::Flush() {
   // Qt Charts puts the first category at the bottom: an inverted axis is filled from the
   // last place down.
   auto place = [&](int i) { return inverted_ ? places - 1 - i : i; };
-  QStringList cats;
-  std::set<QString> used;
-  for (int k = 0; k < places; ++k) {
-    const int i = place(k);
-    // The labels are drawn as rich text: blanks must not run together. Category names must
-    // differ; an empty place or a repeated label gets invisible room.
-    QString c = i < shown ? labels_[static_cast<std::size_t>(first + i)] : QString();
-    c.replace(' ', QChar(0x00A0));
-    while (c.isEmpty() || used.count(c)) c += QChar(0x200B);
-    used.insert(c);
-    cats << c;
+  if (categories_->count() != places) {
+    QStringList cats;
+    for (int k = 0; k < places; ++k) cats << QString::number(k);
+    categories_->setCategories(cats);
   }
-  if (categories_->categories() != cats) categories_->setCategories(cats);
+  while (static_cast<int>(labelItems_.size()) < places) {
+    auto* item = new QGraphicsSimpleTextItem(chart_);
+    QFont f = item->font();
+    f.setPointSizeF(8.0);
+    item->setFont(f);
+    item->setZValue(50);
+    labelItems_.push_back(item);
+  }
+  int width = 0;
+  for (int i = 0; i < static_cast<int>(labelItems_.size()); ++i) {
+    QGraphicsSimpleTextItem* item = labelItems_[static_cast<std::size_t>(i)];
+    const QString text = i < shown ? labels_[static_cast<std::size_t>(first + i)] : QString();
+    if (item->text() != text) item->setText(text);
+    item->setVisible(i < places);
+    if (i < shown) width = std::max(width, static_cast<int>(item->boundingRect().width()));
+  }
+  // Room for the labels: a change of margin lays the whole chart out, so it grows at once
+  // but only shrinks when much room is left over.
+  if (width > labelWidth_ || width < labelWidth_ - 24) {
+    labelWidth_ = width;
+    QMargins m = chart_->margins();
+    m.setLeft(width + 10);
+    chart_->setMargins(m);
+  }
 
   double largest = 0.0;
   std::vector<double> sums(static_cast<std::size_t>(places), 0.0);
@@ -240,10 +277,18 @@ void BarChartAdapter::Flush() {
         largest = std::max(largest, v);
       }
     }
+    // Every change of a set lays its bars out again: a value or two are replaced in place,
+    // more at once.
     const int old = s.set->count();
-    bool same = old == page.size();
-    for (int i = 0; same && i < old; ++i) same = s.set->at(i) == page[i];
-    if (same) continue;
+    int changed = old == page.size() ? 0 : -1;
+    for (int i = 0; changed >= 0 && i < old; ++i) changed += s.set->at(i) != page[i] ? 1 : 0;
+    if (changed == 0) continue;
+    if (changed > 0 && changed <= 2) {
+      for (int i = 0; i < old; ++i) {
+        if (s.set->at(i) != page[i]) s.set->replace(i, page[i]);
+      }
+      continue;
+    }
     if (old > 0) s.set->remove(0, old);
     if (!page.isEmpty()) s.set->append(page);
   }
@@ -251,18 +296,32 @@ void BarChartAdapter::Flush() {
     values_->setRange(0.0, largest > 0.0 ? largest * 1.05 : 1.0);
     values_->applyNiceNumbers();
   }
+  AfterRedraw();
+}
+
+void BarChartAdapter::AfterRedraw() {
+  PlaceLabels();
   AfterBarChartDraw(*this);
+}
+
+void BarChartAdapter::PlaceLabels() {
+  const QRectF plot = chart_->plotArea();
+  const int places = categories_->count();
+  if (places <= 0 || plot.isEmpty()) return;
+  const qreal step = plot.height() / places;
+  for (int i = 0; i < places && i < static_cast<int>(labelItems_.size()); ++i) {
+    QGraphicsSimpleTextItem* item = labelItems_[static_cast<std::size_t>(i)];
+    const QRectF r = item->boundingRect();
+    const int row = inverted_ ? i : places - 1 - i;  // from the top
+    item->setPos(plot.left() - 6 - r.width(), plot.top() + (row + 0.5) * step - r.height() / 2);
+  }
 }
 
 QStringList BarChartAdapter::ShownCategories() const {
   QStringList out;
-  for (QString c : categories_->categories()) {
-    c.remove(QChar(0x200B)).replace(QChar(0x00A0), ' ');
-    if (inverted_) {
-      out.prepend(c);
-    } else {
-      out.append(c);
-    }
+  const int places = categories_->count();
+  for (int i = 0; i < places && i < static_cast<int>(labelItems_.size()); ++i) {
+    out << labelItems_[static_cast<std::size_t>(i)]->text();
   }
   return out;
 }

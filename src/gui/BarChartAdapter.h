@@ -13,6 +13,7 @@ class QBarCategoryAxis;
 class QBarSet;
 class QAbstractBarSeries;
 class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
 class QValueAxis;
 
 namespace nv {
@@ -25,7 +26,7 @@ class BarChartAdapter : public QChartView, public BarChart {
   void SetTitle(std::string_view title) override;
   void SetLegendVisible(bool visible) override;
   void SetFlat(bool flat) override {}  // Qt Charts draws flat bars only
-  void SetVisible(bool visible) override { setVisible(visible); }
+  void SetVisible(bool visible) override;
 
   void AddBarSeries(Rgb colour, bool stacked) override;
   int SeriesCount() const override { return static_cast<int>(series_.size()); }
@@ -46,7 +47,7 @@ class BarChartAdapter : public QChartView, public BarChart {
   void DrawCategoryAxisAt(int pixelX) override;
 
   // Puts the points of the shown page into the chart now; changes are otherwise put there
-  // once the event loop runs.
+  // once the event loop runs. A hidden chart waits until it is shown.
   void Flush();
 
   // What the chart shows after Flush, first category first: the labels of the page (an
@@ -62,6 +63,7 @@ class BarChartAdapter : public QChartView, public BarChart {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct Series {
@@ -71,13 +73,23 @@ class BarChartAdapter : public QChartView, public BarChart {
   };
   void Changed();
   QAbstractBarSeries* Owner(bool stacked);
+  void AttachSeries();
+  // After each layout: the category labels beside their bars, then the extra axis line.
+  void AfterRedraw();
+  void PlaceLabels();
 
   QChart* chart_;
+  QString title_;
   QBarCategoryAxis* categories_;
   QValueAxis* values_;
   QAbstractBarSeries* stacked_ = nullptr;
   QAbstractBarSeries* grouped_ = nullptr;
   QGraphicsLineItem* extraAxis_;
+  // The category labels are drawn here as plain text, one per place from the top: Qt
+  // Charts lays out rich-text labels anew whenever a category changes, and the labels
+  // change with every recalculation.
+  std::vector<QGraphicsSimpleTextItem*> labelItems_;
+  int labelWidth_ = 0;
   std::vector<Series> series_;
   std::vector<QString> labels_;  // one per point position, over all series
   int perPage_ = 0;

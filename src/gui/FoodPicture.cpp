@@ -37,8 +37,16 @@ int FoodPicture::RegionAt(const QPoint& p) const {
 }
 
 void FoodPicture::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+    picture_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    QPainter render(&picture_);
+    renderer_.render(&render, QRectF(QPointF(0, 0), QSizeF(size())));
+  }
   QPainter p(this);
-  renderer_.render(&p, QRectF(0, 0, 212, 196));
+  p.drawPixmap(0, 0, picture_);
 }
 
 void FoodPicture::mouseMoveEvent(QMouseEvent* event) {

@@ -7,51 +7,43 @@
 
 namespace nv {
 
-PieChartAdapter::PieChartAdapter(const char* objectName, QWidget* parent) : QChartView(parent) {
+PieChartAdapter::PieChartAdapter(const char* objectName, QWidget* parent)
+    : QChartView(new QChart, parent), chart_(chart()) {
   setObjectName(objectName);
-  chart_ = new QChart;
   chart_->setAnimationOptions(QChart::NoAnimation);
   chart_->setBackgroundRoundness(0);
   chart_->setMargins(QMargins(2, 2, 2, 2));
-  QFont title = chart_->titleFont();
-  title.setBold(true);
-  title.setPointSizeF(9.0);
-  chart_->setTitleFont(title);
-  series_ = new QPieSeries;
-  series_->setPieSize(0.62);
-  chart_->addSeries(series_);
-  setChart(chart_);
   setRenderHint(QPainter::Antialiasing, true);
   setFrameShape(QFrame::StyledPanel);
   setMinimumWidth(150);
 }
 
 void PieChartAdapter::SetTitle(std::string_view title) {
-  chart_->setTitle(ToQ(title));
+  // A new title, even an equal one, lays the chart out again.
+  const QString text = ToQ(title);
+  if (text == title_) return;
+  title_ = text;
+  dirty_ = true;
 }
 
 void PieChartAdapter::SetLegendVisible(bool visible) {
-  chart_->legend()->setVisible(visible);
+  legend_ = visible;
+  dirty_ = true;
+}
+
+void PieChartAdapter::SetVisible(bool visible) {
+  setVisible(visible);
+  Flush();
 }
 
 void PieChartAdapter::ClearSlices() {
-  series_->clear();
-  labels_.clear();
+  slices_.clear();
+  dirty_ = true;
 }
 
 void PieChartAdapter::AddSlice(double value, std::string_view label, Rgb colour) {
-  QPieSlice* slice = series_->append(ToQ(label), value);
-  const QColor c(colour.r, colour.g, colour.b);
-  slice->setColor(c);
-  slice->setBorderColor(Qt::white);
-  slice->setLabelVisible(true);
-  slice->setLabelPosition(QPieSlice::LabelOutside);
-  slice->setLabelArmLengthFactor(0.12);
-  QFont f = slice->labelFont();
-  f.setPointSizeF(8.0);
-  slice->setLabelFont(f);
-  labels_.push_back(ToQ(label));
-  Relabel();
+  slices_.push_back({ToQ(label), value, QColor(colour.r, colour.g, colour.b)});
+  dirty_ = true;
 }
 
 void PieChartAdapter::SetMarksPercentFormat(std::string_view format) {
@@ -62,22 +54,63 @@ void PieChartAdapter::SetMarksPercentFormat(std::string_view format) {
     for (std::size_t i = point + 1; i < format.size() && format[i] == '0'; ++i) ++decimals;
   }
   percentDecimals_ = decimals;
-  Relabel();
+  dirty_ = true;
 }
 
-void PieChartAdapter::Relabel() {
-  const QList<QPieSlice*> slices = series_->slices();
+void PieChartAdapter::showEvent(QShowEvent* event) {
+  QChartView::showEvent(event);
+  Flush();
+}
+
+void PieChartAdapter::Flush() {
+  if (!dirty_ || !isVisible()) return;
+  dirty_ = false;
+  // The chart gets its parts when it is first shown: most runs never show the pies.
+  if (!series_) {
+    QFont title = chart_->titleFont();
+    title.setBold(true);
+    title.setPointSizeF(9.0);
+    chart_->setTitleFont(title);
+    series_ = new QPieSeries;
+    series_->setPieSize(0.62);
+    chart_->addSeries(series_);
+  }
+  if (chart_->title() != title_) chart_->setTitle(title_);
+  chart_->legend()->setVisible(legend_);
   double sum = 0.0;
-  for (const QPieSlice* s : slices) sum += s->value();
-  for (int i = 0; i < slices.size() && i < static_cast<int>(labels_.size()); ++i) {
-    const double pct = sum > 0.0 ? 100.0 * slices[i]->value() / sum : 0.0;
-    slices[i]->setLabel(labels_[static_cast<std::size_t>(i)] + " " +
-                        QString::number(pct, 'f', percentDecimals_) + "%");
+  for (const Slice& s : slices_) sum += s.value;
+  // Slices are changed in place where they can be: the chart lays itself out once.
+  QList<QPieSlice*> shown = series_->slices();
+  const auto count = static_cast<qsizetype>(slices_.size());
+  if (shown.size() > count) {
+    for (qsizetype i = count; i < shown.size(); ++i) series_->remove(shown[i]);
+    shown.resize(count);
+  }
+  for (qsizetype i = 0; i < count; ++i) {
+    const Slice& s = slices_[static_cast<std::size_t>(i)];
+    const double pct = sum > 0.0 ? 100.0 * s.value / sum : 0.0;
+    const QString mark = s.label + " " + QString::number(pct, 'f', percentDecimals_) + "%";
+    QPieSlice* slice = i < shown.size() ? shown[i] : nullptr;
+    if (!slice) {
+      slice = series_->append(mark, s.value);
+      slice->setBorderColor(Qt::white);
+      slice->setLabelVisible(true);
+      slice->setLabelPosition(QPieSlice::LabelOutside);
+      slice->setLabelArmLengthFactor(0.12);
+      QFont f = slice->labelFont();
+      f.setPointSizeF(8.0);
+      slice->setLabelFont(f);
+    } else {
+      if (slice->value() != s.value) slice->setValue(s.value);
+      if (slice->label() != mark) slice->setLabel(mark);
+    }
+    if (slice->color() != s.colour) slice->setColor(s.colour);
   }
 }
 
 QStringList PieChartAdapter::Marks() const {
   QStringList out;
+  if (!series_) return out;
   for (const QPieSlice* s : series_->slices()) out << s->label();
   return out;
 }

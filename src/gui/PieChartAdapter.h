@@ -20,22 +20,35 @@ class PieChartAdapter : public QChartView, public PieChart {
   void SetTitle(std::string_view title) override;
   void SetLegendVisible(bool visible) override;
   void SetFlat(bool flat) override {}  // Qt Charts draws flat pies only
-  void SetVisible(bool visible) override { setVisible(visible); }
+  void SetVisible(bool visible) override;
 
   void ClearSlices() override;
   void AddSlice(double value, std::string_view label, Rgb colour) override;
   void SetMarksPercentFormat(std::string_view format) override;
 
+  // Puts the slices into the chart when it is shown; a hidden pie waits until it is.
+  void Flush();
+
   // The marks of the slices as shown, in order.
   QStringList Marks() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
-  void Relabel();
+  struct Slice {
+    QString label;
+    double value = 0.0;
+    QColor colour;
+  };
 
   QChart* chart_;
-  QPieSeries* series_;
-  std::vector<QString> labels_;
+  QString title_;
+  bool legend_ = false;
+  QPieSeries* series_ = nullptr;
+  std::vector<Slice> slices_;
   int percentDecimals_ = 0;
+  bool dirty_ = false;
 };
 
 }  // namespace nv

@@ -359,6 +359,8 @@ void TForm1::RefreshCharts() {
   BarChartAdapter& bars = *chartArea_->bars();
   ApplyCharts(s_, bars, *chartArea_->actualPie(), *chartArea_->idealPie());
   bars.Flush();
+  chartArea_->actualPie()->Flush();
+  chartArea_->idealPie()->Flush();
   const BarPagingView paging = BarPagingOf(s_);
   chartArea_->spin()->setVisible(paging.SpinVisible);
   chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);

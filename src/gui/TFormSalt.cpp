@@ -101,7 +101,8 @@ TFormSalt::TFormSalt(Session& session, QWidget* parent)
 
 void TFormSalt::Refresh() {
   const SaltView view = SaltOf(s_);
-  memo_->setPlainText(ToQ(view.Lines[0]) + "\n" + ToQ(view.Lines[1]));
+  const QString text = ToQ(view.Lines[0]) + "\n" + ToQ(view.Lines[1]);
+  if (memo_->toPlainText() != text) memo_->setPlainText(text);
   bar_->setValue(view.BarPosition);
 }
 
