@@ -34,6 +34,7 @@ TFormsiffror::TFormsiffror(Session& session, QWidget* parent)
   grid_->setFocusPolicy(Qt::NoFocus);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setWordWrap(false);
   QFont small = grid_->font();
   small.setPixelSize(11);
   grid_->setFont(small);

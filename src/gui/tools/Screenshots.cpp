@@ -90,6 +90,11 @@ int main(int argc, char** argv) {
   Click(w, "SpeedButton6");
   ok = Save(w, out, "main-pies.png") && ok;
   Click(w, "SpeedButton5");
+  // Grown, the food list widens and the bar chart grows; the picture keeps to the right.
+  const QSize size = w->size();
+  w->resize(1100, 760);
+  ok = Save(w, out, "main-large.png") && ok;
+  w->resize(size);
 
   Click(w, "ButtonSalt");
   ok = Save(shell.formSalt(), out, "salt.png") && ok;
