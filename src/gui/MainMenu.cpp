@@ -25,7 +25,7 @@
 
 namespace nv {
 
-MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window), shell_(shell) {
+MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   setObjectName("MainMenu1");
   QMenuBar* bar = window.menuBar();
   Session& s = shell.session();

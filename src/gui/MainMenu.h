@@ -14,9 +14,6 @@ class MainMenu : public QObject {
   Q_OBJECT
  public:
   MainMenu(QMainWindow& window, Shell& shell);
-
- private:
-  Shell& shell_;
 };
 
 }  // namespace nv
