@@ -32,5 +32,8 @@ int Fail(const std::string& utf8Message, int code = 1);
 // The commands.
 int RunInit(const GlobalOptions& options, const Args& args);
 int RunImportFoods(const GlobalOptions& options, const Args& args);
+int RunTop(const GlobalOptions& options, const Args& args);
+int RunReport(const GlobalOptions& options, const Args& args);
+int RunAdvice(const GlobalOptions& options, const Args& args);
 
 }  // namespace nv::cli

@@ -5,8 +5,9 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "advice/AdviceTexts.h"
+#include "advice/Tips.h"
 #include "app/About.h"
-#include "app/PasswordPrompt.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
 #include "files/Recipes.h"
@@ -72,8 +73,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::formInst));
   entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
   entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
-    if (AskPassword(s, kDefaultPassword) == PasswordResult::Right)
-      Shell::Open(shell.formInfotext());
+    if (OpenAdviceEditor(s)) Shell::Open(shell.formInfotext());
   });
 
   QMenu* who = bar->addMenu(QString::fromUtf8("Vem är du?"));
@@ -84,7 +84,9 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   command("Vljnringsmnen1", "Välj näringsämnen", open(&Shell::formNvval));
   command("Nringstoppen1", "Näringstoppen", open(&Shell::formToppen));
   command("Livsmedelstabell1", "Livsmedelstabell", open(&Shell::formTab));
-  command("MatTips1", "MatTips", open(&Shell::formTips));
+  command("MatTips1", "MatTips", [&s, &shell] {
+    if (MatTips(s)) Shell::Open(shell.formTips());
+  });
   command("Copyright1", "Copyright", [&s] { ShowAbout(s); });
 }
 

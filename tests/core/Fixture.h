@@ -106,6 +106,7 @@ class Fixture {
     if (!fs::exists(dir / "nvnamn.txt")) WriteFile(dir / "nvnamn.txt", FixtureCatalogue());
     if (!fs::exists(dir / "nvval.txt")) WriteFile(dir / "nvval.txt", "");
     if (!fs::exists(dir / "aktiv.txt")) WriteFile(dir / "aktiv.txt", FixtureActivities());
+    if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
     session = std::make_unique<Session>(dialogs, sink);
     session->Dir = dir.path();
     session->DecimalSeparator = ',';

@@ -35,15 +35,22 @@ TEST(Fixed, RoundsHalvesAwayFromZeroAndAligns) {
     const char* expected;
   } cases[] = {
       {2.5, 0, 0, "3"},        {-2.5, 0, 0, "-3"},     {0.125, 0, 2, "0.13"},
-      {1.005, 0, 2, "1.00"},  // 1.005 lies below the half in binary
+      {1.005, 0, 2, "1.01"},  // a half as written, although the double lies just below it
       {21.7948717, 0, 2, "21.79"}, {3.0, 6, 1, "   3.0"}, {123456.0, 3, 0, "123456"},
-      {-0.04, 0, 1, "0.0"},    {9.995, 0, 2, "9.99"},   {0.5, 5, 2, " 0.50"},
+      {-0.04, 0, 1, "0.0"},    {9.995, 0, 2, "10.00"},   {0.5, 5, 2, " 0.50"},
       {999.5, 0, 0, "1000"},   {1e20, 0, 0, "100000000000000000000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Fixed(c.x, c.w, c.d), c.expected) << c.x << " " << c.w << " " << c.d;
   }
   EXPECT_EQ(Fixed(static_cast<float>(12.5), 0, 0), "13");
+  // A computed price of exactly 3.045 kr rounds up; a float's own error still counts.
+  EXPECT_EQ(Fixed(14.5 * 210.0 / 1000.0, 0, 2), "3.05");
+  EXPECT_EQ(Fixed(static_cast<float>(2.675), 0, 2), "2.67");
+  EXPECT_EQ(Fixed(0.004, 0, 2), "0.00");
+  EXPECT_EQ(Fixed(0.005, 0, 2), "0.01");
+  EXPECT_EQ(Fixed(0.0, 4, 1), " 0.0");
+  EXPECT_EQ(Fixed(-1e-300, 0, 1), "0.0");
   EXPECT_EQ(Whole(1416.5), "1417");
   EXPECT_EQ(Whole(-0.4), "0");
 }
@@ -52,6 +59,7 @@ TEST(Money, UsesTheSeparatorAndSevenSignificantDigits) {
   EXPECT_EQ(Money(12.5, ','), "12,50");
   EXPECT_EQ(Money(12.5, '.'), "12.50");
   EXPECT_EQ(Money(0.005, ','), "0,01");
+  EXPECT_EQ(Money(14.5 * 210.0 / 1000.0, ','), "3,05");
   EXPECT_EQ(Money(123456.789, ','), "123456,80");
   EXPECT_EQ(Money(12345678.0, ','), "1,234568E+07");
   EXPECT_EQ(FixedSep(1.5, 1, ','), "1,5");

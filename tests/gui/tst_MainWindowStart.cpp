@@ -12,6 +12,7 @@
 #include "app/ScriptedDialogs.h"
 #include "gui/FoodListBox.h"
 #include "gui/TFormInfotext.h"
+#include "gui/TFormTips.h"
 #include "text/Text.h"
 
 using nv::test::GuiRun;
@@ -99,7 +100,7 @@ class MainWindowStart : public QObject {
         {"Utskrift1", "TFormUtskriftsval2"}, {"Instllningar1", "TFormInst"},
         {"Standardnormer1", "TFormNorm"},    {"Aktiviteter1", "TFormAktiv"},
         {"Vljnringsmnen1", "Tformnvval"},    {"Nringstoppen1", "TFormToppen"},
-        {"Livsmedelstabell1", "TFormTab"},   {"MatTips1", "TFormTips"},
+        {"Livsmedelstabell1", "TFormTab"},
     };
     for (const Case& c : cases) {
       auto* action = run.w->findChild<QAction*>(c.action);
@@ -115,6 +116,20 @@ class MainWindowStart : public QObject {
       window->close();
       QVERIFY(run.w->isVisible());  // closing another window only hides it
     }
+  }
+
+  void adviceNeedsFoodFirst() {
+    GuiRun run;
+    auto* action = run.w->findChild<QAction*>("MatTips1");
+    QWidget* advice = run.shell->formTips();
+    action->trigger();
+    QVERIFY(!advice->isVisible());
+    QCOMPARE(Utf8(run.f.dialogs.messages.back()),
+             QString::fromUtf8("När du har fyllt i vad du ätit visas här goda råd om maten."));
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    action->trigger();
+    QVERIFY(advice->isVisible());
   }
 
   void theAdviceEditorNeedsThePassword() {

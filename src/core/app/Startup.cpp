@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "advice/AdviceTexts.h"
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "catalogue/FoodList.h"
@@ -60,6 +61,9 @@ std::optional<std::string> WindowCreationStep(Session& s, int order) {
       break;
     case 6:  // TFormAktiv
       StartActivitiesWindow(s);
+      break;
+    case 8:  // TFormInfotext
+      LoadAdviceTexts(s);
       break;
     case 12:  // TFormInst: comes late, so its first recalculation sees what the earlier
               // windows set up.

@@ -33,16 +33,6 @@ bool IsDecimalNumber(std::string_view s) {
   return i == n;
 }
 
-// The exact decimal digits of x with the given number of decimals (locale-free).
-std::string ExactFixed(double x, int decimals) {
-  std::string buf(static_cast<std::size_t>(decimals) + 330, '\0');
-  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed,
-                         decimals);
-  if (r.ec != std::errc()) return std::string();
-  buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
-  return buf;
-}
-
 bool AllZeroDigits(std::string_view s) {
   for (char c : s) {
     if (IsDigit(c) && c != '0') return false;
@@ -50,39 +40,66 @@ bool AllZeroDigits(std::string_view s) {
   return true;
 }
 
-// |x| rounded to d decimals, halves away from zero, as digits with "." (no sign).
+// |x| rounded to d decimals as digits with "." (no sign). The value is first taken to 15
+// significant digits, the precision a double carries, so that a computed 3.045 (stored as
+// 3.04499999...) rounds as the decimal it stands for; halves then go away from zero.
 std::string RoundedAbs(double ax, int d) {
-  // glibc/libstdc++ give exact digits; only an exact tie needs our own rule.
-  constexpr int kExtra = 80;
-  std::string wide = ExactFixed(ax, d + kExtra);
-  const std::size_t dot = wide.find('.');
-  const std::size_t tiePos = dot + static_cast<std::size_t>(d) + 1;
-  bool tie = false;
-  if (dot != std::string::npos && tiePos < wide.size() && wide[tiePos] == '5') {
-    tie = AllZeroDigits(std::string_view(wide).substr(tiePos + 1));
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+  const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = sci.find('e');
+  std::string digits;  // the 15 significant digits
+  digits.reserve(16);
+  for (std::size_t i = 0; i < e; ++i) {
+    if (IsDigit(sci[i])) digits.push_back(sci[i]);
   }
-  if (!tie) return ExactFixed(ax, d);
-  // Truncate after d decimals and add one unit in the last place.
-  std::string t = wide.substr(0, d == 0 ? dot : dot + static_cast<std::size_t>(d) + 1);
-  int i = static_cast<int>(t.size()) - 1;
-  for (; i >= 0; --i) {
-    if (t[i] == '.') continue;
-    if (t[i] == '9') {
-      t[i] = '0';
-    } else {
-      ++t[i];
-      break;
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                  exponent);
+  // digits[0] stands for 10^exponent; keep the digits down to 10^-d.
+  const int keep = exponent + 1 + d;
+  if (keep < 0) digits.assign(1, '0');
+  if (keep >= 0 && keep < static_cast<int>(digits.size())) {
+    const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+    digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+      int i = keep - 1;
+      for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) {
+        digits[static_cast<std::size_t>(i)] = '0';
+      }
+      if (i >= 0) {
+        ++digits[static_cast<std::size_t>(i)];
+      } else {
+        digits.insert(digits.begin(), '1');
+        ++exponent;
+      }
     }
   }
-  if (i < 0) t.insert(t.begin(), '1');
-  return t;
+  // Place the decimal point: integer digits are exponent + 1 (at least one "0").
+  std::string out;
+  const int intDigits = exponent + 1;
+  auto digitAt = [&](int pos) -> char {  // pos 0 = digits[0] (10^exponent)
+    return (keep >= 0 && pos >= 0 && pos < static_cast<int>(digits.size()))
+               ? digits[static_cast<std::size_t>(pos)]
+               : '0';
+  };
+  if (intDigits <= 0) {
+    out = "0";
+  } else {
+    for (int i = 0; i < intDigits; ++i) out.push_back(digitAt(i));
+  }
+  if (d > 0) {
+    out.push_back('.');
+    for (int k = 1; k <= d; ++k) out.push_back(digitAt(intDigits - 1 + k));
+  }
+  return out;
 }
 
 std::string FormatDecimals(double x, int d) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
   if (d < 0) d = 0;
-  std::string digits = RoundedAbs(std::fabs(x), d);
+  std::string digits = x == 0.0 ? RoundedAbs(0.0, d) : RoundedAbs(std::fabs(x), d);
   if (std::signbit(x) && !AllZeroDigits(digits)) digits.insert(digits.begin(), '-');
   return digits;
 }

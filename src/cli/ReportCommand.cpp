@@ -1,0 +1,72 @@
+// nutrival-cli report: the report lines of a saved calculation, as the report window
+// composes them, each section headed by its title.
+
+#include <iostream>
+
+#include "cli/Cli.h"
+#include "cli/StartedSession.h"
+#include "files/CalculationFiles.h"
+#include "reports/ReportComposer.h"
+#include "text/Text.h"
+
+namespace nv::cli {
+
+int RunReport(const GlobalOptions& options, const Args& args) {
+  const char* usage =
+      "usage: report FILE.dkal [--scope meal|day|all] [--day 1-7] [--meal 1-4] "
+      "[--detail 0-3] [--price] [--no-bars] [--no-energy] [--compressed]";
+  // The report window's start state: current meal, full detail, bars and energy line.
+  TReportOptions report;
+  int day = 1, meal = 1;
+  std::string file;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--scope" && hasValue) {
+      const std::string v = args[++i];
+      if (v == "meal") {
+        report.Scope = TReportScope::CurrentMeal;
+      } else if (v == "day") {
+        report.Scope = TReportScope::CurrentDay;
+      } else if (v == "all") {
+        report.Scope = TReportScope::AllDays;
+      } else {
+        return Fail("--scope takes meal, day or all, not '" + v + "'", 2);
+      }
+    } else if (a == "--day" && hasValue) {
+      if (!ReadNumberArg(args[++i], 1, kDays, day)) return Fail("--day takes 1 to 7", 2);
+    } else if (a == "--meal" && hasValue) {
+      if (!ReadNumberArg(args[++i], 1, kMeals, meal)) return Fail("--meal takes 1 to 4", 2);
+    } else if (a == "--detail" && hasValue) {
+      if (!ReadNumberArg(args[++i], 0, 3, report.DetailLevel)) {
+        return Fail("--detail takes 0 to 3", 2);
+      }
+    } else if (a == "--price") {
+      report.Price = true;
+    } else if (a == "--no-bars") {
+      report.Bars = false;
+    } else if (a == "--no-energy") {
+      report.Energy = false;
+    } else if (a == "--compressed") {
+      report.Compressed = true;
+    } else if (file.empty() && !a.empty() && a[0] != '-') {
+      file = a;
+    } else {
+      return Fail("unexpected argument '" + a + "'; " + usage, 2);
+    }
+  }
+  if (file.empty()) return Fail(usage, 2);
+
+  std::string error;
+  auto started = StartedSession::Start(options, &error);
+  if (!started) return Fail(error);
+  if (!started->LoadCalculation(file)) return 1;
+  Session& s = started->session();
+
+  TReportState state;
+  ComposeReport(ReportSource::Of(s), report, state, day - 1, meal - 1);
+  for (const std::string& line : ReportListing(state)) std::cout << ToUtf8(line) << "\n";
+  return 0;
+}
+
+}  // namespace nv::cli

@@ -1,0 +1,54 @@
+#include "cli/StartedSession.h"
+
+#include <iostream>
+
+#include "app/Recalculate.h"
+#include "app/Startup.h"
+#include "files/CalculationFiles.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv::cli {
+
+std::unique_ptr<StartedSession> StartedSession::Start(const GlobalOptions& options,
+                                                      std::string* error) {
+  std::unique_ptr<StartedSession> s(new StartedSession());
+  s->session_ = std::make_unique<Session>(s->dialogs_, s->sink_);
+  Session& session = *s->session_;
+  session.Dir = options.workdir;
+  session.DecimalSeparator = options.decimalSeparator;
+  if (!options.date.empty()) {
+    const std::string today = FromUtf8(options.date);
+    session.Today = [today] { return today; };
+  }
+  const auto failed = StartSession(session);
+  s->FlushMessages();
+  if (failed) {
+    if (error) *error = ToUtf8(*failed);
+    return nullptr;
+  }
+  return s;
+}
+
+void StartedSession::FlushMessages() {
+  for (; shown_ < dialogs_.messages.size(); ++shown_) {
+    std::cerr << "nutrival-cli: " << ToUtf8(dialogs_.messages[shown_]) << "\n";
+  }
+}
+
+bool StartedSession::LoadCalculation(const std::string& file) {
+  const LoadStatus status = LoadCalculationFile(*session_, file);
+  FlushMessages();
+  if (status != LoadStatus::Loaded) return false;
+  Recalculate(*session_);
+  return true;
+}
+
+bool ReadNumberArg(const std::string& text, int low, int high, int& out) {
+  std::int32_t v = 0;
+  if (!ParseInt(text, v) || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace nv::cli

@@ -1,0 +1,44 @@
+#pragma once
+// A session started in the working directory as the desktop program starts one, for the
+// commands that read the working directory's state. Dialogs answer Cancel; whatever the
+// start-up would have shown in a message box is printed to standard error.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/RefreshSink.h"
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "cli/Cli.h"
+
+namespace nv::cli {
+
+class StartedSession {
+ public:
+  // nullptr and a UTF-8 message when the start-up fails.
+  static std::unique_ptr<StartedSession> Start(const GlobalOptions& options, std::string* error);
+
+  Session& session() { return *session_; }
+  ScriptedDialogs& dialogs() { return dialogs_; }
+  // Prints the messages recorded since the last call to standard error.
+  void FlushMessages();
+  // Marks the messages recorded so far as dealt with.
+  void DropMessages() { shown_ = dialogs_.messages.size(); }
+
+  // Loads a saved calculation as "Hämta beräkning" does, without the dialog; its messages
+  // go to standard error. False when it was not loaded.
+  bool LoadCalculation(const std::string& file);
+
+ private:
+  StartedSession() = default;
+  ScriptedDialogs dialogs_;
+  RefreshSink sink_;
+  std::unique_ptr<Session> session_;
+  std::size_t shown_ = 0;
+};
+
+// Reads a whole number in [low, high]; false when the text is not one.
+bool ReadNumberArg(const std::string& text, int low, int high, int& out);
+
+}  // namespace nv::cli

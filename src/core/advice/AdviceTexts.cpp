@@ -1,0 +1,93 @@
+#include "advice/AdviceTexts.h"
+
+#include "app/Session.h"
+#include "app/WorkingFiles.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+const std::string kAdviceWindowCaption = "Goda råd"_w;
+const std::string kAdviceEditorCaption = "Klicka på SPARA INFOTEXTER när du ändrat texterna!"_w;
+const std::string kAdviceSaveButton = "Spara infotexter";
+const std::string kAdvicePrintButton = "Till skrivare";
+
+std::string AdviceTag(int k) {
+  return "M" + std::to_string(k) + " ";
+}
+
+bool HasAdviceTag(std::string_view line, int k) {
+  const std::string tag = AdviceTag(k);
+  return line.substr(0, tag.size()) == tag;
+}
+
+TAdviceEditorTexts SplitAdviceLines(const std::vector<std::string>& adviceLines) {
+  TAdviceEditorTexts boxes;
+  for (int k = 1; k <= kAdviceTextCount; ++k) {
+    const std::size_t tagLength = AdviceTag(k).size();
+    for (const std::string& line : adviceLines) {
+      if (HasAdviceTag(line, k)) boxes[k - 1].push_back(line.substr(tagLength));
+    }
+  }
+  return boxes;
+}
+
+std::vector<std::string> JoinAdviceTexts(const TAdviceEditorTexts& boxes) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= kAdviceTextCount; ++k) {
+    const std::string tag = AdviceTag(k);
+    for (const std::string& text : boxes[k - 1]) {
+      if (text.empty()) break;  // lines after a box's first empty line are not kept
+      lines.push_back(tag + text);
+    }
+  }
+  return lines;
+}
+
+void LoadAdviceTexts(Session& s) {
+  const auto path = s.File(kAdviceFileName);
+  auto lines = ReadAllLines(path);
+  if (!lines) {
+    s.AdviceLines.clear();
+    s.AdviceEditorTexts = TAdviceEditorTexts{};
+    s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.string()) +
+                 "). Programmet fortsätter utan tips-texter."_w);
+    return;
+  }
+  s.AdviceLines = std::move(*lines);
+  s.AdviceEditorTexts = SplitAdviceLines(s.AdviceLines);
+}
+
+bool SaveAdviceTexts(Session& s) {
+  s.AdviceLines = JoinAdviceTexts(s.AdviceEditorTexts);
+  if (SaveLines(s.File(kAdviceFileName), s.AdviceLines)) {
+    s.Ui.Message("Kan ej spara tips-texterna");
+    return false;
+  }
+  return true;
+}
+
+bool OpenAdviceEditor(Session& s) {
+  const auto typed = s.Ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
+  if (!typed) return false;
+  if (PasswordMatches(*typed, kAdvicePassword)) return true;
+  s.Ui.Message("Fel lösenord!"_w);
+  return false;
+}
+
+const std::array<std::string, kAdviceTextCount>& AdviceEditorCaptions() {
+  static const std::array<std::string, kAdviceTextCount> captions = {
+      "Energi mkt låg"_w,   "Energi låg"_w,   "Energi bra",  "Energi hög"_w,
+      "Protein mkt lågt"_w, "Protein lågt"_w, "Protein bra", "Protein högt"_w,
+      "Fett mkt lågt"_w,    "Fett lågt"_w,    "Fett bra",    "Fett högt"_w,
+      "Kolh mkt lågt"_w,    "Kolh lågt"_w,    "Kolh bra",    "Kolh högt"_w,
+      "Fiber mkt lågt"_w,   "Fiber lågt"_w,   "Fiber bra",   "Fiber högt"_w,
+      "C mkt lågt"_w,       "C lågt"_w,       "C bra",       "C högt"_w,
+      "Järn mkt lågt"_w,    "Järn lågt"_w,    "Järn bra"_w,  "Järn högt"_w,
+      "Kalc mkt lågt"_w,    "Kalc lågt"_w,    "Kalc bra",    "Kalc högt"_w};
+  return captions;
+}
+
+}  // namespace nv

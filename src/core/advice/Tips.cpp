@@ -1,0 +1,75 @@
+#include "advice/Tips.h"
+
+#include <array>
+
+#include "advice/AdviceTexts.h"
+#include "app/Session.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+struct TTipTopic {
+  int shown;   // nutrient whose amount and percentage are shown
+  int tested;  // nutrient whose percentage picks the band
+  std::string_view header;
+  std::string_view unitText;
+  int firstTag;  // tag of the lowest band; the next three follow
+};
+
+const std::array<TTipTopic, 8> kTopics = {{
+    {nutrient::EnergyKcal, nutrient::EnergyKj, "kcal (", " kcal = ", 1},
+    {nutrient::Protein, nutrient::Protein, "Protein (", " g = ", 5},
+    {nutrient::Fat, nutrient::Fat, "Fett (", " g = ", 9},
+    {nutrient::Carbohydrate, nutrient::Carbohydrate, "Kolhydrat (", " g = ", 13},
+    {nutrient::Fibre, nutrient::Fibre, "Fiber (", " g = ", 17},
+    {nutrient::VitaminC, nutrient::VitaminC, "C-vitamin (", " g = ", 21},
+    {nutrient::Iron, nutrient::Iron, "Järn ("_wv, " g = ", 25},
+    {nutrient::Calcium, nutrient::Calcium, "Kalcium (", " g = ", 29},
+}};
+
+int Band(double percent) {
+  if (percent >= kTipBandHigh) return 3;
+  if (percent >= kTipBandGood) return 2;
+  if (percent >= kTipBandLow) return 1;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
+                                  const std::vector<std::string>& adviceLines) {
+  std::vector<std::string> out;
+  out.push_back("OBS! TIPSEN FÖRUTSÄTTER ATT DU ANGETT ALLT DU ÄTIT UNDER DAGEN."_w);
+  out.emplace_back();
+  if (day < 0 || day >= kDays) return out;
+  const NutrientValues& sum = totals.DaySum[day];
+  const NutrientValues& percent = totals.DayPercent[day];
+  for (const TTipTopic& topic : kTopics) {
+    out.push_back(std::string(topic.header) + Whole(sum[Slot(topic.shown)]) +
+                  std::string(topic.unitText) + Whole(percent[Slot(topic.shown)]) +
+                  "% av dagsbehovet)");
+    const int tag = topic.firstTag + Band(percent[Slot(topic.tested)]);
+    const std::size_t tagLength = AdviceTag(tag).size();
+    for (const std::string& line : adviceLines) {
+      if (HasAdviceTag(line, tag)) out.push_back(line.substr(tagLength));
+    }
+    out.emplace_back();
+  }
+  return out;
+}
+
+std::vector<std::string> ComputeTips(const Session& s) {
+  return TipsText(s.Totals(), s.Pos.CurrentDay, s.AdviceLines);
+}
+
+std::optional<std::vector<std::string>> MatTips(Session& s) {
+  if (s.Totals().PeriodAverage[Slot(nutrient::EnergyKj)] >= 10.0) return ComputeTips(s);
+  s.Ui.Message("När du har fyllt i vad du ätit visas här goda råd om maten."_w);
+  return std::nullopt;
+}
+
+}  // namespace nv

@@ -1,0 +1,31 @@
+#pragma once
+// The written advice on the current day: eight key nutrients with the day's amount and
+// per cent of the requirement, each followed by the advice text of the band its
+// percentage falls in (below 25, 25 to 85, 85 to 115, 115 and above).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/NutrientTotals.h"
+
+namespace nv {
+class Session;
+
+// The band limits, the same for all eight nutrients.
+inline constexpr double kTipBandLow = 25.0;
+inline constexpr double kTipBandGood = 85.0;
+inline constexpr double kTipBandHigh = 115.0;
+
+// The advice text for one day: one entry per line of the advice window.
+std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
+                                  const std::vector<std::string>& adviceLines);
+
+// ComputeTips: the advice for the session's current day.
+std::vector<std::string> ComputeTips(const Session& session);
+
+// "MatTips": the advice when the period holds food (energy average of 10 kJ or more);
+// otherwise the message that food must be entered first, and nullopt.
+std::optional<std::vector<std::string>> MatTips(Session& session);
+
+}  // namespace nv

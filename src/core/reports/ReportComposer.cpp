@@ -1,0 +1,454 @@
+#include "reports/ReportComposer.h"
+
+#include <utility>
+
+#include "app/Session.h"
+#include "reports/BarLine.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+const std::array<std::string, kDays> ReportDayLabels = {"Dag 1", "Dag 2", "Dag 3", "Dag 4",
+                                                        "Dag 5", "Dag 6", "Dag 7"};
+const std::array<std::string, kMeals> ReportMealLabels = {"Frukost  ", "Lunch    ", "Middag   ",
+                                                          "Mellanmål"_w};
+const std::string kPeriodSectionTitle = "Sammanställning"_w;
+
+namespace {
+
+constexpr std::size_t kLeadWidth = 50;
+constexpr std::size_t kCellsPerLine = 6;
+const std::string kLeadBlanks(kLeadWidth, ' ');
+const std::string kMissingValueCell = "      -";
+const std::string kScaleLine =
+    "                                50%           100%          150%       %av rek.     Rek.";
+const std::string kFoodListHeadingPrice =
+    "Livsmedel                                             Gram      kr      kgpris";
+const std::string kFoodListHeading =
+    "Livsmedel                                          Antal  Sort     Gram";
+
+// A food name in a column of the given width. A name that begins with "!" would be taken
+// for a bar line by the drawing; it is written one blank to the right, cut one character
+// shorter, so the columns after it stay in place.
+std::string NameField(std::string_view name, std::size_t width) {
+  if (!name.empty() && name.front() == '!') return PadRight(" " + Cut(name, width - 1), width);
+  return PadRight(Cut(name, width), width);
+}
+
+// Pieces per unit of the row: grams / unit weight when the unit weighs more than 0.9 g.
+double Count(const TMealRow& row) {
+  return row.UnitGrams > 0.9 ? static_cast<double>(row.Grams) / row.UnitGrams : 0.0;
+}
+
+double RowPrice(const TMealRow& row) {
+  return static_cast<double>(row.PricePerKg) * row.Grams / 1000.0;
+}
+
+bool HasPrice(const TMealRow& row) {
+  return RowPrice(row) > 0.01 && row.PricePerKg > 0.01;
+}
+
+// The unit of a bar line: LabelName after its first blank, " " when it has none.
+std::string BarUnit(const TNutrientInfo& info) {
+  const std::size_t blank = info.LabelName.find(' ');
+  if (blank == std::string::npos) return " ";
+  return info.LabelName.substr(blank + 1);
+}
+
+void AppendCells(std::string& line, const std::vector<std::string>& cells, std::size_t from) {
+  for (std::size_t i = from; i < cells.size() && i < from + kCellsPerLine; ++i) line += cells[i];
+}
+
+}  // namespace
+
+std::string Cell(std::string_view s) {
+  return PadLeft(s, 7);
+}
+
+ReportSource ReportSource::Of(const Session& s) {
+  return ReportSource{s.Plan,     s.Totals(),  s.Catalogue,       s.Norm,
+                      s.Settings, s.Selection, s.DecimalSeparator};
+}
+
+ReportComposer::ReportComposer(const ReportSource& source, const TReportOptions& options,
+                               TReportState& state)
+    : src_(source), options_(options), state_(state) {
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    if (src_.Selection.Selected[static_cast<std::size_t>(n)]) selected_.push_back(n);
+  }
+}
+
+// --- line writing -------------------------------------------------------------------------
+
+void ReportComposer::BeginBlock() {
+  state_.Lines.WriteHeadings();
+  state_.Lines.ClearFrom(state_.NextReportRow);
+}
+
+void ReportComposer::Line(std::string text, std::string_view title) {
+  // Only bar lines may begin with "!"; any other text that does is moved one blank right.
+  if (IsBarLine(text)) text.insert(text.begin(), ' ');
+  state_.Lines.SetCell(0, state_.NextReportRow, std::move(text));
+  state_.Lines.SetCell(1, state_.NextReportRow, std::string(title));
+  ++state_.NextReportRow;
+}
+
+void ReportComposer::RecordFirstTitle(std::string_view title) {
+  if (!state_.FirstTitlePending) return;
+  state_.FirstSectionTitle = std::string(title);
+  state_.FirstTitlePending = false;
+}
+
+std::string ReportComposer::ValueCell(int nutrient, double value) const {
+  return Cell(Fixed(value, 0, src_.Catalogue[static_cast<std::size_t>(nutrient)].Decimals));
+}
+
+// The heading and sum form: the leading text padded to 50 and six cells per line; lines
+// go on until the scan of the nutrients has passed 65, so six selected nutrients of which
+// the last is below 65 leave one more line of only 50 blanks.
+void ReportComposer::ColumnLines(std::string leadingText, const std::vector<std::string>& cells,
+                                 std::string_view title) {
+  const std::size_t n = cells.size();
+  std::size_t lines = n == 0 ? 1 : (n + kCellsPerLine - 1) / kCellsPerLine;
+  if (n > 0 && n % kCellsPerLine == 0 && selected_.back() < kLastNutrient) ++lines;
+  for (std::size_t l = 0; l < lines; ++l) {
+    std::string line = l == 0 ? PadRight(leadingText, kLeadWidth) : kLeadBlanks;
+    AppendCells(line, cells, l * kCellsPerLine);
+    Line(std::move(line), title);
+  }
+}
+
+void ReportComposer::SumLines(std::string leadingText, const NutrientValues& values,
+                              std::string_view title) {
+  std::vector<std::string> cells;
+  cells.reserve(selected_.size());
+  for (int n : selected_) cells.push_back(ValueCell(n, values[static_cast<std::size_t>(Slot(n))]));
+  ColumnLines(std::move(leadingText), cells, title);
+}
+
+// --- blocks -------------------------------------------------------------------------------
+
+void ReportComposer::AppendNutrientHeading(std::string_view leadingText, std::string_view title) {
+  BeginBlock();
+  RecordFirstTitle(title);
+  std::vector<std::string> cells;
+  cells.reserve(selected_.size());
+  for (int n : selected_)
+    cells.push_back(Cell(src_.Catalogue[static_cast<std::size_t>(n)].ShortName));
+  ColumnLines(std::string(leadingText), cells, title);
+  Line({}, title);
+}
+
+void ReportComposer::AppendFoodNutrientLines(int day, int meal, std::string_view title) {
+  BeginBlock();
+  for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+    const TMealRow& row = src_.Plan.Row(day, meal, r);
+    if (row.Code == kEmptyCode) continue;
+    std::vector<std::string> cells;
+    cells.reserve(selected_.size());
+    for (int n : selected_) {
+      const float per100 = row.Per100g[static_cast<std::size_t>(Slot(n))];
+      if (per100 < -0.1) {
+        cells.push_back(kMissingValueCell);
+      } else {
+        const double amount = static_cast<double>(per100) * row.Grams / 100.0;
+        cells.push_back(Fixed(amount, 7, src_.Catalogue[static_cast<std::size_t>(n)].Decimals));
+      }
+    }
+    std::string first = NameField(row.Name, kLeadWidth);
+    AppendCells(first, cells, 0);
+    Line(std::move(first), title);
+
+    const double count = options_.Price ? 0.0 : Count(row);
+    std::string description = count > 0.01 ? Fixed(count, 0, 2) + " " + row.Unit + " = " +
+                                                 Fixed(row.Grams, 0, 0) + " gram"
+                                           : Fixed(row.Grams, 0, 0) + " gram";
+    if (options_.Price && HasPrice(row)) {
+      description = PadRight(description, 21) + Money(RowPrice(row), src_.DecimalSeparator) +
+                    " kr   (" + Money(row.PricePerKg, src_.DecimalSeparator) + " kr/kg)";
+    }
+    std::string second = PadRight(description, kLeadWidth);
+    AppendCells(second, cells, kCellsPerLine);
+    Line(std::move(second), title);
+
+    for (std::size_t i = 2 * kCellsPerLine; i < cells.size(); i += kCellsPerLine) {
+      std::string more = kLeadBlanks;
+      AppendCells(more, cells, i);
+      Line(std::move(more), title);
+    }
+    Line({}, title);
+  }
+}
+
+void ReportComposer::AppendMealSummary(int day, int meal, std::string_view title) {
+  BeginBlock();
+  const TNutrientTotals& t = src_.Totals;
+  std::string lead = "* Summa *";
+  if (options_.Price) lead += std::string(12, ' ') + Fixed(t.MealPrice[day][meal], 0, 2) + " kr";
+  SumLines(std::move(lead), t.MealSum[day][meal], title);
+  Line({}, title);
+  AppendBarSection(ReportMealLabels[meal], Amounts::Meal, day, meal, title);
+  AppendEnergyLine(t.MealEnergy[day][meal], title);
+  AppendPieEntry(t.MealEnergy[day][meal], title);
+}
+
+void ReportComposer::AppendMealFoodList(int day, int meal, std::string_view title) {
+  BeginBlock();
+  RecordFirstTitle(title);
+  const TNutrientTotals& t = src_.Totals;
+  const char sep = src_.DecimalSeparator;
+  Line(options_.Price ? kFoodListHeadingPrice : kFoodListHeading, title);
+  Line({}, title);
+  for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+    const TMealRow& row = src_.Plan.Row(day, meal, r);
+    if (row.Code == kEmptyCode) continue;
+    std::string line = NameField(row.Name, kLeadWidth);
+    if (options_.Price) {
+      line += Fixed(row.Grams, 6, 0);
+      if (HasPrice(row)) {
+        line += "      " + Money(RowPrice(row), sep) + "      " + Money(row.PricePerKg, sep);
+      }
+    } else {
+      const double count = Count(row);
+      line += Fixed(count, 5, 2) + "  ";
+      line += count > 0.01 ? PadRight(row.Unit, 9) : std::string(9, ' ');
+      line += Fixed(row.Grams, 6, 0);
+    }
+    Line(std::move(line), title);
+  }
+  if (options_.Price) {
+    Line({}, title);
+    Line("Pris: " + Fixed(t.MealPrice[day][meal], 0, 2) + " kr", title);
+  }
+  Line({}, title);
+  AppendBarSection(ReportMealLabels[meal], Amounts::Meal, day, meal, title);
+  AppendEnergyLine(t.MealEnergy[day][meal], title);
+  AppendPieEntry(t.MealEnergy[day][meal], title);
+}
+
+void ReportComposer::AppendMealSumLines(int day, std::string_view title) {
+  BeginBlock();
+  const TNutrientTotals& t = src_.Totals;
+  for (int m = 0; m < kMeals; ++m) {
+    if (!(t.MealSum[day][m][Slot(nutrient::EnergyKj)] >= 1.0)) continue;
+    std::string lead = ReportMealLabels[m];
+    if (options_.Price) lead += "      " + Fixed(t.MealPrice[day][m], 0, 2) + " kr";
+    SumLines(std::move(lead), t.MealSum[day][m], title);
+    Line({}, title);
+  }
+}
+
+void ReportComposer::AppendDaySummary(int day, TDaySummaryMode mode) {
+  BeginBlock();
+  const TNutrientTotals& t = src_.Totals;
+  if (!(t.DaySum[day][Slot(nutrient::EnergyKj)] >= 1.0)) return;
+  const std::string& title = ReportDayLabels[day];
+  if (mode == TDaySummaryMode::Utforlig) {
+    std::string lead = "Summa";
+    if (options_.Price) lead += std::string(10, ' ') + Fixed(t.DayPrice[day], 0, 2) + " kr";
+    SumLines(std::move(lead), t.DaySum[day], title);
+    Line({}, title);
+  }
+  AppendBarSection(ReportDayLabels[day], Amounts::Day, day, 0, title);
+  AppendEnergyLine(t.DayEnergy[day], title);
+  AppendPieEntry(t.DayEnergy[day], title);
+}
+
+void ReportComposer::AppendDaySumLines(std::string_view title) {
+  BeginBlock();
+  const TNutrientTotals& t = src_.Totals;
+  for (int d = 0; d < kDays; ++d) {
+    if (!(t.DaySum[d][Slot(nutrient::EnergyKj)] >= 0.5)) continue;
+    std::string lead = ReportDayLabels[d];
+    if (options_.Price) lead += std::string(11, ' ') + Fixed(t.DayPrice[d], 0, 2) + " kr";
+    SumLines(std::move(lead), t.DaySum[d], title);
+    Line({}, title);
+  }
+}
+
+void ReportComposer::AppendPeriodSummary(std::string_view title) {
+  BeginBlock();
+  const TNutrientTotals& t = src_.Totals;
+  if (!(t.PeriodAverage[Slot(nutrient::EnergyKj)] >= 1.0)) return;
+  std::string lead = "Medelvärde"_w;
+  if (options_.Price) lead += std::string(6, ' ') + Fixed(t.AverageDayPrice, 0, 2) + " kr";
+  SumLines(std::move(lead), t.PeriodAverage, title);
+  Line({}, title);
+  AppendBarSection("Perioden", Amounts::Period, 0, 0, title);
+  AppendEnergyLine(t.PeriodEnergy, title);
+  AppendPieEntry(t.PeriodEnergy, title);
+}
+
+void ReportComposer::AppendCompressedDay(int day) {
+  BeginBlock();
+  const std::string& title = ReportDayLabels[day];
+  RecordFirstTitle(title);
+  const TNutrientTotals& t = src_.Totals;
+  for (int m = 0; m < kMeals; ++m) {
+    if (!(t.MealSum[day][m][Slot(nutrient::EnergyKj)] > 1.0)) continue;
+    Line("*** " + ReportMealLabels[m] + " ***", title);
+    for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+      const TMealRow& row = src_.Plan.Row(day, m, r);
+      if (row.Name.empty()) continue;
+      std::string name = !row.Name.empty() && row.Name.front() == '!' ? " " + row.Name : row.Name;
+      std::string line = Cut(name + std::string(57, ' '), 62);
+      line += Fixed(Count(row), 8, 1) + "  ";
+      line += PadRight(Cut(row.Unit, 8), 8);
+      line += Fixed(row.Grams, 6, 0) + " gram";
+      Line(std::move(line), title);
+    }
+    Line({}, title);
+  }
+  AppendDaySummary(day, TDaySummaryMode::Komprimerad);
+}
+
+// --- parts of the summaries -----------------------------------------------------------------
+
+std::string ReportComposer::BarLine(int nutrient, Amounts amounts, int day, int meal) const {
+  const TNutrientTotals& t = src_.Totals;
+  const auto slot = static_cast<std::size_t>(Slot(nutrient));
+  const TNutrientInfo& info = src_.Catalogue[static_cast<std::size_t>(nutrient)];
+  const double requirement = src_.Norm.Requirement[slot];
+  double amount = 0.0;
+  std::string percent, reference;
+  switch (amounts) {
+    case Amounts::Meal: {
+      amount = t.MealSum[day][meal][slot];
+      const double share = src_.Settings.MealShare[static_cast<std::size_t>(meal)];
+      if (share > 0.001) {
+        percent = Fixed(t.MealPercent[day][meal][slot] / share, 0, 0);
+        reference = Fixed(requirement * share, 0, 0);
+      } else {
+        percent = reference = " ";
+      }
+      break;
+    }
+    case Amounts::Day:
+      amount = t.DaySum[day][slot];
+      percent = Fixed(t.DayPercent[day][slot], 0, 0);
+      reference = Fixed(requirement, 0, 0);
+      break;
+    case Amounts::Period:
+      amount = t.PeriodAverage[slot];
+      percent = Fixed(t.PeriodPercent[slot], 0, 0);
+      reference = Fixed(requirement, 0, 0);
+      break;
+  }
+  return "!" + info.ShortName + " " + Fixed(amount, 0, info.Decimals) + " " + BarUnit(info) + " ?" +
+         percent + "&" + reference + "@";
+}
+
+void ReportComposer::AppendBarSection(std::string_view label, Amounts amounts, int day, int meal,
+                                      std::string_view title) {
+  if (!options_.Bars) return;
+  BeginBlock();
+  Line({}, title);
+  Line({}, title);
+  Line(src_.Norm.PersonText + "    " + std::string(label), title);
+  Line({}, title);
+  Line(kScaleLine, title);
+  Line({}, title);
+  for (int n : selected_) {
+    // Written past Line(), which guards plain lines against the marker.
+    state_.Lines.SetCell(0, state_.NextReportRow, BarLine(n, amounts, day, meal));
+    state_.Lines.SetCell(1, state_.NextReportRow, std::string(title));
+    ++state_.NextReportRow;
+  }
+}
+
+void ReportComposer::AppendEnergyLine(const TEnergyShares& e, std::string_view title) {
+  if (!options_.Energy) return;
+  BeginBlock();
+  Line({}, title);
+  std::string line = "Energifördelning: Protein "_w + Fixed(e.Protein, 3, 0) + "%" + "   Fett " +
+                     Fixed(e.Fat, 3, 0) + "%" + "     Kolhydrat " + Fixed(e.Carbohydrate, 3, 0) +
+                     "%";
+  if (e.Alcohol > 1.0) line += "     Alkohol " + Fixed(e.Alcohol, 3, 0) + "%";
+  Line(std::move(line), title);
+}
+
+void ReportComposer::AppendPieEntry(const TEnergyShares& shares, std::string_view title) {
+  state_.EnergyPieList.push_back(shares);
+  state_.EnergyPieSections.emplace_back(title);
+}
+
+// --- scope operations -----------------------------------------------------------------------
+
+void ReportComposer::ComposeMealReport(int day, int meal) {
+  const std::string title = ReportDayLabels[day] + " " + ReportMealLabels[meal];
+  if (options_.DetailLevel == kAllFoodsInDetail) {
+    AppendNutrientHeading("Livsmedel", title);
+    AppendFoodNutrientLines(day, meal, title);
+    AppendMealSummary(day, meal, title);
+  } else {
+    AppendMealFoodList(day, meal, title);
+  }
+}
+
+void ReportComposer::ComposeDaySection(int day) {
+  const std::string& title = ReportDayLabels[day];
+  AppendNutrientHeading("   ", title);
+  AppendMealSumLines(day, title);
+  AppendDaySummary(day, TDaySummaryMode::Utforlig);
+}
+
+void ReportComposer::ComposeDayReport(int day) {
+  if (options_.DetailLevel < kDaySumsOnly) {
+    for (int m = 0; m < kMeals; ++m) {
+      if (src_.Totals.MealSum[day][m][Slot(nutrient::EnergyKj)] > 1.0) ComposeMealReport(day, m);
+    }
+  }
+  ComposeDaySection(day);
+}
+
+void ReportComposer::ComposeCompressedDay(int day) {
+  AppendCompressedDay(day);
+}
+
+void ReportComposer::ComposePeriodSection() {
+  AppendNutrientHeading("   ", kPeriodSectionTitle);
+  AppendDaySumLines(kPeriodSectionTitle);
+  AppendPeriodSummary(kPeriodSectionTitle);
+}
+
+void ReportComposer::ComposeAllDaysReport() {
+  if (options_.DetailLevel < kPeriodSumOnly) {
+    for (int d = 0; d < kDays; ++d) {
+      if (src_.Totals.DaySum[d][Slot(nutrient::EnergyKj)] > 0.5) ComposeDayReport(d);
+    }
+  }
+  ComposePeriodSection();
+}
+
+void ComposeReport(const ReportSource& source, const TReportOptions& options, TReportState& state,
+                   int currentDay, int currentMeal) {
+  state.StartRun();
+  if (currentDay < 0 || currentDay >= kDays || currentMeal < 0 || currentMeal >= kMeals) return;
+  ReportComposer c(source, options, state);
+  switch (options.Scope) {
+    case TReportScope::CurrentMeal:
+      c.ComposeMealReport(currentDay, currentMeal);
+      break;
+    case TReportScope::CurrentDay:
+      if (options.Compressed) {
+        c.ComposeCompressedDay(currentDay);
+      } else {
+        c.ComposeDayReport(currentDay);
+      }
+      break;
+    case TReportScope::AllDays:
+      if (options.Compressed) {
+        for (int d = 0; d < kDays; ++d) {
+          if (source.Totals.DaySum[d][Slot(nutrient::EnergyKj)] > 0.5) c.ComposeCompressedDay(d);
+        }
+      } else {
+        c.ComposeAllDaysReport();
+      }
+      break;
+  }
+}
+
+}  // namespace nv

@@ -1,0 +1,98 @@
+#pragma once
+// Turns the diet plan and the last recalculation's results into report lines: the blocks
+// (headings, food lines, sums, bar sections, energy lines) and the operations that combine
+// them into a meal, a day, a compressed day or all days. Reads its inputs, changes nothing
+// but the report state it is given.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/NutrientTotals.h"
+#include "catalogue/NutrientCatalogue.h"
+#include "person/Records.h"
+#include "plan/DietPlan.h"
+#include "reports/ReportLines.h"
+#include "reports/ReportOptions.h"
+
+namespace nv {
+class Session;
+
+// Report-only labels: "Dag 1".."Dag 7" and the meal names padded to 9 characters.
+extern const std::array<std::string, kDays> ReportDayLabels;
+extern const std::array<std::string, kMeals> ReportMealLabels;
+
+// The section title of the period and the day summary's two modes.
+extern const std::string kPeriodSectionTitle;
+enum class TDaySummaryMode { Utforlig, Komprimerad };
+
+// Cell(s): s right-aligned in 7 characters (a longer text is left whole).
+std::string Cell(std::string_view s);
+
+// What the composition reads.
+struct ReportSource {
+  const TDietPlan& Plan;
+  const TNutrientTotals& Totals;
+  const NutrientCatalogue& Catalogue;
+  const TCurrentNorm& Norm;
+  const TCalcSettings& Settings;
+  const TNutrientSelection& Selection;
+  char DecimalSeparator;  // of Money
+
+  static ReportSource Of(const Session& session);
+};
+
+class ReportComposer {
+ public:
+  ReportComposer(const ReportSource& source, const TReportOptions& options, TReportState& state);
+
+  // Blocks. Each starts at NextReportRow, clears the table from there and leaves
+  // NextReportRow after its last line.
+  void AppendNutrientHeading(std::string_view leadingText, std::string_view title);
+  void AppendFoodNutrientLines(int day, int meal, std::string_view title);
+  void AppendMealSummary(int day, int meal, std::string_view title);
+  void AppendMealFoodList(int day, int meal, std::string_view title);
+  void AppendMealSumLines(int day, std::string_view title);
+  void AppendDaySummary(int day, TDaySummaryMode mode);
+  void AppendDaySumLines(std::string_view title);
+  void AppendPeriodSummary(std::string_view title);
+  void AppendCompressedDay(int day);
+
+  // Parts of the summary blocks.
+  enum class Amounts { Meal, Day, Period };
+  void AppendBarSection(std::string_view label, Amounts amounts, int day, int meal,
+                        std::string_view title);
+  void AppendEnergyLine(const TEnergyShares& shares, std::string_view title);
+  void AppendPieEntry(const TEnergyShares& shares, std::string_view title);
+
+  // Scope operations (days 0..6, meals 0..3).
+  void ComposeMealReport(int day, int meal);
+  void ComposeDaySection(int day);
+  void ComposeDayReport(int day);
+  void ComposeCompressedDay(int day);
+  void ComposePeriodSection();
+  void ComposeAllDaysReport();
+
+ private:
+  void BeginBlock();
+  void Line(std::string text, std::string_view title);
+  void ColumnLines(std::string leadingText, const std::vector<std::string>& cells,
+                   std::string_view title);
+  void SumLines(std::string leadingText, const NutrientValues& values, std::string_view title);
+  void RecordFirstTitle(std::string_view title);
+  std::string ValueCell(int nutrient, double value) const;
+  std::string BarLine(int nutrient, Amounts amounts, int day, int meal) const;
+
+  const ReportSource& src_;
+  const TReportOptions& options_;
+  TReportState& state_;
+  std::vector<int> selected_;  // the selected nutrient numbers, ascending
+};
+
+// The print run of the report window: starts the run and composes by scope, detail level
+// and the compressed option, for the given current day and meal.
+void ComposeReport(const ReportSource& source, const TReportOptions& options, TReportState& state,
+                   int currentDay, int currentMeal);
+
+}  // namespace nv

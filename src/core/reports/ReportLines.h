@@ -1,0 +1,80 @@
+#pragma once
+// The composed report as the report engine reads it: a table of text lines, each with the
+// title of its section, plus the energy distributions for the section footers' pies. Row 0
+// holds the column headings by which the engine finds its fields.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "analysis/NutrientTotals.h"
+
+namespace nv {
+
+// Two text columns, del1 (the line) and del2 (its section title). The table starts with
+// 3000 rows (row 0 and 2999 report lines) and grows when a long report needs more, so no
+// line of a report is ever lost.
+class ReportLines {
+ public:
+  static constexpr int kColumns = 2;
+  static constexpr int kInitialRows = 3000;
+
+  ReportLines();
+
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // The cell text; empty for a row or column outside the table.
+  const std::string& Cell(int column, int row) const;
+  // Writes a cell; the table grows to hold the row. Negative positions are ignored.
+  void SetCell(int column, int row, std::string text);
+  // Empties both cells of every row from row to the table's last row.
+  void ClearFrom(int row);
+  // Writes the column headings "del1" and "del2" into row 0.
+  void WriteHeadings();
+
+ private:
+  std::vector<std::array<std::string, kColumns>> rows_;
+  int used_ = 1;  // rows at and beyond this one are empty
+};
+
+// Everything a print run composes, living as long as the report window.
+struct TReportState {
+  ReportLines Lines;
+  std::int32_t NextReportRow = 1;  // where the next line goes
+  bool FirstTitlePending = true;
+  std::string FirstSectionTitle;
+  std::vector<TEnergyShares> EnergyPieList;    // one entry per section with a summary
+  std::vector<std::string> EnergyPieSections;  // the section title of each entry
+
+  // The start of a print run: counter to 1, title pending, no pie entries.
+  void StartRun();
+  // Records of the composed report: 0 .. RecordCount() - 1 (record 0 is always empty).
+  int RecordCount() const { return NextReportRow; }
+};
+
+// The pie entry for the footer of a section, read in order from position. A section
+// whose summary was skipped has no entry: it gets an empty pie (zero shares) and leaves
+// the entry to its own section, so no footer shows another section's pie.
+TEnergyShares TakePieEntry(const TReportState& state, std::size_t& position,
+                           std::string_view sectionTitle);
+
+// The report as plain text, as the engine's records print it: before the first record of
+// each section a line "== <section title> ==", then each record's line. Record 0 has no
+// title of its own and joins the first section.
+std::vector<std::string> ReportListing(const TReportState& state);
+
+// The declared data type of a report field.
+enum class TReportFieldType { Text, Integer, LongInteger, Double, Other };
+
+// A field value for the report engine: empty, a text, a whole number or a double.
+using TReportFieldValue = std::variant<std::monostate, std::string, std::int64_t, double>;
+
+// One field of one record: empty for record 0, a record beyond the table or an unknown
+// field name; otherwise the cell of the column whose heading equals the name, converted by
+// the type (a failed conversion gives an empty text).
+TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
+                                      std::string_view fieldName, TReportFieldType type);
+
+}  // namespace nv
