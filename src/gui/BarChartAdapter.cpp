@@ -38,9 +38,9 @@ BarChartAdapter::BarChartAdapter(QWidget* parent)
   chart_->setBackgroundRoundness(0);
   chart_->setMargins(QMargins(4, 2, 8, 2));
   chart_->layout()->setContentsMargins(0, 0, 0, 0);
-  QFont title = chart_->titleFont();
+  // The window's own font throughout: each further face or size is loaded at start.
+  QFont title = font();
   title.setBold(true);
-  title.setPointSizeF(9.5);
   chart_->setTitleFont(title);
 
   categories_ = new QBarCategoryAxis;
@@ -50,9 +50,7 @@ BarChartAdapter::BarChartAdapter(QWidget* parent)
   values_->setTickCount(5);
   values_->setMinorTickCount(1);
   values_->setLabelFormat("%.0f");
-  QFont small = values_->labelsFont();
-  small.setPointSizeF(8.0);
-  values_->setLabelsFont(small);
+  values_->setLabelsFont(font());
   values_->setGridLineColor(QColor(0xd8, 0xdd, 0xe3));
   values_->setMinorGridLineColor(QColor(0xee, 0xf0, 0xf3));
   chart_->addAxis(categories_, Qt::AlignLeft);
@@ -239,9 +237,7 @@ void BarChartAdapter::Flush() {
   }
   while (static_cast<int>(labelItems_.size()) < places) {
     auto* item = new QGraphicsSimpleTextItem(chart_);
-    QFont f = item->font();
-    f.setPointSizeF(8.0);
-    item->setFont(f);
+    item->setFont(font());
     item->setZValue(50);
     labelItems_.push_back(item);
   }

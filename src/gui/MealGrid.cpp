@@ -54,13 +54,6 @@ MealGrid::MealGrid(QWidget* parent) : QTableWidget(kRows - 1, kGridColumns, pare
   for (int w : kColumnWidths) width += w;
   setFixedWidth(width);
 
-  for (int r = 0; r < rowCount(); ++r) {
-    for (int c = 0; c < kGridColumns; ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-      setItem(r, c, item);
-    }
-  }
   connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
     if (row >= 0 && col >= 0) emit cellSelected(row + 1, col);
   });
@@ -71,9 +64,15 @@ void MealGrid::Show(const MealGridView& view) {
     const Rgb rgb = view.TextColour[static_cast<std::size_t>(r)];
     const QColor colour(rgb.r, rgb.g, rgb.b);
     for (int c = 0; c < kGridColumns; ++c) {
-      QTableWidgetItem* it = item(r - 1, c);
       const QString text =
           ToQ(view.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      QTableWidgetItem* it = item(r - 1, c);
+      if (!it) {
+        if (text.isEmpty()) continue;  // a cell gets its item when it first gets a text
+        it = new QTableWidgetItem;
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setItem(r - 1, c, it);
+      }
       if (it->text() != text) it->setText(text);
       if (it->foreground().color() != colour) it->setForeground(colour);
     }

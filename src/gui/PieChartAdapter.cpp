@@ -67,9 +67,8 @@ void PieChartAdapter::Flush() {
   dirty_ = false;
   // The chart gets its parts when it is first shown: most runs never show the pies.
   if (!series_) {
-    QFont title = chart_->titleFont();
+    QFont title = font();
     title.setBold(true);
-    title.setPointSizeF(9.0);
     chart_->setTitleFont(title);
     series_ = new QPieSeries;
     series_->setPieSize(0.62);
@@ -97,9 +96,7 @@ void PieChartAdapter::Flush() {
       slice->setLabelVisible(true);
       slice->setLabelPosition(QPieSlice::LabelOutside);
       slice->setLabelArmLengthFactor(0.12);
-      QFont f = slice->labelFont();
-      f.setPointSizeF(8.0);
-      slice->setLabelFont(f);
+      slice->setLabelFont(font());
     } else {
       if (slice->value() != s.value) slice->setValue(s.value);
       if (slice->label() != mark) slice->setLabel(mark);

@@ -58,7 +58,15 @@ TFormSalt::TFormSalt(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
   setObjectName("TFormSalt");
   setWindowTitle(QString::fromUtf8("Salt (NaCl) i förhållande till behovet"));
+  Refresh();
+}
 
+void TFormSalt::setVisible(bool visible) {
+  if (visible && !memo_) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormSalt::Build() {
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(10, 10, 10, 10);
   v->setSpacing(10);
@@ -71,9 +79,6 @@ TFormSalt::TFormSalt(Session& session, QWidget* parent)
   QPalette blue = memo_->palette();
   blue.setColor(QPalette::Text, Qt::blue);
   memo_->setPalette(blue);
-  memo_->setPlainText(
-      QString::fromUtf8("Kvinnor bör äta högst 6 gram salt per dag och män högst 7 gram.\n"
-                        "En ytterligare sänkning till 5-6 gram salt per dag är önskvärd."));
   const QFontMetrics fm(memo_->font());
   memo_->setFixedHeight(2 * fm.lineSpacing() + 2 * memo_->frameWidth() +
                         2 * static_cast<int>(memo_->document()->documentMargin()) + 2);
@@ -95,15 +100,19 @@ TFormSalt::TFormSalt(Session& session, QWidget* parent)
   AddScale(fixed[1], 2 * (kRowHeight + kRowGap), scales);
   v->addWidget(scales);
   setFixedSize(width + 20, sizeHint().height());
-
-  Refresh();
+  Apply();
 }
 
 void TFormSalt::Refresh() {
   const SaltView view = SaltOf(s_);
-  const QString text = ToQ(view.Lines[0]) + "\n" + ToQ(view.Lines[1]);
-  if (memo_->toPlainText() != text) memo_->setPlainText(text);
-  bar_->setValue(view.BarPosition);
+  text_ = ToQ(view.Lines[0]) + "\n" + ToQ(view.Lines[1]);
+  position_ = view.BarPosition;
+  if (memo_) Apply();
+}
+
+void TFormSalt::Apply() {
+  if (memo_->toPlainText() != text_) memo_->setPlainText(text_);
+  bar_->setValue(position_);
 }
 
 }  // namespace nv

@@ -20,6 +20,14 @@ TFormsiffror::TFormsiffror(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
   setObjectName("TFormsiffror");
   setWindowTitle(QString::fromUtf8("Klicka på en rad i måltiden för att se radens näring."));
+}
+
+void TFormsiffror::setVisible(bool visible) {
+  if (visible && !grid_) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormsiffror::Build() {
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   // Row 0 of the window's grid is the table's header; rows 1..99 are the table's rows.
@@ -38,29 +46,18 @@ TFormsiffror::TFormsiffror(Session& session, QWidget* parent)
   QFont small = grid_->font();
   small.setPixelSize(11);
   grid_->setFont(small);
-  QFont mono("Courier New");
-  mono.setStyleHint(QFont::TypeWriter);
-  mono.setPixelSize(12);
   int width = 2 * grid_->frameWidth() + 18;
   for (int c = 0; c < kNumbersColumns; ++c) {
     grid_->setColumnWidth(c, kColumnWidths[c]);
     grid_->setHorizontalHeaderItem(c, new QTableWidgetItem);
     width += kColumnWidths[c];
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-      auto* item = new QTableWidgetItem;
-      // The amounts are padded to a width; a fixed-pitch font keeps them in line.
-      if (c > 0) {
-        item->setFont(mono);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      }
-      grid_->setItem(r, c, item);
-    }
   }
   v->addWidget(grid_);
   resize(width, 420);
 }
 
 void TFormsiffror::Refresh() {
+  if (!grid_) return;  // refilled when it is shown
   const NumbersView view = NumbersOf(s_);
   for (int c = 0; c < kNumbersColumns; ++c) {
     const QString head = ToQ(view.Cells[0][static_cast<std::size_t>(c)]);
@@ -70,9 +67,27 @@ void TFormsiffror::Refresh() {
       const QString text =
           ToQ(view.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
       QTableWidgetItem* it = grid_->item(r - 1, c);
+      if (!it) {
+        if (text.isEmpty()) continue;  // cells get their items when they first get a text
+        it = NewItem(c);
+        grid_->setItem(r - 1, c, it);
+      }
       if (it->text() != text) it->setText(text);
     }
   }
+}
+
+QTableWidgetItem* TFormsiffror::NewItem(int col) const {
+  auto* item = new QTableWidgetItem;
+  // The amounts are padded to a width; a fixed-pitch font keeps them in line.
+  if (col > 0) {
+    QFont mono("Courier New");
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPixelSize(12);
+    item->setFont(mono);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  return item;
 }
 
 void TFormsiffror::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace nv {
 
@@ -19,12 +20,18 @@ class TFormsiffror : public QWidget {
   void Refresh();
   QTableWidget* grid() const { return grid_; }
 
+  void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The grid is made when the window is first shown: most runs never show it.
+  void Build();
+  QTableWidgetItem* NewItem(int col) const;
+
   Session& s_;
-  QTableWidget* grid_;
+  QTableWidget* grid_ = nullptr;
 };
 
 }  // namespace nv

@@ -107,7 +107,11 @@ class GuiRun {
     return g->visualRect(g->model()->index(row - 1, col)).center();
   }
 
-  QString CellText(int row, int col) const { return grid()->item(row - 1, col)->text(); }
+  // A cell that never held a text has no item.
+  QString CellText(int row, int col) const {
+    const QTableWidgetItem* it = grid()->item(row - 1, col);
+    return it ? it->text() : QString();
+  }
 
   // Types text into a cell as the user does: a click on the cell, the first key opens the
   // cell's editor, the rest goes into it, then Enter.
