@@ -32,17 +32,12 @@ Answer QtDialogs::Ask(std::string_view text, Buttons buttons) {
   QMessageBox::StandardButtons b = QMessageBox::Ok;
   if (buttons == Buttons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), ToQ(text), b,
-                  Parent());
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), ToQ(text), b, Parent());
   switch (box.exec()) {
-    case QMessageBox::Yes:
-      return Answer::Yes;
-    case QMessageBox::No:
-      return Answer::No;
-    case QMessageBox::Ok:
-      return Answer::Ok;
-    default:
-      return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
   }
 }
 
@@ -58,8 +53,8 @@ std::optional<std::string> QtDialogs::InputText(std::string_view caption, std::s
 std::optional<std::filesystem::path> QtDialogs::OpenFileName(std::string_view title,
                                                              std::string_view filter,
                                                              const std::filesystem::path& dir) {
-  const QString f = QFileDialog::getOpenFileName(
-      Parent(), ToQ(title), QString::fromStdString(dir.string()), QtFilter(filter));
+  const QString f = QFileDialog::getOpenFileName(Parent(), ToQ(title),
+                                                 QString::fromStdString(dir.string()), QtFilter(filter));
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
 }
@@ -70,9 +65,9 @@ std::optional<std::filesystem::path> QtDialogs::SaveFileName(std::string_view ti
                                                              bool askOverwrite) {
   QFileDialog::Options options;
   if (!askOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-  const QString f =
-      QFileDialog::getSaveFileName(Parent(), ToQ(title), QString::fromStdString(dir.string()),
-                                   QtFilter(filter), nullptr, options);
+  const QString f = QFileDialog::getSaveFileName(Parent(), ToQ(title),
+                                                 QString::fromStdString(dir.string()),
+                                                 QtFilter(filter), nullptr, options);
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
 }

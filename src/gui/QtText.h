@@ -9,11 +9,7 @@
 
 namespace nv {
 
-inline QString ToQ(std::string_view cp1252) {
-  return QString::fromStdString(ToUtf8(cp1252));
-}
-inline std::string FromQ(const QString& text) {
-  return FromUtf8(text.toStdString());
-}
+inline QString ToQ(std::string_view cp1252) { return QString::fromStdString(ToUtf8(cp1252)); }
+inline std::string FromQ(const QString& text) { return FromUtf8(text.toStdString()); }
 
 }  // namespace nv

@@ -4,8 +4,7 @@
 
 namespace nv {
 
-TFormAktiv::TFormAktiv(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+TFormAktiv::TFormAktiv(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktiv");
   setWindowTitle(QString::fromUtf8("Dina aktiviteter"));
 }

@@ -4,8 +4,7 @@
 
 namespace nv {
 
-TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktskapa");
   setWindowTitle(QString::fromUtf8("Aktiviteter med BMR-faktor."));
 }

@@ -4,8 +4,7 @@
 
 namespace nv {
 
-TFormInfotext::TFormInfotext(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+TFormInfotext::TFormInfotext(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormInfotext");
   setWindowTitle(QString::fromUtf8("Klicka på SPARA INFOTEXTER när du ändrat texterna!"));
 }

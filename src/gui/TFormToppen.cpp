@@ -4,8 +4,7 @@
 
 namespace nv {
 
-TFormToppen::TFormToppen(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+TFormToppen::TFormToppen(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormToppen");
   setWindowTitle(QString::fromUtf8("Topplistan"));
 }

@@ -4,8 +4,7 @@
 
 namespace nv {
 
-TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormUtskriftsval2");
   setWindowTitle(QString::fromUtf8("Välj typ av utskrift"));
 }

@@ -4,8 +4,7 @@
 
 namespace nv {
 
-Tformnvval::Tformnvval(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+Tformnvval::Tformnvval(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("Tformnvval");
   setWindowTitle(QString::fromUtf8("Val av näringämnen"));
 }

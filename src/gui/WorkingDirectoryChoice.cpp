@@ -21,15 +21,15 @@ fs::path InstalledShare() {
 
 void OfferNewerFoodData(QWidget* parent, const fs::path& data, const fs::path& user,
                         const UserDirectoryReport& report) {
-  const QString text =
-      QString::fromUtf8(
-          "Den här versionen av NUTRIVAL har en nyare livsmedelstabell (%1).\n"
-          "Din livsmedelstabell kommer från %2.\n\n"
-          "Vill du importera den nya tabellen nu? Dina egna livsmedel och dina priser behålls, "
-          "och livsmedel som försvunnit finns kvar för dina sparade beräkningar.")
-          .arg(QString::fromStdString(report.installedExport),
-               report.userExport.empty() ? QString::fromUtf8("en tidigare version")
-                                         : QString::fromStdString(report.userExport));
+  const QString text = QString::fromUtf8(
+      "Den här versionen av NUTRIVAL har en nyare livsmedelstabell (%1).\n"
+      "Din livsmedelstabell kommer från %2.\n\n"
+      "Vill du importera den nya tabellen nu? Dina egna livsmedel och dina priser behålls, "
+      "och livsmedel som försvunnit finns kvar för dina sparade beräkningar.")
+                           .arg(QString::fromStdString(report.installedExport),
+                                report.userExport.empty()
+                                    ? QString::fromUtf8("en tidigare version")
+                                    : QString::fromStdString(report.userExport));
   const auto answer = QMessageBox::question(parent, "NUTRIVAL", text,
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer == QMessageBox::Yes) {
@@ -71,10 +71,10 @@ std::optional<fs::path> ChooseWorkingDirectory(QWidget* parent) {
   const std::string installedExport = FindAgencyExport(data).filename().string();
   const UserDirectoryReport report = PrepareUserDirectory(reference, user, installedExport);
   if (!report.error.empty()) {
-    QMessageBox::critical(
-        parent, "NUTRIVAL",
-        QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
-            .arg(QString::fromStdString(user.string()), QString::fromStdString(report.error)));
+    QMessageBox::critical(parent, "NUTRIVAL",
+                          QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
+                              .arg(QString::fromStdString(user.string()),
+                                   QString::fromStdString(report.error)));
     return std::nullopt;
   }
   if (report.newerFoodData) OfferNewerFoodData(parent, data, user, report);
