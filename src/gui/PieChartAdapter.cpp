@@ -71,7 +71,7 @@ void PieChartAdapter::Flush() {
     title.setBold(true);
     chart_->setTitleFont(title);
     series_ = new QPieSeries;
-    series_->setPieSize(0.62);
+    series_->setPieSize(0.55);
     chart_->addSeries(series_);
   }
   if (chart_->title() != title_) chart_->setTitle(title_);
@@ -96,7 +96,9 @@ void PieChartAdapter::Flush() {
       slice->setLabelVisible(true);
       slice->setLabelPosition(QPieSlice::LabelOutside);
       slice->setLabelArmLengthFactor(0.12);
-      slice->setLabelFont(font());
+      QFont marks = font();
+      marks.setPointSizeF(marks.pointSizeF() - 1.0);
+      slice->setLabelFont(marks);
     } else {
       if (slice->value() != s.value) slice->setValue(s.value);
       if (slice->label() != mark) slice->setLabel(mark);
