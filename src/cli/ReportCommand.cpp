@@ -1,24 +1,88 @@
 // nutrival-cli report: the report lines of a saved calculation, as the report window
-// composes them, each section headed by its title.
+// composes them, each section headed by its title; or the same report written as a PDF,
+// RTF, Excel or HTML file by the desktop program's own page painter and writers.
 
+#include <QGuiApplication>
+#include <fstream>
 #include <iostream>
 
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
+#include "export/ReportExport.h"
 #include "files/CalculationFiles.h"
 #include "reports/ReportComposer.h"
+#include "reports/ReportDocument.h"
 #include "text/Text.h"
 
 namespace nv::cli {
 
+namespace {
+
+enum class OutputFormat { Text, Pdf, Rtf, Xlsx, Html };
+
+bool ReadFormat(const std::string& v, OutputFormat& out) {
+  const std::pair<const char*, OutputFormat> names[] = {{"text", OutputFormat::Text},
+                                                        {"pdf", OutputFormat::Pdf},
+                                                        {"rtf", OutputFormat::Rtf},
+                                                        {"xlsx", OutputFormat::Xlsx},
+                                                        {"html", OutputFormat::Html}};
+  for (const auto& [name, format] : names) {
+    if (v == name) {
+      out = format;
+      return true;
+    }
+  }
+  return false;
+}
+
+TReportDevice FileDevice(OutputFormat f) {
+  switch (f) {
+    case OutputFormat::Rtf:
+      return TReportDevice::RtfFile;
+    case OutputFormat::Xlsx:
+      return TReportDevice::ExcelFile;
+    case OutputFormat::Html:
+      return TReportDevice::HtmlFile;
+    default:
+      return TReportDevice::PdfFile;
+  }
+}
+
+// Qt's notes about its own environment (no runtime directory and the like) are not the
+// command's output; only its errors are shown.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "nutrival-cli: " << message.toStdString() << "\n";
+  }
+}
+
+// Fonts and painting need a GUI application; without a display it runs offscreen.
+int ExportFile(OutputFormat format, const TReportDocument& doc, const std::string& output) {
+  qInstallMessageHandler(QtMessages);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "nutrival-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
+  if (error) return Fail("cannot write " + output + ": " + error->toStdString());
+  return 0;
+}
+
+}  // namespace
+
 int RunReport(const GlobalOptions& options, const Args& args) {
   const char* usage =
       "usage: report FILE.dkal [--scope meal|day|all] [--day 1-7] [--meal 1-4] "
-      "[--detail 0-3] [--price] [--no-bars] [--no-energy] [--compressed]";
+      "[--detail 0-3] [--price] [--no-bars] [--no-energy] [--compressed] "
+      "[--format text|pdf|rtf|xlsx|html] [-o FILE] [--title TEXT] [--pies]";
   // The report window's start state: current meal, full detail, bars and energy line.
   TReportOptions report;
   int day = 1, meal = 1;
-  std::string file;
+  std::string file, output, title;
+  OutputFormat format = OutputFormat::Text;
+  std::string formatName = "text";
+  bool pies = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -49,6 +113,17 @@ int RunReport(const GlobalOptions& options, const Args& args) {
       report.Energy = false;
     } else if (a == "--compressed") {
       report.Compressed = true;
+    } else if (a == "--format" && hasValue) {
+      formatName = args[++i];
+      if (!ReadFormat(formatName, format)) {
+        return Fail("--format takes text, pdf, rtf, xlsx or html, not '" + formatName + "'", 2);
+      }
+    } else if ((a == "-o" || a == "--output") && hasValue) {
+      output = args[++i];
+    } else if (a == "--title" && hasValue) {
+      title = FromUtf8(args[++i]);
+    } else if (a == "--pies") {
+      pies = true;
     } else if (file.empty() && !a.empty() && a[0] != '-') {
       file = a;
     } else {
@@ -56,6 +131,9 @@ int RunReport(const GlobalOptions& options, const Args& args) {
     }
   }
   if (file.empty()) return Fail(usage, 2);
+  if (format != OutputFormat::Text && output.empty()) {
+    return Fail("--format " + formatName + " needs -o FILE", 2);
+  }
 
   std::string error;
   auto started = StartedSession::Start(options, &error);
@@ -65,7 +143,21 @@ int RunReport(const GlobalOptions& options, const Args& args) {
 
   TReportState state;
   ComposeReport(ReportSource::Of(s), report, state, day - 1, meal - 1);
-  for (const std::string& line : ReportListing(state)) std::cout << ToUtf8(line) << "\n";
+  if (format != OutputFormat::Text) {
+    const std::string today = s.Today ? s.Today() : std::string();
+    return ExportFile(format, BuildReportDocument(state, s.Settings, title, today, pies), output);
+  }
+  // Text: the listing, after the heading when one is given.
+  std::ofstream file_out;
+  if (!output.empty()) {
+    file_out.open(output, std::ios::binary | std::ios::trunc);
+    if (!file_out) return Fail("cannot write " + output);
+  }
+  std::ostream& out = output.empty() ? std::cout : file_out;
+  if (!title.empty()) out << ToUtf8(title) << "\n\n";
+  for (const std::string& line : ReportListing(state)) out << ToUtf8(line) << "\n";
+  out.flush();
+  if (!out) return Fail("cannot write " + output);
   return 0;
 }
 

@@ -1,12 +1,49 @@
 #include "gui/TFormTips.h"
 
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "advice/Tips.h"
 #include "app/Session.h"
+#include "gui/QtText.h"
+#include "gui/TextPrinting.h"
 
 namespace nv {
 
 TFormTips::TFormTips(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormTips");
   setWindowTitle(QString::fromUtf8("Goda råd"));
+  auto* v = new QVBoxLayout(this);
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName("MemoKommentar");
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette pal = memo_->palette();
+  pal.setColor(QPalette::Base, QColor(255, 255, 225));  // light yellow
+  memo_->setPalette(pal);
+  v->addWidget(memo_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* print = new QPushButton(QString::fromUtf8("Till skrivare"), this);
+  print->setObjectName("ButtonSkrivare");
+  buttons->addWidget(print);
+  buttons->addStretch(1);
+  v->addLayout(buttons);
+  connect(print, &QPushButton::clicked, this, [this] { PrintTextListWithDialogs(this, Lines()); });
+  resize(640, 560);
+}
+
+QStringList TFormTips::Lines() const {
+  return TextBoxLines(memo_->toPlainText());
+}
+
+void TFormTips::ShowTips() {
+  memo_->clear();
+  for (const std::string& line : ComputeTips(s_)) memo_->appendPlainText(ToQ(line));
+  memo_->moveCursor(QTextCursor::Start);
+  show();
+  raise();
+  activateWindow();
 }
 
 }  // namespace nv

@@ -1,7 +1,11 @@
 #pragma once
-// The advice window: the day's advice, editable before printing.
+// The advice window: the day's advice, editable before it is printed; the edits are not
+// kept.
 
+#include <QStringList>
 #include <QWidget>
+
+class QPlainTextEdit;
 
 namespace nv {
 
@@ -12,8 +16,17 @@ class TFormTips : public QWidget {
  public:
   explicit TFormTips(Session& session, QWidget* parent = nullptr);
 
+  QPlainTextEdit* memo() const { return memo_; }
+  QStringList Lines() const;
+
+ public slots:
+  // ComputeTips for the current day into the text, then shows the window. "MatTips" calls
+  // it once the period holds food (MatTips of the core says when).
+  void ShowTips();
+
  private:
   Session& s_;
+  QPlainTextEdit* memo_ = nullptr;
 };
 
 }  // namespace nv

@@ -1,12 +1,81 @@
 #include "gui/TFormUt.h"
 
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "app/Session.h"
+#include "export/PriceListDocument.h"
+#include "gui/QtText.h"
+#include "gui/ReportPreview.h"
+#include "gui/TextPrinting.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
 
 namespace nv {
+using namespace literals;
 
 TFormUt::TFormUt(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormUt");
   setWindowTitle(QString::fromUtf8("Så här kommer utskriften att se ut."));
+  auto* v = new QVBoxLayout(this);
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName("Memo1");
+  memo_->setFont(TextListFont());
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  v->addWidget(memo_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* print = new QPushButton(QString::fromUtf8("Till skrivare"), this);
+  print->setObjectName("ButtonSkrivare");
+  auto* close = new QPushButton(QString::fromUtf8("Stäng"), this);
+  close->setObjectName("ButtonStang");
+  buttons->addWidget(print);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  v->addLayout(buttons);
+  connect(print, &QPushButton::clicked, this, &TFormUt::ButtonSkrivareClick);
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  resize(760, 520);
+}
+
+QStringList TFormUt::Lines() const {
+  return TextBoxLines(memo_->toPlainText());
+}
+
+void TFormUt::ShowLines(const QStringList& lines) {
+  memo_->clear();
+  show();
+  raise();
+  for (const QString& line : lines) memo_->appendPlainText(line);
+  memo_->moveCursor(QTextCursor::Start);
+  memo_->setFocus();
+}
+
+void TFormUt::ButtonSkrivareClick() {
+  PrintTextListWithDialogs(this, Lines());
+}
+
+void TFormUt::ShowPriceList() {
+  std::string error;
+  auto rows = ReadPriceList(s_.DatabaseDirPath(), s_.DecimalSeparator, &error);
+  if (!rows) {
+    s_.Ui.Message("Kan ej läsa livsmedelstabellen.\n"_w + error);
+    return;
+  }
+  auto doc = std::make_shared<PriceListDocument>(std::move(*rows), s_.Today ? s_.Today() : "");
+  ReportPreview* preview = ShowPreview(doc, this);
+  Session& s = s_;
+  preview->AddAction(QString::fromUtf8("Spara som textfil"), [&s, doc] {
+    const auto file = s.Ui.SaveFileName("Spara prislistan"_w, "Text|*.txt",
+                                        s.WorkDirPath() / kPriceListFileName, true);
+    if (!file) return;
+    if (SaveLines(*file, PriceListLines(doc->Rows(), doc->Date()))) {
+      s.Ui.Message("Kan ej spara prislistan."_w);
+    }
+  });
 }
 
 }  // namespace nv

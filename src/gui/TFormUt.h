@@ -1,7 +1,13 @@
 #pragma once
-// The text preview: lines other windows print, and their printing.
+// The text preview: lines other windows print (the activity list), shown in a fixed-pitch
+// text box and printed with "Till skrivare"; and the food table's price list, shown in
+// the print preview.
 
+#include <QStringList>
 #include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace nv {
 
@@ -12,8 +18,22 @@ class TFormUt : public QWidget {
  public:
   explicit TFormUt(Session& session, QWidget* parent = nullptr);
 
+  QPlainTextEdit* memo() const { return memo_; }
+  // The lines as they would be printed.
+  QStringList Lines() const;
+
+ public slots:
+  // Clears the text, shows the window, adds the lines in order and focuses the text.
+  void ShowLines(const QStringList& lines);
+  // The price list of the food table in the print preview, from which it can be printed
+  // or saved as "prisllista.txt".
+  void ShowPriceList();
+
  private:
+  void ButtonSkrivareClick();
+
   Session& s_;
+  QPlainTextEdit* memo_ = nullptr;
 };
 
 }  // namespace nv

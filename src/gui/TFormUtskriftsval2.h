@@ -1,19 +1,60 @@
 #pragma once
-// The report window: what to print, how detailed, and where to.
+// The report window: what to print, how detailed, with which extras, and whether to the
+// preview or to a PDF, RTF, Excel or HTML file. "Skriv" composes the report and shows or
+// writes it.
 
+#include <QPointer>
 #include <QWidget>
+
+#include "reports/ReportLines.h"
+#include "reports/ReportRun.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 
 namespace nv {
 
 class Session;
+class ReportPreview;
 
 class TFormUtskriftsval2 : public QWidget {
   Q_OBJECT
  public:
   explicit TFormUtskriftsval2(Session& session, QWidget* parent = nullptr);
 
+  // The choices as the print run reads them.
+  TPrintRequest Request() const;
+  TReportDevice Device() const;
+  // The preview of the last "Skriv" to the screen, while it is open.
+  ReportPreview* Preview() const;
+
+ public slots:
+  void ButtonSkrivClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QGroupBox* RadioGroup(const char* name, const QString& caption, const QStringList& items,
+                        QButtonGroup*& group);
+
   Session& s_;
+  TReportState state_;  // the composed report, kept while the window lives
+  QButtonGroup* scope_ = nullptr;
+  QButtonGroup* detail_ = nullptr;
+  QButtonGroup* fileType_ = nullptr;
+  QGroupBox* fileTypeBox_ = nullptr;
+  QCheckBox* bars_ = nullptr;
+  QCheckBox* energy_ = nullptr;
+  QCheckBox* price_ = nullptr;
+  QCheckBox* toFile_ = nullptr;
+  QCheckBox* pies_ = nullptr;
+  QCheckBox* compressed_ = nullptr;
+  QLineEdit* heading_ = nullptr;
+  QPointer<ReportPreview> preview_;
 };
 
 }  // namespace nv

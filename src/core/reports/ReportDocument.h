@@ -1,0 +1,64 @@
+#pragma once
+// A composed print run as the printed pages and the exported files show it: its sections
+// (consecutive records with the same title), each line either plain text or a bar line
+// taken apart into its pieces, and the two pies of each section footer. The page painter
+// and the PDF, HTML, RTF and spreadsheet writers all lay out this one structure.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/ChartViews.h"
+#include "person/Records.h"
+#include "reports/BarLine.h"
+#include "reports/ReportLines.h"
+
+namespace nv {
+
+// The caption of a bar line, "name amount unit ", in its pieces.
+struct TBarCaption {
+  std::string Name;    // the nutrient's short name (up to the first blank)
+  std::string Amount;  // the amount as composed ("12.5")
+  std::string Unit;    // the rest, without the trailing blank
+};
+TBarCaption SplitBarCaption(std::string_view caption);
+
+struct TReportLine {
+  int Record = 0;
+  std::string Text;                   // the line as composed
+  std::optional<TBarLineLayout> Bar;  // set for a bar line
+  TBarCaption Caption;                // of a bar line
+  // The whole-number percentage of a bar line ("  " counts as 0); nullopt when the text
+  // between the markers is not a whole number.
+  std::optional<std::int64_t> Percent;
+};
+
+struct TReportPie {
+  std::string Title;
+  PieView Slices;  // empty: an empty pie
+};
+
+struct TReportSection {
+  std::string Title;
+  std::vector<TReportLine> Lines;
+  TReportPie Actual, Ideal;  // the footer's pies, when the report has pies
+};
+
+struct TReportDocument {
+  std::string Heading;  // "Utskriftsrubrik", printed on every section's first page
+  std::string Date;     // today's date, beside the heading
+  bool Pies = false;    // the section footers with the two pies
+  std::vector<TReportSection> Sections;
+
+  std::size_t LineCount() const;
+};
+
+// The records 0 .. RecordCount() - 1 of the run in sections. Record 0 has no title of its
+// own and opens the first section (under FirstSectionTitle). With pies, each section's
+// footer takes its own pie entry (an empty pie when its summary was skipped) and the
+// ideal distribution of the settings.
+TReportDocument BuildReportDocument(const TReportState& state, const TCalcSettings& settings,
+                                    std::string heading, std::string date, bool pies);
+
+}  // namespace nv

@@ -1,0 +1,47 @@
+#pragma once
+// The print run of the report window's "Skriv" without the window: the device the choices
+// select, the composition by scope into the report document, and the file an export goes
+// to, asked through the Dialogs port with the name "Nutrival utskrift" offered.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "reports/ReportDocument.h"
+#include "reports/ReportOptions.h"
+
+namespace nv {
+class Session;
+
+// Where a report goes: the preview, or a file of one of the four types (in the order of
+// "Vilken typ av fil vill du skriva ut till?").
+enum class TReportDevice { Screen, PdfFile, RtfFile, ExcelFile, HtmlFile };
+
+inline constexpr const char* kReportFileName = "Nutrival utskrift";
+
+// "Screen", "PDFFile", "RTFFile", "ExcelFile", "HTMLFile".
+const char* DeviceName(TReportDevice device);
+// "pdf", "rtf", "xlsx", "html"; empty for the screen.
+const char* Extension(TReportDevice device);
+// The save dialog's filter, "description|*.ext".
+std::string FileFilter(TReportDevice device);
+
+// The file type item (0..3) when "Utskrift till fil" is ticked, else the screen.
+TReportDevice ChooseDevice(bool toFile, int fileTypeItem);
+
+struct TPrintRequest {
+  TReportOptions Options;
+  bool Pies = false;    // "Cirkeldiagram"
+  std::string Heading;  // "Utskriftsrubrik"
+};
+
+// Starts a run and composes by scope for the current day and meal; the document carries
+// the heading, today's date and, when wanted, the pies.
+TReportDocument ComposePrintRun(const Session& session, const TPrintRequest& request,
+                                TReportState& state);
+
+// The save dialog for an export, offering "Nutrival utskrift.<ext>" in the working
+// directory; the extension is added to a name typed without one. nullopt when cancelled.
+std::optional<std::filesystem::path> AskReportFile(Session& session, TReportDevice device);
+
+}  // namespace nv

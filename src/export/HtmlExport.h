@@ -1,0 +1,23 @@
+#pragma once
+// The report as one self-contained web page: the lines in a fixed-pitch font, each bar line
+// with its bar and scale lines as inline SVG, each section with its heading, and the two
+// pies of each section as inline SVG when the report has them. Written as XHTML, so any
+// XML reader can read it back.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "reports/ReportDocument.h"
+
+namespace nv {
+
+QByteArray HtmlReport(const TReportDocument& document);
+
+// Writes the file whole or not at all; nullopt, or the reason it could not be written.
+std::optional<QString> WriteHtml(const TReportDocument& document, const QString& path);
+
+// Writes bytes to path through a temporary file; nullopt, or the reason.
+std::optional<QString> SaveBytes(const QByteArray& bytes, const QString& path);
+
+}  // namespace nv

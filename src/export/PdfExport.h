@@ -1,0 +1,15 @@
+#pragma once
+// A paged document as a PDF file, painted by the same code as the preview and the printer:
+// vector text that readers can search and copy.
+
+#include <QString>
+#include <optional>
+
+#include "export/PagedDocument.h"
+
+namespace nv {
+
+// Writes the file whole or not at all; nullopt, or the reason it could not be written.
+std::optional<QString> WritePdf(const PagedDocument& document, const QString& path);
+
+}  // namespace nv

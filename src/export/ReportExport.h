@@ -1,0 +1,18 @@
+#pragma once
+// The one call that writes a composed report to a file of the chosen type.
+
+#include <QString>
+#include <optional>
+
+#include "reports/ReportDocument.h"
+#include "reports/ReportRun.h"
+
+namespace nv {
+
+// Writes the report to path as the file device says (PDF, RTF, Excel or HTML); nullopt, or
+// the reason it could not be written. PDF needs a QGuiApplication (fonts), and so do the
+// pictures of the RTF pies.
+std::optional<QString> ExportReport(TReportDevice device, const TReportDocument& document,
+                                    const QString& path);
+
+}  // namespace nv

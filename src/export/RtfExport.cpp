@@ -1,0 +1,174 @@
+#include "export/RtfExport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "export/HtmlExport.h"
+#include "export/PiePainter.h"
+#include "reports/ReportPages.h"
+
+namespace nv {
+
+namespace {
+
+// One report pixel is 1/96 inch, 15 twips.
+int Twips(double px) {
+  return static_cast<int>(std::lround(px * 15.0));
+}
+
+// Windows-1252 text in RTF: the three special characters escaped, the upper half as
+// hexadecimal escapes, control characters left out.
+void AppendText(QByteArray& out, std::string_view text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += ch;
+    } else if (c >= 0x80) {
+      out += "\\'";
+      out += QByteArray::number(c, 16).rightJustified(2, '0');
+    } else if (c == '\t') {
+      out += "\\tab ";
+    } else if (c >= 0x20) {
+      out += ch;
+    }
+  }
+}
+
+// The colour table: 1 black, 2 blue.
+constexpr const char* kColourTable = "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}";
+constexpr const char* kLineFormat = "\\pard\\plain\\f0\\fs18\\sl-225\\slmult0 ";
+
+QByteArray PiePicture(const TReportPie& pie) {
+  using namespace report_layout;
+  // Twice the report's resolution, so the picture stays sharp when printed.
+  constexpr double kScale = 2.0;
+  QImage image(static_cast<int>(std::ceil(kPieWidth * kScale)),
+               static_cast<int>(std::ceil(kPieHeight * kScale)), QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround(96.0 * kScale / 0.0254)));
+  image.setDotsPerMeterY(image.dotsPerMeterX());
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(kScale, kScale);
+    PaintPie(p, QRectF(0, 0, kPieWidth, kPieHeight), pie);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+                   QByteArray::number(image.height()) + "\\picwgoal" +
+                   QByteArray::number(Twips(kPieWidth)) + "\\pichgoal" +
+                   QByteArray::number(Twips(kPieHeight)) + "\n";
+  const QByteArray hex = png.toHex();
+  for (qsizetype i = 0; i < hex.size(); i += 128) out += hex.mid(i, 128) + "\n";
+  out += "}";
+  return out;
+}
+
+void AppendCell(QByteArray& row, QByteArray& texts, double rightPx, std::string_view text,
+                bool shaded, bool rightLine) {
+  if (shaded) row += "\\clcbpat2\\clshdng10000";
+  if (rightLine) row += "\\clbrdrr\\brdrs\\brdrw20\\brdrcf1";
+  row += "\\cellx" + QByteArray::number(Twips(rightPx));
+  texts += "\\pard\\plain\\intbl\\f0\\fs18 ";
+  AppendText(texts, text);
+  texts += "\\cell ";
+}
+
+// A bar line as one table row of exact line height: the caption, the bar area cut at the
+// bar's end and at the three scale lines, the percentage and the reference.
+void AppendBarRow(QByteArray& out, const TReportLine& line) {
+  using namespace report_layout;
+  const TBarLineLayout& bar = *line.Bar;
+  const double body = kPageWidth - kMarginLeft - kMarginRight;
+  QByteArray row = "\\trowd\\trgaph0\\trleft" +
+                   QByteArray::number(Twips(TBarLineLayout::kCaptionLeft)) + "\\trrh-" +
+                   QByteArray::number(Twips(kDetailHeight));
+  QByteArray texts;
+  AppendCell(row, texts, TBarLineLayout::kBarLeft, bar.Caption, false, false);
+  const int barEnd = TBarLineLayout::kBarLeft + bar.BarWidth;
+  const int areaEnd = TBarLineLayout::kBarLeft + TBarLineLayout::kMaxBarWidth;
+  const std::set<int> scale = {TBarLineLayout::kLine50Left, TBarLineLayout::kLine100Left,
+                               TBarLineLayout::kLine150Left};
+  std::set<int> cuts = scale;
+  cuts.insert(areaEnd);
+  if (bar.BarWidth > 0) cuts.insert(barEnd);
+  for (const int cut : cuts) {
+    AppendCell(row, texts, cut, {}, cut <= barEnd && bar.BarWidth > 0, scale.count(cut) > 0);
+  }
+  AppendCell(row, texts, TBarLineLayout::kReferenceLeft, bar.PercentCaption, false, false);
+  AppendCell(row, texts, body, bar.Reference, false, false);
+  out += row + "\n" + texts + "\\row\n";
+}
+
+}  // namespace
+
+QByteArray RtfReport(const TReportDocument& doc) {
+  using namespace report_layout;
+  QByteArray out;
+  out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
+  out +=
+      "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}"
+      "{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}}\n";
+  out += kColourTable;
+  out += "\n{\\info{\\title ";
+  AppendText(out, doc.Heading.empty() ? std::string("Nutrival utskrift") : doc.Heading);
+  out += "}{\\author NUTRIVAL}}\n";
+  out += "\\paperw" + QByteArray::number(Twips(kPageWidth)) + "\\paperh" +
+         QByteArray::number(Twips(kPageHeight)) + "\\margl" +
+         QByteArray::number(Twips(kMarginLeft)) + "\\margr" +
+         QByteArray::number(Twips(kMarginRight)) + "\\margt" +
+         QByteArray::number(Twips(kMarginTop)) + "\\margb" +
+         QByteArray::number(Twips(kMarginBottom)) + "\\viewkind1\n";
+  bool first = true;
+  for (const TReportSection& s : doc.Sections) {
+    // The header: heading right-aligned at its box's right edge, the date, the title.
+    out += "\\pard\\plain";
+    if (!first) out += "\\pagebb";
+    first = false;
+    out += "\\f0\\fs18\\tqr\\tx" + QByteArray::number(Twips(kHeadingBoxLeft + kHeadingBoxWidth)) +
+           "\\tx" + QByteArray::number(Twips(kDateLeft)) + "\\sb" +
+           QByteArray::number(Twips(kHeadingTop)) + " \\tab ";
+    AppendText(out, doc.Heading);
+    out += "\\tab ";
+    AppendText(out, doc.Date);
+    out += "\\par\n\\pard\\plain\\f0\\fs32\\b\\li" + QByteArray::number(Twips(kTitleLeft)) +
+           "\\sb" + QByteArray::number(Twips(kTitleTop - kHeadingTop - kDetailHeight)) + "\\sa120 ";
+    AppendText(out, s.Title);
+    out += "\\par\n";
+    for (const TReportLine& line : s.Lines) {
+      if (line.Bar) {
+        AppendBarRow(out, line);
+      } else {
+        out += kLineFormat;
+        out += "\\li" + QByteArray::number(Twips(kTextLeft)) + " ";
+        AppendText(out, line.Text);
+        out += "\\par\n";
+      }
+    }
+    if (doc.Pies) {
+      out += "\\pard\\plain\\keep\\li" + QByteArray::number(Twips(kActualPieLeft)) + "\\tx" +
+             QByteArray::number(Twips(kIdealPieLeft)) + "\\sb" +
+             QByteArray::number(Twips(kPieTop)) + " ";
+      out += PiePicture(s.Actual);
+      out += "\\tab ";
+      out += PiePicture(s.Ideal);
+      out += "\\par\n";
+    }
+  }
+  out += "}\n";
+  return out;
+}
+
+std::optional<QString> WriteRtf(const TReportDocument& document, const QString& path) {
+  return SaveBytes(RtfReport(document), path);
+}
+
+}  // namespace nv

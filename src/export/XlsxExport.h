@@ -1,0 +1,20 @@
+#pragma once
+// The report as an Excel workbook (.xlsx, written by libxlsxwriter): one row per report
+// line in one sheet, each section's title as a bold row with the heading and date beside
+// it and a page break before it, bar lines as name, amount, unit, percentage and reference
+// cells with a data bar on the percentages, and the two pies of each section as pie charts
+// over their values.
+
+#include <QString>
+#include <optional>
+
+#include "reports/ReportDocument.h"
+
+namespace nv {
+
+inline constexpr const char* kWorkbookSheetName = "Nutrival utskrift";
+
+// Writes the file whole or not at all; nullopt, or the reason it could not be written.
+std::optional<QString> WriteXlsx(const TReportDocument& document, const QString& path);
+
+}  // namespace nv

@@ -1,0 +1,140 @@
+// nutrival-cli report --format: the same report written as PDF, RTF, Excel and HTML files,
+// read back with poppler and unzip.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "CliRun.h"
+#include "Fixture.h"
+#include "text/LineFile.h"
+
+namespace nv::test {
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Tool(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// Breakfast on day 1 and a snack on day 3, saved as a calculation.
+class ReportExportCli : public ::testing::Test {
+ protected:
+  Fixture f;
+  std::filesystem::path plan;
+
+  void SetUp() override {
+    f.WriteFoods({{"10",
+                   "Havregrynsgr\xF6t",
+                   "",
+                   "",
+                   "dl",
+                   "100",
+                   "12",
+                   {{15, 260}, {16, 62}, {19, 2.3}, {20, 1.2}, {21, 10}},
+                   {}},
+                  {"12", "Saft", "", "", "glas", "200", "", {{15, 180}, {21, 10.6}}, {}}});
+    WriteFile(f.dir / "nvval.txt", "15\r\n19\r\n20\r\n");
+    plan = f.dir / "vecka.dkal";
+    std::vector<std::string> lines = {"100", "2026-12-01", "flera maltider"};
+    for (int i = 0; i < 9; ++i) lines.push_back("reserv");
+    for (int d = 0; d < 7; ++d) {
+      for (int m = 0; m < 4; ++m) {
+        if (d == 0 && m == 0) lines.insert(lines.end(), {"10", "300/100@dl"});
+        if (d == 2 && m == 3) lines.insert(lines.end(), {"12", "400/200@glas"});
+        lines.push_back("*" + std::to_string(d) + "/" + std::to_string(m));
+      }
+    }
+    ASSERT_FALSE(SaveLines(plan, lines));
+    ASSERT_FALSE(f.Start());
+  }
+
+  CliResult Run(const std::vector<std::string>& args) {
+    std::string line = "--workdir " + Quote(f.dir.path().string()) + " --date 2026-12-12";
+    for (const auto& a : args) line += " " + Quote(a);
+    return RunCli(line);
+  }
+};
+
+TEST_F(ReportExportCli, WritesEachFileType) {
+  const std::vector<std::string> scope = {"report",  plan.string(), "--scope", "all",
+                                          "--title", "Min vecka",   "--pies"};
+  auto withOutput = [&](const std::string& format, const std::filesystem::path& out) {
+    auto args = scope;
+    args.insert(args.end(), {"--format", format, "-o", out.string()});
+    return Run(args);
+  };
+
+  const auto pdf = f.dir / "vecka.pdf";
+  auto r = withOutput("pdf", pdf);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  const std::string text = Tool("pdftotext -layout " + Quote(pdf.string()) + " -");
+  for (const char* expected :
+       {"Dag 1 Frukost", "Havregrynsgr\xC3\xB6t", "Dag 3 Mellanm\xC3\xA5l",
+        "Sammanst\xC3\xA4llning", "Min vecka", "2026-12-12", "Energif\xC3\xB6rdelning, IDEAL"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_EQ(text.find("?"), std::string::npos);  // no bar markers
+  // Every section on a page of its own: breakfast, day 1, snack, day 3, the period.
+  const std::string info = Tool("pdfinfo " + Quote(pdf.string()));
+  EXPECT_NE(info.find("Pages:           5\n"), std::string::npos) << info;
+
+  const auto xlsx = f.dir / "vecka.xlsx";
+  r = withOutput("xlsx", xlsx);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string strings = Tool("unzip -p " + Quote(xlsx.string()) + " xl/sharedStrings.xml");
+  EXPECT_NE(strings.find("Havregrynsgr\xC3\xB6t"), std::string::npos);
+  EXPECT_NE(
+      Tool("unzip -p " + Quote(xlsx.string()) + " xl/worksheets/sheet1.xml").find("<dataBar>"),
+      std::string::npos);
+
+  const auto html = f.dir / "vecka.html";
+  r = withOutput("html", html);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(html).rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(ReadFile(html).find("<h1>Sammanst\xC3\xA4llning</h1>"), std::string::npos);
+
+  const auto rtf = f.dir / "vecka.rtf";
+  r = withOutput("rtf", rtf);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(rtf).rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+  EXPECT_NE(ReadFile(rtf).find("Havregrynsgr\\'f6t"), std::string::npos);
+}
+
+TEST_F(ReportExportCli, TextToAFileAndErrors) {
+  const auto listing = Run({"report", plan.string()});
+  ASSERT_EQ(listing.code, 0) << listing.err;
+  const auto out = f.dir / "vecka.txt";
+  auto r =
+      Run({"report", plan.string(), "--format", "text", "-o", out.string(), "--title", "Rubrik"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(ReadFile(out), "Rubrik\n\n" + listing.out);
+
+  EXPECT_EQ(Run({"report", plan.string(), "--format", "doc", "-o", out.string()}).code, 2);
+  r = Run({"report", plan.string(), "--format", "pdf"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("needs -o FILE"), std::string::npos);
+  r = Run(
+      {"report", plan.string(), "--format", "pdf", "-o", (f.dir / "saknas" / "x.pdf").string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "saknas"));
+}
+
+}  // namespace
+}  // namespace nv::test
