@@ -85,7 +85,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   command("Nringstoppen1", "Näringstoppen", open(&Shell::formToppen));
   command("Livsmedelstabell1", "Livsmedelstabell", open(&Shell::formTab));
   command("MatTips1", "MatTips", [&s, &shell] {
-    if (MatTips(s)) Shell::Open(shell.formTips());
+    if (MatTips(s)) shell.formTips()->ShowTips();
   });
   command("Copyright1", "Copyright", [&s] { ShowAbout(s); });
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSet>
 
 #include "GuiFixture.h"
@@ -130,6 +131,7 @@ class MainWindowStart : public QObject {
     run.Click("ButtonOK");
     action->trigger();
     QVERIFY(advice->isVisible());
+    QVERIFY(run.shell->formTips()->memo()->toPlainText().startsWith("OBS! TIPSEN"));
   }
 
   void theAdviceEditorNeedsThePassword() {
