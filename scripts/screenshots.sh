@@ -35,3 +35,10 @@ if [ "$platform" = xvfb ]; then
 else
   QT_QPA_PLATFORM=offscreen "$tool" "$work/work" "$out"
 fi
+
+# The report: a page of the printed report (PDF rendered by pdftoppm), the report window and
+# its preview.
+cmake --build --preset default --target tst_ReportExport tst_ReportWindow >/dev/null
+NUTRIVAL_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=offscreen build/default/tests/gui/tst_ReportExport pdfBarsAsDrawn >/dev/null
+NUTRIVAL_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=offscreen build/default/tests/gui/tst_ReportWindow skrivToScreenComposesByScope >/dev/null
+ls "$out"/*.png
