@@ -21,7 +21,8 @@ const std::array<FoodPicture::Region, 7>& FoodPicture::Regions() {
   return regions;
 }
 
-FoodPicture::FoodPicture(QWidget* parent) : QWidget(parent), renderer_(QStringLiteral(":/matcirkel.svg")) {
+FoodPicture::FoodPicture(QWidget* parent)
+    : QWidget(parent), renderer_(QStringLiteral(":/matcirkel.svg")) {
   setObjectName("ImageMatcirkel");
   setFixedSize(212, 196);
   setMouseTracking(true);
@@ -36,8 +37,16 @@ int FoodPicture::RegionAt(const QPoint& p) const {
 }
 
 void FoodPicture::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+    picture_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    QPainter render(&picture_);
+    renderer_.render(&render, QRectF(QPointF(0, 0), QSizeF(size())));
+  }
   QPainter p(this);
-  renderer_.render(&p, QRectF(0, 0, 212, 196));
+  p.drawPixmap(0, 0, picture_);
 }
 
 void FoodPicture::mouseMoveEvent(QMouseEvent* event) {
@@ -55,7 +64,8 @@ bool FoodPicture::event(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = RegionAt(help->pos());
     if (i >= 0) {
-      QToolTip::showText(help->globalPos(), QString::fromUtf8(Regions()[static_cast<std::size_t>(i)].hint), this);
+      QToolTip::showText(help->globalPos(),
+                         QString::fromUtf8(Regions()[static_cast<std::size_t>(i)].hint), this);
     } else {
       QToolTip::hideText();
     }

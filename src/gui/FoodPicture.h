@@ -2,6 +2,7 @@
 // The picture of the seven food groups at the main window's lower right: a click in one of
 // its regions shows that group's foods.
 
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,7 @@ class FoodPicture : public QWidget {
  private:
   int RegionAt(const QPoint& p) const;
   QSvgRenderer renderer_;
+  QPixmap picture_;  // the drawing, rendered once for the screen's pixel ratio
 };
 
 }  // namespace nv

@@ -21,7 +21,9 @@
 #include "gui/Tformnvval.h"
 
 // The GUI is a static library: its resources need an explicit start.
-static void InitGuiResources() { Q_INIT_RESOURCE(resources); }
+static void InitGuiResources() {
+  Q_INIT_RESOURCE(resources);
+}
 
 namespace nv {
 
@@ -37,32 +39,77 @@ Shell::Shell(Dialogs& dialogs) : session_(dialogs, *this) {
 
 Shell::~Shell() = default;
 
+void Shell::Open(QWidget* window) {
+  if (!window) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void Shell::Create(int order) {
+  Session& s = session_;
+  QWidget* window = nullptr;
+  switch (order) {
+    case 1:
+      form1_ = std::make_unique<TForm1>(*this);
+      return;
+    case 2:
+      window = (formNorm_ = std::make_unique<TFormNorm>(s)).get();
+      break;
+    case 3:
+      window = (formNvval_ = std::make_unique<Tformnvval>(s)).get();
+      break;
+    case 4:
+      window = (formTab_ = std::make_unique<TFormTab>(s)).get();
+      break;
+    case 5:
+      window = (formAktskapa_ = std::make_unique<TFormAktskapa>(s)).get();
+      break;
+    case 6:
+      window = (formAktiv_ = std::make_unique<TFormAktiv>(s)).get();
+      break;
+    case 7:
+      window = (formTips_ = std::make_unique<TFormTips>(s)).get();
+      break;
+    case 8:
+      window = (formInfotext_ = std::make_unique<TFormInfotext>(s)).get();
+      break;
+    case 9:
+      window = (formToppen_ = std::make_unique<TFormToppen>(s)).get();
+      break;
+    case 10:
+      window = (formUt_ = std::make_unique<TFormUt>(s)).get();
+      break;
+    case 11:
+      window = (formUtskriftsval2_ = std::make_unique<TFormUtskriftsval2>(s)).get();
+      break;
+    case 12:
+      window = (formInst_ = std::make_unique<TFormInst>(s)).get();
+      break;
+    case 13:
+      window = (formSalt_ = std::make_unique<TFormSalt>(s)).get();
+      break;
+    case 14:
+      window = (formSiffror_ = std::make_unique<TFormsiffror>(s)).get();
+      break;
+    default:
+      return;
+  }
+  // Only the main window's close ends the program.
+  window->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
 std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   session_.Dir = dir;
-  // The main window exists before its creation sequence runs, as the other windows
-  // are created after it.
-  form1_ = std::make_unique<TForm1>(session_);
-  if (auto error = StartSession(session_)) return error;
-  // The other windows, hidden, in the program's creation order.
-  formNorm_ = std::make_unique<TFormNorm>(session_);
-  formNvval_ = std::make_unique<Tformnvval>(session_);
-  formTab_ = std::make_unique<TFormTab>(session_);
-  formAktskapa_ = std::make_unique<TFormAktskapa>(session_);
-  formAktiv_ = std::make_unique<TFormAktiv>(session_);
-  formTips_ = std::make_unique<TFormTips>(session_);
-  formInfotext_ = std::make_unique<TFormInfotext>(session_);
-  formToppen_ = std::make_unique<TFormToppen>(session_);
-  formUt_ = std::make_unique<TFormUt>(session_);
-  formUtskriftsval2_ = std::make_unique<TFormUtskriftsval2>(session_);
-  formInst_ = std::make_unique<TFormInst>(session_);
-  formSalt_ = std::make_unique<TFormSalt>(session_);
-  formSiffror_ = std::make_unique<TFormsiffror>(session_);
+  for (int order = 1; order <= kWindowCount; ++order) {
+    Create(order);
+    if (auto error = WindowCreationStep(session_, order)) {
+      return StartupFailureMessage(session_, *error);
+    }
+  }
   // What the windows ask of other windows.
   QObject::connect(formAktiv_.get(), &TFormAktiv::activityCatalogueRequested, formAktskapa_.get(),
-                   [w = formAktskapa_.get()] {
-                     w->show();
-                     w->raise();
-                   });
+                   [w = formAktskapa_.get()] { Open(w); });
   QObject::connect(formAktiv_.get(), &TFormAktiv::textPreviewRequested, formUt_.get(),
                    &TFormUt::ShowLines);
   QObject::connect(formTab_.get(), &TFormTab::priceListRequested, formUt_.get(),
@@ -71,21 +118,53 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   return std::nullopt;
 }
 
-void Shell::RefreshMealGrid() {}
-void Shell::RefreshChartTitle() {}
-void Shell::RefreshCharts() {}
+void Shell::RefreshMealGrid() {
+  if (form1_) form1_->RefreshMealGrid();
+}
+void Shell::RefreshChartTitle() {
+  if (form1_) form1_->RefreshChartTitle();
+}
+void Shell::RefreshCharts() {
+  if (form1_) form1_->RefreshCharts();
+}
 void Shell::RefreshEnergyChart() {
   if (formAktiv_) formAktiv_->RefreshEnergyChart();
 }
-void Shell::RefreshSaltWindow() {}
-void Shell::RefreshDaySelector() {}
-void Shell::RefreshMealButtons() {}
-void Shell::RefreshNumbersWindow() {}
+void Shell::RefreshSaltWindow() {
+  if (formSalt_) formSalt_->Refresh();
+}
+void Shell::RefreshDaySelector() {
+  if (form1_) form1_->RefreshDaySelector();
+}
+void Shell::RefreshMealButtons() {
+  if (form1_) form1_->RefreshMealButtons();
+}
+void Shell::RefreshNumbersWindow() {
+  if (formSiffror_ && session_.NumbersWindowOpen) formSiffror_->Refresh();
+}
 
 void Shell::TitleChanged(std::string_view title) {
   if (form1_) form1_->setWindowTitle(ToQ(title));
 }
 
+void Shell::FoodListChanged() {
+  if (form1_) form1_->ShowFoodList();
+}
+void Shell::FocusFoodList() {
+  if (form1_) form1_->FocusFoodList();
+}
+void Shell::HideUnitList() {
+  if (form1_) form1_->HideUnitList();
+}
+void Shell::ShowUnitHint() {
+  if (form1_) form1_->ShowUnitHint();
+}
+void Shell::SetGridCurrentCell(int row, int col) {
+  if (form1_) form1_->SetGridCurrentCell(row, col);
+}
+void Shell::FocusGrid() {
+  if (form1_) form1_->FocusGrid();
+}
 void Shell::ActivitiesChanged() {
   if (formAktiv_) formAktiv_->Refresh();
   // The activity norm moves the norms table onto the row it took.

@@ -9,6 +9,8 @@
 #include "app/RefreshSink.h"
 #include "app/Session.h"
 
+class QWidget;
+
 namespace nv {
 
 class TForm1;
@@ -47,9 +49,12 @@ class Shell : public RefreshSink {
   TFormSalt* formSalt() const { return formSalt_.get(); }
   TFormsiffror* formSiffror() const { return formSiffror_.get(); }
 
-  // Runs the start-up in the directory dir and creates the windows. nullopt, or the
-  // message to show before the program ends.
+  // Creates the windows in the program's order, each followed by its creation step, in
+  // the directory dir. nullopt, or the message to show before the program ends.
   std::optional<std::string> Start(const std::filesystem::path& dir);
+
+  // Shows a window and brings it to the front.
+  static void Open(QWidget* window);
 
   // RefreshSink: forwards to the windows.
   void RefreshMealGrid() override;
@@ -61,9 +66,18 @@ class Shell : public RefreshSink {
   void RefreshMealButtons() override;
   void RefreshNumbersWindow() override;
   void TitleChanged(std::string_view title) override;
+  void FoodListChanged() override;
+  void FocusFoodList() override;
+  void HideUnitList() override;
+  void ShowUnitHint() override;
+  void SetGridCurrentCell(int row, int col) override;
+  void FocusGrid() override;
   void ActivitiesChanged() override;
 
  private:
+  // Makes window number `order` of the creation order.
+  void Create(int order);
+
   Session session_;
   // Destroyed in reverse order: the main window last.
   std::unique_ptr<TForm1> form1_;

@@ -9,25 +9,40 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTableWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "analysis/AnalysisCommands.h"
+#include "analysis/ChartApply.h"
+#include "analysis/ChartViews.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
+#include "gui/BarChartAdapter.h"
+#include "gui/ChartArea.h"
+#include "gui/FoodListBox.h"
 #include "gui/FoodPicture.h"
+#include "gui/MainMenu.h"
+#include "gui/MealGrid.h"
+#include "gui/PieChartAdapter.h"
 #include "gui/QtText.h"
+#include "gui/Shell.h"
+#include "gui/SpinButton.h"
+#include "gui/TFormSalt.h"
+#include "gui/TFormsiffror.h"
+#include "plan/FoodFinder.h"
+#include "plan/MealEditing.h"
 #include "text/Literal.h"
 
 namespace nv {
 using namespace literals;
 
 namespace {
+
+constexpr int kVisibleGridRows = 13;
 
 QToolButton* SpeedButton(const char* name, const QString& caption, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -37,156 +52,67 @@ QToolButton* SpeedButton(const char* name, const QString& caption, QWidget* pare
   b->setAutoRaise(false);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   b->setMinimumWidth(64);
+  b->setMinimumHeight(24);
   return b;
 }
 
 QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
+  b->setAutoDefault(false);
   return b;
+}
+
+void SetCaptionColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  if (p.color(QPalette::ButtonText) == colour) return;
+  p.setColor(QPalette::ButtonText, colour);
+  p.setColor(QPalette::WindowText, colour);
+  w->setPalette(p);
 }
 
 }  // namespace
 
-TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), s_(session) {
+TForm1::TForm1(Shell& shell, QWidget* parent)
+    : QMainWindow(parent), shell_(shell), s_(shell.session()) {
   setObjectName("TForm1");
-  BuildMenu();
+  menu_ = new MainMenu(*this, shell);
 
   auto* central = new QWidget(this);
   auto* outer = new QVBoxLayout(central);
   outer->setContentsMargins(6, 4, 6, 6);
-  outer->setSpacing(4);
-
+  outer->setSpacing(5);
   auto* top = new QHBoxLayout;
-  top->addWidget(BuildTopLeft(), 0);
-  top->addWidget(BuildTopRight(), 1);
+  top->setSpacing(8);
+  top->addWidget(BuildMealSide(), 0);
+  top->addWidget(BuildFinderSide(), 1);
   outer->addLayout(top, 0);
   outer->addWidget(BuildMiddleRow(), 0);
   outer->addWidget(BuildBottom(), 1);
   setCentralWidget(central);
 
-  // The unit list floats over the window, placed where the right-click was.
-  unitList_ = new QListWidget(this);
+  // The unit list and the hint float over the window.
+  unitList_ = new QListWidget(central);
   unitList_->setObjectName("ListBoxVikter");
   unitList_->setFixedSize(113, 89);
-  unitList_->setFont(QFont("Courier New", 9));
-  unitList_->setStyleSheet("QListWidget { background: #a6caf0; }");
+  QFont courier("Courier New");
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setPixelSize(12);
+  unitList_->setFont(courier);
+  QPalette sky = unitList_->palette();
+  sky.setColor(QPalette::Base, QColor(0xa6, 0xca, 0xf0));
+  unitList_->setPalette(sky);
   unitList_->hide();
+  connect(unitList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChooseUnit(s_, unitList_->row(item)); });
 
-  resize(837, 600);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
-}
-
-void TForm1::BuildMenu() {
-  QMenuBar* bar = menuBar();
-  QMenu* arkiv = bar->addMenu(QString::fromUtf8("Arkiv"));
-  arkiv->setObjectName("Arkiv1");
-  auto add = [](QMenu* menu, const char* name, const char* caption) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    return a;
-  };
-  add(arkiv, "Nyberkning1", "Ny beräkning");
-  add(arkiv, "Hmtaberkning1", "Hämta beräkning");
-  add(arkiv, "SparaBerkning1", "Spara Beräkning");
-  // Never shown in the menu; its shortcut works all the same.
-  QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), this);
-  search->setObjectName("Sklivsmedelpnamn1");
-  search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  search->setShortcutContext(Qt::WindowShortcut);
-  addAction(search);
-  arkiv->addSeparator();
-  add(arkiv, "Utskrift1", "Utskrift");
-  arkiv->addSeparator();
-  add(arkiv, "Kopieradennamltid1", "Kopiera denna måltid");
-  add(arkiv, "Klistrainmltid1", "Klistra in måltid");
-  arkiv->addSeparator();
-  add(arkiv, "Hmtaettrecept1", "Hämta ett recept");
-  add(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept");
-  arkiv->addSeparator();
-  add(arkiv, "Instllningar1", "Inställningar");
-  add(arkiv, "Raderaberkningar1", "Radera beräkningar");
-  add(arkiv, "Tipstexter1", "Tipstexter");
-
-  QMenu* who = bar->addMenu(QString::fromUtf8("Vem är du?"));
-  who->setObjectName("Vemrdu1");
-  add(who, "Standardnormer1", "Standardnormer");
-  add(who, "Aktiviteter1", "Aktiviteter");
-
-  auto command = [&](const char* name, const char* caption) {
-    QAction* a = bar->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    return a;
-  };
-  command("Vljnringsmnen1", "Välj näringsämnen");
-  command("Nringstoppen1", "Näringstoppen");
-  command("Livsmedelstabell1", "Livsmedelstabell");
-  command("MatTips1", "MatTips");
-  command("Copyright1", "Copyright");
-}
-
-QWidget* TForm1::BuildTopLeft() {
-  auto* w = new QWidget(this);
-  auto* v = new QVBoxLayout(w);
-  v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(3);
-
-  auto* meals = new QHBoxLayout;
-  auto* group = new QButtonGroup(this);
-  group->setExclusive(true);
-  const char* names[4] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
-  for (int m = 0; m < 4; ++m) {
-    mealButtons_[m] = SpeedButton(names[m], ToQ(kMealNames[m]), w);
-    group->addButton(mealButtons_[m], m);
-    meals->addWidget(mealButtons_[m]);
-  }
-  mealButtons_[0]->setChecked(true);
-  daySelector_ = new QComboBox(w);
-  daySelector_->setObjectName("ComboBox1");
-  for (int d = 1; d <= 7; ++d) daySelector_->addItem(QString("Dag%1").arg(d));
-  meals->addSpacing(8);
-  meals->addWidget(daySelector_);
-  meals->addStretch(1);
-  v->addLayout(meals);
-
-  grid_ = new QTableWidget(29, 5, w);
-  grid_->setObjectName("StringGridMaltid");
-  grid_->setHorizontalHeaderLabels({"Livsmedel", "Antal", "Enhet", "Gram", "kr/kg"});
-  const int widths[5] = {222, 38, 47, 56, 50};
-  for (int c = 0; c < 5; ++c) grid_->setColumnWidth(c, widths[c]);
-  grid_->verticalHeader()->setDefaultSectionSize(16);
-  grid_->verticalHeader()->setMinimumSectionSize(14);
-  grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setHighlightSections(false);
-  grid_->horizontalHeader()->setMinimumSectionSize(20);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid_->setFixedWidth(222 + 38 + 47 + 56 + 50 + grid_->verticalScrollBar()->sizeHint().width() + 4);
-  grid_->setMinimumHeight(120);
-  grid_->setAcceptDrops(true);
-  grid_->viewport()->setAcceptDrops(true);
-  v->addWidget(grid_, 1);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button("ButtonOka", QString::fromUtf8("Öka"), w));
-  buttons->addWidget(Button("ButtonMinska", "Minska", w));
-  buttons->addWidget(Button("ButtonTabort", "Ta bort rad", w));
-  priceBox_ = new QLineEdit("Pris", w);
-  priceBox_->setObjectName("EditPris");
-  priceBox_->setReadOnly(true);
-  buttons->addWidget(priceBox_, 1);
-  v->addLayout(buttons);
-
-  unitHint_ = new QLabel(QString::fromUtf8("Högerklick på livsmedlet visar olika enheter"), w);
+  unitHint_ =
+      new QLabel(QString::fromUtf8("Högerklick på livsmedlet visar olika enheter"), central);
   unitHint_->setObjectName("MemoHogerklick");
-  unitHint_->setStyleSheet("QLabel { color: red; background: white; border: 1px solid #c0c0c0; }");
+  unitHint_->setStyleSheet(
+      "QLabel { color: red; background: #fffbe6; border: 1px solid #e0b0b0; padding: 3px; }");
+  unitHint_->adjustSize();
   unitHint_->hide();
-  v->addWidget(unitHint_);
   unitHintTimer_ = new QTimer(this);
   unitHintTimer_->setObjectName("TimerHogerKlick");
   unitHintTimer_->setInterval(5000);
@@ -195,32 +121,105 @@ QWidget* TForm1::BuildTopLeft() {
     unitHint_->hide();
   });
   unitHintTimer_->start();
-  return w;
+
+  ConnectGrid();
+  ConnectCharts();
+
+  resize(837, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
 }
 
-QWidget* TForm1::BuildTopRight() {
+QWidget* TForm1::BuildMealSide() {
   auto* w = new QWidget(this);
   auto* v = new QVBoxLayout(w);
   v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(3);
-  foodList_ = new QListWidget(w);
-  foodList_->setObjectName("ListBoxLivs");
-  foodList_->setDragEnabled(true);
-  foodList_->setDragDropMode(QAbstractItemView::DragOnly);
+  v->setSpacing(4);
+
+  auto* meals = new QHBoxLayout;
+  meals->setSpacing(2);
+  mealGroup_ = new QButtonGroup(this);
+  mealGroup_->setExclusive(true);
+  const char* names[4] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
+  for (int m = 0; m < 4; ++m) {
+    mealButtons_[m] = SpeedButton(names[m], ToQ(kMealNames[m]), w);
+    mealGroup_->addButton(mealButtons_[m], m);
+    meals->addWidget(mealButtons_[m]);
+  }
+  mealButtons_[0]->setChecked(true);
+  connect(mealGroup_, &QButtonGroup::idClicked, this, [this](int m) { SelectMeal(s_, m); });
+
+  daySelector_ = new QComboBox(w);
+  daySelector_->setObjectName("ComboBox1");
+  for (int d = 1; d <= kDays; ++d) daySelector_->addItem(QString("Dag%1").arg(d));
+  daySelector_->setMinimumWidth(72);
+  connect(daySelector_, &QComboBox::currentIndexChanged, this,
+          [this](int day) { SelectDay(s_, day); });
+  meals->addSpacing(10);
+  meals->addWidget(daySelector_);
+  meals->addStretch(1);
+  v->addLayout(meals);
+
+  grid_ = new MealGrid(w);
+  grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() + kVisibleGridRows * 16 +
+                        2 * grid_->frameWidth());
+  v->addWidget(grid_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(4);
+  QPushButton* more = Button("ButtonOka", QString::fromUtf8("Öka"), w);
+  QPushButton* less = Button("ButtonMinska", "Minska", w);
+  QPushButton* remove = Button("ButtonTabort", "Ta bort rad", w);
+  connect(more, &QPushButton::clicked, this, [this] { IncreaseAmount(s_); });
+  connect(less, &QPushButton::clicked, this, [this] { DecreaseAmount(s_); });
+  connect(remove, &QPushButton::clicked, this, [this] { RemoveCurrentRow(s_); });
+  buttons->addWidget(more);
+  buttons->addWidget(less);
+  buttons->addWidget(remove);
+  priceBox_ = new QLineEdit("Pris", w);
+  priceBox_->setObjectName("EditPris");
+  priceBox_->setReadOnly(true);
+  priceBox_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(priceBox_, 1);
+  v->addLayout(buttons);
+  return w;
+}
+
+QWidget* TForm1::BuildFinderSide() {
+  auto* w = new QWidget(this);
+  auto* v = new QVBoxLayout(w);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(4);
+  foodList_ = new FoodListBox(w);
   v->addWidget(foodList_, 1);
+  connect(foodList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { s_.FoodBox.Selected = row; });
+  connect(foodList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem*) { AddFood(s_, 0, false); });
+
   auto* ok = new QHBoxLayout;
   ok->addStretch(1);
-  ok->addWidget(Button("ButtonOK", "OK", w));
+  QPushButton* add = Button("ButtonOK", "OK", w);
+  add->setMinimumWidth(64);
+  connect(add, &QPushButton::clicked, this, [this] { AddFood(s_, 0, false); });
+  ok->addWidget(add);
   v->addLayout(ok);
+
   auto* find = new QHBoxLayout;
   groupChoice_ = new QComboBox(w);
   groupChoice_->setObjectName("ComboBoxSLVgrupp");
   groupChoice_->setMaxVisibleItems(18);
   groupChoice_->setPlaceholderText(QString::fromUtf8("Livsmedelsgrupper, utökat"));
   groupChoice_->setCurrentIndex(-1);
+  groupChoice_->setMinimumContentsLength(18);
+  groupChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  connect(groupChoice_, &QComboBox::activated, this,
+          [this](int i) { FilterFoodsBySlvGroup(s_, FromQ(groupChoice_->itemText(i))); });
   find->addWidget(groupChoice_, 1);
   QPushButton* search = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
   search->setToolTip("Du kan också söka med Ctrl+S");
+  connect(search, &QPushButton::clicked, this, [this] { SearchFoodsByName(s_); });
   find->addWidget(search);
   v->addLayout(find);
   return w;
@@ -230,29 +229,50 @@ QWidget* TForm1::BuildMiddleRow() {
   auto* w = new QWidget(this);
   auto* h = new QHBoxLayout(w);
   h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(3);
   auto* kind = new QButtonGroup(this);
   QToolButton* bars = SpeedButton("SpeedButton5", "Staplar", w);
   QToolButton* pies = SpeedButton("SpeedButton6", "Energicirklar", w);
   kind->addButton(bars, 0);
   kind->addButton(pies, 1);
   bars->setChecked(true);
+  connect(kind, &QButtonGroup::idClicked, this, [this](int id) { ShowEnergyPies(s_, id == 1); });
   h->addWidget(bars);
   h->addWidget(pies);
-  h->addWidget(Button("ButtonVisaSiffror", QString::fromUtf8("Näringen i siffror"), w));
+  h->addSpacing(6);
+  QPushButton* numbers = Button("ButtonVisaSiffror", QString::fromUtf8("Näringen i siffror"), w);
+  connect(numbers, &QPushButton::clicked, this, [this] {
+    Shell::Open(shell_.formSiffror());
+    ShowNumbersWindow(s_);
+  });
+  h->addWidget(numbers);
+  h->addSpacing(6);
   auto* scope = new QButtonGroup(this);
   const char* names[3] = {"SpeedButton9", "SpeedButton10", "SpeedButton11"};
   const char* captions[3] = {"Måltid", "Dag", "Dagar"};
   for (int i = 0; i < 3; ++i) {
     QToolButton* b = SpeedButton(names[i], QString::fromUtf8(captions[i]), w);
-    b->setStyleSheet("QToolButton { color: green; }");
+    SetCaptionColour(b, QColor(0, 128, 0));
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
     scope->addButton(b, i);
     h->addWidget(b);
     if (i == 0) b->setChecked(true);
   }
-  h->addWidget(Button("ButtonSalt", "Salt", w));
+  connect(scope, &QButtonGroup::idClicked, this,
+          [this](int id) { SelectScope(s_, static_cast<TAnalysisScope>(id)); });
+  h->addSpacing(6);
+  QPushButton* salt = Button("ButtonSalt", "Salt", w);
+  connect(salt, &QPushButton::clicked, this, [this] { Shell::Open(shell_.formSalt()); });
+  h->addWidget(salt);
   h->addStretch(1);
-  h->addWidget(Button("ButtonDrycker", "Drycker", w));
-  h->addWidget(Button("ButtonDiverse", "Diverse", w));
+  QPushButton* drinks = Button("ButtonDrycker", "Drycker", w);
+  QPushButton* misc = Button("ButtonDiverse", "Diverse", w);
+  connect(drinks, &QPushButton::clicked, this, [this] { FilterFoodsByGroup(s_, "Drycker"_wv); });
+  connect(misc, &QPushButton::clicked, this, [this] { FilterFoodsByGroup(s_, "Övrigt"_wv); });
+  h->addWidget(drinks);
+  h->addWidget(misc);
   return w;
 }
 
@@ -260,20 +280,160 @@ QWidget* TForm1::BuildBottom() {
   auto* w = new QWidget(this);
   auto* h = new QHBoxLayout(w);
   h->setContentsMargins(0, 0, 0, 0);
-  chartArea_ = new QWidget(w);
-  chartArea_->setObjectName("ChartArea");
+  h->setSpacing(8);
+  chartArea_ = new ChartArea(w);
   chartArea_->setMinimumSize(300, 150);
   h->addWidget(chartArea_, 1);
   auto* right = new QVBoxLayout;
+  right->setSpacing(2);
   picture_ = new FoodPicture(w);
+  connect(picture_, &FoodPicture::groupClicked, this,
+          [this](const QString& word) { FilterFoodsByGroup(s_, FromQ(word)); });
   right->addWidget(picture_);
   auto* caption = new QLabel(QString::fromUtf8("Klicka i bilden för att se olika llivsmedel"), w);
   caption->setObjectName("LabelBild");
-  caption->setStyleSheet("QLabel { color: red; }");
+  QPalette red = caption->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  caption->setPalette(red);
+  caption->setAlignment(Qt::AlignHCenter);
   right->addWidget(caption);
   right->addStretch(1);
   h->addLayout(right);
   return w;
+}
+
+void TForm1::ConnectGrid() {
+  connect(grid_, &MealGrid::cellSelected, this, [this](int r, int c) { SelectCell(s_, r, c); });
+  connect(grid_, &MealGrid::enterPressed, this,
+          [this](const QString& text) { GridEnter(s_, FromQ(text)); });
+  connect(grid_, &MealGrid::leftClicked, this, [this] { GridLeftClick(s_); });
+  connect(grid_, &MealGrid::rightPressed, this, &TForm1::ShowUnitChoicesAt);
+  connect(grid_, &MealGrid::foodDropped, this, [this](int row) { AddFood(s_, row, true); });
+}
+
+void TForm1::ConnectCharts() {
+  connect(chartArea_->bars(), &BarChartAdapter::resized, this, [this](int height) {
+    UpdateBarChartPaging(s_, height);
+    RefreshCharts();
+  });
+  connect(chartArea_->spin(), &SpinButton::upClicked, this, [this] {
+    if (PreviousBarPage(s_)) RefreshCharts();
+  });
+  connect(chartArea_->spin(), &SpinButton::downClicked, this, [this] {
+    if (NextBarPage(s_)) RefreshCharts();
+  });
+}
+
+void TForm1::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
+  unitList_->clear();
+  const std::vector<std::string> items = ShowUnitChoices(s_, row);
+  if (items.empty()) return;
+  for (const std::string& item : items) unitList_->addItem(ToQ(item));
+  // The top lies kUnitListOffset below the mouse's height within the grid, in the window's
+  // client area; the list stands over the amount columns and inside the window.
+  QWidget* client = centralWidget();
+  const int left = grid_->mapTo(client, QPoint(grid_->columnViewportPosition(colCount), 0)).x();
+  const int top = std::clamp(gridPos.y() + kUnitListOffset, 0,
+                             std::max(0, client->height() - unitList_->height()));
+  unitList_->move(left, top);
+  unitList_->show();
+  unitList_->raise();
+}
+
+void TForm1::PlaceUnitHint() {
+  QWidget* client = centralWidget();
+  const QPoint gridBottomRight = grid_->mapTo(client, QPoint(grid_->width(), grid_->height()));
+  unitHint_->move(gridBottomRight.x() - unitHint_->width() - 22,
+                  gridBottomRight.y() - unitHint_->height() - 6);
+}
+
+void TForm1::RefreshMealGrid() {
+  grid_->Show(MealGridTexts(s_));
+}
+
+void TForm1::RefreshChartTitle() {
+  ApplyChartTitle(s_, *chartArea_->bars());
+}
+
+void TForm1::RefreshCharts() {
+  BarChartAdapter& bars = *chartArea_->bars();
+  ApplyCharts(s_, bars, *chartArea_->actualPie(), *chartArea_->idealPie());
+  bars.Flush();
+  chartArea_->actualPie()->Flush();
+  chartArea_->idealPie()->Flush();
+  const BarPagingView paging = BarPagingOf(s_);
+  chartArea_->spin()->setVisible(paging.SpinVisible);
+  chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);
+  priceBox_->setText(ToQ(PriceText(s_)));
+}
+
+void TForm1::RefreshDaySelector() {
+  const DaySelectorView v = DaySelector(s_);
+  const QSignalBlocker block(daySelector_);
+  for (int d = 0; d < kDays; ++d) {
+    const QString caption = ToQ(v.Captions[static_cast<std::size_t>(d)]);
+    if (daySelector_->itemText(d) != caption) daySelector_->setItemText(d, caption);
+  }
+  daySelector_->setCurrentIndex(v.Selected);
+}
+
+void TForm1::RefreshMealButtons() {
+  const MealButtonsView v = MealButtons(s_);
+  const QColor text = palette().color(QPalette::ButtonText);
+  for (int m = 0; m < kMeals; ++m) {
+    QToolButton* b = mealButtons_[m];
+    if (b->font().bold() != v.Bold[static_cast<std::size_t>(m)]) {
+      QFont f = b->font();
+      f.setBold(v.Bold[static_cast<std::size_t>(m)]);
+      b->setFont(f);
+    }
+    const auto& c = v.CaptionColour[static_cast<std::size_t>(m)];
+    SetCaptionColour(b, c ? QColor(c->r, c->g, c->b) : text);
+  }
+  mealButtons_[v.Pressed]->setChecked(true);
+}
+
+void TForm1::ShowFoodList() {
+  if (groupChoice_->count() != static_cast<int>(s_.GroupList.size())) {
+    const QSignalBlocker block(groupChoice_);
+    groupChoice_->clear();
+    for (const std::string& g : s_.GroupList) groupChoice_->addItem(ToQ(g));
+  }
+  foodList_->Show(s_.FoodBox.Items);
+  const QString shown = ToQ(s_.SlvGroupText);
+  const QSignalBlocker block(groupChoice_);
+  const int index = groupChoice_->findText(shown);
+  if (index < 0) groupChoice_->setPlaceholderText(shown);
+  groupChoice_->setCurrentIndex(index);
+}
+
+void TForm1::FocusFoodList() {
+  foodList_->setFocus();
+}
+
+void TForm1::HideUnitList() {
+  unitList_->hide();
+}
+
+void TForm1::ShowUnitHint() {
+  PlaceUnitHint();
+  unitHint_->show();
+  unitHint_->raise();
+  // A timer that still runs keeps its schedule.
+  if (!unitHintTimer_->isActive()) unitHintTimer_->start();
+}
+
+void TForm1::SetGridCurrentCell(int row, int col) {
+  grid_->SetCurrentCell(row, col);
+}
+
+void TForm1::FocusGrid() {
+  grid_->setFocus();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (unitHint_->isVisible()) PlaceUnitHint();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

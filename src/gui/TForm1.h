@@ -1,6 +1,7 @@
 #pragma once
 // The main window: meal grid, food finder, charts and the main menu; every other window is
 // opened from it, and closing it ends the program after asking about an unsaved calculation.
+// It turns its widgets' events into the core's commands and paints the core's views.
 
 #include <QMainWindow>
 
@@ -10,52 +11,78 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 class QTimer;
 class QToolButton;
 
 namespace nv {
 
 class Session;
+class Shell;
+class ChartArea;
+class FoodListBox;
 class FoodPicture;
+class MainMenu;
+class MealGrid;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(Session& session, QWidget* parent = nullptr);
+  explicit TForm1(Shell& shell, QWidget* parent = nullptr);
 
-  // Widgets other parts of the shell fill.
-  QTableWidget* grid() const { return grid_; }
-  QListWidget* foodList() const { return foodList_; }
+  MealGrid* grid() const { return grid_; }
+  FoodListBox* foodList() const { return foodList_; }
   QComboBox* daySelector() const { return daySelector_; }
   QComboBox* groupChoice() const { return groupChoice_; }
   QLineEdit* priceBox() const { return priceBox_; }
   QListWidget* unitList() const { return unitList_; }
   QLabel* unitHint() const { return unitHint_; }
-  QWidget* chartArea() const { return chartArea_; }
+  QTimer* unitHintTimer() const { return unitHintTimer_; }
+  ChartArea* chartArea() const { return chartArea_; }
   QToolButton* mealButton(int meal) const { return mealButtons_[meal]; }
+
+  // The refresh steps of the main window.
+  void RefreshMealGrid();
+  void RefreshChartTitle();
+  void RefreshCharts();
+  void RefreshDaySelector();
+  void RefreshMealButtons();
+
+  // What the core asks of the widgets.
+  void ShowFoodList();
+  void FocusFoodList();
+  void HideUnitList();
+  void ShowUnitHint();
+  void SetGridCurrentCell(int row, int col);
+  void FocusGrid();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void BuildMenu();
-  QWidget* BuildTopLeft();
-  QWidget* BuildTopRight();
+  QWidget* BuildMealSide();
+  QWidget* BuildFinderSide();
   QWidget* BuildMiddleRow();
   QWidget* BuildBottom();
+  void ConnectGrid();
+  void ConnectCharts();
+  void ShowUnitChoicesAt(int row, const QPoint& gridPos);
+  void PlaceUnitHint();
 
+  Shell& shell_;
   Session& s_;
+  MainMenu* menu_ = nullptr;
   QToolButton* mealButtons_[4] = {};
+  QButtonGroup* mealGroup_ = nullptr;
   QComboBox* daySelector_ = nullptr;
-  QTableWidget* grid_ = nullptr;
+  MealGrid* grid_ = nullptr;
   QLineEdit* priceBox_ = nullptr;
-  QListWidget* foodList_ = nullptr;
+  FoodListBox* foodList_ = nullptr;
   QComboBox* groupChoice_ = nullptr;
   QListWidget* unitList_ = nullptr;
   QLabel* unitHint_ = nullptr;
   QTimer* unitHintTimer_ = nullptr;
-  QWidget* chartArea_ = nullptr;
+  ChartArea* chartArea_ = nullptr;
   FoodPicture* picture_ = nullptr;
 };
 

@@ -1,7 +1,12 @@
 #pragma once
-// The salt window: the day's salt against fixed limits.
+// The salt window: the day's (or the period's daily) salt as a bar of 0..20 grams between
+// the fixed scales for women and men. It stays on top and is refreshed even while hidden.
 
+#include <QString>
 #include <QWidget>
+
+class QPlainTextEdit;
+class QProgressBar;
 
 namespace nv {
 
@@ -12,8 +17,21 @@ class TFormSalt : public QWidget {
  public:
   explicit TFormSalt(Session& session, QWidget* parent = nullptr);
 
+  // Takes the text and the bar from the last recalculation, shown or not.
+  void Refresh();
+
+  void setVisible(bool visible) override;
+
  private:
+  // The window's widgets are made when it is first shown: most runs never show it.
+  void Build();
+  void Apply();
+
   Session& s_;
+  QPlainTextEdit* memo_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  QString text_;
+  int position_ = 0;
 };
 
 }  // namespace nv

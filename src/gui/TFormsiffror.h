@@ -1,7 +1,11 @@
 #pragma once
-// The numbers window: one meal row's nutrients as numbers.
+// The numbers window: the nutrients of the meal grid's current row, of the meal and of the
+// day, as numbers. It stays on top; closing it only hides it.
 
 #include <QWidget>
+
+class QTableWidget;
+class QTableWidgetItem;
 
 namespace nv {
 
@@ -12,8 +16,22 @@ class TFormsiffror : public QWidget {
  public:
   explicit TFormsiffror(Session& session, QWidget* parent = nullptr);
 
+  // Refills the grid from the last recalculation.
+  void Refresh();
+  QTableWidget* grid() const { return grid_; }
+
+  void setVisible(bool visible) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // The grid is made when the window is first shown: most runs never show it.
+  void Build();
+  QTableWidgetItem* NewItem(int col) const;
+
   Session& s_;
+  QTableWidget* grid_ = nullptr;
 };
 
 }  // namespace nv

@@ -8,13 +8,17 @@ namespace nv {
 TEST(Startup, WorkingFilesAndStartValues) {
   test::Fixture f;
   test::WriteFile(f.dir / "initdir.txt", "/home/anna/kost\r\n");
-  test::WriteFile(f.dir / "losenord.txt", "hemlig\xE5" "9\r\nsecond line\r\n");
+  test::WriteFile(f.dir / "losenord.txt",
+                  "hemlig\xE5"
+                  "9\r\nsecond line\r\n");
   // The food tables live in the working directory because DatabaseDir is empty.
   ASSERT_FALSE(f.Start());
   Session& s = f.s();
   EXPECT_EQ(s.WorkDir, "/home/anna/kost");
   EXPECT_EQ(s.DatabaseDir, "");
-  EXPECT_EQ(s.EditPassword, "HEMLIG\xE5" "9");
+  EXPECT_EQ(s.EditPassword,
+            "HEMLIG\xE5"
+            "9");
   EXPECT_EQ(s.Pos.CurrentMealName, "Frukost");
   EXPECT_EQ(s.Norm.NormKind, "standardnorm");
   EXPECT_EQ(s.Norm.NormName, "Kvinna 15-18 \xE5r");
@@ -31,7 +35,10 @@ TEST(Startup, PasswordFileRules) {
     const char* content;
     const char* expected;
   } cases[] = {
-      {"a\r\n", "VALNOTR"}, {"", "VALNOTR"}, {"abc\r\n", "ABC"}, {"\xE5\xE4\xF6x1", "\xE5\xE4\xF6X1"},
+      {"a\r\n", "VALNOTR"},
+      {"", "VALNOTR"},
+      {"abc\r\n", "ABC"},
+      {"\xE5\xE4\xF6x1", "\xE5\xE4\xF6X1"},
   };
   for (const auto& c : cases) {
     test::Fixture f;
@@ -64,6 +71,42 @@ TEST(Startup, MissingTablesOrCatalogueEndWithAMessage) {
     ASSERT_TRUE(e);
     EXPECT_EQ(*e, "Fel i namnfilen nvnamn.txt");
   }
+}
+
+TEST(Startup, FailureMessageNamesTheFileAndTheWorkingDirectory) {
+  test::Fixture f;
+  std::filesystem::remove(f.dir / "nvnamn.txt");
+  f.WriteFoods({});
+  f.WriteFoods({}, "nvbase2005");
+  f.WriteNorms({{12, "A", {}}});
+  // Fixture::Start writes a catalogue when none is there: start by hand instead.
+  Session s(f.dialogs, f.sink);
+  s.Dir = f.dir.path();
+  const auto e = StartSession(s);
+  ASSERT_TRUE(e);
+  const std::string m = StartupFailureMessage(s, *e);
+  EXPECT_EQ(m.rfind("Kan inte \xF6ppna namnfilen nvnamn.txt", 0), 0u) << m;
+  EXPECT_NE(m.find("Arbetskatalog: " + f.dir.path().string() + "\n"), std::string::npos) << m;
+}
+
+TEST(Startup, EachWindowSetsUpItsShareInCreationOrder) {
+  test::Fixture f;
+  f.WriteFoods({{"1", "Morot", "", "Gr\xF6nsaker", "st", "50", "", {}, {}},
+                {"2", "Mj\xF6lk", "", "Mj\xF6lk", "dl", "100", "", {}, {}}});
+  ASSERT_TRUE(f.Start() == std::nullopt);
+  Session s(f.dialogs, f.sink);
+  s.Dir = f.dir.path();
+  ASSERT_FALSE(WindowCreationStep(s, 1));
+  EXPECT_EQ(s.Norm.Requirement[0], 100.0f);  // the norms window has not run yet
+  EXPECT_TRUE(s.FoodBox.Items.empty());
+  ASSERT_FALSE(WindowCreationStep(s, 2));
+  EXPECT_EQ(s.Norm.Requirement[0], 9200.0f);
+  ASSERT_FALSE(WindowCreationStep(s, 3));
+  EXPECT_TRUE(s.StartingUp);
+  ASSERT_FALSE(WindowCreationStep(s, 4));
+  EXPECT_FALSE(s.StartingUp);
+  ASSERT_EQ(s.FoodBox.Items.size(), 1u);
+  EXPECT_EQ(s.FoodBox.Items[0], "Morot");
 }
 
 TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {

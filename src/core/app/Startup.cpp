@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <filesystem>
+
 #include "advice/AdviceTexts.h"
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
@@ -42,18 +44,54 @@ std::optional<std::string> StartMainWindow(Session& s) {
   return std::nullopt;
 }
 
-std::optional<std::string> StartSession(Session& s) {
-  if (auto e = StartMainWindow(s)) return e;
-  if (auto e = StartNormsWindow(s)) return e;
-  LoadNutrientSelection(s);  // Tformnvval
-  StartFoodTableWindow(s);   // TFormTab
-  LoadActivityCatalogue(s);  // TFormAktskapa
-  StartActivitiesWindow(s);  // TFormAktiv
-  LoadAdviceTexts(s);        // TFormInfotext
-  // The settings window comes late in the creation order; its first recalculation sees
-  // everything the earlier windows set up.
-  LoadSettings(s);  // TFormInst
+std::optional<std::string> WindowCreationStep(Session& s, int order) {
+  switch (order) {
+    case 1:  // TForm1
+      return StartMainWindow(s);
+    case 2:  // TFormNorm
+      return StartNormsWindow(s);
+    case 3:  // Tformnvval
+      LoadNutrientSelection(s);
+      break;
+    case 4:  // TFormTab
+      StartFoodTableWindow(s);
+      break;
+    case 5:  // TFormAktskapa
+      LoadActivityCatalogue(s);
+      break;
+    case 6:  // TFormAktiv
+      StartActivitiesWindow(s);
+      break;
+    case 8:  // TFormInfotext
+      LoadAdviceTexts(s);
+      break;
+    case 12:  // TFormInst: comes late, so its first recalculation sees what the earlier
+              // windows set up.
+      LoadSettings(s);
+      break;
+    default:
+      break;
+  }
   return std::nullopt;
+}
+
+std::optional<std::string> StartSession(Session& s) {
+  for (int order = 1; order <= kWindowCount; ++order) {
+    if (auto e = WindowCreationStep(s, order)) return e;
+  }
+  return std::nullopt;
+}
+
+std::string StartupFailureMessage(const Session& s, std::string_view error) {
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::absolute(s.Dir, ec);
+  if (ec) dir = s.Dir;
+  dir = dir.lexically_normal();
+  if (dir.filename().empty() && dir.has_parent_path() && dir != dir.root_path()) {
+    dir = dir.parent_path();
+  }
+  return std::string(error) + "\n\nArbetskatalog: " + FromUtf8(dir.string()) +
+         "\nNUTRIVAL avslutas.";
 }
 
 }  // namespace nv

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nv {
 class Session;
@@ -12,7 +13,18 @@ class Session;
 // ends (a food table or the nutrient catalogue that cannot be opened or read).
 std::optional<std::string> StartMainWindow(Session& session);
 
+// The program's windows, in their creation order (1 is the main window).
+constexpr int kWindowCount = 14;
+
+// What window number `order` (1..kWindowCount) sets up in its own creation, run right
+// after that window is made. nullopt, or the message that ends the start.
+std::optional<std::string> WindowCreationStep(Session& session, int order);
+
 // The whole start-up: the main window, then every later window's creation step in order.
 std::optional<std::string> StartSession(Session& session);
+
+// The message the program ends with after a failed start-up: what failed (it names the
+// file), then the working directory the program was started in.
+std::string StartupFailureMessage(const Session& session, std::string_view error);
 
 }  // namespace nv

@@ -70,7 +70,7 @@ std::string RoundedAbs(double ax, int d) {
       if (i >= 0) {
         ++digits[static_cast<std::size_t>(i)];
       } else {
-        digits.insert(digits.begin(), '1');
+        digits = '1' + digits;
         ++exponent;
       }
     }
@@ -84,7 +84,7 @@ std::string RoundedAbs(double ax, int d) {
                : '0';
   };
   if (intDigits <= 0) {
-    out = "0";
+    out.push_back('0');
   } else {
     for (int i = 0; i < intDigits; ++i) out.push_back(digitAt(i));
   }
@@ -100,7 +100,7 @@ std::string FormatDecimals(double x, int d) {
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
   if (d < 0) d = 0;
   std::string digits = x == 0.0 ? RoundedAbs(0.0, d) : RoundedAbs(std::fabs(x), d);
-  if (std::signbit(x) && !AllZeroDigits(digits)) digits.insert(digits.begin(), '-');
+  if (std::signbit(x) && !AllZeroDigits(digits)) digits = '-' + digits;
   return digits;
 }
 
@@ -143,7 +143,7 @@ std::string ConvertDosLetters(std::string_view text) {
 std::string Fixed(double x, int w, int d) {
   std::string s = FormatDecimals(x, d);
   if (w > 0 && s.size() < static_cast<std::size_t>(w)) {
-    s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
+    s = std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
   }
   return s;
 }

@@ -1,0 +1,33 @@
+// The program's start-up as the start-up benchmark measures it: everything the desktop
+// program does until its main window is painted (working directory given as argument 1),
+// then it quits.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+
+#include "FirstPaint.h"
+#include "gui/QtDialogs.h"
+#include "gui/QtText.h"
+#include "gui/Shell.h"
+#include "gui/TForm1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) return 2;
+  QTranslator qtTranslator;
+  if (qtTranslator.load("qtbase_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTranslator);
+  }
+  nv::QtDialogs dialogs;
+  nv::Shell shell(dialogs);
+  if (auto error = shell.Start(argv[1])) {
+    std::fprintf(stderr, "%s\n", nv::ToUtf8(*error).c_str());
+    return 1;
+  }
+  QuitAfterFirstPaint quit;
+  shell.mainWindow()->installEventFilter(&quit);
+  shell.mainWindow()->show();
+  return QApplication::exec();
+}

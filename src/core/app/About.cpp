@@ -1,0 +1,15 @@
+#include "app/About.h"
+
+#include "app/Session.h"
+
+namespace nv {
+
+std::string AboutText() {
+  return std::string("NUTRIVAL version ") + NUTRIVAL_VERSION;
+}
+
+void ShowAbout(Session& s) {
+  s.Ui.Message(AboutText());
+}
+
+}  // namespace nv

@@ -1,0 +1,93 @@
+#include "gui/MainMenu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <functional>
+
+#include "advice/AdviceTexts.h"
+#include "advice/Tips.h"
+#include "app/About.h"
+#include "app/Session.h"
+#include "files/CalculationFiles.h"
+#include "files/Recipes.h"
+#include "gui/Shell.h"
+#include "gui/TFormAktiv.h"
+#include "gui/TFormInfotext.h"
+#include "gui/TFormInst.h"
+#include "gui/TFormNorm.h"
+#include "gui/TFormTab.h"
+#include "gui/TFormTips.h"
+#include "gui/TFormToppen.h"
+#include "gui/TFormUtskriftsval2.h"
+#include "gui/Tformnvval.h"
+#include "plan/FoodFinder.h"
+#include "plan/MealEditing.h"
+
+namespace nv {
+
+MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
+  setObjectName("MainMenu1");
+  QMenuBar* bar = window.menuBar();
+  Session& s = shell.session();
+
+  auto connectTo = [this](QAction* a, std::function<void()> run) {
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return a;
+  };
+  auto entry = [&](QMenu* menu, const char* name, const char* caption, std::function<void()> run) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    return connectTo(a, std::move(run));
+  };
+  auto command = [&](const char* name, const char* caption, std::function<void()> run) {
+    QAction* a = bar->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    return connectTo(a, std::move(run));
+  };
+  auto open = [&shell](auto window) {
+    return [&shell, window] { Shell::Open((shell.*window)()); };
+  };
+
+  QMenu* arkiv = bar->addMenu("Arkiv");
+  arkiv->setObjectName("Arkiv1");
+  entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculationCommand(s); });
+  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s] { LoadCalculation(s); });
+  entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
+  QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
+  search->setObjectName("Sklivsmedelpnamn1");
+  search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  search->setShortcutContext(Qt::WindowShortcut);
+  window.addAction(search);
+  connectTo(search, [&s] { SearchFoodsByName(s); });
+  arkiv->addSeparator();
+  entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::formUtskriftsval2));
+  arkiv->addSeparator();
+  entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
+  entry(arkiv, "Klistrainmltid1", "Klistra in måltid", [&s] { PasteMeal(s); });
+  arkiv->addSeparator();
+  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [&s] { LoadRecipe(s); });
+  entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
+        [&s] { SaveRecipe(s); });
+  arkiv->addSeparator();
+  entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::formInst));
+  entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
+  entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
+    if (OpenAdviceEditor(s)) Shell::Open(shell.formInfotext());
+  });
+
+  QMenu* who = bar->addMenu(QString::fromUtf8("Vem är du?"));
+  who->setObjectName("Vemrdu1");
+  entry(who, "Standardnormer1", "Standardnormer", open(&Shell::formNorm));
+  entry(who, "Aktiviteter1", "Aktiviteter", open(&Shell::formAktiv));
+
+  command("Vljnringsmnen1", "Välj näringsämnen", open(&Shell::formNvval));
+  command("Nringstoppen1", "Näringstoppen", open(&Shell::formToppen));
+  command("Livsmedelstabell1", "Livsmedelstabell", open(&Shell::formTab));
+  command("MatTips1", "MatTips", [&s, &shell] {
+    if (MatTips(s)) shell.formTips()->ShowTips();
+  });
+  command("Copyright1", "Copyright", [&s] { ShowAbout(s); });
+}
+
+}  // namespace nv

@@ -1,0 +1,106 @@
+// nutrival-screenshots WORKDIR OUTDIR: starts the desktop program in a working directory,
+// enters a sample week and writes PNG pictures of its windows into OUTDIR.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cstdio>
+
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "gui/MealGrid.h"
+#include "gui/QtText.h"
+#include "gui/Shell.h"
+#include "gui/TForm1.h"
+#include "gui/TFormSalt.h"
+#include "gui/TFormsiffror.h"
+#include "gui/tools/SampleWeek.h"
+
+namespace {
+
+void Settle(int ms = 60) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool Save(QWidget* w, const QDir& out, const char* name) {
+  Settle();
+  const QString file = out.filePath(name);
+  if (!w->grab().save(file)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(file));
+  return true;
+}
+
+void Click(QWidget* window, const char* name) {
+  if (auto* b = window->findChild<QAbstractButton*>(name)) b->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setStyle("Fusion");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: nutrival-screenshots WORKDIR OUTDIR\n");
+    return 2;
+  }
+  QDir out(QString::fromLocal8Bit(argv[2]));
+  if (!out.mkpath(".")) {
+    std::fprintf(stderr, "cannot make %s\n", argv[2]);
+    return 1;
+  }
+  nv::ScriptedDialogs dialogs;
+  nv::Shell shell(dialogs);
+  if (auto error = shell.Start(argv[1])) {
+    std::fprintf(stderr, "%s\n", nv::ToUtf8(*error).c_str());
+    return 1;
+  }
+  nv::TForm1* w = shell.mainWindow();
+  w->show();
+  Settle(200);
+  const std::string missing = nv::EnterSampleWeek(shell, dialogs);
+  if (!missing.empty()) std::fprintf(stderr, "not in the food table: %s\n", missing.c_str());
+
+  // The unit hint goes after its five seconds.
+  QElapsedTimer hint;
+  hint.start();
+  while (w->unitHint()->isVisible() && hint.elapsed() < 8000) Settle(100);
+
+  // Wednesday's lunch, its second row current.
+  w->daySelector()->setCurrentIndex(2);
+  w->mealButton(1)->click();
+  w->grid()->SetCurrentCell(2, 0);
+  Click(w, "ButtonDrycker");
+  bool ok = Save(w, out, "main-bars.png");
+  Click(w, "SpeedButton10");
+  ok = Save(w, out, "main-day.png") && ok;
+  Click(w, "SpeedButton11");
+  ok = Save(w, out, "main-period.png") && ok;
+  Click(w, "SpeedButton9");
+  Click(w, "SpeedButton6");
+  ok = Save(w, out, "main-pies.png") && ok;
+  Click(w, "SpeedButton5");
+  // Grown, the food list widens and the bar chart grows; the picture keeps to the right.
+  const QSize size = w->size();
+  w->resize(1100, 760);
+  ok = Save(w, out, "main-large.png") && ok;
+  w->resize(size);
+
+  Click(w, "ButtonSalt");
+  ok = Save(shell.formSalt(), out, "salt.png") && ok;
+  Click(w, "ButtonVisaSiffror");
+  ok = Save(shell.formSiffror(), out, "numbers.png") && ok;
+
+  shell.session().Pos.Modified = false;  // nothing to ask on the way out
+  return ok ? 0 : 1;
+}

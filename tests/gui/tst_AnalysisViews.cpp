@@ -1,0 +1,233 @@
+// The analysis area and its windows as the user sees them: bars by scope with the grid's
+// colours, paging, the 100 % line, the energy pies, the price box, the salt window and the
+// numbers window.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "GuiFixture.h"
+#include "gui/BarChartAdapter.h"
+#include "gui/ChartArea.h"
+#include "gui/PieChartAdapter.h"
+#include "gui/TFormSalt.h"
+#include "gui/TFormsiffror.h"
+
+using nv::test::GuiRun;
+
+namespace {
+
+QColor TextColour(GuiRun& run, int row) {
+  return run.grid()->item(row - 1, 0)->foreground().color();
+}
+
+nv::BarChartAdapter& Bars(GuiRun& run) {
+  return *run.w->chartArea()->bars();
+}
+
+// Adds a food to the current meal by name.
+void Add(GuiRun& run, const char* name) {
+  run.ClickFood(QString::fromUtf8(name));
+  run.Click("ButtonOK");
+}
+
+}  // namespace
+
+class AnalysisViews : public QObject {
+  Q_OBJECT
+ private slots:
+  void scopeButtonsChangeTheBarsAndTheGridColours() {
+    GuiRun run({16, 19});
+    Add(run, "Morot");
+    Add(run, "Gurka");
+    QTest::mouseClick(run.w->mealButton(1), Qt::LeftButton);
+    Add(run, "Morot");
+    QTest::mouseClick(run.w->mealButton(0), Qt::LeftButton);
+
+    // "Måltid": one series per food row, rows in their colours.
+    nv::BarChartAdapter& bars = Bars(run);
+    QCOMPARE(bars.ShownCategories(), QStringList({"Energi kcal     30", "Protein g    1.5"}));
+    QCOMPARE(bars.ShownValues(0).size(), 2);
+    QCOMPARE(bars.ShownValues(1).size(), 2);
+    QVERIFY(bars.ShownValues(2).isEmpty());
+    QCOMPARE(TextColour(run, 1), QColor(0, 0, 255));
+    QCOMPARE(TextColour(run, 2), QColor(255, 0, 0));
+    QCOMPARE(bars.SeriesColor(1), QColor(255, 0, 0));
+    QCOMPARE(bars.chart()->title(), QString::fromUtf8("Näring i % av behovet för Frukost DAG1"));
+
+    // "Dag": one series per meal, black rows, the meal buttons as the legend.
+    run.Click("SpeedButton10");
+    QCOMPARE(bars.ShownCategories(), QStringList({"Energi kcal     48", "Protein g    2.0"}));
+    for (int k = 0; k < 4; ++k) QCOMPARE(bars.ShownValues(k).size(), 2);
+    // Energy against the norm's 2199 kcal: Frukost 30, Lunch 18; the norm has no protein.
+    QCOMPARE(bars.ShownValues(0)[0], 100.0 * 30 / 2199);
+    QCOMPARE(bars.ShownValues(1)[0], 100.0 * 18 / 2199);
+    QCOMPARE(bars.ShownValues(2)[0], 0.0);
+    QCOMPARE(bars.ShownValues(0)[1], 0.0);
+    QCOMPARE(TextColour(run, 1), QColor(0, 0, 0));
+    QCOMPARE(TextColour(run, 2), QColor(0, 0, 0));
+    QCOMPARE(run.w->mealButton(1)->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    QCOMPARE(run.w->mealButton(3)->palette().color(QPalette::ButtonText), QColor(255, 0, 255));
+    QCOMPARE(bars.chart()->title(), QString::fromUtf8("Näring i % av behovet för hela DAG1"));
+
+    // "Dagar": the period average in one series.
+    run.Click("SpeedButton11");
+    QCOMPARE(bars.ShownValues(0).size(), 2);
+    QVERIFY(bars.ShownValues(1).isEmpty());
+    QCOMPARE(TextColour(run, 1), QColor(0, 0, 0));
+    QVERIFY(run.w->mealButton(1)->palette().color(QPalette::ButtonText) != QColor(255, 0, 0));
+    QCOMPARE(run.w->priceBox()->text(), QString(" Pris alla dagar: 0,00 kr"));
+
+    run.Click("SpeedButton9");
+    QCOMPARE(TextColour(run, 2), QColor(255, 0, 0));
+  }
+
+  void seventeenNutrientsPageSevenSevenAndThree() {
+    std::vector<int> selected;
+    for (int n = 15; n < 15 + 17; ++n) selected.push_back(n);
+    GuiRun run(selected);
+    Add(run, "Morot");
+    nv::BarChartAdapter& bars = Bars(run);
+    bars.setFixedHeight(229);
+    QTRY_COMPARE(run.s().BarPaging.ChartHeight, 229);
+    auto* spin = run.find<QWidget>("SpinButton1");
+    auto* up = run.find<QToolButton>("SpinButton1Up");
+    auto* down = run.find<QToolButton>("SpinButton1Down");
+    QVERIFY(spin->isVisible());
+
+    auto shownLabels = [&] {
+      QStringList labels;
+      for (const QString& c : bars.ShownCategories()) {
+        if (!c.isEmpty()) labels << c.section(' ', 0, 0);
+      }
+      return labels;
+    };
+    QCOMPARE(shownLabels(),
+             QStringList({"Energi", "Energi", "N17", "N18", "Protein", "Fett", "Kolhydr"}));
+    QVERIFY(!up->isEnabled());
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(shownLabels(), QStringList({"N22", "N23", "N24", "N25", "N26", "N27", "N28"}));
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(shownLabels(), QStringList({"N29", "N30", "N31"}));
+    // The last page keeps the bar size: its free places stay empty.
+    QCOMPARE(bars.ShownCategories().size(), 7);
+    QVERIFY(!down->isEnabled());
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(shownLabels().first(), QString("N22"));
+
+    // Tall enough for all: no paging, no arrows.
+    bars.setFixedHeight(17 * 28 + 10);
+    QTRY_VERIFY(!spin->isVisible());
+    QCOMPARE(bars.ShownCategories().size(), 17);
+  }
+
+  void theHundredPercentLineStandsMidwayOnTheValueAxis() {
+    GuiRun run;
+    Add(run, "Morot");
+    nv::BarChartAdapter& bars = Bars(run);
+    QTRY_VERIFY(bars.ExtraAxisX() >= 0);
+    QCOMPARE(bars.ExtraAxisX(), bars.PlotLeft() + bars.PlotWidth() * 50 / 100);
+    run.w->resize(1000, 700);
+    QTRY_COMPARE(bars.ExtraAxisX(), bars.PlotLeft() + bars.PlotWidth() * 50 / 100);
+  }
+
+  void piesReplaceTheBarsAndBack() {
+    GuiRun run;
+    // "Mjölk, ost" in the food picture.
+    QTest::mouseClick(run.find<QWidget>("ImageMatcirkel"), Qt::LeftButton, {}, QPoint(40, 140));
+    Add(run, "Mjölk");
+    nv::ChartArea& area = *run.w->chartArea();
+    QVERIFY(area.bars()->isVisible());
+    QVERIFY(!area.actualPie()->isVisible());
+    run.Click("SpeedButton6");
+    QVERIFY(!area.bars()->isVisible());
+    QVERIFY(!run.find<QWidget>("SpinButton1")->isVisible());
+    QVERIFY(area.actualPie()->isVisible());
+    QVERIFY(area.idealPie()->isVisible());
+    QCOMPARE(area.idealPie()->Marks(), QStringList({"Prot 15%", "Fett 30%", "Kolh 55%"}));
+    QCOMPARE(area.actualPie()->Marks().size(), 3);
+    QVERIFY(area.actualPie()->Marks()[0].startsWith("Prot "));
+    QCOMPARE(area.idealPie()->x(), area.actualPie()->x() + area.actualPie()->width() + 8);
+    QCOMPARE(area.actualPie()->chart()->title(), QString::fromUtf8("Energifördelning VERKLIG"));
+    // The choice lasts through recalculations.
+    run.Click("ButtonOka");
+    QVERIFY(area.actualPie()->isVisible());
+    run.Click("SpeedButton5");
+    QVERIFY(area.bars()->isVisible());
+    QVERIFY(!area.idealPie()->isVisible());
+    // Mjölk costs 12.50 kr/kg: 100 g of it.
+    QCOMPARE(run.w->priceBox()->text(), QString(" Pris Frukost: 1,38 kr"));
+  }
+
+  void saltBarForTheDaysSodium() {
+    GuiRun run;
+    run.Click("ButtonDiverse");
+    Add(run, "Salt");
+    run.Click("ButtonSalt");
+    nv::TFormSalt* salt = run.shell->formSalt();
+    QVERIFY(salt->isVisible());
+    QVERIFY(salt->windowFlags() & Qt::WindowStaysOnTopHint);
+    auto* bar = salt->findChild<QProgressBar*>("ProgressBar1");
+    auto* memo = salt->findChild<QPlainTextEdit*>("Memo1");
+    QCOMPARE(bar->width(), 500);
+    QCOMPARE(bar->maximum(), 20);
+    struct Case {
+      const char* grams;  // of the food with 2000 mg sodium per 100 g
+      int position;
+      const char* line;
+    };
+    const Case cases[] = {
+        {"130", 6, "Saltm\xC3\xA4ngden denna dag \xC3\xA4r: 6.5 gram."},
+        {"150", 8, "Saltm\xC3\xA4ngden denna dag \xC3\xA4r: 7.5 gram."},
+        {"500", 20, "Saltm\xC3\xA4ngden denna dag \xC3\xA4r: 25.0 gram."},
+    };
+    for (const Case& c : cases) {
+      run.TypeInCell(1, 3, c.grams);
+      QCOMPARE(bar->value(), c.position);
+      QCOMPARE(memo->toPlainText().split('\n').value(1), QString::fromUtf8(c.line));
+    }
+    // The scales lie at 25 pixels per gram beside the bar: Kvinna's 4..6 g band.
+    bool found = false;
+    for (auto* box : salt->findChildren<QLineEdit*>()) {
+      if (box->text() == "  5 - 6 g") {
+        found = true;
+        QCOMPARE(box->x() - bar->x(), 4 * 25);
+        QCOMPARE(box->width(), 2 * 25);
+      }
+    }
+    QVERIFY(found);
+  }
+
+  void numbersWindowFollowsTheClickedRow() {
+    GuiRun run({16, 19});
+    Add(run, "Morot");
+    Add(run, "Gurka");
+    auto* open = run.find<QWidget>("ButtonVisaSiffror");
+    QTest::mouseClick(open, Qt::LeftButton);
+    nv::TFormsiffror* numbers = run.shell->formSiffror();
+    QVERIFY(numbers->isVisible());
+    QTableWidget* grid = numbers->grid();
+    QCOMPARE(grid->columnCount(), 4);
+    QCOMPARE(grid->rowCount() + 1, 100);
+    QCOMPARE(grid->columnWidth(1), 214);
+    // Gurka was added last, so its row is current.
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("Gurka  100 gram"));
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QString("Frukost"));
+    QCOMPARE(grid->item(1, 0)->text(), QString("Protein g"));
+    QCOMPARE(grid->item(1, 1)->text(), QString("1.0"));
+
+    QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(1, 2));
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("Morot  50 gram"));
+    QCOMPARE(grid->item(1, 1)->text(), QString("0.5"));
+    QCOMPARE(grid->item(1, 2)->text().trimmed(), QString("1.5"));
+
+    // Closed, it is no longer refreshed.
+    numbers->close();
+    QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(2, 2));
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("Morot  50 gram"));
+  }
+};
+
+QTEST_MAIN(AnalysisViews)
+#include "tst_AnalysisViews.moc"

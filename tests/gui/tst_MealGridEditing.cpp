@@ -1,0 +1,236 @@
+// Building a meal in the main window with the mouse and the keyboard: adding foods by
+// double-click, "OK" and drag and drop, typing amounts, the right-click unit list, the
+// unit hint, the amount buttons, the day selector and the meal buttons.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolButton>
+
+#include "GuiFixture.h"
+#include "text/Text.h"
+
+using nv::test::GuiRun;
+
+class MealGridEditing : public QObject {
+  Q_OBJECT
+ private slots:
+  void doubleClickAndOkAddToTheFirstEmptyRow() {
+    GuiRun run;
+    // Start-up filled the list with the vegetables, in name order.
+    QCOMPARE(run.foods()->count(), 2);
+    QCOMPARE(run.foods()->item(0)->text(), QString("Gurka"));
+    QCOMPARE(run.foods()->item(1)->text(), QString("Morot"));
+
+    QListWidget* list = run.foods();
+    const QRect morot = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, morot.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, morot.center());
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+    QCOMPARE(run.CellText(1, 1), QString("1,0"));
+    QCOMPARE(run.CellText(1, 2), QString("st"));
+    QCOMPARE(run.CellText(1, 3), QString("50"));
+    QCOMPARE(run.CellText(1, 4), QString("-"));
+    QVERIFY(run.s().Pos.Modified);
+    // The cell for a count is current, so that the user can type one at once.
+    QCOMPARE(run.grid()->currentRow(), 0);
+    QCOMPARE(run.grid()->currentColumn(), 1);
+
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    QCOMPARE(run.CellText(2, 0), QString("Gurka"));
+    QCOMPARE(run.CellText(2, 3), QString("100"));
+    QCOMPARE(run.grid()->currentRow(), 1);
+    // Frukost now holds food in row 1: its button is bold, the day is captioned DAG1.
+    QVERIFY(run.w->mealButton(0)->font().bold());
+    QVERIFY(!run.w->mealButton(1)->font().bold());
+    QCOMPARE(run.w->daySelector()->itemText(0), QString("DAG1"));
+    QCOMPARE(run.w->daySelector()->itemText(1), QString("dag2"));
+  }
+
+  void dropOnRowFiveInsertsThere() {
+    GuiRun run;
+    const QString names[8] = {"Gurka", "Morot", "Gurka", "Morot",
+                              "Gurka", "Morot", "Gurka", "Morot"};
+    for (const QString& n : names) {
+      run.ClickFood(n);
+      run.Click("ButtonOK");
+    }
+    // The press that starts the drag selects the food; the drag carries the food list's data.
+    run.Click("ButtonDrycker");  // nothing there: an empty list
+    QCOMPARE(run.foods()->count(), 0);
+    QTest::mouseClick(run.find<QWidget>("ImageMatcirkel"), Qt::LeftButton, {}, QPoint(40, 140));
+    QCOMPARE(run.foods()->count(), 1);  // "Mjölk, ost"
+    run.ClickFood(QString::fromUtf8("Mjölk"));
+    QListWidget* list = run.foods();
+    QMimeData* data = list->model()->mimeData({list->model()->index(0, 0)});
+
+    QWidget* target = run.grid()->viewport();
+    const QPoint at = run.CellCentre(5, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+
+    const QString expected[10] = {"Gurka", "Morot", "Gurka", "Morot", QString::fromUtf8("Mjölk"),
+                                  "Gurka", "Morot", "Gurka", "Morot", ""};
+    for (int r = 1; r <= 10; ++r) QCOMPARE(run.CellText(r, 0), expected[r - 1]);
+    QCOMPARE(run.CellText(5, 1), QString("1,0"));
+    QCOMPARE(list->count(), 1);  // a copy: the food stays in the list
+
+    // Text from elsewhere is refused.
+    QMimeData text;
+    text.setText("Gurka");
+    QDragEnterEvent other(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &other);
+    QVERIFY(!other.isAccepted());
+    delete data;
+  }
+
+  void typedCountsAndGramsTakeBothDecimalSeparators() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.s().Pos.Modified = false;
+    struct Case {
+      int col;
+      const char* typed;
+      double grams;
+      const char* count;  // as the grid then shows it
+    };
+    const Case cases[] = {
+        {1, "1,5", 75.0, "1,5"},  {1, "2.5", 125.0, "2,5"}, {3, "112,5", 112.5, "2,3"},
+        {3, "80.5", 80.5, "1,6"}, {1, "x", 0.0, "-"},
+    };
+    for (const Case& c : cases) {
+      run.TypeInCell(1, c.col, c.typed);
+      QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), c.grams);
+      QCOMPARE(run.CellText(1, 1), QString(c.count));
+      QVERIFY(run.s().Pos.Modified);
+    }
+    // Enter on a cell that is not being edited takes the cell's text as it stands.
+    run.TypeInCell(1, 3, "60");
+    QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(1, 1));
+    QCOMPARE(run.CellText(1, 1), QString("1,2"));
+    QTest::keyClick(run.grid(), Qt::Key_Return);
+    QVERIFY(qAbs(run.s().Plan.Row(0, 0, 1).Grams - 60.0f) < 1e-3f);
+    // The food's name cannot be changed.
+    run.f.dialogs.messages.clear();
+    run.TypeInCell(1, 0, "Ost");
+    QCOMPARE(run.f.dialogs.messages.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(nv::ToUtf8(run.f.dialogs.messages[0])),
+             QString::fromUtf8("Du kan inte ändra i denna kolumn"));
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+  }
+
+  void rightClickListsTheUnitsAndAChoiceSetsTheRow() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    auto* units = run.find<QListWidget>("ListBoxVikter");
+    QVERIFY(!units->isVisible());
+
+    const QPoint at = run.CellCentre(1, 0);
+    QTest::mouseClick(run.grid()->viewport(), Qt::RightButton, {}, at);
+    QVERIFY(units->isVisible());
+    QStringList items;
+    for (int i = 0; i < units->count(); ++i) items << units->item(i)->text();
+    QCOMPARE(items, QStringList({"Morot", "120 g/port", "60  g/dl", "9   g/msk", "3   g/tsk"}));
+    QCOMPARE(run.grid()->currentRow(), 0);
+    // The list's top is the mouse's height in the grid plus 36, in the window's client area.
+    const int mouseInGrid = run.grid()->viewport()->mapTo(run.grid(), at).y();
+    QCOMPARE(units->y(), mouseInGrid + 36);
+
+    QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
+                      units->visualItemRect(units->item(3)).center());
+    QVERIFY(!units->isVisible());
+    const nv::TMealRow& row = run.s().Plan.Row(0, 0, 1);
+    QCOMPARE(QString::fromStdString(row.Unit), QString("msk"));
+    QCOMPARE(static_cast<double>(row.UnitGrams), 9.0);
+    QCOMPARE(static_cast<double>(row.Grams), 9.0);
+    QCOMPARE(run.CellText(1, 2), QString("msk"));
+    QCOMPARE(run.grid()->currentColumn(), 1);
+
+    // A row without alternative units lists only the name; a left click in the grid hides it.
+    QTest::mouseClick(run.grid()->viewport(), Qt::RightButton, {}, run.CellCentre(2, 0));
+    QCOMPARE(units->count(), 1);
+    QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(3, 0));
+    QVERIFY(!units->isVisible());
+  }
+
+  void theUnitHintComesWithTheFirstFoodAndGoesWithItsTimer() {
+    GuiRun run;
+    auto* hint = run.find<QLabel>("MemoHogerklick");
+    auto* timer = run.w->findChild<QTimer*>("TimerHogerKlick");
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 5000);
+    QVERIFY(!hint->isVisible());
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    QVERIFY(hint->isVisible());
+    QVERIFY(timer->isActive());
+    // Its time is up: the timer hides the hint and stops.
+    timer->start(1);
+    QTRY_VERIFY(!hint->isVisible());
+    QVERIFY(!timer->isActive());
+    // Only the first food of the run shows it.
+    run.Click("ButtonOK");
+    QVERIFY(!hint->isVisible());
+  }
+
+  void amountButtonsAndRowRemoval() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.Click("ButtonOka");
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 55.0);
+    run.Click("ButtonMinska");
+    run.Click("ButtonMinska");
+    QCOMPARE(run.CellText(1, 3), QString("45"));
+    // Down to a tenth: the question, and No keeps the row.
+    run.TypeInCell(1, 3, "4");
+    run.f.dialogs.answers = {nv::Answer::No};
+    run.Click("ButtonMinska");
+    QCOMPARE(run.f.dialogs.questions.back(), std::string("Vill du ta bort denna rad?"));
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+    run.Click("ButtonTabort");
+    QCOMPARE(run.CellText(1, 0), QString());
+    QVERIFY(!run.w->mealButton(0)->font().bold());
+  }
+
+  void dayAndMealChoicesShowTheirMeal() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.w->daySelector()->setCurrentIndex(2);
+    QCOMPARE(run.s().Pos.CurrentDay, 2);
+    QCOMPARE(run.CellText(1, 0), QString());
+    QCOMPARE(run.w->daySelector()->itemText(0), QString("DAG1"));
+    QCOMPARE(run.w->daySelector()->currentText(), QString("dag3"));
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    QCOMPARE(run.w->daySelector()->currentText(), QString("DAG3"));
+
+    QTest::mouseClick(run.w->mealButton(2), Qt::LeftButton);
+    QCOMPARE(run.s().Pos.CurrentMeal, 2);
+    QCOMPARE(run.s().Pos.CurrentMealName, std::string("Middag"));
+    QCOMPARE(run.CellText(1, 0), QString());
+    QVERIFY(run.w->mealButton(2)->isChecked());
+    QVERIFY(run.w->mealButton(0)->font().bold());  // Frukost of this day holds Gurka
+    run.w->daySelector()->setCurrentIndex(0);
+    QCOMPARE(run.CellText(1, 0), QString());  // Middag of the first day is empty
+    QTest::mouseClick(run.w->mealButton(0), Qt::LeftButton);
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+  }
+};
+
+QTEST_MAIN(MealGridEditing)
+#include "tst_MealGridEditing.moc"
