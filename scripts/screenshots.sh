@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of NUTRIVAL's windows on a sample week, without a display: the main window
-# (a meal's bars, a day's bars, the period's bars, the energy pies), the salt window and the
-# numbers window, and the main window made larger, as PNG files.
+# (a meal's bars, a day's bars, the period's bars, the energy pies), the salt window, the
+# numbers window, the main window made larger, and the norms, activity, activity catalogue,
+# nutrient selection, settings, advice editor, top list and food table windows, as PNG files.
 #
 #   scripts/screenshots.sh [--offscreen] [OUTDIR]     (OUTDIR defaults to screenshots/)
 #

@@ -21,6 +21,7 @@
 #include "gui/TFormSalt.h"
 #include "gui/TFormsiffror.h"
 #include "gui/tools/SampleWeek.h"
+#include "gui/tools/WindowPictures.h"
 
 namespace {
 
@@ -100,6 +101,13 @@ int main(int argc, char** argv) {
   ok = Save(shell.formSalt(), out, "salt.png") && ok;
   Click(w, "ButtonVisaSiffror");
   ok = Save(shell.formSiffror(), out, "numbers.png") && ok;
+
+  // The other windows, on the same week.
+  ok = nv::SaveWindowPictures(shell, dialogs,
+                              [&out](QWidget* window, const char* name) {
+                                return Save(window, out, name);
+                              }) &&
+       ok;
 
   shell.session().Pos.Modified = false;  // nothing to ask on the way out
   return ok ? 0 : 1;
