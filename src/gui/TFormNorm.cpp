@@ -37,11 +37,6 @@ TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
   grid_ = new DataGrid(s_, this);
   grid_->setObjectName("DBISAMDBGridNorm");
   grid_->SetAppendAllowed(true);
-  grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
-  if (grid_->model()) {
-    const int name = grid_->gridModel()->GridColumns()[1];
-    if (name >= 0) grid_->setColumnWidth(name, 240);
-  }
   layout->addWidget(grid_, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -82,15 +77,26 @@ void TFormNorm::ChooseRow(int row) {
   ChooseStandardNorm(s_);
 }
 
+void TFormNorm::OpenGrid() {
+  if (gridOpen_) return;
+  gridOpen_ = true;
+  grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
+  if (grid_->model()) {
+    const int name = grid_->gridModel()->GridColumns()[1];
+    if (name >= 0) grid_->setColumnWidth(name, 240);
+  }
+}
+
 void TFormNorm::Unlock() {
   UnlockNormTable(s_);
   Refresh();
 }
 
 void TFormNorm::Refresh() {
-  grid_->SetEditable(s_.NormTableUnlocked);
   redText_->setVisible(s_.NormTableUnlocked);
   unlockButton_->setVisible(!s_.NormTableUnlocked);
+  if (!gridOpen_) return;  // the first show opens the grid and refreshes
+  grid_->SetEditable(s_.NormTableUnlocked);
   if (s_.Norms && s_.Norms->HasCurrent()) {
     const qlonglong nr = s_.Norms->IntegerByName("Nr");
     const QVariant shown = grid_->currentIndex().isValid()
@@ -107,6 +113,7 @@ void TFormNorm::showEvent(QShowEvent* event) {
       move(screen->availableGeometry().center() - rect().center());
     }
   }
+  OpenGrid();
   Refresh();
   QWidget::showEvent(event);
 }

@@ -34,6 +34,9 @@ class TFormNorm : public QWidget {
   QLabel* redText_ = nullptr;
   QPushButton* unlockButton_ = nullptr;
   bool placed_ = false;
+  // The grid reads its table on first show, so the hidden window costs nothing at start.
+  void OpenGrid();
+  bool gridOpen_ = false;
 };
 
 }  // namespace nv

@@ -60,15 +60,6 @@ TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
 
   grid_ = new DataGrid(s_, this);
   grid_->setObjectName("DBISAMDBGrid1");
-  grid_->Open(TableStore::FileOf(s_.DatabaseDirPath(), "nvbase100"), "nvbase100",
-              FoodTableColumns());
-  if (grid_->model()) {
-    const auto& shown = grid_->gridModel()->GridColumns();
-    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 300);
-    if (shown[4] >= 0) grid_->setColumnWidth(shown[4], 90);
-    if (shown[5] >= 0) grid_->setColumnWidth(shown[5], 110);
-    grid_->SetOrder(numberOrder_);
-  }
   grid_->installEventFilter(this);
   layout->addWidget(grid_, 1);
 
@@ -119,13 +110,30 @@ TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
   resize(1000, 620);
 }
 
+void TFormTab::OpenGrid() {
+  if (gridOpen_) return;
+  gridOpen_ = true;
+  grid_->Open(TableStore::FileOf(s_.DatabaseDirPath(), "nvbase100"), "nvbase100",
+              FoodTableColumns());
+  if (grid_->model()) {
+    const auto& shown = grid_->gridModel()->GridColumns();
+    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 300);
+    if (shown[4] >= 0) grid_->setColumnWidth(shown[4], 90);
+    if (shown[5] >= 0) grid_->setColumnWidth(shown[5], 110);
+    grid_->SetOrder(browser_.Order == TFoodTableOrder::Alphabetical ? nameOrder_ : numberOrder_);
+  }
+  grid_->SetEditable(browser_.Unlocked);
+}
+
 void TFormTab::Order(TFoodTableOrder order) {
+  OpenGrid();
   const std::string index = ChooseFoodTableOrder(browser_, order);
   grid_->SetOrder(index.empty() ? numberOrder_ : nameOrder_);
   Refresh();
 }
 
 void TFormTab::Unlock() {
+  OpenGrid();
   UnlockFoodTable(s_, browser_);
   Refresh();
 }
@@ -146,7 +154,11 @@ bool TFormTab::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormTab::showEvent(QShowEvent* event) {
   // Prices typed into the meal grid go into the table too: show them.
-  grid_->Reload("Kod");
+  if (gridOpen_) {
+    grid_->Reload("Kod");
+  } else {
+    OpenGrid();
+  }
   QWidget::showEvent(event);
 }
 

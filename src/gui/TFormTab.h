@@ -33,6 +33,9 @@ class TFormTab : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // The grid reads its table on first show, so the hidden window costs nothing at start.
+  void OpenGrid();
+  bool gridOpen_ = false;
   void Order(TFoodTableOrder order);
   void Unlock();
   void Refresh();
