@@ -57,7 +57,17 @@ TFormAktiv::TFormAktiv(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktiv");
   setWindowTitle(QString::fromUtf8("Dina aktiviteter"));
+  resize(960, 640);
+}
 
+void TFormAktiv::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormAktiv::Build() {
+  if (built_) return;
+  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 8);
   layout->setSpacing(6);
@@ -95,10 +105,6 @@ TFormAktiv::TFormAktiv(Session& session, QWidget* parent)
   bottom->addWidget(BuildGrids(), 1);
   bottom->addWidget(BuildChoice(), 0);
   layout->addLayout(bottom, 1);
-
-  Refresh();
-  RefreshEnergyChart();
-  resize(960, 640);
 }
 
 void TFormAktiv::BuildMenu(QVBoxLayout* layout) {
@@ -307,6 +313,7 @@ void TFormAktiv::Print() {
 }
 
 void TFormAktiv::Refresh() {
+  if (!built_) return;  // the first show reads the session
   refreshing_ = true;
   const TActivityList& list = s_.Activities;
   SetText(age_, ToQ(list.AgeText));
@@ -340,6 +347,8 @@ void TFormAktiv::Refresh() {
 }
 
 void TFormAktiv::RefreshEnergyChart() {
+  // A hidden window's chart waits: every show draws it anew.
+  if (!built_ || !isVisible()) return;
   ApplyEnergyChart(EnergyChart(s_), *chart_);
 }
 

@@ -30,6 +30,8 @@ class TFormAktiv : public QWidget {
 
   EnergyChartView* chart() const { return chart_; }
 
+  void setVisible(bool visible) override;
+
  signals:
   // "Arkiv" > "Utskrift": the lines for the text preview.
   void textPreviewRequested(const QStringList& lines);
@@ -40,6 +42,8 @@ class TFormAktiv : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
   QWidget* BuildPerson();
   QWidget* BuildTotals();
   QWidget* BuildGrids();
@@ -69,6 +73,7 @@ class TFormAktiv : public QWidget {
   int column_ = 0;  // the selected column, the same in both views
   bool refreshing_ = false;
   bool placed_ = false;
+  bool built_ = false;
 };
 
 }  // namespace nv

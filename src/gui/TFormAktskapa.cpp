@@ -17,7 +17,16 @@ TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktskapa");
   setWindowTitle(QString::fromUtf8("Aktiviteter med BMR-faktor."));
+  resize(540, 560);
+}
 
+void TFormAktskapa::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormAktskapa::Build() {
+  if (grid_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(6);
@@ -58,12 +67,10 @@ TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent)
     grid_->CommitOpenEditor();
     SaveActivityCatalogue(s_);
   });
-
-  Refresh();
-  resize(540, 560);
 }
 
 void TFormAktskapa::Refresh() {
+  if (!grid_) return;  // the first show reads the catalogue
   const bool editable = s_.ActivityCatalogueEditable;
   model_->Refresh();
   // Column widths can be changed once the catalogue is being edited.

@@ -20,10 +20,15 @@ class TFormAktskapa : public QWidget {
   // Shows the core's catalogue and whether it is unlocked.
   void Refresh();
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
+
   Session& s_;
   ActivityCatalogueModel* model_ = nullptr;
   GridView* grid_ = nullptr;

@@ -19,7 +19,16 @@ TFormInfotext::TFormInfotext(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormInfotext");
   setWindowTitle(ToQ(kAdviceEditorCaption));
+  resize(720, 520);
+}
 
+void TFormInfotext::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormInfotext::Build() {
+  if (selector_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
 
@@ -64,7 +73,6 @@ TFormInfotext::TFormInfotext(Session& session, QWidget* parent)
   connect(save, &QPushButton::clicked, this, &TFormInfotext::Save);
   selector_->button(0)->setChecked(true);
   SelectText(0);
-  resize(720, 520);
 }
 
 bool TFormInfotext::OpenBehindPassword() {
@@ -77,6 +85,7 @@ bool TFormInfotext::OpenBehindPassword() {
 
 void TFormInfotext::SelectText(int k) {
   if (k < 0 || k >= kAdviceTextCount) return;
+  Build();
   if (QAbstractButton* b = selector_->button(k)) b->setChecked(true);
   for (int i = 0; i < kAdviceTextCount; ++i)
     memos_[static_cast<std::size_t>(i)]->setVisible(i == k);

@@ -23,10 +23,15 @@ class TFormInfotext : public QWidget {
   // Shows text box k (0..31) and hides the others, as a click on its caption does.
   void SelectText(int k);
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown (or a text is chosen): most runs
+  // never show it.
+  void Build();
   void Save();
 
   Session& s_;

@@ -54,14 +54,22 @@ QWidget* Group(QWidget* parent) {
 TFormInst::TFormInst(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormInst");
   setWindowTitle(QString::fromUtf8("Inställningar"));
+}
 
+void TFormInst::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormInst::Build() {
+  if (built_) return;
+  built_ = true;
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->setSpacing(10);
   layout->addWidget(BuildMealGroup(), 0, Qt::AlignTop);
   layout->addWidget(BuildEnergyGroup(), 0, Qt::AlignTop);
   layout->addWidget(BuildPriceGroup(), 0, Qt::AlignTop);
-  Refresh();
 }
 
 QWidget* TFormInst::BuildMealGroup() {
@@ -143,6 +151,7 @@ QWidget* TFormInst::BuildPriceGroup() {
 }
 
 void TFormInst::Refresh() {
+  if (!built_) return;  // the first show reads the settings
   const bool unlocked = s_.SettingsWindow.Unlocked;
   mealModel_->Refresh();
   energyModel_->Refresh();

@@ -20,10 +20,14 @@ class TFormInst : public QWidget {
   // Shows the core's cells, lock and price status.
   void Refresh();
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
   QWidget* BuildMealGroup();
   QWidget* BuildEnergyGroup();
   QWidget* BuildPriceGroup();
@@ -36,6 +40,7 @@ class TFormInst : public QWidget {
   QPushButton* applyButton_ = nullptr;
   QLabel* priceStatus_ = nullptr;
   bool placed_ = false;
+  bool built_ = false;
 };
 
 }  // namespace nv

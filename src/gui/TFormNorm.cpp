@@ -20,7 +20,16 @@ namespace nv {
 TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormNorm");
   setWindowTitle(QString::fromUtf8("Dagsbehovet av energi och näringsämnen"));
+  resize(920, 480);
+}
 
+void TFormNorm::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormNorm::Build() {
+  if (grid_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(6);
@@ -63,8 +72,6 @@ TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     if (!grid_->Editable()) ChooseRow(index.row());
   });
   connect(unlockButton_, &QPushButton::clicked, this, &TFormNorm::Unlock);
-
-  resize(920, 480);
 }
 
 void TFormNorm::ChooseRow(int row) {
@@ -93,6 +100,7 @@ void TFormNorm::Unlock() {
 }
 
 void TFormNorm::Refresh() {
+  if (!grid_) return;  // the first show reads the table
   redText_->setVisible(s_.NormTableUnlocked);
   unlockButton_->setVisible(!s_.NormTableUnlocked);
   if (!gridOpen_) return;  // the first show opens the grid and refreshes
@@ -120,7 +128,7 @@ void TFormNorm::showEvent(QShowEvent* event) {
 
 void TFormNorm::hideEvent(QHideEvent* event) {
   // A change still in the row is not lost when the window goes.
-  grid_->StoreChanges();
+  if (grid_) grid_->StoreChanges();
   QWidget::hideEvent(event);
 }
 

@@ -21,11 +21,15 @@ class TFormNorm : public QWidget {
   // Shows the core's current norms row as the grid's current row, and the lock state.
   void Refresh();
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
   void ChooseRow(int row);
   void Unlock();
 

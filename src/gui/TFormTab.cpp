@@ -53,7 +53,16 @@ TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     numberOrder_ = foods->OrderSql();
     nameOrder_ = foods->OrderSql("livsmedel");
   }
+  resize(1000, 620);
+}
 
+void TFormTab::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormTab::Build() {
+  if (grid_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
@@ -105,9 +114,7 @@ TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     grid_->StoreChanges();
     emit priceListRequested();
   });
-
   Refresh();
-  resize(1000, 620);
 }
 
 void TFormTab::OpenGrid() {
@@ -163,7 +170,7 @@ void TFormTab::showEvent(QShowEvent* event) {
 }
 
 void TFormTab::hideEvent(QHideEvent* event) {
-  grid_->StoreChanges();
+  if (grid_) grid_->StoreChanges();
   QWidget::hideEvent(event);
 }
 

@@ -23,6 +23,8 @@ class TFormTab : public QWidget {
   DataGrid* grid() const { return grid_; }
   const TFoodTableBrowser& browser() const { return browser_; }
 
+  void setVisible(bool visible) override;
+
  signals:
   // "Skriv prislista": the price list of the table in code order is to be printed.
   void priceListRequested();
@@ -33,7 +35,9 @@ class TFormTab : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  // The grid reads its table on first show, so the hidden window costs nothing at start.
+  // The widgets are made, and the grid reads its table, when the window is first shown:
+  // the hidden window costs nothing at start.
+  void Build();
   void OpenGrid();
   bool gridOpen_ = false;
   void Order(TFoodTableOrder order);

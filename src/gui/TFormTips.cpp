@@ -15,6 +15,16 @@ namespace nv {
 TFormTips::TFormTips(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormTips");
   setWindowTitle(QString::fromUtf8("Goda råd"));
+  resize(640, 560);
+}
+
+void TFormTips::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormTips::Build() {
+  if (memo_) return;
   auto* v = new QVBoxLayout(this);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("MemoKommentar");
@@ -30,14 +40,14 @@ TFormTips::TFormTips(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
   buttons->addStretch(1);
   v->addLayout(buttons);
   connect(print, &QPushButton::clicked, this, [this] { PrintTextListWithDialogs(this, Lines()); });
-  resize(640, 560);
 }
 
 QStringList TFormTips::Lines() const {
-  return TextBoxLines(memo_->toPlainText());
+  return memo_ ? TextBoxLines(memo_->toPlainText()) : QStringList();
 }
 
 void TFormTips::ShowTips() {
+  Build();
   memo_->clear();
   for (const std::string& line : ComputeTips(s_)) memo_->appendPlainText(ToQ(line));
   memo_->moveCursor(QTextCursor::Start);

@@ -16,8 +16,11 @@ class TFormTips : public QWidget {
  public:
   explicit TFormTips(Session& session, QWidget* parent = nullptr);
 
+  // The text box; null until the window is first shown.
   QPlainTextEdit* memo() const { return memo_; }
   QStringList Lines() const;
+
+  void setVisible(bool visible) override;
 
  public slots:
   // ComputeTips for the current day into the text, then shows the window. "MatTips" calls
@@ -25,6 +28,9 @@ class TFormTips : public QWidget {
   void ShowTips();
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
+
   Session& s_;
   QPlainTextEdit* memo_ = nullptr;
 };

@@ -20,7 +20,16 @@ TFormToppen::TFormToppen(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormToppen");
   setWindowTitle(ToQ(kTopListCaption));
+  resize(760, 560);
+}
 
+void TFormToppen::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormToppen::Build() {
+  if (nutrients_) return;
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setHorizontalSpacing(10);
@@ -89,7 +98,6 @@ TFormToppen::TFormToppen(Session& session, QWidget* parent)
 
   Fill();
   Show();
-  resize(760, 560);
 }
 
 void TFormToppen::Fill() {

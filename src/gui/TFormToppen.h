@@ -20,11 +20,15 @@ class TFormToppen : public QWidget {
 
   const TTopListView& view() const { return view_; }
 
+  void setVisible(bool visible) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
   void Fill();
   void Show();
 

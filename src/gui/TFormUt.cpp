@@ -19,6 +19,16 @@ using namespace literals;
 TFormUt::TFormUt(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("TFormUt");
   setWindowTitle(QString::fromUtf8("Så här kommer utskriften att se ut."));
+  resize(760, 520);
+}
+
+void TFormUt::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormUt::Build() {
+  if (memo_) return;
   auto* v = new QVBoxLayout(this);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
@@ -38,14 +48,14 @@ TFormUt::TFormUt(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
   v->addLayout(buttons);
   connect(print, &QPushButton::clicked, this, &TFormUt::ButtonSkrivareClick);
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
-  resize(760, 520);
 }
 
 QStringList TFormUt::Lines() const {
-  return TextBoxLines(memo_->toPlainText());
+  return memo_ ? TextBoxLines(memo_->toPlainText()) : QStringList();
 }
 
 void TFormUt::ShowLines(const QStringList& lines) {
+  Build();
   memo_->clear();
   show();
   raise();

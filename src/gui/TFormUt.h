@@ -18,9 +18,12 @@ class TFormUt : public QWidget {
  public:
   explicit TFormUt(Session& session, QWidget* parent = nullptr);
 
+  // The text box; null until the window is first shown.
   QPlainTextEdit* memo() const { return memo_; }
   // The lines as they would be printed.
   QStringList Lines() const;
+
+  void setVisible(bool visible) override;
 
  public slots:
   // Clears the text, shows the window, adds the lines in order and focuses the text.
@@ -30,6 +33,8 @@ class TFormUt : public QWidget {
   void ShowPriceList();
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
   void ButtonSkrivareClick();
 
   Session& s_;

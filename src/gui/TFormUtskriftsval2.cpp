@@ -41,7 +41,16 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
   pal.setColor(QPalette::Window, QColor(166, 202, 240));  // sky blue
   setPalette(pal);
   setAutoFillBackground(true);
+  resize(560, 380);
+}
 
+void TFormUtskriftsval2::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void TFormUtskriftsval2::Build() {
+  if (scope_) return;
   auto* grid = new QGridLayout(this);
   grid->addWidget(RadioGroup("RadioGroup1", "Vad ska skrivas ut?",
                              {"Aktuell måltid", "Aktuell dag", "Alla dagar"}, scope_),
@@ -94,7 +103,6 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
   // The compressed listing prints no prices: "Skriv pris" rests while it is ticked.
   connect(compressed_, &QCheckBox::toggled, this, [this](bool on) { price_->setEnabled(!on); });
   connect(skriv, &QPushButton::clicked, this, &TFormUtskriftsval2::ButtonSkrivClick);
-  resize(560, 380);
 }
 
 QGroupBox* TFormUtskriftsval2::RadioGroup(const char* name, const QString& caption,
@@ -114,7 +122,8 @@ QGroupBox* TFormUtskriftsval2::RadioGroup(const char* name, const QString& capti
   return box;
 }
 
-TPrintRequest TFormUtskriftsval2::Request() const {
+TPrintRequest TFormUtskriftsval2::Request() {
+  Build();
   TPrintRequest r;
   r.Options.Scope = static_cast<TReportScope>(scope_->checkedId());
   r.Options.DetailLevel = detail_->checkedId();
@@ -127,7 +136,8 @@ TPrintRequest TFormUtskriftsval2::Request() const {
   return r;
 }
 
-TReportDevice TFormUtskriftsval2::Device() const {
+TReportDevice TFormUtskriftsval2::Device() {
+  Build();
   return ChooseDevice(toFile_->isChecked(), fileType_->checkedId());
 }
 

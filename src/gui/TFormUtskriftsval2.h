@@ -25,11 +25,13 @@ class TFormUtskriftsval2 : public QWidget {
  public:
   explicit TFormUtskriftsval2(Session& session, QWidget* parent = nullptr);
 
-  // The choices as the print run reads them.
-  TPrintRequest Request() const;
-  TReportDevice Device() const;
+  // The choices as the print run reads them (the window's first ones until it is shown).
+  TPrintRequest Request();
+  TReportDevice Device();
   // The preview of the last "Skriv" to the screen, while it is open.
   ReportPreview* Preview() const;
+
+  void setVisible(bool visible) override;
 
  public slots:
   void ButtonSkrivClick();
@@ -38,6 +40,8 @@ class TFormUtskriftsval2 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The widgets are made when the window is first shown: most runs never show it.
+  void Build();
   QGroupBox* RadioGroup(const char* name, const QString& caption, const QStringList& items,
                         QButtonGroup*& group);
 

@@ -19,7 +19,16 @@ Tformnvval::Tformnvval(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(session) {
   setObjectName("Tformnvval");
   setWindowTitle(QString::fromUtf8("Val av näringämnen"));
+}
 
+void Tformnvval::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
+}
+
+void Tformnvval::Build() {
+  if (built_) return;
+  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 10);
   auto* heading = new QLabel(QString::fromUtf8("Markera de näringsämnen du vill räkna med"), this);
@@ -53,7 +62,6 @@ Tformnvval::Tformnvval(Session& session, QWidget* parent)
     hide();
     ApplyNutrientSelection(s_);
   });
-  Refresh();
 }
 
 void Tformnvval::Refresh() {

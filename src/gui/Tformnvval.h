@@ -18,13 +18,19 @@ class Tformnvval : public QWidget {
   // Ticks the boxes as the core's pending choice holds them.
   void Refresh();
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The boxes are made when the window is first shown: most runs never show it.
+  void Build();
+
   Session& s_;
   std::map<int, QCheckBox*> boxes_;  // by nutrient number
   bool placed_ = false;
+  bool built_ = false;
 };
 
 }  // namespace nv

@@ -96,6 +96,15 @@ TEST(FoodImport, NumbersSurviveTheCopyThroughText) {
     EXPECT_EQ(std::stod(FloatText(v)), v) << FloatText(v);
   }
   EXPECT_EQ(FloatText(0.1), "0.1");
+  // Whole numbers read as integers up to where the general format turns to exponents.
+  const std::pair<double, const char*> whole[] = {{150.0, "150"},
+                                                  {-3.0, "-3"},
+                                                  {0.0, "0"},
+                                                  {-0.0, "-0"},
+                                                  {1e14, "100000000000000"},
+                                                  {1e15, "1e+15"},
+                                                  {1e20, "1e+20"}};
+  for (const auto& [v, text] : whole) EXPECT_EQ(FloatText(v), text) << v;
 }
 
 }  // namespace nv

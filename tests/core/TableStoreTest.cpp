@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "catalogue/TableSchema.h"
+#include "text/Text.h"
 
 namespace nv {
 
@@ -129,6 +130,34 @@ TEST(TableStore, ALimitedWalkReadsOnlyItsFieldsAndCanStillEdit) {
   EXPECT_EQ(t->TextByName("kgpris"), "9,50");
   t->First();
   EXPECT_EQ(t->TextByName("kod"), "1");
+}
+
+TEST(TableStore, ReadingIntoABufferGivesTheFieldTextCut) {
+  test::Fixture f;
+  f.WriteFoods({{"7", "Sm\xF6rg\xE5s", "G", "", "st", "12.5", "", {{16, 10}}, {}}});
+  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->FindKey("7"));
+  // Text, a number, an empty field, and one the walk below does not read.
+  const int fields[] = {t->FieldIndex("livsmedel"), t->FieldIndex("portionsstorlek"), 15, 20,
+                        t->FieldIndex("kod")};
+  std::string out = "left over from before";
+  for (int field : fields) {
+    for (std::size_t limit : {std::size_t(0), std::size_t(3), std::string::npos}) {
+      t->ReadText(field, out, limit);
+      EXPECT_EQ(out, Cut(t->TextAt(field), limit)) << field << " " << limit;
+    }
+  }
+  // A pending edit is read as it stands.
+  ASSERT_TRUE(t->Edit() && t->SetText("livsmedel", "\xC4pple"));
+  t->ReadText(fields[0], out, 2);
+  EXPECT_EQ(out, "\xC4p");
+  t->Cancel();
+  t->First({fields[0]});
+  t->ReadText(fields[4], out);
+  EXPECT_EQ(out, "");
+  t->ReadText(fields[0], out, 4);
+  EXPECT_EQ(out, "Sm\xF6r");
 }
 
 }  // namespace nv

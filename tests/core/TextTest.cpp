@@ -89,6 +89,20 @@ TEST(Windows1252, RoundTripsAndReplacesMissingCharacters) {
   EXPECT_EQ("Mellanmål"_w, "Mellanm\xE5l");
 }
 
+TEST(Windows1252, ConvertingIntoABufferCutsAsCuttingTheConvertedText) {
+  // Runs of ASCII around Swedish letters, a two-character replacement at the limit,
+  // malformed bytes, and limits inside, at and past the end.
+  const std::string inputs[] = {"Smörgås med ost", "a≥b", "≥≥", "x\xC3", "ab\xFF" "cd", "", "Äpple"};
+  std::string out = "an old text longer than any of these";
+  for (const std::string& in : inputs) {
+    for (std::size_t limit : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3),
+                              std::size_t(7), std::string::npos}) {
+      AssignFromUtf8(out, in, limit);
+      EXPECT_EQ(out, Cut(FromUtf8(in), limit)) << in << " " << limit;
+    }
+  }
+}
+
 TEST(UpperCase, SwedishAndPasswordRules) {
   EXPECT_EQ(UpperSwedish("äpple, åsna, öl, café"_w), "ÄPPLE, ÅSNA, ÖL, CAFÉ"_w);
   EXPECT_EQ(UpperSwedish("\xFF\x9A\xF7\xDF"), "\x9F\x8A\xF7\xDF");  // ÿ š ÷ ß

@@ -15,9 +15,12 @@
 #include "WindowsFixture.h"
 #include "gui/EnergyChartView.h"
 #include "gui/GridView.h"
+#include "gui/QtText.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormAktskapa.h"
 #include "gui/TFormUt.h"
+#include "person/Activities.h"
+#include "plan/MealEditing.h"
 
 using nv::test::WindowsRun;
 
@@ -133,6 +136,34 @@ class ActivityWindows : public QObject {
     WindowsRun::Click(w, "ButtonTabort");
     QCOMPARE(Cell(kcal, 0, 0), QString("Sova"));
     QCOMPARE(Cell(kcal, 1, 0), QString());
+  }
+
+  void aHiddenWindowShowsWhatChangedMeanwhileWhenShownAgain() {
+    WindowsRun run;
+    nv::TFormAktiv* w = run.shell->formAktiv();
+    WindowsRun::Show(w);
+    auto* chart = WindowsRun::Find<nv::EnergyChartView>(w, "Chart1");
+    const double before = chart->Parts(0).empty() ? 0.0 : chart->Parts(0)[0].value;
+    w->hide();
+
+    // A food eaten and an activity added while the window is away.
+    nv::Session& s = run.s();
+    QVERIFY(!s.FoodBox.Items.empty());
+    s.FoodBox.Selected = 0;
+    nv::AddFood(s, 0, false);
+    QVERIFY(nv::AddActivity(s, 0));
+    WindowsRun::Show(w);
+
+    const nv::TEnergyChartModel model = nv::EnergyChart(s);
+    QVERIFY(model.First[0] > before);
+    const auto intake = chart->Parts(0);
+    QCOMPARE(intake.size(), std::size_t(1));
+    QCOMPARE(intake[0].value, double(model.First[0]));
+    const auto use = chart->Parts(1);
+    QCOMPARE(use.size(), std::size_t(2));
+    QCOMPARE(use[1].value, double(model.Second[1]));
+    auto* kcal = WindowsRun::Find<QTableView>(w, "StringGridAktiv");
+    QCOMPARE(Cell(kcal, 0, 0), nv::ToQ(s.ActivityChoices[0].Name));
   }
 
   void savingLoadingAndPrintingTheList() {

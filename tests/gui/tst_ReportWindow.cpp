@@ -75,6 +75,8 @@ class ReportWindow : public QObject {
   void startStateAndCaptions() {
     PlanFixture p;
     TFormUtskriftsval2 w(p.f.s());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Välj typ av utskrift"));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(166, 202, 240));
     const std::pair<const char*, QStringList> groups[] = {

@@ -32,12 +32,12 @@ void BuildFoodList(Session& s) {
   bool haveLast = false;
   for (t.First({kod, name, g1, g2, unit, portion}); !t.Eof(); t.Next()) {
     TFoodListEntry e;
-    e.kod = Cut(t.TextAt(kod), 12);
-    e.livsmedel = Cut(t.TextAt(name), 80);
-    e.grupp1 = Cut(t.TextAt(g1), 30);
-    e.grupp2 = Cut(t.TextAt(g2), 30);
-    e.enhet = Cut(t.TextAt(unit), 8);
-    e.portionsstorlek = Cut(t.TextAt(portion), 8);
+    t.ReadText(kod, e.kod, 12);
+    t.ReadText(name, e.livsmedel, 80);
+    t.ReadText(g1, e.grupp1, 30);
+    t.ReadText(g2, e.grupp2, 30);
+    t.ReadText(unit, e.enhet, 8);
+    t.ReadText(portion, e.portionsstorlek, 8);
     // Consecutive foods mostly share a group: skip the search then.
     if (!haveLast || e.grupp1 != lastGroup) {
       AddSortedUnique(s.GroupList, e.grupp1);

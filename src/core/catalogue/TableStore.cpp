@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -78,6 +79,11 @@ void RegisterSwedishCollation(sqlite3* db) {
 
 std::string FloatText(double value) {
   char buf[64];
+  // Whole numbers (most amounts and portions) print as integers in either format.
+  if (value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
+    return std::string(buf, r.ptr);
+  }
   // 15 digits give the short texts people typed ("0.1", not "0.10000000000000001"); the
   // few values that need more get 17, so that a table copied through text stays exact.
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
@@ -455,21 +461,33 @@ bool TableStore::FindKey(std::string_view key) {
 int TableStore::ResolveField(std::string_view name) const { return FieldIndex(name); }
 
 std::string TableStore::ColumnText(int position) const {
-  if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return {};
+  std::string out;
+  ReadColumnText(position, out, std::string::npos);
+  return out;
+}
+
+void TableStore::ReadColumnText(int position, std::string& out, std::size_t maxChars) const {
+  out.clear();
+  if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return;
   const auto& pend = pending_[static_cast<std::size_t>(position)];
-  if (editing_ && pend) return FromUtf8(*pend);
+  if (editing_ && pend) {
+    AssignFromUtf8(out, *pend, maxChars);
+    return;
+  }
   const int col = StatementColumn(position);
-  if (col < 0) return {};
+  if (col < 0) return;
   switch (sqlite3_column_type(current_, col)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(current_, col));
-    case SQLITE_FLOAT: return FloatText(sqlite3_column_double(current_, col));
+    case SQLITE_NULL: return;
+    case SQLITE_INTEGER: out = std::to_string(sqlite3_column_int64(current_, col)); break;
+    case SQLITE_FLOAT: out = FloatText(sqlite3_column_double(current_, col)); break;
     default: {
       const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
       const int n = sqlite3_column_bytes(current_, col);
-      return FromUtf8(std::string_view(p ? p : "", static_cast<std::size_t>(n)));
+      AssignFromUtf8(out, std::string_view(p ? p : "", static_cast<std::size_t>(n)), maxChars);
+      return;
     }
   }
+  if (out.size() > maxChars) out.resize(maxChars);
 }
 
 double TableStore::ColumnFloat(int position) const {
@@ -492,6 +510,9 @@ double TableStore::ColumnFloat(int position) const {
 
 std::string TableStore::TextByName(std::string_view field) const { return ColumnText(ResolveField(field)); }
 std::string TableStore::TextAt(int position) const { return ColumnText(position); }
+void TableStore::ReadText(int position, std::string& out, std::size_t maxChars) const {
+  ReadColumnText(position, out, maxChars);
+}
 double TableStore::FloatByName(std::string_view field) const { return ColumnFloat(ResolveField(field)); }
 double TableStore::FloatAt(int position) const { return ColumnFloat(position); }
 

@@ -84,6 +84,9 @@ class TableStore : public RecordView {
   double FloatByName(std::string_view field) const override;
   double FloatAt(int position) const override;
   std::int64_t IntegerByName(std::string_view field) const;
+  // TextAt into out, cut to maxChars characters, converted straight from the stored text
+  // into out's buffer: for readers that take a few fields of every record.
+  void ReadText(int position, std::string& out, std::size_t maxChars = std::string::npos) const;
   bool HasCurrent() const { return current_ != nullptr; }
 
   // Edit and post: SetText changes a field of the current record in edit mode (a number
@@ -112,6 +115,7 @@ class TableStore : public RecordView {
   int StatementColumn(int position) const;
   int ResolveField(std::string_view name) const;
   std::string ColumnText(int position) const;
+  void ReadColumnText(int position, std::string& out, std::size_t maxChars) const;
   double ColumnFloat(int position) const;
 
   sqlite3* db_ = nullptr;

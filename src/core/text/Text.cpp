@@ -1,5 +1,6 @@
 #include "text/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -72,18 +73,20 @@ std::string ToUtf8(std::string_view cp1252) {
   return out;
 }
 
-std::string FromUtf8(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+void AssignFromUtf8(std::string& out, std::string_view utf8, std::size_t maxChars) {
+  out.clear();
+  if (out.capacity() < utf8.size()) out.reserve(std::min(utf8.size(), maxChars));
   std::size_t i = 0;
   const std::size_t n = utf8.size();
-  while (i < n) {
+  while (i < n && out.size() < maxChars) {
     const auto b0 = static_cast<unsigned char>(utf8[i]);
     int extra = 0;
     char32_t cp = 0;
-    if (b0 < 0x80) {
-      out.push_back(static_cast<char>(b0));
-      ++i;
+    if (b0 < 0x80) {  // a run of ASCII at once
+      std::size_t j = i + 1;
+      while (j < n && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+      out.append(utf8.data() + i, std::min(j - i, maxChars - out.size()));
+      i = j;
       continue;
     } else if ((b0 & 0xE0) == 0xC0) {
       extra = 1;
@@ -128,6 +131,13 @@ std::string FromUtf8(std::string_view utf8) {
     }
     i += static_cast<std::size_t>(extra) + 1;
   }
+  // A replacement of two characters may pass the limit.
+  if (out.size() > maxChars) out.resize(maxChars);
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  AssignFromUtf8(out, utf8);
   return out;
 }
 

@@ -15,6 +15,10 @@ std::string ToUtf8(std::string_view cp1252);
 // UTF-8 to Windows-1252. A character Windows-1252 lacks becomes a close equivalent
 // ("≥" becomes ">=") or "?"; malformed UTF-8 bytes become "?".
 std::string FromUtf8(std::string_view utf8);
+// The same into out, replacing its text and reusing its buffer, cut to maxChars characters:
+// for readers that convert many fields in a row.
+void AssignFromUtf8(std::string& out, std::string_view utf8,
+                    std::size_t maxChars = std::string::npos);
 
 // Upper case as a Swedish locale gives it, for every Windows-1252 letter
 // (a-z, å ä ö é and the other accented letters).

@@ -74,13 +74,15 @@ bool SaveWindowPictures(Shell& shell, ScriptedDialogs& dialogs,
   }
 
   TFormToppen* top = shell.formToppen();
+  Shell::Open(top);
   if (auto* nutrients = top->findChild<QListWidget*>("ListBox1")) {
     if (QListWidgetItem* item = nutrients->item(TopListEntry(nutrient::VitaminC))) {
       nutrients->setCurrentItem(item);
       emit nutrients->itemClicked(item);
     }
   }
-  picture(top, "top-list.png");
+  ok = save(top, "top-list.png") && ok;
+  top->hide();
 
   TFormTab* tab = shell.formTab();
   Shell::Open(tab);
