@@ -117,7 +117,9 @@ std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir, s
   if (!std::filesystem::is_regular_file(file, ec)) return fail("filen finns inte"_w);
   std::unique_ptr<TableStore> t(new TableStore());
   t->name_ = std::string(name);
-  if (sqlite3_open_v2(file.c_str(), &t->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  // Each connection is used by one thread only, so SQLite's own locking per call is not needed.
+  if (sqlite3_open_v2(file.c_str(), &t->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     return fail(t->db_ ? sqlite3_errmsg(t->db_) : "sqlite");
   }
   sqlite3_busy_timeout(t->db_, 3000);
@@ -175,8 +177,9 @@ std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, 
   std::error_code ec;
   fs::remove(temp, ec);
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(temp.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "sqlite";
     sqlite3_close_v2(db);
     return why;
