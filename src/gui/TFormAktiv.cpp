@@ -54,20 +54,13 @@ void SetText(QLineEdit* edit, const QString& text) {
 }  // namespace
 
 TFormAktiv::TFormAktiv(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktiv");
   setWindowTitle(QString::fromUtf8("Dina aktiviteter"));
   resize(960, 640);
 }
 
-void TFormAktiv::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormAktiv::Build() {
-  if (built_) return;
-  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 8);
   layout->setSpacing(6);
@@ -313,7 +306,7 @@ void TFormAktiv::Print() {
 }
 
 void TFormAktiv::Refresh() {
-  if (!built_) return;  // the first show reads the session
+  if (!IsBuilt()) return;  // the first show reads the session
   refreshing_ = true;
   const TActivityList& list = s_.Activities;
   SetText(age_, ToQ(list.AgeText));
@@ -348,7 +341,7 @@ void TFormAktiv::Refresh() {
 
 void TFormAktiv::RefreshEnergyChart() {
   // A hidden window's chart waits: every show draws it anew.
-  if (!built_ || !isVisible()) return;
+  if (!IsBuilt() || !isVisible()) return;
   ApplyEnergyChart(EnergyChart(s_), *chart_);
 }
 

@@ -2,7 +2,8 @@
 // The activity window: the person's day and the energy requirement from it.
 
 #include <QStringList>
-#include <QWidget>
+
+#include "gui/BuiltOnShow.h"
 
 class QButtonGroup;
 class QLabel;
@@ -18,7 +19,7 @@ class Session;
 class ActivityGridModel;
 class EnergyChartView;
 
-class TFormAktiv : public QWidget {
+class TFormAktiv : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormAktiv(Session& session, QWidget* parent = nullptr);
@@ -29,8 +30,6 @@ class TFormAktiv : public QWidget {
   void RefreshEnergyChart();
 
   EnergyChartView* chart() const { return chart_; }
-
-  void setVisible(bool visible) override;
 
  signals:
   // "Arkiv" > "Utskrift": the lines for the text preview.
@@ -43,7 +42,7 @@ class TFormAktiv : public QWidget {
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   QWidget* BuildPerson();
   QWidget* BuildTotals();
   QWidget* BuildGrids();
@@ -73,7 +72,6 @@ class TFormAktiv : public QWidget {
   int column_ = 0;  // the selected column, the same in both views
   bool refreshing_ = false;
   bool placed_ = false;
-  bool built_ = false;
 };
 
 }  // namespace nv

@@ -14,19 +14,13 @@
 namespace nv {
 
 TFormAktskapa::TFormAktskapa(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormAktskapa");
   setWindowTitle(QString::fromUtf8("Aktiviteter med BMR-faktor."));
   resize(540, 560);
 }
 
-void TFormAktskapa::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormAktskapa::Build() {
-  if (grid_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(6);

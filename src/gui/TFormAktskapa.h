@@ -1,7 +1,7 @@
 #pragma once
 // The activity catalogue window.
 
-#include <QWidget>
+#include "gui/BuiltOnShow.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ class Session;
 class ActivityCatalogueModel;
 class GridView;
 
-class TFormAktskapa : public QWidget {
+class TFormAktskapa : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormAktskapa(Session& session, QWidget* parent = nullptr);
@@ -20,14 +20,12 @@ class TFormAktskapa : public QWidget {
   // Shows the core's catalogue and whether it is unlocked.
   void Refresh();
 
-  void setVisible(bool visible) override;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
 
   Session& s_;
   ActivityCatalogueModel* model_ = nullptr;

@@ -16,19 +16,13 @@
 namespace nv {
 
 TFormInfotext::TFormInfotext(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormInfotext");
   setWindowTitle(ToQ(kAdviceEditorCaption));
   resize(720, 520);
 }
 
-void TFormInfotext::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormInfotext::Build() {
-  if (selector_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
 
@@ -85,7 +79,7 @@ bool TFormInfotext::OpenBehindPassword() {
 
 void TFormInfotext::SelectText(int k) {
   if (k < 0 || k >= kAdviceTextCount) return;
-  Build();
+  EnsureBuilt();
   if (QAbstractButton* b = selector_->button(k)) b->setChecked(true);
   for (int i = 0; i < kAdviceTextCount; ++i)
     memos_[static_cast<std::size_t>(i)]->setVisible(i == k);

@@ -1,8 +1,9 @@
 #pragma once
 // The editor of the 32 advice texts.
 
-#include <QWidget>
 #include <array>
+
+#include "gui/BuiltOnShow.h"
 
 class QButtonGroup;
 class QPlainTextEdit;
@@ -11,7 +12,7 @@ namespace nv {
 
 class Session;
 
-class TFormInfotext : public QWidget {
+class TFormInfotext : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormInfotext(Session& session, QWidget* parent = nullptr);
@@ -23,15 +24,13 @@ class TFormInfotext : public QWidget {
   // Shows text box k (0..31) and hides the others, as a click on its caption does.
   void SelectText(int k);
 
-  void setVisible(bool visible) override;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   // The widgets are made when the window is first shown (or a text is chosen): most runs
   // never show it.
-  void Build();
+  void Build() override;
   void Save();
 
   Session& s_;

@@ -51,19 +51,12 @@ QWidget* Group(QWidget* parent) {
 
 }  // namespace
 
-TFormInst::TFormInst(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+TFormInst::TFormInst(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormInst");
   setWindowTitle(QString::fromUtf8("Inställningar"));
 }
 
-void TFormInst::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormInst::Build() {
-  if (built_) return;
-  built_ = true;
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->setSpacing(10);
@@ -151,7 +144,7 @@ QWidget* TFormInst::BuildPriceGroup() {
 }
 
 void TFormInst::Refresh() {
-  if (!built_) return;  // the first show reads the settings
+  if (!IsBuilt()) return;  // the first show reads the settings
   const bool unlocked = s_.SettingsWindow.Unlocked;
   mealModel_->Refresh();
   energyModel_->Refresh();

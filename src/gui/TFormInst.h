@@ -1,7 +1,7 @@
 #pragma once
 // The settings window: meal shares, ideal energy distribution, price lock.
 
-#include <QWidget>
+#include "gui/BuiltOnShow.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ class Session;
 class GridView;
 class SettingsGridModel;
 
-class TFormInst : public QWidget {
+class TFormInst : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormInst(Session& session, QWidget* parent = nullptr);
@@ -20,14 +20,12 @@ class TFormInst : public QWidget {
   // Shows the core's cells, lock and price status.
   void Refresh();
 
-  void setVisible(bool visible) override;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   QWidget* BuildMealGroup();
   QWidget* BuildEnergyGroup();
   QWidget* BuildPriceGroup();
@@ -40,7 +38,6 @@ class TFormInst : public QWidget {
   QPushButton* applyButton_ = nullptr;
   QLabel* priceStatus_ = nullptr;
   bool placed_ = false;
-  bool built_ = false;
 };
 
 }  // namespace nv

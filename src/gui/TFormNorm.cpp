@@ -17,19 +17,13 @@
 
 namespace nv {
 
-TFormNorm::TFormNorm(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+TFormNorm::TFormNorm(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormNorm");
   setWindowTitle(QString::fromUtf8("Dagsbehovet av energi och näringsämnen"));
   resize(920, 480);
 }
 
-void TFormNorm::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormNorm::Build() {
-  if (grid_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(6);

@@ -1,7 +1,7 @@
 #pragma once
 // The norms window: the norms table, a click takes a row as the person's requirement.
 
-#include <QWidget>
+#include "gui/BuiltOnShow.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ namespace nv {
 class Session;
 class DataGrid;
 
-class TFormNorm : public QWidget {
+class TFormNorm : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormNorm(Session& session, QWidget* parent = nullptr);
@@ -21,15 +21,13 @@ class TFormNorm : public QWidget {
   // Shows the core's current norms row as the grid's current row, and the lock state.
   void Refresh();
 
-  void setVisible(bool visible) override;
-
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   void ChooseRow(int row);
   void Unlock();
 

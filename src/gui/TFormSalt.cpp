@@ -55,15 +55,10 @@ void AddScale(const SaltScale& scale, int y, QWidget* parent) {
 }  // namespace
 
 TFormSalt::TFormSalt(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
+    : BuiltOnShow(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
   setObjectName("TFormSalt");
   setWindowTitle(QString::fromUtf8("Salt (NaCl) i förhållande till behovet"));
   Refresh();
-}
-
-void TFormSalt::setVisible(bool visible) {
-  if (visible && !memo_) Build();
-  QWidget::setVisible(visible);
 }
 
 void TFormSalt::Build() {

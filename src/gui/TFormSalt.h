@@ -3,7 +3,8 @@
 // the fixed scales for women and men. It stays on top and is refreshed even while hidden.
 
 #include <QString>
-#include <QWidget>
+
+#include "gui/BuiltOnShow.h"
 
 class QPlainTextEdit;
 class QProgressBar;
@@ -12,7 +13,7 @@ namespace nv {
 
 class Session;
 
-class TFormSalt : public QWidget {
+class TFormSalt : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormSalt(Session& session, QWidget* parent = nullptr);
@@ -20,11 +21,9 @@ class TFormSalt : public QWidget {
   // Takes the text and the bar from the last recalculation, shown or not.
   void Refresh();
 
-  void setVisible(bool visible) override;
-
  private:
   // The window's widgets are made when it is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   void Apply();
 
   Session& s_;

@@ -38,7 +38,7 @@ bool MovesFocusOnly(const QKeyEvent* key) {
 
 }  // namespace
 
-TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+TFormTab::TFormTab(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormTab");
   setWindowTitle(ToQ(kFoodTableCaption));
 
@@ -56,13 +56,7 @@ TFormTab::TFormTab(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
   resize(1000, 620);
 }
 
-void TFormTab::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormTab::Build() {
-  if (grid_) return;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);

@@ -1,10 +1,10 @@
 #pragma once
 // The food table browser and, behind the password, its editor.
 
-#include <QWidget>
 #include <string>
 
 #include "advice/FoodTableBrowser.h"
+#include "gui/BuiltOnShow.h"
 
 class QLabel;
 class QPushButton;
@@ -15,15 +15,13 @@ namespace nv {
 class Session;
 class DataGrid;
 
-class TFormTab : public QWidget {
+class TFormTab : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormTab(Session& session, QWidget* parent = nullptr);
 
   DataGrid* grid() const { return grid_; }
   const TFoodTableBrowser& browser() const { return browser_; }
-
-  void setVisible(bool visible) override;
 
  signals:
   // "Skriv prislista": the price list of the table in code order is to be printed.
@@ -37,7 +35,7 @@ class TFormTab : public QWidget {
  private:
   // The widgets are made, and the grid reads its table, when the window is first shown:
   // the hidden window costs nothing at start.
-  void Build();
+  void Build() override;
   void OpenGrid();
   bool gridOpen_ = false;
   void Order(TFoodTableOrder order);

@@ -12,19 +12,13 @@
 
 namespace nv {
 
-TFormTips::TFormTips(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+TFormTips::TFormTips(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormTips");
   setWindowTitle(QString::fromUtf8("Goda råd"));
   resize(640, 560);
 }
 
-void TFormTips::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormTips::Build() {
-  if (memo_) return;
   auto* v = new QVBoxLayout(this);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("MemoKommentar");
@@ -47,7 +41,7 @@ QStringList TFormTips::Lines() const {
 }
 
 void TFormTips::ShowTips() {
-  Build();
+  EnsureBuilt();
   memo_->clear();
   for (const std::string& line : ComputeTips(s_)) memo_->appendPlainText(ToQ(line));
   memo_->moveCursor(QTextCursor::Start);

@@ -3,7 +3,8 @@
 // kept.
 
 #include <QStringList>
-#include <QWidget>
+
+#include "gui/BuiltOnShow.h"
 
 class QPlainTextEdit;
 
@@ -11,7 +12,7 @@ namespace nv {
 
 class Session;
 
-class TFormTips : public QWidget {
+class TFormTips : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormTips(Session& session, QWidget* parent = nullptr);
@@ -20,8 +21,6 @@ class TFormTips : public QWidget {
   QPlainTextEdit* memo() const { return memo_; }
   QStringList Lines() const;
 
-  void setVisible(bool visible) override;
-
  public slots:
   // ComputeTips for the current day into the text, then shows the window. "MatTips" calls
   // it once the period holds food (MatTips of the core says when).
@@ -29,7 +28,7 @@ class TFormTips : public QWidget {
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
 
   Session& s_;
   QPlainTextEdit* memo_ = nullptr;

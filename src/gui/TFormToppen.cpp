@@ -17,19 +17,13 @@
 namespace nv {
 
 TFormToppen::TFormToppen(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormToppen");
   setWindowTitle(ToQ(kTopListCaption));
   resize(760, 560);
 }
 
-void TFormToppen::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormToppen::Build() {
-  if (nutrients_) return;
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setHorizontalSpacing(10);

@@ -1,9 +1,8 @@
 #pragma once
 // The top list: foods richest in a chosen nutrient.
 
-#include <QWidget>
-
 #include "advice/TopList.h"
+#include "gui/BuiltOnShow.h"
 
 class QButtonGroup;
 class QLabel;
@@ -13,14 +12,12 @@ namespace nv {
 
 class Session;
 
-class TFormToppen : public QWidget {
+class TFormToppen : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormToppen(Session& session, QWidget* parent = nullptr);
 
   const TTopListView& view() const { return view_; }
-
-  void setVisible(bool visible) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +25,7 @@ class TFormToppen : public QWidget {
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   void Fill();
   void Show();
 

@@ -16,19 +16,13 @@
 namespace nv {
 using namespace literals;
 
-TFormUt::TFormUt(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+TFormUt::TFormUt(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormUt");
   setWindowTitle(QString::fromUtf8("Så här kommer utskriften att se ut."));
   resize(760, 520);
 }
 
-void TFormUt::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormUt::Build() {
-  if (memo_) return;
   auto* v = new QVBoxLayout(this);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
@@ -55,7 +49,7 @@ QStringList TFormUt::Lines() const {
 }
 
 void TFormUt::ShowLines(const QStringList& lines) {
-  Build();
+  EnsureBuilt();
   memo_->clear();
   show();
   raise();

@@ -4,7 +4,8 @@
 // the print preview.
 
 #include <QStringList>
-#include <QWidget>
+
+#include "gui/BuiltOnShow.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +14,7 @@ namespace nv {
 
 class Session;
 
-class TFormUt : public QWidget {
+class TFormUt : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormUt(Session& session, QWidget* parent = nullptr);
@@ -22,8 +23,6 @@ class TFormUt : public QWidget {
   QPlainTextEdit* memo() const { return memo_; }
   // The lines as they would be printed.
   QStringList Lines() const;
-
-  void setVisible(bool visible) override;
 
  public slots:
   // Clears the text, shows the window, adds the lines in order and focuses the text.
@@ -34,7 +33,7 @@ class TFormUt : public QWidget {
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   void ButtonSkrivareClick();
 
   Session& s_;

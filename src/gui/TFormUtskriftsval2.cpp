@@ -34,7 +34,7 @@ QCheckBox* CheckBox(const char* name, const char* caption, bool checked, QWidget
 }  // namespace
 
 TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormUtskriftsval2");
   setWindowTitle(QString::fromUtf8("Välj typ av utskrift"));
   QPalette pal = palette();
@@ -44,13 +44,7 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
   resize(560, 380);
 }
 
-void TFormUtskriftsval2::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void TFormUtskriftsval2::Build() {
-  if (scope_) return;
   auto* grid = new QGridLayout(this);
   grid->addWidget(RadioGroup("RadioGroup1", "Vad ska skrivas ut?",
                              {"Aktuell måltid", "Aktuell dag", "Alla dagar"}, scope_),
@@ -123,7 +117,7 @@ QGroupBox* TFormUtskriftsval2::RadioGroup(const char* name, const QString& capti
 }
 
 TPrintRequest TFormUtskriftsval2::Request() {
-  Build();
+  EnsureBuilt();
   TPrintRequest r;
   r.Options.Scope = static_cast<TReportScope>(scope_->checkedId());
   r.Options.DetailLevel = detail_->checkedId();
@@ -137,7 +131,7 @@ TPrintRequest TFormUtskriftsval2::Request() {
 }
 
 TReportDevice TFormUtskriftsval2::Device() {
-  Build();
+  EnsureBuilt();
   return ChooseDevice(toFile_->isChecked(), fileType_->checkedId());
 }
 

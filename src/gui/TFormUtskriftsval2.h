@@ -4,8 +4,8 @@
 // writes it.
 
 #include <QPointer>
-#include <QWidget>
 
+#include "gui/BuiltOnShow.h"
 #include "reports/ReportLines.h"
 #include "reports/ReportRun.h"
 
@@ -20,7 +20,7 @@ namespace nv {
 class Session;
 class ReportPreview;
 
-class TFormUtskriftsval2 : public QWidget {
+class TFormUtskriftsval2 : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormUtskriftsval2(Session& session, QWidget* parent = nullptr);
@@ -31,8 +31,6 @@ class TFormUtskriftsval2 : public QWidget {
   // The preview of the last "Skriv" to the screen, while it is open.
   ReportPreview* Preview() const;
 
-  void setVisible(bool visible) override;
-
  public slots:
   void ButtonSkrivClick();
 
@@ -41,7 +39,7 @@ class TFormUtskriftsval2 : public QWidget {
 
  private:
   // The widgets are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   QGroupBox* RadioGroup(const char* name, const QString& caption, const QStringList& items,
                         QButtonGroup*& group);
 

@@ -17,14 +17,9 @@ constexpr int kColumnWidths[kNumbersColumns] = {70, 214, 70, 70};
 }
 
 TFormsiffror::TFormsiffror(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
+    : BuiltOnShow(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
   setObjectName("TFormsiffror");
   setWindowTitle(QString::fromUtf8("Klicka på en rad i måltiden för att se radens näring."));
-}
-
-void TFormsiffror::setVisible(bool visible) {
-  if (visible && !grid_) Build();
-  QWidget::setVisible(visible);
 }
 
 void TFormsiffror::Build() {

@@ -2,7 +2,7 @@
 // The numbers window: the nutrients of the meal grid's current row, of the meal and of the
 // day, as numbers. It stays on top; closing it only hides it.
 
-#include <QWidget>
+#include "gui/BuiltOnShow.h"
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -11,7 +11,7 @@ namespace nv {
 
 class Session;
 
-class TFormsiffror : public QWidget {
+class TFormsiffror : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit TFormsiffror(Session& session, QWidget* parent = nullptr);
@@ -20,14 +20,12 @@ class TFormsiffror : public QWidget {
   void Refresh();
   QTableWidget* grid() const { return grid_; }
 
-  void setVisible(bool visible) override;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   // The grid is made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
   QTableWidgetItem* NewItem(int col) const;
 
   Session& s_;

@@ -16,19 +16,12 @@
 namespace nv {
 
 Tformnvval::Tformnvval(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(session) {
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("Tformnvval");
   setWindowTitle(QString::fromUtf8("Val av näringämnen"));
 }
 
-void Tformnvval::setVisible(bool visible) {
-  if (visible) Build();
-  QWidget::setVisible(visible);
-}
-
 void Tformnvval::Build() {
-  if (built_) return;
-  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 10);
   auto* heading = new QLabel(QString::fromUtf8("Markera de näringsämnen du vill räkna med"), this);

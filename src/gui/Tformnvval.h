@@ -1,8 +1,9 @@
 #pragma once
 // The nutrient selection window: which nutrients the program shows.
 
-#include <QWidget>
 #include <map>
+
+#include "gui/BuiltOnShow.h"
 
 class QCheckBox;
 
@@ -10,7 +11,7 @@ namespace nv {
 
 class Session;
 
-class Tformnvval : public QWidget {
+class Tformnvval : public BuiltOnShow {
   Q_OBJECT
  public:
   explicit Tformnvval(Session& session, QWidget* parent = nullptr);
@@ -18,19 +19,16 @@ class Tformnvval : public QWidget {
   // Ticks the boxes as the core's pending choice holds them.
   void Refresh();
 
-  void setVisible(bool visible) override;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   // The boxes are made when the window is first shown: most runs never show it.
-  void Build();
+  void Build() override;
 
   Session& s_;
   std::map<int, QCheckBox*> boxes_;  // by nutrient number
   bool placed_ = false;
-  bool built_ = false;
 };
 
 }  // namespace nv
