@@ -8,10 +8,9 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include "analysis/Recalculate.h"
+#include "FullWeek.h"
 #include "export/BandedReport.h"
 #include "export/PdfExport.h"
-#include "reports/ReportComposer.h"
 #include "reports/ReportDocument.h"
 
 namespace nv {
@@ -28,52 +27,15 @@ void EnsureApplication() {
   (void)app;
 }
 
+// The week composed once; each run lays it out and writes it.
 struct FullWeekReport {
-  TDietPlan plan;
-  TNutrientTotals totals;
-  NutrientCatalogue catalogue{};
-  TCurrentNorm norm;
-  TCalcSettings settings;
-  TNutrientSelection selection;
-  TReportOptions options;
+  bench::FullWeek week;
   TReportState state;
 
-  FullWeekReport() {
-    for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-      TNutrientInfo& info = catalogue[static_cast<std::size_t>(n)];
-      info.ShortName = "Amne" + std::to_string(n);
-      info.LabelName = info.ShortName + " mg";
-      info.Decimals = static_cast<std::uint8_t>(n % 3);
-      selection.Selected[static_cast<std::size_t>(n)] = true;
-      norm.Requirement[static_cast<std::size_t>(Slot(n))] = 50.0f + static_cast<float>(n);
-    }
-    norm.PersonText = "Norm: Kvinna 31-60 \xE5r";
-    ClearPlan(plan);
-    int k = 0;
-    for (int d = 0; d < kDays; ++d) {
-      for (int m = 0; m < kMeals; ++m) {
-        for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r, ++k) {
-          TMealRow& row = plan.Row(d, m, r);
-          row.Code = std::to_string(1000 + k);
-          row.Name = "Livsmedel nummer " + std::to_string(k);
-          row.Unit = "portion";
-          row.UnitGrams = 50.0f;
-          row.Grams = 20.0f + static_cast<float>(k % 300);
-          for (int s = 0; s < kNutrientCount; ++s) {
-            row.Per100g[static_cast<std::size_t>(s)] = 0.37f * static_cast<float>((k + s) % 400);
-          }
-        }
-      }
-    }
-    options.Scope = TReportScope::AllDays;
-    options.DetailLevel = kAllFoodsInDetail;
-    ComputeTotals(plan, norm, selection, totals);
-    const ReportSource src{plan, totals, catalogue, norm, settings, selection, ','};
-    ComposeReport(src, options, state, 0, 0);
-  }
+  FullWeekReport() { ComposeReport(week.Source(), bench::FullWeek::AllDaysOptions(), state, 0, 0); }
 
   TReportDocument Document(bool pies) const {
-    return BuildReportDocument(state, settings, "Vecka", "2026-12-12", pies);
+    return BuildReportDocument(state, week.settings, "Vecka", "2026-12-12", pies);
   }
 };
 
