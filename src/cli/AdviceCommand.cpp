@@ -1,36 +1,29 @@
 // nutrival-cli advice: the written advice on one day of a saved calculation.
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "advice/Tips.h"
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
 #include "text/Text.h"
 
 namespace nv::cli {
+namespace {
 
-int RunAdvice(const GlobalOptions& options, const Args& args) {
-  const char* usage = "usage: advice FILE.dkal [--day 1-7]";
-  int day = 1;
+struct AdviceArgs {
   std::string file;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--day" && i + 1 < args.size()) {
-      if (!ReadNumberArg(args[++i], 1, kDays, day)) return Fail("--day takes 1 to 7", 2);
-    } else if (file.empty() && !a.empty() && a[0] != '-') {
-      file = a;
-    } else {
-      return Fail("unexpected argument '" + a + "'; " + usage, 2);
-    }
-  }
-  if (file.empty()) return Fail(usage, 2);
+  int day = 1;
+};
 
+int RunAdvice(const GlobalOptions& options, const AdviceArgs& args) {
   std::string error;
   auto started = StartedSession::Start(options, &error);
   if (!started) return Fail(error);
-  if (!started->LoadCalculation(file)) return 1;
+  if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
-  s.Pos.CurrentDay = day - 1;
+  s.Pos.CurrentDay = args.day - 1;
   // "MatTips": the gate looks at the whole period, the advice at the chosen day. Without
   // food its message is what the advice says.
   const auto tips = MatTips(s);
@@ -41,6 +34,17 @@ int RunAdvice(const GlobalOptions& options, const Args& args) {
   }
   for (const std::string& line : *tips) std::cout << ToUtf8(line) << "\n";
   return 0;
+}
+
+}  // namespace
+
+Run DeclareAdvice(CLI::App& command) {
+  auto args = std::make_shared<AdviceArgs>();
+  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  command.add_option("--day", args->day, "dagen (standard: 1)")
+      ->option_text("1-7")
+      ->transform(WholeNumber(1, kDays));
+  return [args](const GlobalOptions& options) { return RunAdvice(options, *args); };
 }
 
 }  // namespace nv::cli

@@ -1,10 +1,16 @@
 #pragma once
-// nutrival-cli: the program's core without a window. Each command is a function that gets
-// its arguments (after the command word) and the global options.
+// nutrival-cli: the program's core without a window. Each command declares its arguments on
+// its own subcommand of the parser and returns what runs it once they are parsed; the global
+// options reach it when it runs.
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace nv::cli {
 
@@ -14,26 +20,30 @@ struct GlobalOptions {
   std::string date;                     // fixed "today" text; empty: the real date
 };
 
-using Args = std::vector<std::string>;
-using Command = int (*)(const GlobalOptions&, const Args&);
+// A command with its arguments parsed: the exit code.
+using Run = std::function<int(const GlobalOptions&)>;
 
 struct CommandInfo {
   const char* name;
-  const char* usage;
-  Command run;
+  const char* summary;                // the line in the overview of commands
+  Run (*declare)(CLI::App& command);  // declares the arguments, returns what runs the command
 };
 
-// The commands.
-int RunTotals(const GlobalOptions& options, const Args& args);
+// A mistake in the call that only the command can see. Thrown before the command touches any
+// file; nutrival-cli prints it as it prints the parser's refusals and exits 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // Prints a UTF-8 line to standard error and returns the exit code 1 or 2.
 int Fail(const std::string& utf8Message, int code = 1);
 
 // The commands.
-int RunInit(const GlobalOptions& options, const Args& args);
-int RunImportFoods(const GlobalOptions& options, const Args& args);
-int RunTop(const GlobalOptions& options, const Args& args);
-int RunReport(const GlobalOptions& options, const Args& args);
-int RunAdvice(const GlobalOptions& options, const Args& args);
+Run DeclareInit(CLI::App& command);
+Run DeclareImportFoods(CLI::App& command);
+Run DeclareTotals(CLI::App& command);
+Run DeclareTop(CLI::App& command);
+Run DeclareReport(CLI::App& command);
+Run DeclareAdvice(CLI::App& command);
 
 }  // namespace nv::cli

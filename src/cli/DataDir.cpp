@@ -1,6 +1,6 @@
 #include "cli/DataDir.h"
 
-#include <vector>
+#include <CLI/CLI.hpp>
 
 namespace nv::cli {
 namespace fs = std::filesystem;
@@ -21,35 +21,21 @@ std::optional<fs::path> FindDataDir(const std::string& given, std::string* error
           "--data " + given + ": not a NUTRIVAL data directory (no nvnamn.txt, food-groups.csv)";
     return std::nullopt;
   }
-  std::vector<fs::path> candidates;
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) candidates.push_back(exe.parent_path().parent_path() / "share" / "nutrival" / "data");
-#ifdef NUTRIVAL_SOURCE_DATA
-  candidates.emplace_back(NUTRIVAL_SOURCE_DATA);
-#endif
-  std::string tried;
-  for (const auto& c : candidates) {
-    if (HoldsData(c)) return c;
-    tried += (tried.empty() ? "" : ", ") + c.string();
+  const fs::path beside =
+      ec ? fs::path() : exe.parent_path().parent_path() / "share" / "nutrival" / "data";
+  if (!beside.empty() && HoldsData(beside)) return beside;
+  if (error) {
+    *error =
+        "no reference data found (looked in " + beside.string() + "); give one with --data DIR";
   }
-  if (error) *error = "no reference data found (looked in " + tried + "); give one with --data DIR";
   return std::nullopt;
 }
 
-bool TakeDataOption(std::vector<std::string>& args, std::string& dataDir, std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--data") continue;
-    if (i + 1 >= args.size()) {
-      error = "--data needs a directory";
-      return false;
-    }
-    dataDir = args[i + 1];
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    return true;
-  }
-  return true;
+void AddDataOption(CLI::App& command, std::string& dataDir) {
+  command.add_option("--data", dataDir, "referensdata att bygga av (standard: programmets)")
+      ->option_text("KATALOG");
 }
 
 }  // namespace nv::cli

@@ -1,19 +1,23 @@
 #pragma once
-// Where the bundled reference data lies. Searched in this order: the directory given with
-// --data; share/nutrival/data beside an installed program (<prefix>/bin/nutrival-cli);
-// the data/ folder of the source tree the program was built from.
+// Where the bundled reference data lies: the directory given with --data, else
+// share/nutrival/data beside the program's own bin directory. An installed program
+// (<prefix>/bin/nutrival-cli) finds <prefix>/share/nutrival/data; the build tree holds the
+// same layout as a link to the source tree's data/, so no binary carries a build path.
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace nv::cli {
 
 // nullopt and a message (UTF-8) when no candidate holds the data.
 std::optional<std::filesystem::path> FindDataDir(const std::string& given, std::string* error);
 
-// Splits "--data DIR" off a command's arguments. False and a message on a bad option.
-bool TakeDataOption(std::vector<std::string>& args, std::string& dataDir, std::string& error);
+// Declares "--data KATALOG" on a command that builds from the reference data.
+void AddDataOption(CLI::App& command, std::string& dataDir);
 
 }  // namespace nv::cli

@@ -1,6 +1,7 @@
 // nutrival-cli import-foods: rebuilds the food tables of a working directory from a new
 // export of the food agency's table (.xlsx or CSV).
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "app/ScriptedDialogs.h"
@@ -11,13 +12,16 @@
 #include "import/FoodImportFile.h"
 
 namespace nv::cli {
+namespace {
 
-int RunImportFoods(const GlobalOptions& options, const Args& given) {
-  Args args = given;
-  std::string dataOption, error;
-  if (!TakeDataOption(args, dataOption, error)) return Fail(error, 2);
-  if (args.size() != 1) return Fail("usage: import-foods [--data DIR] FILE", 2);
-  const auto data = FindDataDir(dataOption, &error);
+struct ImportArgs {
+  std::string data;
+  std::string file;
+};
+
+int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
+  std::string error;
+  const auto data = FindDataDir(args.data, &error);
   if (!data) return Fail(error);
   // The tables lie where the program opens them: DatabaseDir of initdir.txt.
   ScriptedDialogs dialogs;
@@ -27,7 +31,7 @@ int RunImportFoods(const GlobalOptions& options, const Args& given) {
   ReadInitDir(session);
   const std::filesystem::path dbDir = session.DatabaseDirPath();
 
-  std::filesystem::path file = args[0];
+  std::filesystem::path file = args.file;
   if (file.is_relative()) file = options.workdir / file;
   const FileImportOutcome outcome = ImportFoodsFromFile(*data, file, dbDir);
   for (const auto& g : outcome.unknownGroups) {
@@ -40,6 +44,16 @@ int RunImportFoods(const GlobalOptions& options, const Args& given) {
             << "nvbase2005: " << s.inArchive << " foods, " << s.archived
             << " of them from the previous nvbase100\n";
   return 0;
+}
+
+}  // namespace
+
+Run DeclareImportFoods(CLI::App& command) {
+  auto args = std::make_shared<ImportArgs>();
+  AddDataOption(command, args->data);
+  command.add_option("FIL", args->file, "exporten, .xlsx eller .csv (relativ till --workdir)")
+      ->required();
+  return [args](const GlobalOptions& options) { return RunImportFoods(options, *args); };
 }
 
 }  // namespace nv::cli

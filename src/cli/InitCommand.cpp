@@ -1,5 +1,6 @@
 // nutrival-cli init: a complete working directory from the bundled reference data.
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/Cli.h"
@@ -7,15 +8,18 @@
 #include "setup/WorkingDirectory.h"
 
 namespace nv::cli {
+namespace {
 
-int RunInit(const GlobalOptions& options, const Args& given) {
-  Args args = given;
-  std::string dataOption, error;
-  if (!TakeDataOption(args, dataOption, error)) return Fail(error, 2);
-  if (args.size() != 1) return Fail("usage: init [--data DIR] DIR", 2);
-  const auto data = FindDataDir(dataOption, &error);
+struct InitArgs {
+  std::string data;
+  std::string dir;
+};
+
+int RunInit(const GlobalOptions& options, const InitArgs& args) {
+  std::string error;
+  const auto data = FindDataDir(args.data, &error);
   if (!data) return Fail(error);
-  const std::filesystem::path target = options.workdir / args[0];
+  const std::filesystem::path target = options.workdir / args.dir;
 
   const WorkingDirectoryReport report = BuildWorkingDirectory(*data, target);
   for (const auto& note : report.notes) std::cout << "note: " << note << "\n";
@@ -28,6 +32,16 @@ int RunInit(const GlobalOptions& options, const Args& given) {
   std::cout << "Working directory " << target.string() << " is ready (data from " << data->string()
             << ").\n";
   return 0;
+}
+
+}  // namespace
+
+Run DeclareInit(CLI::App& command) {
+  auto args = std::make_shared<InitArgs>();
+  AddDataOption(command, args->data);
+  command.add_option("KATALOG", args->dir, "katalogen som byggs; filer som finns behålls")
+      ->required();
+  return [args](const GlobalOptions& options) { return RunInit(options, *args); };
 }
 
 }  // namespace nv::cli

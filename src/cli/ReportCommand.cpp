@@ -2,10 +2,12 @@
 // composes them, each section headed by its title; or the same report written as a PDF,
 // RTF, Excel or HTML file by the desktop program's own page painter and writers.
 
+#include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <fstream>
 #include <iostream>
 
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
 #include "export/ReportExport.h"
@@ -69,70 +71,30 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
   return 0;
 }
 
-}  // namespace
-
-int RunReport(const GlobalOptions& options, const Args& args) {
-  const char* usage =
-      "usage: report FILE.dkal [--scope meal|day|all] [--day 1-7] [--meal 1-4] "
-      "[--detail 0-3] [--price] [--no-bars] [--no-energy] [--compressed] "
-      "[--format text|pdf|rtf|xlsx|html] [-o FILE] [--title TEXT] [--pies]";
+struct ReportArgs {
+  std::string file, output, title;
+  std::string scope = "meal";
+  std::string formatName = "text";
+  int day = 1, meal = 1;
+  bool pies = false;
   // The report window's start state: current meal, full detail, bars and energy line.
   TReportOptions report;
-  int day = 1, meal = 1;
-  std::string file, output, title;
+};
+
+int RunReport(const GlobalOptions& options, const ReportArgs& args) {
+  TReportOptions report = args.report;
+  report.Scope = args.scope == "all"   ? TReportScope::AllDays
+                 : args.scope == "day" ? TReportScope::CurrentDay
+                                       : TReportScope::CurrentMeal;
   OutputFormat format = OutputFormat::Text;
-  std::string formatName = "text";
-  bool pies = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--scope" && hasValue) {
-      const std::string v = args[++i];
-      if (v == "meal") {
-        report.Scope = TReportScope::CurrentMeal;
-      } else if (v == "day") {
-        report.Scope = TReportScope::CurrentDay;
-      } else if (v == "all") {
-        report.Scope = TReportScope::AllDays;
-      } else {
-        return Fail("--scope takes meal, day or all, not '" + v + "'", 2);
-      }
-    } else if (a == "--day" && hasValue) {
-      if (!ReadNumberArg(args[++i], 1, kDays, day)) return Fail("--day takes 1 to 7", 2);
-    } else if (a == "--meal" && hasValue) {
-      if (!ReadNumberArg(args[++i], 1, kMeals, meal)) return Fail("--meal takes 1 to 4", 2);
-    } else if (a == "--detail" && hasValue) {
-      if (!ReadNumberArg(args[++i], 0, 3, report.DetailLevel)) {
-        return Fail("--detail takes 0 to 3", 2);
-      }
-    } else if (a == "--price") {
-      report.Price = true;
-    } else if (a == "--no-bars") {
-      report.Bars = false;
-    } else if (a == "--no-energy") {
-      report.Energy = false;
-    } else if (a == "--compressed") {
-      report.Compressed = true;
-    } else if (a == "--format" && hasValue) {
-      formatName = args[++i];
-      if (!ReadFormat(formatName, format)) {
-        return Fail("--format takes text, pdf, rtf, xlsx or html, not '" + formatName + "'", 2);
-      }
-    } else if ((a == "-o" || a == "--output") && hasValue) {
-      output = args[++i];
-    } else if (a == "--title" && hasValue) {
-      title = FromUtf8(args[++i]);
-    } else if (a == "--pies") {
-      pies = true;
-    } else if (file.empty() && !a.empty() && a[0] != '-') {
-      file = a;
-    } else {
-      return Fail("unexpected argument '" + a + "'; " + usage, 2);
-    }
-  }
-  if (file.empty()) return Fail(usage, 2);
+  ReadFormat(args.formatName, format);
+  const std::string& file = args.file;
+  const std::string& output = args.output;
+  const std::string title = FromUtf8(args.title);
+  const int day = args.day, meal = args.meal;
+  const bool pies = args.pies;
   if (format != OutputFormat::Text && output.empty()) {
-    return Fail("--format " + formatName + " needs -o FILE", 2);
+    throw UsageError("--format " + args.formatName + " behöver -o FIL");
   }
 
   std::string error;
@@ -159,6 +121,41 @@ int RunReport(const GlobalOptions& options, const Args& args) {
   out.flush();
   if (!out) return Fail("cannot write " + output);
   return 0;
+}
+
+}  // namespace
+
+Run DeclareReport(CLI::App& command) {
+  auto args = std::make_shared<ReportArgs>();
+  TReportOptions& report = args->report;
+  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  command.add_option("--scope", args->scope, "måltid, dag eller alla dagar (standard: meal)")
+      ->option_text("meal|day|all")
+      ->check(OneOf({"meal", "day", "all"}));
+  command.add_option("--day", args->day, "dagen (standard: 1)")
+      ->option_text("1-7")
+      ->transform(WholeNumber(1, kDays));
+  command.add_option("--meal", args->meal, "måltiden, 1 är frukost (standard: 1)")
+      ->option_text("1-4")
+      ->transform(WholeNumber(1, kMeals));
+  command
+      .add_option("--detail", report.DetailLevel,
+                  "0 alla livsmedel i detalj, 1 endast måltidssummor, 2 endast dagsummor, 3 endast "
+                  "periodsumma (standard: 0)")
+      ->option_text("0-3")
+      ->transform(WholeNumber(0, 3));
+  command.add_flag("--price", report.Price, "skriv pris");
+  command.add_flag("--no-bars{false}", report.Bars, "utan stapeldiagram");
+  command.add_flag("--no-energy{false}", report.Energy, "utan fettsammansättning");
+  command.add_flag("--compressed", report.Compressed, "komprimerad utskrift");
+  command.add_option("--format", args->formatName, "filens format (standard: text)")
+      ->option_text("text|pdf|rtf|xlsx|html")
+      ->check(OneOf({"text", "pdf", "rtf", "xlsx", "html"}));
+  command.add_option("-o,--output", args->output, "skriv till FIL; krävs utom för text")
+      ->option_text("FIL");
+  command.add_option("--title", args->title, "rubrik överst i rapporten")->option_text("TEXT");
+  command.add_flag("--pies", args->pies, "med cirkeldiagram");
+  return [args](const GlobalOptions& options) { return RunReport(options, *args); };
 }
 
 }  // namespace nv::cli

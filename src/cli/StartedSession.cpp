@@ -5,7 +5,6 @@
 #include "app/Recalculate.h"
 #include "app/Startup.h"
 #include "files/CalculationFiles.h"
-#include "text/Numbers.h"
 #include "text/Text.h"
 
 namespace nv::cli {
@@ -41,13 +40,6 @@ bool StartedSession::LoadCalculation(const std::string& file) {
   FlushMessages();
   if (status != LoadStatus::Loaded) return false;
   Recalculate(*session_);
-  return true;
-}
-
-bool ReadNumberArg(const std::string& text, int low, int high, int& out) {
-  std::int32_t v = 0;
-  if (!ParseInt(text, v) || v < low || v > high) return false;
-  out = v;
   return true;
 }
 

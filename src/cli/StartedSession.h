@@ -38,7 +38,4 @@ class StartedSession {
   std::size_t shown_ = 0;
 };
 
-// Reads a whole number in [low, high]; false when the text is not one.
-bool ReadNumberArg(const std::string& text, int low, int high, int& out);
-
 }  // namespace nv::cli

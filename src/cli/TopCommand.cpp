@@ -1,45 +1,54 @@
 // nutrival-cli top: the nutrient top list of the working directory's food table.
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "advice/TopList.h"
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
 #include "text/Text.h"
 
 namespace nv::cli {
+namespace {
 
-int RunTop(const GlobalOptions& options, const Args& args) {
-  const char* usage = "usage: top N [--per-100g | --per-portion]";
-  std::string number;
+struct TopArgs {
+  int nutrient = 0;
   bool per100g = false;  // the window starts at "Per porttion"
-  for (const std::string& a : args) {
-    if (a == "--per-100g") {
-      per100g = true;
-    } else if (a == "--per-portion") {
-      per100g = false;
-    } else if (number.empty() && !a.empty() && a[0] != '-') {
-      number = a;
-    } else {
-      return Fail(std::string("unknown argument '") + a + "'; " + usage, 2);
-    }
-  }
-  if (number.empty()) return Fail(usage, 2);
-  int n = 0;
-  if (!ReadNumberArg(number, kFirstNutrient, kLastNutrient, n) || TopListEntry(n) < 0) {
-    return Fail("nutrient number '" + number +
-                    "' cannot be chosen: the top list offers 15 to 65 without 17 and 18",
-                2);
-  }
+};
+
+int RunTop(const GlobalOptions& options, const TopArgs& args) {
   std::string error;
   auto started = StartedSession::Start(options, &error);
   if (!started) return Fail(error);
   Session& s = started->session();
   TTopListView view;
-  ChangeTopListDisplay(s, view, per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);
-  ChooseTopListNutrient(s, view, TopListEntry(n));
+  ChangeTopListDisplay(s, view, args.per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);
+  ChooseTopListNutrient(s, view, TopListEntry(args.nutrient));
   for (const std::string& line : view.Results) std::cout << ToUtf8(line) << "\n";
   return 0;
+}
+
+}  // namespace
+
+Run DeclareTop(CLI::App& command) {
+  auto args = std::make_shared<TopArgs>();
+  command.add_option("N", args->nutrient, "näringsämnets nummer, 15 till 65 utom 17 och 18")
+      ->required()
+      ->transform(Accepting(
+          [](std::string& v) {
+            int n = 0;
+            if (!ReadNumberArg(v, kFirstNutrient, kLastNutrient, n) || TopListEntry(n) < 0) {
+              return false;
+            }
+            v = std::to_string(n);
+            return true;
+          },
+          "ett näringsämne från 15 till 65 utom 17 och 18"));
+  auto* per100g = command.add_flag("--per-100g", args->per100g, "per 100 gram");
+  command.add_flag("--per-portion{false}", args->per100g, "per portion (standard)")
+      ->excludes(per100g);
+  return [args](const GlobalOptions& options) { return RunTop(options, *args); };
 }
 
 }  // namespace nv::cli

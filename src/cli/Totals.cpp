@@ -1,6 +1,7 @@
 // nutrival-cli totals: loads a saved calculation as "Hämta beräkning" does and prints the
 // day sums and the period average against the requirement, as a table or as JSON.
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -123,24 +124,14 @@ void PrintTable(const Session& s, const std::filesystem::path& file, std::ostrea
        "   Totalt pris: " + Fixed(t.TotalPrice, 0, 2) + " kr");
 }
 
-}  // namespace
-
-int RunTotals(const GlobalOptions& options, const Args& args) {
-  std::optional<std::filesystem::path> file;
+struct TotalsArgs {
+  std::string file;
   bool json = false;
-  for (const std::string& a : args) {
-    if (a == "--json") {
-      json = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return Fail("totals: unknown option " + a, 2);
-    } else if (!file) {
-      file = a;
-    } else {
-      return Fail("totals takes one calculation file", 2);
-    }
-  }
-  if (!file) return Fail("totals needs a calculation file (.dkal)", 2);
+};
 
+int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
+  const std::filesystem::path file = args.file;
+  const bool json = args.json;
   ScriptedDialogs dialogs;
   RefreshSink sink;
   Session s(dialogs, sink);
@@ -150,7 +141,7 @@ int RunTotals(const GlobalOptions& options, const Args& args) {
   if (auto e = StartSession(s)) return Fail(ToUtf8(*e));
 
   const std::size_t before = dialogs.messages.size();
-  const LoadStatus status = LoadCalculationFile(s, *file);
+  const LoadStatus status = LoadCalculationFile(s, file);
   // What the program would have shown in message boxes goes to standard error.
   for (std::size_t i = before; i < dialogs.messages.size(); ++i) {
     std::cerr << "nutrival-cli: " << ToUtf8(dialogs.messages[i]) << "\n";
@@ -161,9 +152,18 @@ int RunTotals(const GlobalOptions& options, const Args& args) {
   if (json) {
     std::cout << TotalsJson(s).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
   } else {
-    PrintTable(s, *file, std::cout);
+    PrintTable(s, file, std::cout);
   }
   return 0;
+}
+
+}  // namespace
+
+Run DeclareTotals(CLI::App& command) {
+  auto args = std::make_shared<TotalsArgs>();
+  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  command.add_flag("--json", args->json, "allt som JSON i stället för en tabell");
+  return [args](const GlobalOptions& options) { return RunTotals(options, *args); };
 }
 
 }  // namespace nv::cli

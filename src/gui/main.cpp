@@ -10,9 +10,11 @@
 #include "gui/QtText.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
+#include "gui/TerminalAnswers.h"
 #include "gui/WorkingDirectoryChoice.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered = nv::AnswerOnTerminal(argc, argv)) return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName("NUTRIVAL");
   QApplication::setApplicationVersion(NUTRIVAL_VERSION);

@@ -1,5 +1,5 @@
 #pragma once
-// Runs nutrival-cli as a process and collects its exit code and output.
+// Runs nutrival-cli (or any command line) as a process and collects its exit code and output.
 
 #include <sys/wait.h>
 
@@ -15,16 +15,21 @@ struct CliResult {
   std::string out, err;
 };
 
-inline CliResult RunCli(const std::string& arguments) {
+// A shell command line, its input empty.
+inline CliResult RunShell(const std::string& commandLine) {
   TempDir io;
-  const std::string command = std::string(NUTRIVAL_CLI) + " " + arguments + " >" +
-                              (io / "out").string() + " 2>" + (io / "err").string() + " </dev/null";
+  const std::string command = "(" + commandLine + ") >" + (io / "out").string() + " 2>" +
+                              (io / "err").string() + " </dev/null";
   const int status = std::system(command.c_str());
   CliResult r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = ReadFile(io / "out");
   r.err = ReadFile(io / "err");
   return r;
+}
+
+inline CliResult RunCli(const std::string& arguments) {
+  return RunShell(std::string(NUTRIVAL_CLI) + " " + arguments);
 }
 
 }  // namespace nv::test

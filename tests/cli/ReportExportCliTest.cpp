@@ -128,7 +128,7 @@ TEST_F(ReportExportCli, TextToAFileAndErrors) {
   EXPECT_EQ(Run({"report", plan.string(), "--format", "doc", "-o", out.string()}).code, 2);
   r = Run({"report", plan.string(), "--format", "pdf"});
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("needs -o FILE"), std::string::npos);
+  EXPECT_NE(r.err.find("--format pdf behöver -o FIL"), std::string::npos);
   r = Run(
       {"report", plan.string(), "--format", "pdf", "-o", (f.dir / "saknas" / "x.pdf").string()});
   EXPECT_EQ(r.code, 1);

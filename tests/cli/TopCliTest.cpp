@@ -44,7 +44,7 @@ TEST_F(TopCli, RefusesNutrientsOutsideTheList) {
     const auto r = Run({"top", n});
     EXPECT_EQ(r.code, 2) << n;
     EXPECT_TRUE(r.out.empty()) << n;
-    EXPECT_NE(r.err.find("15 to 65 without 17 and 18"), std::string::npos) << n << r.err;
+    EXPECT_NE(r.err.find("15 till 65 utom 17 och 18"), std::string::npos) << n << r.err;
   }
   EXPECT_EQ(Run({"top"}).code, 2);
   EXPECT_EQ(Run({"top", "19", "--sorted"}).code, 2);
