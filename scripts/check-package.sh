@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the default build and checks that it holds what an
-# installed NUTRIVAL needs: both programs, the reference data and its working directory,
-# the desktop entry, icon and metainfo, and runtime dependencies on Qt.
+# Builds the Debian package from the optimised release build and checks it as a distribution
+# would: what it holds and depends on, lintian (no error, no warning that is not overridden
+# with its reason), the man pages render, the metainfo validates, no build path in the
+# programs, the installed programs find their data, and the first and second start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/default
+jobs=${JOBS:-$(nproc)}
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+build=build/release
 rm -f "$build"/nutrival_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/nutrival_*.deb)
@@ -24,7 +28,12 @@ for f in \
   ./usr/share/nutrival/reference/info.txt \
   ./usr/share/applications/se.nutrival.Nutrival.desktop \
   ./usr/share/icons/hicolor/scalable/apps/se.nutrival.Nutrival.svg \
-  ./usr/share/metainfo/se.nutrival.Nutrival.metainfo.xml; do
+  ./usr/share/metainfo/se.nutrival.Nutrival.metainfo.xml \
+  ./usr/share/man/man1/nutrival.1.gz \
+  ./usr/share/man/man1/nutrival-cli.1.gz \
+  ./usr/share/bash-completion/completions/nutrival-cli \
+  ./usr/share/doc/nutrival/copyright \
+  ./usr/share/doc/nutrival/changelog.gz; do
   if ! grep -q " $f\$" <<<"$listing"; then
     echo "package lacks $f" >&2
     missing=1
@@ -43,18 +52,52 @@ for d in libqt6widgets6 libqt6core6 libsqlite3-0 libqt6sql6-sqlite qt6-qpa-plugi
 done
 if [ "$missing" -ne 0 ]; then exit 1; fi
 
-# Start the packaged program as the desktop entry does (its Exec line, from the home
-# directory) under Xvfb, twice: the first start makes the per-user directory, the second
-# keeps what the user changed there.
+# lintian as a distribution runs it; every tag it still shows is an error or a warning.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb"; then
+  echo "lintian finds errors or warnings in $deb" >&2
+  exit 1
+fi
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root/fs"
+
+# No path of the machine that built the programs: they find everything from where they lie.
+for program in "$root"/fs/usr/bin/*; do
+  if strings -a "$program" | grep -F -e "$PWD" -e "$(cd "$build" && pwd)"; then
+    echo "$program holds a path of the build machine" >&2
+    exit 1
+  fi
+done
+
+for page in "$root"/fs/usr/share/man/man1/*.1.gz; do
+  problems=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  if [ -n "$problems" ] || ! LC_ALL=C.UTF-8 man -E UTF-8 -l "$page" 2>/dev/null | grep -q NAMN; then
+    echo "man page $page does not render cleanly: $problems" >&2
+    exit 1
+  fi
+done
+appstreamcli validate --strict --no-net "$root/fs/usr/share/metainfo/se.nutrival.Nutrival.metainfo.xml"
+
+# The installed programs answer without a display, and the CLI finds the installed data.
+PATH="$root/fs/usr/bin:$PATH"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb nutrival --version >/dev/null
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb nutrival --help >/dev/null
+nutrival-cli init "$root/cli" >/dev/null
+if [ ! -f "$root/cli/nvbase100.db" ]; then
+  echo "the installed nutrival-cli init built no working directory" >&2
+  exit 1
+fi
+
+# Start the packaged program as the desktop entry does (its Exec line, from the home
+# directory) under Xvfb, twice: the first start makes the per-user directory, the second
+# keeps what the user changed there.
 mkdir -p "$root/home"
 exec_line=$(sed -n 's/^Exec=//p' "$root/fs/usr/share/applications/se.nutrival.Nutrival.desktop")
 start() {
   # Still running when the timeout ends it (124): the program started and kept going.
   local rc=0
-  (cd "$root/home" && HOME="$root/home" XDG_DATA_HOME="" PATH="$root/fs/usr/bin:$PATH" \
+  (cd "$root/home" && HOME="$root/home" XDG_DATA_HOME="" \
      timeout 8 xvfb-run -a $exec_line >"$root/out.txt" 2>&1) || rc=$?
   if [ "$rc" -ne 124 ]; then
     echo "the packaged program ended by itself (exit $rc):" >&2
@@ -76,4 +119,5 @@ if [ "$(cat "$user/nvval.txt")" != "$(printf '16\r\n19\r\n')" ]; then
   echo "the second start overwrote the user's nvval.txt" >&2
   exit 1
 fi
-echo "package ok: $deb"
+echo "package ok: $deb, $(du -k "$deb" | cut -f1) KiB to download," \
+  "$(dpkg-deb -f "$deb" Installed-Size) KiB installed"

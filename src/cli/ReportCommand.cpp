@@ -154,7 +154,7 @@ Run DeclareReport(CLI::App& command) {
   command.add_option("-o,--output", args->output, "skriv till FIL; krävs utom för text")
       ->option_text("FIL");
   command.add_option("--title", args->title, "rubrik överst i rapporten")->option_text("TEXT");
-  command.add_flag("--pies", args->pies, "med cirkeldiagram");
+  command.add_flag("--pies", args->pies, "med cirkeldiagram över energifördelningen");
   return [args](const GlobalOptions& options) { return RunReport(options, *args); };
 }
 
