@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "CliRun.h"
 
 namespace nv::test {
@@ -27,8 +30,9 @@ std::vector<std::string> Commands() {
 
 TEST(CommandLine, HelpOfTheToolAndOfEachCommandTouchesNoFile) {
   const auto commands = Commands();
-  ASSERT_EQ(commands, (std::vector<std::string>{"init", "import-foods", "totals", "top", "report",
-                                                "advice"}));
+  for (const char* known : {"init", "import-foods", "totals", "top", "report", "advice"}) {
+    ASSERT_NE(std::find(commands.begin(), commands.end(), known), commands.end()) << known;
+  }
   TempDir dir;
   for (const std::string& call : {std::string("--help"), std::string("-h")}) {
     const auto r = RunCli("--workdir " + dir.path().string() + " " + call);

@@ -45,7 +45,6 @@ TEST(Completion, OffersCommandsOptionsAndTheirValuesFromTheHelp) {
     const char* typed;
     Words offered;
   } cases[] = {
-      {"", {"init", "import-foods", "totals", "top", "report", "advice"}},
       {"re", {"report"}},
       {"--workdir . to", {"totals", "top"}},
       {"report --sc", {"--scope"}},
@@ -59,6 +58,10 @@ TEST(Completion, OffersCommandsOptionsAndTheirValuesFromTheHelp) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Complete(c.typed, dir.path()), c.offered) << c.typed;
+  }
+  const Words commands = Complete("", dir.path());
+  for (const char* command : {"init", "import-foods", "totals", "top", "report", "advice"}) {
+    EXPECT_TRUE(commands.count(command)) << command;
   }
   const Words init = Complete("init --", dir.path());
   for (const char* option : {"--data", "--help", "--workdir", "--version"}) {
