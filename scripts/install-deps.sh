@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation unzip dpkg-dev file
+  python3
 )
 
 missing=()
