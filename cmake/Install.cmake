@@ -36,7 +36,7 @@ set(CPACK_PACKAGE_VENDOR "NUTRIVAL")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kost- och näringsberäkning (diet and nutrition calculation)")
 set(CPACK_PACKAGE_DESCRIPTION
-    "NUTRIVAL plans up to seven days of meals from the Swedish food composition table and compares 51 nutrients with the daily requirement. Contains data from Livsmedelsverkets livsmedelsdatabas version 2022-05-24.")
+    "NUTRIVAL plans up to seven days of meals from the Swedish food composition table and compares 51 nutrients with the daily requirement. Contains data from Livsmedelsverkets livsmedelsdatabas version 2022-05-24. Reference norms from the Nordic Nutrition Recommendations 2023 (Nordic Council of Ministers, Nord 2023:003).")
 set(CPACK_PACKAGE_CONTACT "NUTRIVAL <nutrival@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

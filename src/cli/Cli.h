@@ -32,6 +32,7 @@ int Fail(const std::string& utf8Message, int code = 1);
 // The commands.
 int RunInit(const GlobalOptions& options, const Args& args);
 int RunImportFoods(const GlobalOptions& options, const Args& args);
+int RunUpdateNorms(const GlobalOptions& options, const Args& args);
 int RunTop(const GlobalOptions& options, const Args& args);
 int RunReport(const GlobalOptions& options, const Args& args);
 int RunAdvice(const GlobalOptions& options, const Args& args);

@@ -19,7 +19,8 @@ namespace {
 
 const CommandInfo kCommands[] = {
     // Commands are added here as they come.
-    {"init", "init [--data DIR] DIR            build a working directory from the bundled data", RunInit},
+    {"init", "init [--data DIR] [--norms nnr2023|nnr2012] DIR   build a working directory from the bundled data", RunInit},
+    {"update-norms", "update-norms [--data DIR] nnr2023|nnr2012   bring the norms table to that set, keeping your own rows", RunUpdateNorms},
     {"import-foods", "import-foods [--data DIR] FILE   rebuild the food tables from the agency's .xlsx or .csv export", RunImportFoods},
     {"totals", "totals FILE.dkal [--json]   day sums and period average of a saved calculation",
      RunTotals},
