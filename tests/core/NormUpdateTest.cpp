@@ -110,6 +110,16 @@ TEST_F(NormUpdateTest, ReplacesUnchangedShippedRowsAndKeepsTheUsersRowsByteForBy
   EXPECT_TRUE(again.added.empty());
   EXPECT_EQ(again.kept, report.kept);
   EXPECT_EQ(RawRow(work.path(), 14), changed);
+
+  // Back to NNR 2012: its rows return, the rows it lacks stay, and NNR 2023 is not offered.
+  const NormUpdateReport back = UpdateNorms(kData, work.path(), *FindNormSet("nnr2012"));
+  EXPECT_EQ(back.replaced.size(), 26u);
+  EXPECT_EQ(back.kept.size(), 14u);
+  test::TempDir old;
+  Build(old.path(), "nnr2012");
+  EXPECT_EQ(RawRow(work.path(), 12), RawRow(old.path(), 12));
+  ScriptedDialogs dialogs;
+  EXPECT_FALSE(OfferNormUpdate(dialogs, kData, work.path()));
 }
 
 TEST_F(NormUpdateTest, AFailureChangesNothing) {

@@ -106,10 +106,14 @@ NormUpdateReport PlanNormUpdate(const fs::path& dataDir, const fs::path& workDir
 
 NormUpdateReport UpdateNorms(const fs::path& dataDir, const fs::path& workDir, const NormSet& to) {
   Plan plan = MakePlan(dataDir, workDir, to);
-  if (!plan.report.error.empty() || plan.put.empty()) return plan.report;
-  if (auto why = plan.table->PutRows(plan.put)) {
-    plan.report.error = TableStore::FileOf(workDir, "normer").string() + ": " + *why;
+  if (!plan.report.error.empty()) return plan.report;
+  if (!plan.put.empty()) {
+    if (auto why = plan.table->PutRows(plan.put)) {
+      plan.report.error = TableStore::FileOf(workDir, "normer").string() + ": " + *why;
+      return plan.report;
+    }
   }
+  RecordOlderNormSetChosen(workDir, to);
   return plan.report;
 }
 
@@ -124,6 +128,14 @@ bool RecordNormUpdateDeclined(const fs::path& workDir, const NormSet& set) {
       ReadAllLines(workDir / kDeclinedNormSets).value_or(std::vector<std::string>{});
   lines.emplace_back(set.id);
   return !SaveLines(workDir / kDeclinedNormSets, lines);
+}
+
+void RecordOlderNormSetChosen(const fs::path& workDir, const NormSet& set) {
+  bool newer = false;
+  for (const auto& other : kNormSets) {
+    if (newer) RecordNormUpdateDeclined(workDir, other);
+    newer = newer || std::string_view(other.id) == set.id;
+  }
 }
 
 std::string NormUpdateQuestion(const NormSet& set) {

@@ -29,7 +29,8 @@ struct NormUpdateReport {
 NormUpdateReport PlanNormUpdate(const std::filesystem::path& dataDir,
                                 const std::filesystem::path& workDir, const NormSet& to);
 
-// Brings normer.db in workDir to the set `to` from dataDir, in one transaction.
+// Brings normer.db in workDir to the set `to` from dataDir, in one transaction. A set older
+// than the newest is recorded as chosen.
 NormUpdateReport UpdateNorms(const std::filesystem::path& dataDir,
                              const std::filesystem::path& workDir, const NormSet& to);
 
@@ -40,6 +41,8 @@ inline constexpr const char* kDeclinedNormSets = ".normuppdatering";
 bool NormUpdateDeclined(const std::filesystem::path& workDir, const NormSet& set);
 // False when the file cannot be written.
 bool RecordNormUpdateDeclined(const std::filesystem::path& workDir, const NormSet& set);
+// The user chose an older set (init --norms, update-norms): the newer ones are not offered.
+void RecordOlderNormSetChosen(const std::filesystem::path& workDir, const NormSet& set);
 
 // "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?" (Windows-1252).
 std::string NormUpdateQuestion(const NormSet& set);

@@ -153,11 +153,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     if (!rows) return Failed(std::move(report), why);
     writes.emplace_back("normer.db", [target, &norms, r = std::move(*rows)] {
       auto e = TableStore::Create(target, NormsTableDef(), r);
-      bool newer = false;
-      for (const auto& set : kNormSets) {
-        if (newer && !e) RecordNormUpdateDeclined(target, set);
-        newer = newer || std::string_view(set.id) == norms.id;
-      }
+      if (!e) RecordOlderNormSetChosen(target, norms);
       return e;
     });
   }
