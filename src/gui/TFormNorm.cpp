@@ -93,7 +93,7 @@ void TFormNorm::OpenGrid() {
   normSet_->setText(ToQ(NormSetCaption(s_)));
   if (grid_->model()) {
     const int name = grid_->gridModel()->GridColumns()[1];
-    if (name >= 0) grid_->setColumnWidth(name, 240);
+    if (name >= 0) grid_->setColumnWidth(name, 300);
   }
 }
 
