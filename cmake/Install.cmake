@@ -72,7 +72,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "table and compares 51 nutrients per meal, day and period with the daily\n"
     "requirement. The command line tool nutrival-cli gives the same sums, reports\n"
     "and advice for scripts.\n"
-    "Contains data from Livsmedelsverkets livsmedelsdatabas version 2022-05-24.")
+    "Contains data from Livsmedelsverkets livsmedelsdatabas version 2022-05-24.\n"
+    "Reference norms from the Nordic Nutrition Recommendations 2023 (Nordic\n"
+    "Council of Ministers, Nord 2023:003).")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "${NUTRIVAL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NUTRIVAL_MAINTAINER}")

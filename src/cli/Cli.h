@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -40,10 +41,15 @@ int Fail(const std::string& utf8Message, int code = 1);
 
 // The commands.
 Run DeclareInit(CLI::App& command);
+Run DeclareUpdateNorms(CLI::App& command);
 Run DeclareImportFoods(CLI::App& command);
 Run DeclareTotals(CLI::App& command);
 Run DeclareTop(CLI::App& command);
 Run DeclareReport(CLI::App& command);
 Run DeclareAdvice(CLI::App& command);
+
+// The shipped norm sets' ids, newest first, and as "nnr2023|nnr2012" for the help.
+std::vector<std::string> NormSetIdList();
+std::string NormSetChoices();
 
 }  // namespace nv::cli

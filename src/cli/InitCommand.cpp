@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
+#include "setup/NormSets.h"
 #include "setup/WorkingDirectory.h"
 
 namespace nv::cli {
@@ -12,6 +14,7 @@ namespace {
 
 struct InitArgs {
   std::string data;
+  std::string norms = NewestNormSet().id;
   std::string dir;
 };
 
@@ -19,9 +22,11 @@ int RunInit(const GlobalOptions& options, const InitArgs& args) {
   std::string error;
   const auto data = FindDataDir(args.data, &error);
   if (!data) return Fail(error);
+  const NormSet* norms = FindNormSet(args.norms);
+  if (!norms) return Fail("--norms tar en av " + NormSetIds() + ", inte '" + args.norms + "'", 2);
   const std::filesystem::path target = options.workdir / args.dir;
 
-  const WorkingDirectoryReport report = BuildWorkingDirectory(*data, target);
+  const WorkingDirectoryReport report = BuildWorkingDirectory(*data, target, *norms);
   for (const auto& note : report.notes) std::cout << "note: " << note << "\n";
   for (const auto& name : report.written)
     std::cout << "written: " << (target / name).string() << "\n";
@@ -36,9 +41,24 @@ int RunInit(const GlobalOptions& options, const InitArgs& args) {
 
 }  // namespace
 
+std::vector<std::string> NormSetIdList() {
+  std::vector<std::string> ids;
+  for (const auto& set : kNormSets) ids.insert(ids.begin(), set.id);
+  return ids;
+}
+
+std::string NormSetChoices() {
+  std::string text;
+  for (const auto& id : NormSetIdList()) text += (text.empty() ? "" : "|") + id;
+  return text;
+}
+
 Run DeclareInit(CLI::App& command) {
   auto args = std::make_shared<InitArgs>();
   AddDataOption(command, args->data);
+  command.add_option("--norms", args->norms, "normerna i normer.db (förval: nyaste)")
+      ->option_text(NormSetChoices())
+      ->check(OneOf(NormSetIdList()));
   command.add_option("KATALOG", args->dir, "katalogen som byggs; filer som finns behålls")
       ->required();
   return [args](const GlobalOptions& options) { return RunInit(options, *args); };

@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "catalogue/TableStore.h"
 #include "gui/DataGrid.h"
+#include "gui/QtText.h"
 #include "gui/TableGridModel.h"
 #include "person/Norms.h"
 #include "person/NormsGrid.h"
@@ -35,7 +36,14 @@ void TFormNorm::Build() {
                  this);
   blue->setObjectName("Memo1");
   blue->setStyleSheet("QLabel { color: blue; }");
-  layout->addWidget(blue);
+  // Beside the blue text: which recommendations the table holds.
+  auto* top = new QHBoxLayout;
+  top->addWidget(blue, 1);
+  normSet_ = new QLabel(this);
+  normSet_->setObjectName("LabelNormer");
+  normSet_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  top->addWidget(normSet_);
+  layout->addLayout(top);
 
   grid_ = new DataGrid(s_, this);
   grid_->setObjectName("DBISAMDBGridNorm");
@@ -82,9 +90,10 @@ void TFormNorm::OpenGrid() {
   if (gridOpen_) return;
   gridOpen_ = true;
   grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
+  normSet_->setText(ToQ(NormSetCaption(s_)));
   if (grid_->model()) {
     const int name = grid_->gridModel()->GridColumns()[1];
-    if (name >= 0) grid_->setColumnWidth(name, 240);
+    if (name >= 0) grid_->setColumnWidth(name, 300);
   }
 }
 

@@ -34,6 +34,7 @@ class TFormNorm : public BuiltOnShow {
   Session& s_;
   DataGrid* grid_ = nullptr;
   QLabel* redText_ = nullptr;
+  QLabel* normSet_ = nullptr;
   QPushButton* unlockButton_ = nullptr;
   bool placed_ = false;
   // The grid reads its table on first show, so the hidden window costs nothing at start.

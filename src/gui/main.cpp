@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "gui/NormUpdateOffer.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   nv::Shell shell(dialogs);
   const auto dir = nv::ChooseWorkingDirectory(nullptr);
   if (!dir) return 1;
+  nv::OfferNewerNorms(dialogs, *dir);
   if (auto error = shell.Start(*dir)) {
     QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(*error));
     return 1;

@@ -263,6 +263,33 @@ TEST(ReportComposer, BarLinesOfMealDayAndPeriod) {
   EXPECT_GE(FindLine(lines, "Norm: Test    Dag 1"), 0);
 }
 
+// The norm line says which norms row the bars compare with: an activity norm's text lacks it.
+TEST(ReportComposer, TheNormLineCarriesTheNormsRowName) {
+  const struct {
+    const char* person;
+    const char* normName;
+    const char* expected;
+  } cases[] = {
+      {"Norm: Man 31-60 \xE5r (NNR 2023)  11000 kJ/dag (2629 kcal/dag)",
+       "Man 31-60 \xE5r (NNR 2023)",
+       "Norm: Man 31-60 \xE5r (NNR 2023)  11000 kJ/dag (2629 kcal/dag)    Perioden"},
+      {"Man 35 \xE5r, 70 kg.  10042 kJ/dag (2400 kcal/dag)", "Man 31-60 \xE5r (NNR 2023)",
+       "Man 35 \xE5r, 70 kg.  10042 kJ/dag (2400 kcal/dag)  Norm: Man 31-60 \xE5r (NNR 2023)"
+       "    Perioden"},
+      // A loaded calculation: the name is the stored text itself.
+      {"Norm: Kvinna 15-18 \xE5r", "Norm: Kvinna 15-18 \xE5r",
+       "Norm: Kvinna 15-18 \xE5r    Perioden"},
+      {"Norm: Test", "", "Norm: Test    Perioden"},
+  };
+  for (const auto& c : cases) {
+    MilkBreakfast f;
+    f.norm.PersonText = c.person;
+    f.norm.NormName = c.normName;
+    f.options.Scope = TReportScope::AllDays;
+    EXPECT_GE(FindLine(f.Compose(), c.expected), 0) << c.expected;
+  }
+}
+
 TEST(ReportComposer, MissingFoodValuesPrintAsHyphen) {
   MilkBreakfast f;
   f.plan.Row(0, 0, 1).Per100g[Slot(19)] = -1.0f;

@@ -59,7 +59,7 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   Session& s = f.s();
   EXPECT_EQ(s.FoodList.size(), 2433u);
   EXPECT_EQ(s.GroupList.size(), 29u);  // "Bröd" is one of the agency's 28 groups; "RESERV" has none
-  EXPECT_EQ(s.Norm.NormName, "Kvinna 15-18 år"_w);
+  EXPECT_EQ(s.Norm.NormName, "Kvinna 15-18 år (NNR 2023)"_w);
   EXPECT_EQ(s.Catalogue[36].LabelName, "Järn mg"_w);
   EXPECT_GT(s.FoodBox.Items.size(), 100u);  // the vegetables
 

@@ -3,13 +3,18 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "WindowsFixture.h"
+#include "catalogue/TableSchema.h"
 #include "gui/DataGrid.h"
+#include "gui/NormUpdateOffer.h"
+#include "gui/QtDialogs.h"
 #include "gui/TFormNorm.h"
 #include "gui/TableGridModel.h"
+#include "setup/NormSets.h"
 
 using nv::test::WindowsRun;
 
@@ -71,6 +76,42 @@ class NormsWindow : public QObject {
     QCOMPARE(grid->model()->index(row13, ColumnTitled(grid, "Prot g")).data().toString(),
              QString("55,5"));
     QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isHidden());
+  }
+
+  void namesTheSetOfNormsInUse() {
+    // Without shipped rows the note stays empty; a row of NNR 2023 names that set.
+    WindowsRun own;
+    WindowsRun::Show(own.shell->formNorm());
+    QCOMPARE(WindowsRun::Find<QLabel>(own.shell->formNorm(), "LabelNormer")->text(), QString());
+    WindowsRun shipped([](nv::test::Fixture& f) {
+      auto t = nv::TableStore::Open(f.dir.path(), "normer");
+      QVERIFY(t && t->FindKey("13") && t->Edit() && t->SetText("Datum", "2023") && t->Post());
+    });
+    WindowsRun::Show(shipped.shell->formNorm());
+    QCOMPARE(WindowsRun::Find<QLabel>(shipped.shell->formNorm(), "LabelNormer")->text(),
+             QString("Normer: NNR 2023"));
+  }
+
+  void theStartOffersNewerNormsInAMessageBox() {
+    // A working directory of an earlier version: its norms table holds the 2012 rows.
+    nv::test::TempDir dir;
+    const auto rows = nv::ReadNormSet(nv::ReferenceDataDirectory(), *nv::FindNormSet("nnr2012"));
+    QVERIFY(rows);
+    QVERIFY(!nv::TableStore::Create(dir.path(), nv::NormsTableDef(), *rows));
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    nv::QtDialogs dialogs;
+    nv::OfferNewerNorms(dialogs, dir.path());
+    QCOMPARE(asked, QString::fromUtf8("Nya näringsrekommendationer (NNR 2023) finns. Vill du "
+                                      "uppdatera normtabellen?"));
+    auto t = nv::TableStore::Open(dir.path(), "normer");
+    QVERIFY(t && t->FindKey("12"));
+    QCOMPARE(QString::fromStdString(t->TextByName("Datum")), QString("2023"));
   }
 
   void aClickTakesTheRowEveryTime() {

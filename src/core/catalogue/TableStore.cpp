@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,6 +72,54 @@ void RegisterCollation(sqlite3* db) {
   sqlite3_create_collation(db, kCollation, SQLITE_UTF8, nullptr, CollateSwedish);
 }
 
+// A number field's text as a number: a decimal comma is taken as a point.
+std::optional<double> FieldNumber(std::string_view text) {
+  std::string dotted(text);
+  std::replace(dotted.begin(), dotted.end(), ',', '.');
+  double v = 0;
+  auto r = std::from_chars(dotted.data(), dotted.data() + dotted.size(), v);
+  if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size()) return std::nullopt;
+  return v;
+}
+
+// Binds one row of texts to an INSERT of every field; rowNumber names the row in a message.
+std::optional<std::string> BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields,
+                                   const RowTexts& row, std::size_t rowNumber) {
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string value = i < row.size() ? row[i] : std::string();
+    const int p = static_cast<int>(i) + 1;
+    if (value.empty()) {
+      sqlite3_bind_null(st, p);
+      continue;
+    }
+    const auto& f = fields[i];
+    if (f.type == FieldType::Text) {
+      const std::string cut = f.size > 0 ? Cut(value, static_cast<std::size_t>(f.size)) : value;
+      sqlite3_bind_text(st, p, ToUtf8(cut).c_str(), -1, SQLITE_TRANSIENT);
+      continue;
+    }
+    const auto v = FieldNumber(value);
+    if (!v) {
+      return "row " + std::to_string(rowNumber) + ", field " + ToUtf8(f.name) +
+             ": not a number: " + ToUtf8(value);
+    }
+    if (f.type == FieldType::Integer) {
+      sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(*v));
+    } else {
+      sqlite3_bind_double(st, p, *v);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string InsertSql(std::string_view verb, const std::string& tableUtf8, std::size_t fields) {
+  std::string sql = std::string(verb) + " INTO " + Quote(tableUtf8) + " VALUES (";
+  for (std::size_t i = 0; i < fields; ++i) sql += i ? ",?" : "?";
+  return sql + ")";
+}
+
 }  // namespace
 
 void RegisterSwedishCollation(sqlite3* db) {
@@ -91,6 +140,17 @@ std::string FloatText(double value) {
   std::from_chars(buf, r.ptr, back);
   if (back != value) r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
   return std::string(buf, r.ptr);
+}
+
+std::optional<std::string> StoredFieldText(const FieldDef& field, std::string_view text) {
+  if (text.empty()) return std::string();
+  if (field.type == FieldType::Text) {
+    return field.size > 0 ? Cut(text, static_cast<std::size_t>(field.size)) : std::string(text);
+  }
+  const auto v = FieldNumber(text);
+  if (!v) return std::nullopt;
+  if (field.type == FieldType::Integer) return std::to_string(static_cast<std::int64_t>(*v));
+  return FloatText(*v);
 }
 
 std::filesystem::path TableStore::FileOf(const std::filesystem::path& dir, std::string_view name) {
@@ -219,48 +279,16 @@ std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, 
     if (auto e = exec(sql)) return failWith(*e);
   }
   if (auto e = exec("BEGIN")) return failWith(*e);
-  std::string insert = "INSERT INTO " + Quote(ToUtf8(def.name)) + " VALUES (";
-  for (std::size_t i = 0; i < def.fields.size(); ++i) insert += i ? ",?" : "?";
-  insert += ")";
+  const std::string insert = InsertSql("INSERT", ToUtf8(def.name), def.fields.size());
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, insert.c_str(), -1, &st, nullptr) != SQLITE_OK) {
     return failWith(sqlite3_errmsg(db));
   }
   std::size_t rowNumber = 0;
   for (const auto& row : rows) {
-    ++rowNumber;
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    for (std::size_t i = 0; i < def.fields.size(); ++i) {
-      const std::string value = i < row.size() ? row[i] : std::string();
-      const int p = static_cast<int>(i) + 1;
-      if (value.empty()) {
-        sqlite3_bind_null(st, p);
-        continue;
-      }
-      const auto& f = def.fields[i];
-      if (f.type == FieldType::Text) {
-        const std::string cut = f.size > 0 ? Cut(value, static_cast<std::size_t>(f.size)) : value;
-        sqlite3_bind_text(st, p, ToUtf8(cut).c_str(), -1, SQLITE_TRANSIENT);
-      } else {
-        double v = 0;
-        const std::string dotted = [&] {
-          std::string s = value;
-          for (char& c : s) if (c == ',') c = '.';
-          return s;
-        }();
-        auto r = std::from_chars(dotted.data(), dotted.data() + dotted.size(), v);
-        if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size()) {
-          sqlite3_finalize(st);
-          return failWith("row " + std::to_string(rowNumber) + ", field " + ToUtf8(f.name) +
-                          ": not a number: " + ToUtf8(value));
-        }
-        if (f.type == FieldType::Integer) {
-          sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(v));
-        } else {
-          sqlite3_bind_double(st, p, v);
-        }
-      }
+    if (auto why = BindRow(st, def.fields, row, ++rowNumber)) {
+      sqlite3_finalize(st);
+      return failWith(*why);
     }
     if (sqlite3_step(st) != SQLITE_DONE) {
       std::string why = "row " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db);
@@ -627,6 +655,37 @@ bool TableStore::Post() {
   if (fromWalk) Reposition(rowid);
   else if (!key.empty()) FindKey(key);
   return true;
+}
+
+std::optional<std::string> TableStore::PutRows(const std::vector<RowTexts>& rows) {
+  Cancel();
+  // Let the reading statements go before writing.
+  if (walk_) sqlite3_reset(walk_);
+  if (find_) sqlite3_reset(find_);
+  current_ = nullptr;
+  eof_ = true;
+  auto exec = [&](const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+  if (!exec("BEGIN IMMEDIATE")) return std::string(sqlite3_errmsg(db_));
+  sqlite3_stmt* st = nullptr;
+  std::optional<std::string> why;
+  if (sqlite3_prepare_v2(db_, InsertSql("INSERT OR REPLACE", ToUtf8(name_), fields_.size()).c_str(),
+                         -1, &st, nullptr) != SQLITE_OK) {
+    why = sqlite3_errmsg(db_);
+  }
+  std::size_t rowNumber = 0;
+  for (const auto& row : rows) {
+    if (why) break;
+    why = BindRow(st, fields_, row, ++rowNumber);
+    if (!why && sqlite3_step(st) != SQLITE_DONE) {
+      why = "row " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db_);
+    }
+  }
+  sqlite3_finalize(st);
+  if (!why && !exec("COMMIT")) why = sqlite3_errmsg(db_);
+  if (why) exec("ROLLBACK");
+  return why;
 }
 
 void TableStore::Cancel() {

@@ -98,6 +98,11 @@ class TableStore : public RecordView {
   void Cancel();
   const std::string& LastError() const { return lastError_; }
 
+  // Stores whole rows (texts as for Create) in one transaction: each replaces the record
+  // with the same primary key, or is added; records not named are not touched. Nothing
+  // is current afterwards. nullopt on success, else the reason (UTF-8), and nothing changed.
+  std::optional<std::string> PutRows(const std::vector<RowTexts>& rows);
+
   sqlite3* Handle() const { return db_; }
 
   // The SQL ordering of an index (UTF-8, the text after ORDER BY): the primary key for an
@@ -141,5 +146,10 @@ void RegisterSwedishCollation(sqlite3* db);
 
 // The shortest text that reads back to the same double ("150", "12.5").
 std::string FloatText(double value);
+
+// The text a field reads back (TextAt) after it was stored from text as Create and PutRows
+// store it: a number in its shortest form, a text cut to its size. nullopt when a number
+// field's text is not a number.
+std::optional<std::string> StoredFieldText(const FieldDef& field, std::string_view text);
 
 }  // namespace nv

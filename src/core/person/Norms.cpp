@@ -3,6 +3,7 @@
 #include "app/PasswordPrompt.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "setup/NormSets.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
 
@@ -59,6 +60,11 @@ void ChooseStandardNorm(Session& s) {
   s.SetTitle(s.Norm.PersonText);
   s.Norm.NormKind = kStandardNorm;
   Recalculate(s);
+}
+
+std::string NormSetCaption(const Session& s) {
+  const NormSet* set = NormSetInUse(s.Dir);
+  return set ? std::string("Normer: ") + set->name : std::string();
 }
 
 bool UnlockNormTable(Session& s) {

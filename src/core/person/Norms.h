@@ -35,6 +35,10 @@ void ChooseStandardNorm(Session& session);
 // The PersonText of a standard norm taken by a click.
 std::string StandardNormText(const TCurrentNorm& norm);
 
+// The norms window's note of the set its table holds, "Normer: NNR 2023"; empty when no row
+// comes from a shipped set.
+std::string NormSetCaption(const Session& session);
+
 // "Klicka här för att ändra i normtabellen.": the edit password makes the grid editable
 // (Session::NormTableUnlocked) for the rest of the run. True when it matched.
 bool UnlockNormTable(Session& session);

@@ -341,13 +341,20 @@ std::string ReportComposer::BarLine(int nutrient, Amounts amounts, int day, int 
          percent + "&" + reference + "@";
 }
 
+std::string ReportNormText(const TCurrentNorm& norm) {
+  if (norm.NormName.empty() || norm.PersonText.find(norm.NormName) != std::string::npos) {
+    return norm.PersonText;
+  }
+  return norm.PersonText + "  Norm: " + norm.NormName;
+}
+
 void ReportComposer::AppendBarSection(std::string_view label, Amounts amounts, int day, int meal,
                                       std::string_view title) {
   if (!options_.Bars) return;
   BeginBlock();
   Line({}, title);
   Line({}, title);
-  Line(src_.Norm.PersonText + "    " + std::string(label), title);
+  Line(ReportNormText(src_.Norm) + "    " + std::string(label), title);
   Line({}, title);
   Line(kScaleLine, title);
   Line({}, title);

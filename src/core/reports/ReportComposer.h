@@ -30,6 +30,11 @@ enum class TDaySummaryMode { Utforlig, Komprimerad };
 // Cell(s): s right-aligned in 7 characters (a longer text is left whole).
 std::string Cell(std::string_view s);
 
+// The norm line of a bar section: PersonText, and the norms row's name when PersonText does
+// not carry it (an activity norm takes its vitamins and minerals from a row of the norms
+// table), so that a printed report says which recommendations it compared against.
+std::string ReportNormText(const TCurrentNorm& norm);
+
 // What the composition reads.
 struct ReportSource {
   const TDietPlan& Plan;

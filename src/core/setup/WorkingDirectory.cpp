@@ -7,6 +7,7 @@
 #include "catalogue/AgencyExport.h"
 #include "catalogue/FoodGrouping.h"
 #include "catalogue/TableSchema.h"
+#include "setup/NormUpdate.h"
 #include "text/LineFile.h"
 #include "text/Text.h"
 
@@ -126,7 +127,8 @@ std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
   return rows;
 }
 
-WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::path& target) {
+WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::path& target,
+                                             const NormSet& norms) {
   WorkingDirectoryReport report;
   std::error_code ec;
   auto missing = [&](const std::string& name) { return !fs::exists(target / name, ec); };
@@ -147,12 +149,12 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
 
   if (missing("normer.db")) {
     std::string why;
-    const auto cells = ReadCsvFile(dataDir / "normer.csv", &why);
-    if (!cells) return Failed(std::move(report), (dataDir / "normer.csv").string() + ": " + why);
-    auto rows = NormRowsFromCsv(*cells, (dataDir / "normer.csv").string(), &why);
+    auto rows = ReadNormSet(dataDir, norms, &why);
     if (!rows) return Failed(std::move(report), why);
-    writes.emplace_back("normer.db", [target, r = std::move(*rows)] {
-      return TableStore::Create(target, NormsTableDef(), r);
+    writes.emplace_back("normer.db", [target, &norms, r = std::move(*rows)] {
+      auto e = TableStore::Create(target, NormsTableDef(), r);
+      if (!e) RecordOlderNormSetChosen(target, norms);
+      return e;
     });
   }
 

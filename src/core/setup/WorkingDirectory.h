@@ -13,6 +13,7 @@
 
 #include "catalogue/CellTable.h"
 #include "catalogue/TableStore.h"
+#include "setup/NormSets.h"
 
 namespace nv {
 
@@ -24,9 +25,12 @@ struct WorkingDirectoryReport {
 };
 
 // Builds every missing file of a working directory in target (created when missing) from
-// dataDir. Every source is read and checked before the first file is written.
+// dataDir, the norms table from the set `norms`. Every source is read and checked before the
+// first file is written. A norms table of an older set is the user's choice: the start-up
+// does not offer the newer sets for it.
 WorkingDirectoryReport BuildWorkingDirectory(const std::filesystem::path& dataDir,
-                                             const std::filesystem::path& target);
+                                             const std::filesystem::path& target,
+                                             const NormSet& norms = NewestNormSet());
 
 // The agency's export in dataDir: the last livsmedelsdatabas-*.csv by name (the names
 // carry the export's date). Empty when there is none.
@@ -38,8 +42,8 @@ std::filesystem::path FindAgencyExport(const std::filesystem::path& dataDir);
 std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToLines = 0,
                                        std::string* error = nullptr);
 
-// The rows of the norms table from normer.csv, whose header names the table's fields in
-// order. nullopt and a message (UTF-8) naming the row and column otherwise.
+// The rows of the norms table from a norms file (normer.csv), whose header names the
+// table's fields in order. nullopt and a message (UTF-8) naming the row and column otherwise.
 std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
                                                      std::string_view fileName,
                                                      std::string* error = nullptr);

@@ -1,0 +1,50 @@
+// nutrival-cli update-norms: brings a working directory's norms table to a shipped set of
+// norms, keeping every row the user changed or added.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/DataDir.h"
+#include "setup/NormUpdate.h"
+
+namespace nv::cli {
+namespace {
+
+struct UpdateNormsArgs {
+  std::string data;
+  std::string set;
+};
+
+int RunUpdateNorms(const GlobalOptions& options, const UpdateNormsArgs& args) {
+  std::string error;
+  const NormSet* set = FindNormSet(args.set);
+  if (!set) return Fail("SET tar en av " + NormSetIds() + ", inte '" + args.set + "'", 2);
+  const auto data = FindDataDir(args.data, &error);
+  if (!data) return Fail(error);
+
+  const NormUpdateReport report = UpdateNorms(*data, options.workdir, *set);
+  if (!report.error.empty()) return Fail(report.error);
+  for (const auto& row : report.replaced) std::cout << "replaced: " << row << "\n";
+  for (const auto& row : report.kept) std::cout << "kept:     " << row << "\n";
+  for (const auto& row : report.added) std::cout << "added:    " << row << "\n";
+  std::cout << (options.workdir / "normer.db").string() << ": " << report.replaced.size()
+            << " rows replaced by " << set->name << ", " << report.kept.size()
+            << " kept as they were, " << report.added.size() << " added.\n";
+  return 0;
+}
+
+}  // namespace
+
+Run DeclareUpdateNorms(CLI::App& command) {
+  auto args = std::make_shared<UpdateNormsArgs>();
+  AddDataOption(command, args->data);
+  command.add_option("SET", args->set, "normerna som normtabellen får; egna rader behålls")
+      ->option_text(NormSetChoices())
+      ->check(OneOf(NormSetIdList()))
+      ->required();
+  return [args](const GlobalOptions& options) { return RunUpdateNorms(options, *args); };
+}
+
+}  // namespace nv::cli

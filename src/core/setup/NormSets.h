@@ -1,0 +1,48 @@
+#pragma once
+// The sets of standard norms the program ships in its data directory, each a table of the
+// norms table's layout with the same row numbers: the Nordic Nutrition Recommendations 2012
+// (normer.csv, the norms of earlier versions, kept for reproducing older work) and 2023
+// (normer-nnr2023.csv, the reference of new working directories).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/TableStore.h"
+
+namespace nv {
+
+struct NormSet {
+  const char* id;     // as given on the command line: "nnr2023"
+  const char* file;   // in the data directory
+  const char* name;   // as the program shows it: "NNR 2023"
+  const char* datum;  // the "Datum" of the set's rows
+};
+
+// Oldest first.
+inline constexpr NormSet kNormSets[] = {
+    {"nnr2012", "normer.csv", "NNR 2012", "2012"},
+    {"nnr2023", "normer-nnr2023.csv", "NNR 2023", "2023"},
+};
+
+// The set new working directories get.
+const NormSet& NewestNormSet();
+
+// The set with this id; nullptr when there is none.
+const NormSet* FindNormSet(std::string_view id);
+
+// "nnr2012, nnr2023": for messages.
+std::string NormSetIds();
+
+// The rows of a set from the data directory. nullopt and a message (UTF-8) naming the file,
+// row and column when it is missing or malformed.
+std::optional<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
+                                                 const NormSet& set, std::string* error = nullptr);
+
+// The newest set whose "Datum" a row of the norms table in dir carries: after an update the
+// rows kept from an older set are the user's own. nullptr when no row carries one.
+const NormSet* NormSetInUse(const std::filesystem::path& dir);
+
+}  // namespace nv

@@ -1,0 +1,173 @@
+#include "setup/NormUpdate.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/Dialogs.h"
+#include "catalogue/TableSchema.h"
+#include "text/LineFile.h"
+#include "text/Literal.h"
+#include "text/Text.h"
+
+namespace nv {
+namespace fs = std::filesystem;
+using namespace literals;
+
+namespace {
+
+// Rows by number, each field as the table reads it back once stored.
+using RowsByNr = std::map<std::string, RowTexts>;
+
+RowsByNr Stored(const std::vector<RowTexts>& rows, const TableDef& def) {
+  RowsByNr out;
+  for (const auto& row : rows) {
+    RowTexts stored(def.fields.size());
+    for (std::size_t i = 0; i < def.fields.size() && i < row.size(); ++i) {
+      stored[i] = StoredFieldText(def.fields[i], row[i]).value_or(row[i]);
+    }
+    out.emplace(stored[0], std::move(stored));
+  }
+  return out;
+}
+
+std::string Label(const RowTexts& row) {
+  return row[0] + " " + ToUtf8(row[1]);
+}
+
+struct Plan {
+  NormUpdateReport report;
+  std::vector<RowTexts> put;  // the rows to store, as read from the set
+  std::unique_ptr<TableStore> table;
+};
+
+Plan MakePlan(const fs::path& dataDir, const fs::path& workDir, const NormSet& to) {
+  Plan plan;
+  std::string& error = plan.report.error;
+  const TableDef def = NormsTableDef();
+  const auto target = ReadNormSet(dataDir, to, &error);
+  if (!target) return plan;
+  std::vector<RowsByNr> others;
+  for (const auto& set : kNormSets) {
+    if (&set == &to) continue;
+    const auto rows = ReadNormSet(dataDir, set, &error);
+    if (!rows) return plan;
+    others.push_back(Stored(*rows, def));
+  }
+  plan.table = TableStore::Open(workDir, "normer", &error);
+  if (!plan.table) {
+    error = ToUtf8(error);
+    return plan;
+  }
+  TableStore& t = *plan.table;
+  if (t.Fields().size() != def.fields.size()) {
+    error = TableStore::FileOf(workDir, "normer").string() + ": not a norms table (" +
+            std::to_string(t.Fields().size()) + " fields)";
+    return plan;
+  }
+  const RowsByNr wanted = Stored(*target, def);
+  std::map<std::string, const RowTexts*> source;  // the set's rows as read, by number
+  for (const auto& row : *target) {
+    source.emplace(StoredFieldText(def.fields[0], row[0]).value_or(row[0]), &row);
+  }
+
+  std::vector<std::string> present;
+  t.SelectPrimaryIndex();
+  for (t.First(); !t.Eof(); t.Next()) {
+    RowTexts row(def.fields.size());
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = t.TextAt(static_cast<int>(i));
+    present.push_back(row[0]);
+    const auto mine = wanted.find(row[0]);
+    if (mine != wanted.end() && mine->second == row) continue;  // already the set's row
+    const bool shipped = std::any_of(others.begin(), others.end(), [&](const RowsByNr& set) {
+      const auto it = set.find(row[0]);
+      return it != set.end() && it->second == row;
+    });
+    if (shipped && mine != wanted.end()) {
+      plan.report.replaced.push_back(Label(row));
+      plan.put.push_back(*source.at(row[0]));
+    } else {
+      plan.report.kept.push_back(Label(row));
+    }
+  }
+  for (const auto& [nr, row] : wanted) {
+    if (std::find(present.begin(), present.end(), nr) != present.end()) continue;
+    plan.report.added.push_back(Label(row));
+    plan.put.push_back(*source.at(nr));
+  }
+  return plan;
+}
+
+}  // namespace
+
+NormUpdateReport PlanNormUpdate(const fs::path& dataDir, const fs::path& workDir,
+                                const NormSet& to) {
+  return MakePlan(dataDir, workDir, to).report;
+}
+
+NormUpdateReport UpdateNorms(const fs::path& dataDir, const fs::path& workDir, const NormSet& to) {
+  Plan plan = MakePlan(dataDir, workDir, to);
+  if (!plan.report.error.empty()) return plan.report;
+  if (!plan.put.empty()) {
+    if (auto why = plan.table->PutRows(plan.put)) {
+      plan.report.error = TableStore::FileOf(workDir, "normer").string() + ": " + *why;
+      return plan.report;
+    }
+  }
+  RecordOlderNormSetChosen(workDir, to);
+  return plan.report;
+}
+
+bool NormUpdateDeclined(const fs::path& workDir, const NormSet& set) {
+  const auto lines = ReadAllLines(workDir / kDeclinedNormSets);
+  return lines && std::find(lines->begin(), lines->end(), set.id) != lines->end();
+}
+
+bool RecordNormUpdateDeclined(const fs::path& workDir, const NormSet& set) {
+  if (NormUpdateDeclined(workDir, set)) return true;
+  std::vector<std::string> lines =
+      ReadAllLines(workDir / kDeclinedNormSets).value_or(std::vector<std::string>{});
+  lines.emplace_back(set.id);
+  return !SaveLines(workDir / kDeclinedNormSets, lines);
+}
+
+void RecordOlderNormSetChosen(const fs::path& workDir, const NormSet& set) {
+  bool newer = false;
+  for (const auto& other : kNormSets) {
+    if (newer) RecordNormUpdateDeclined(workDir, other);
+    newer = newer || std::string_view(other.id) == set.id;
+  }
+}
+
+std::string NormUpdateQuestion(const NormSet& set) {
+  return "Nya näringsrekommendationer ("_w + set.name + ") finns. Vill du uppdatera normtabellen?";
+}
+
+bool OfferNormUpdate(Dialogs& dialogs, const fs::path& dataDir, const fs::path& workDir) {
+  const NormSet& newest = NewestNormSet();
+  if (NormUpdateDeclined(workDir, newest)) return false;
+  const NormUpdateReport plan = PlanNormUpdate(dataDir, workDir, newest);
+  if (!plan.error.empty() || plan.replaced.empty()) return false;
+  switch (dialogs.Ask(NormUpdateQuestion(newest), Buttons::YesNo)) {
+    case Answer::Yes: {
+      const NormUpdateReport done = UpdateNorms(dataDir, workDir, newest);
+      if (!done.error.empty()) {
+        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + FromUtf8(done.error) +
+                        "\n\nDin normtabell är oförändrad."_w);
+      } else if (!done.kept.empty()) {
+        std::string text = "Normtabellen har uppdaterats till "_w + newest.name +
+                           ". Rader som du har ändrat eller lagt till är kvar som de var:"_w;
+        for (const auto& row : done.kept) text += "\n" + FromUtf8(row);
+        dialogs.Message(text);
+      }
+      break;
+    }
+    case Answer::No:
+      RecordNormUpdateDeclined(workDir, newest);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace nv

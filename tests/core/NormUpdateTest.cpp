@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "TestSupport.h"
+#include "app/ScriptedDialogs.h"
+#include "catalogue/TableSchema.h"
+#include "setup/NormUpdate.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kData = NUTRIVAL_DATA;
+
+// Every field of the row with number nr exactly as stored: its type and its bytes.
+std::vector<std::string> RawRow(const fs::path& dir, int nr) {
+  std::vector<std::string> out;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2((dir / "normer.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM normer WHERE Nr = ?", -1, &st, nullptr);
+  sqlite3_bind_int(st, 1, nr);
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+      switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL:
+          out.push_back("null");
+          break;
+        case SQLITE_INTEGER:
+          out.push_back("int " + std::to_string(sqlite3_column_int64(st, i)));
+          break;
+        case SQLITE_FLOAT: {
+          const double v = sqlite3_column_double(st, i);
+          std::string bytes(sizeof v, '\0');
+          std::memcpy(bytes.data(), &v, sizeof v);
+          out.push_back("real " + bytes);
+          break;
+        }
+        default: {
+          const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+          out.push_back("text " + std::string(p ? p : "", static_cast<std::size_t>(
+                                                              sqlite3_column_bytes(st, i))));
+        }
+      }
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return out;
+}
+
+void Build(const fs::path& dir, const char* set) {
+  std::string error;
+  const auto rows = ReadNormSet(kData, *FindNormSet(set), &error);
+  if (!rows) throw std::runtime_error(error);
+  if (auto e = TableStore::Create(dir, NormsTableDef(), *rows)) throw std::runtime_error(*e);
+}
+
+class NormUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Build(work.path(), "nnr2012"); }
+
+  // What a user does in the norms window: changes a value of row 14, appends a row 50.
+  void ChangeAndAdd() {
+    auto t = TableStore::Open(work.path(), "normer");
+    ASSERT_TRUE(t && t->FindKey("14"));
+    ASSERT_TRUE(t->Edit() && t->SetText("Kalcium _mg_", "1000") && t->Post());
+    ASSERT_EQ(sqlite3_exec(t->Handle(),
+                           "INSERT INTO normer (Nr, Norm, \"Energi _kJ_ _kJ_\", \"Kalcium _mg_\") "
+                           "VALUES (50, 'Min norm', 7000, '900')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+
+  test::TempDir work;
+  const NormSet& nnr2023 = *FindNormSet("nnr2023");
+};
+
+TEST_F(NormUpdateTest, ReplacesUnchangedShippedRowsAndKeepsTheUsersRowsByteForByte) {
+  ChangeAndAdd();
+  const auto changed = RawRow(work.path(), 14), added = RawRow(work.path(), 50);
+  ASSERT_EQ(added.size(), 65u);
+
+  const NormUpdateReport report = UpdateNorms(kData, work.path(), nnr2023);
+  ASSERT_EQ(report.error, "");
+  EXPECT_EQ(report.replaced.size(), 26u);
+  EXPECT_EQ(report.replaced[0], "1 Man 11-14 år");
+  EXPECT_EQ(report.kept, (std::vector<std::string>{"14 Kvinna 31-60 år", "50 Min norm"}));
+  ASSERT_EQ(report.added.size(), 12u);
+  EXPECT_EQ(report.added[0], "32 Man 18-24 år (NNR 2023)");
+  EXPECT_EQ(RawRow(work.path(), 14), changed);
+  EXPECT_EQ(RawRow(work.path(), 50), added);
+
+  // Every other row is now exactly what a new working directory gets.
+  test::TempDir fresh;
+  Build(fresh.path(), "nnr2023");
+  for (int nr = 1; nr <= 43; ++nr) {
+    if (nr == 14) continue;
+    EXPECT_EQ(RawRow(work.path(), nr), RawRow(fresh.path(), nr)) << nr;
+  }
+
+  // Once more: nothing left to replace or add, the user's rows still as they were.
+  const NormUpdateReport again = UpdateNorms(kData, work.path(), nnr2023);
+  EXPECT_EQ(again.error, "");
+  EXPECT_TRUE(again.replaced.empty());
+  EXPECT_TRUE(again.added.empty());
+  EXPECT_EQ(again.kept, report.kept);
+  EXPECT_EQ(RawRow(work.path(), 14), changed);
+
+  // Back to NNR 2012: its rows return, the rows it lacks stay, and NNR 2023 is not offered.
+  const NormUpdateReport back = UpdateNorms(kData, work.path(), *FindNormSet("nnr2012"));
+  EXPECT_EQ(back.replaced.size(), 26u);
+  EXPECT_EQ(back.kept.size(), 14u);
+  test::TempDir old;
+  Build(old.path(), "nnr2012");
+  EXPECT_EQ(RawRow(work.path(), 12), RawRow(old.path(), 12));
+  ScriptedDialogs dialogs;
+  EXPECT_FALSE(OfferNormUpdate(dialogs, kData, work.path()));
+}
+
+TEST_F(NormUpdateTest, AFailureChangesNothing) {
+  test::TempDir data;  // the 2012 set without the 2023 one
+  fs::copy_file(kData / "normer.csv", data / "normer.csv");
+  const auto before = RawRow(work.path(), 12);
+  const NormUpdateReport report = UpdateNorms(data.path(), work.path(), nnr2023);
+  EXPECT_NE(report.error.find("normer-nnr2023.csv"), std::string::npos) << report.error;
+  EXPECT_EQ(RawRow(work.path(), 12), before);
+
+  test::TempDir empty;
+  EXPECT_NE(UpdateNorms(kData, empty.path(), nnr2023).error, "");
+}
+
+TEST_F(NormUpdateTest, TheStartOffersTheNewestSetUntilAnswered) {
+  const struct {
+    Answer answer;
+    bool updated, askedAgain;
+  } cases[] = {
+      {Answer::Yes, true, false},
+      {Answer::No, false, false},
+      {Answer::Cancel, false, true},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    Build(dir.path(), "nnr2012");
+    ScriptedDialogs dialogs;
+    dialogs.answers = {c.answer};
+    EXPECT_TRUE(OfferNormUpdate(dialogs, kData, dir.path()));
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0],
+              "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?"_w);
+    EXPECT_TRUE(dialogs.messages.empty());  // nothing the user changed to mention
+    auto t = TableStore::Open(dir.path(), "normer");
+    ASSERT_TRUE(t && t->FindKey("12"));
+    EXPECT_EQ(t->TextByName("Datum"), c.updated ? "2023" : "2012");
+    EXPECT_EQ(OfferNormUpdate(dialogs, kData, dir.path()), c.askedAgain);
+  }
+}
+
+TEST_F(NormUpdateTest, AYesNamesTheRowsItKept) {
+  ChangeAndAdd();
+  ScriptedDialogs dialogs;
+  dialogs.answers = {Answer::Yes};
+  EXPECT_TRUE(OfferNormUpdate(dialogs, kData, work.path()));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0],
+            "Normtabellen har uppdaterats till NNR 2023. Rader som du har ändrat eller lagt "
+            "till är kvar som de var:\n14 Kvinna 31-60 år\n50 Min norm"_w);
+}
+
+TEST_F(NormUpdateTest, NotOfferedForTheNewestSetOrAnOwnTable) {
+  test::TempDir newest, own;
+  Build(newest.path(), "nnr2023");
+  ASSERT_FALSE(TableStore::Create(own.path(), NormsTableDef(), {{"12", "Egen norm"}}));
+  for (const auto* dir : {&newest, &own}) {
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(OfferNormUpdate(dialogs, kData, dir->path()));
+    EXPECT_TRUE(dialogs.questions.empty());
+  }
+}
+
+}  // namespace
+}  // namespace nv
