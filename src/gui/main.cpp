@@ -6,11 +6,13 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "files/RecoveryCopy.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
 #include "gui/WorkingDirectoryChoice.h"
+#include "setup/UserDirectory.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -33,5 +35,6 @@ int main(int argc, char** argv) {
   }
   dialogs.SetParent(shell.mainWindow());
   shell.mainWindow()->show();
+  shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), *dir));
   return QApplication::exec();
 }
