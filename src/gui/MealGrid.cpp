@@ -101,7 +101,7 @@ void MealGrid::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       state() != QAbstractItemView::EditingState) {
     const QModelIndex at = currentIndex();
-    if (at.isValid()) Hand(at.row() + 1, at.column(), CurrentText(), true);
+    if (at.isValid()) Hand(at.row() + 1, at.column(), CurrentText(), CurrentText(), true);
     return;
   }
   QTableWidget::keyPressEvent(event);
@@ -114,6 +114,7 @@ bool MealGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     edited_ = index;
     const QTableWidgetItem* it = item(index.row(), index.column());
     original_ = it ? it->text() : QString();
+    refused_.clear();
   }
   return true;
 }
@@ -126,19 +127,21 @@ QLineEdit* MealGrid::OpenEditor() const {
   return nullptr;
 }
 
-bool MealGrid::Hand(int row, int col, const QString& text, bool byEnter) {
+bool MealGrid::Hand(int row, int col, const QString& text, const QString& shown, bool byEnter) {
   if (!handler_ || handler_(row, col, text, byEnter)) return true;
-  Reopen(row, col, text);
+  Reopen(row, col, text, shown);
   return false;
 }
 
-void MealGrid::Reopen(int row, int col, const QString& text) {
+void MealGrid::Reopen(int row, int col, const QString& text, const QString& shown) {
+  // The cell shows the row's value again; its editor holds what was typed.
+  if (QTableWidgetItem* it = item(row - 1, col)) it->setText(shown);
   SetCurrentCell(row, col);
   const QModelIndex at = model()->index(row - 1, col);
   if (!QTableWidget::edit(at, QAbstractItemView::AllEditTriggers, nullptr)) return;
   edited_ = at;
-  const QTableWidgetItem* it = item(row - 1, col);
-  original_ = it ? it->text() : QString();
+  original_ = shown;
+  refused_ = text;
   if (QLineEdit* line = OpenEditor()) {
     line->setText(text);
     line->setFocus();
@@ -157,7 +160,7 @@ bool MealGrid::CommitEdit() {
   const QTableWidgetItem* it = item(edited.row(), edited.column());
   const QString text = it ? it->text() : QString();
   if (text == original) return true;
-  return Hand(edited.row() + 1, edited.column(), text, false);
+  return Hand(edited.row() + 1, edited.column(), text, original, false);
 }
 
 void MealGrid::mousePressEvent(QMouseEvent* event) {
@@ -173,6 +176,7 @@ void MealGrid::mousePressEvent(QMouseEvent* event) {
 void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   const QPersistentModelIndex edited = edited_;
   const QString original = original_;
+  const QString refused = refused_;
   // Enter submits and leaves the current cell where it is; a click on another cell moves
   // the current cell first.
   const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid() &&
@@ -185,7 +189,14 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   const QTableWidgetItem* it = item(edited.row(), edited.column());
   const QString text = it ? it->text() : QString();
   if (!byEnter && text == original) return;
-  Hand(edited.row() + 1, edited.column(), text, byEnter);
+  // Refused text that only lost the focus (the message took it, another window did) is
+  // not refused again: the user was told, and the cell shows the row's value.
+  const bool focusLost = hint == QAbstractItemDelegate::NoHint && currentIndex() == edited;
+  if (focusLost && !refused.isNull() && text == refused) {
+    if (QTableWidgetItem* back = item(edited.row(), edited.column())) back->setText(original);
+    return;
+  }
+  Hand(edited.row() + 1, edited.column(), text, original, byEnter);
 }
 
 void MealGrid::dragEnterEvent(QDragEnterEvent* event) {

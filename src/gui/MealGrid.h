@@ -56,12 +56,14 @@ class MealGrid : public QTableWidget {
  private:
   QString CurrentText() const;
   QLineEdit* OpenEditor() const;
-  bool Hand(int row, int col, const QString& text, bool byEnter);
-  void Reopen(int row, int col, const QString& text);
+  // shown: the cell's text before the editing, which it shows again when text is refused.
+  bool Hand(int row, int col, const QString& text, const QString& shown, bool byEnter);
+  void Reopen(int row, int col, const QString& text, const QString& shown);
 
   CellHandler handler_;
   QPersistentModelIndex edited_;  // the cell of the open editor
   QString original_;              // the cell's text when the editor opened
+  QString refused_;               // the text an editor opened again with after a refusal
 };
 
 }  // namespace nv

@@ -237,7 +237,7 @@ class MealGridEditing : public QObject {
     GuiRun run;
     run.ClickFood("Morot");
     run.Click("ButtonOK");
-    for (const QString typed : {QString("2 st"), QString("1/2")}) {
+    for (const QString& typed : {QString("2 st"), QString("1/2")}) {
       QLineEdit* editor = StartTyping(run, 1, 3, typed);
       QTest::keyClick(editor, Qt::Key_Tab);
       QCOMPARE(Message(run), QString::fromUtf8("'%1' är inte ett tal.").arg(typed));
@@ -247,9 +247,11 @@ class MealGridEditing : public QObject {
       QLineEdit* again = OpenEditor(run);
       QVERIFY(again);
       QCOMPARE(again->text(), typed);
+      QCOMPARE(run.CellText(1, 3), QString("50"));  // the cell itself shows the value
       // Escape gives the typing up; the row shows its value again.
       QTest::keyClick(again, Qt::Key_Escape);
       QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+      QCOMPARE(run.CellText(1, 3), QString("50"));
     }
     // Enter refuses the same way.
     run.f.dialogs.messages.clear();
