@@ -8,10 +8,12 @@
 #include "advice/AdviceTexts.h"
 #include "advice/Tips.h"
 #include "app/About.h"
+#include "app/EditHistory.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
 #include "files/Recipes.h"
 #include "gui/Shell.h"
+#include "gui/TForm1.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormInfotext.h"
 #include "gui/TFormInst.h"
@@ -31,8 +33,12 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   QMenuBar* bar = window.menuBar();
   Session& s = shell.session();
 
-  auto connectTo = [this](QAction* a, std::function<void()> run) {
-    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  auto connectTo = [this, &shell](QAction* a, std::function<void()> run) {
+    connect(a, &QAction::triggered, this, [&shell, run = std::move(run)] {
+      // A cell that is being edited is handed over before any command; refused text stops it.
+      if (TForm1* w = shell.mainWindow(); w && !w->CommitCellEdit()) return;
+      run();
+    });
     return a;
   };
   auto entry = [&](QMenu* menu, const char* name, const char* caption, std::function<void()> run) {
@@ -53,6 +59,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   arkiv->setObjectName("Arkiv1");
   entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculationCommand(s); });
   entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s] { LoadCalculation(s); });
+  entry(arkiv, "Spara1", "Spara", [&s] { SaveToCurrentFile(s); });
   entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
   QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
   search->setObjectName("Sklivsmedelpnamn1");
@@ -60,6 +67,21 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   search->setShortcutContext(Qt::WindowShortcut);
   window.addAction(search);
   connectTo(search, [&s] { SearchFoodsByName(s); });
+  arkiv->addSeparator();
+  QAction* undo = entry(arkiv, "ngra1", "Ångra", [&s] { Undo(s); });
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = entry(arkiv, "Grom1", "Gör om", [&s] { Redo(s); });
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // The menu shows what can be undone; the shortcuts work whenever the menu is closed.
+  connect(arkiv, &QMenu::aboutToShow, this, [&s, undo, redo] {
+    undo->setEnabled(s.History.CanUndo());
+    redo->setEnabled(s.History.CanRedo());
+  });
+  connect(arkiv, &QMenu::aboutToHide, this, [undo, redo] {
+    undo->setEnabled(true);
+    redo->setEnabled(true);
+  });
   arkiv->addSeparator();
   entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::formUtskriftsval2));
   arkiv->addSeparator();

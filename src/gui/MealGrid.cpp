@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -99,10 +100,67 @@ QString MealGrid::CurrentText() const {
 void MealGrid::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       state() != QAbstractItemView::EditingState) {
-    emit enterPressed(CurrentText());
+    const QModelIndex at = currentIndex();
+    if (at.isValid()) Hand(at.row() + 1, at.column(), CurrentText(), CurrentText(), true);
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+bool MealGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool wasEditing = state() == QAbstractItemView::EditingState;
+  if (!QTableWidget::edit(index, trigger, event)) return false;
+  if (!wasEditing && state() == QAbstractItemView::EditingState) {
+    edited_ = index;
+    const QTableWidgetItem* it = item(index.row(), index.column());
+    original_ = it ? it->text() : QString();
+    refused_.clear();
+  }
+  return true;
+}
+
+QLineEdit* MealGrid::OpenEditor() const {
+  // A closed editor is hidden at once and deleted later.
+  for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
+    if (e->isVisible()) return e;
+  }
+  return nullptr;
+}
+
+bool MealGrid::Hand(int row, int col, const QString& text, const QString& shown, bool byEnter) {
+  if (!handler_ || handler_(row, col, text, byEnter)) return true;
+  Reopen(row, col, text, shown);
+  return false;
+}
+
+void MealGrid::Reopen(int row, int col, const QString& text, const QString& shown) {
+  // The cell shows the row's value again; its editor holds what was typed.
+  if (QTableWidgetItem* it = item(row - 1, col)) it->setText(shown);
+  SetCurrentCell(row, col);
+  const QModelIndex at = model()->index(row - 1, col);
+  if (!QTableWidget::edit(at, QAbstractItemView::AllEditTriggers, nullptr)) return;
+  edited_ = at;
+  original_ = shown;
+  refused_ = text;
+  if (QLineEdit* line = OpenEditor()) {
+    line->setText(text);
+    line->setFocus();
+  }
+}
+
+bool MealGrid::CommitEdit() {
+  if (state() != QAbstractItemView::EditingState || !edited_.isValid()) return true;
+  QLineEdit* editor = OpenEditor();
+  if (!editor) return true;
+  commitData(editor);
+  const QPersistentModelIndex edited = edited_;
+  const QString original = original_;
+  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  edited_ = QPersistentModelIndex();
+  const QTableWidgetItem* it = item(edited.row(), edited.column());
+  const QString text = it ? it->text() : QString();
+  if (text == original) return true;
+  return Hand(edited.row() + 1, edited.column(), text, original, false);
 }
 
 void MealGrid::mousePressEvent(QMouseEvent* event) {
@@ -116,9 +174,29 @@ void MealGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const QPersistentModelIndex edited = edited_;
+  const QString original = original_;
+  const QString refused = refused_;
+  // Enter submits and leaves the current cell where it is; a click on another cell moves
+  // the current cell first.
+  const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid() &&
+                       currentIndex() == edited;
+  edited_ = QPersistentModelIndex();
   QTableWidget::closeEditor(editor, hint);
-  // Enter in the cell editor: the typed text is in the cell now.
-  if (hint == QAbstractItemDelegate::SubmitModelCache) emit enterPressed(CurrentText());
+  // Escape throws the typing away; every other way out hands the text over, which is in
+  // the cell now.
+  if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid()) return;
+  const QTableWidgetItem* it = item(edited.row(), edited.column());
+  const QString text = it ? it->text() : QString();
+  if (!byEnter && text == original) return;
+  // Refused text that only lost the focus (the message took it, another window did) is
+  // not refused again: the user was told, and the cell shows the row's value.
+  const bool focusLost = hint == QAbstractItemDelegate::NoHint && currentIndex() == edited;
+  if (focusLost && !refused.isNull() && text == refused) {
+    if (QTableWidgetItem* back = item(edited.row(), edited.column())) back->setText(original);
+    return;
+  }
+  Hand(edited.row() + 1, edited.column(), text, original, byEnter);
 }
 
 void MealGrid::dragEnterEvent(QDragEnterEvent* event) {

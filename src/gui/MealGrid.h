@@ -2,11 +2,17 @@
 // The meal grid StringGridMaltid: five columns of the current meal's rows 1..29 (table rows
 // 0..28; the header is the table's own). It paints the core's grid view and reports what
 // the user does: cell selection, the Enter key with the cell's text, clicks, the right
-// mouse button and foods dropped on a row.
+// mouse button and foods dropped on a row. A cell whose text was edited is handed over
+// however the user leaves it (Enter, Tab, a click elsewhere, another window), so that
+// nothing typed stays on the screen unused.
 
+#include <QPersistentModelIndex>
 #include <QTableWidget>
+#include <functional>
 
 #include "analysis/MealGridView.h"
+
+class QLineEdit;
 
 namespace nv {
 
@@ -21,9 +27,18 @@ class MealGrid : public QTableWidget {
   // The plan row (1..29) under a point of the grid widget, 0 on the header or outside.
   int RowAt(const QPoint& gridPos) const;
 
+  // Takes a cell's text: row 1..29 and column, and whether Enter took it (Enter takes the
+  // text as it stands; other ways only a changed text). False when the text was refused:
+  // the cell then opens again with it.
+  using CellHandler = std::function<bool(int row, int col, const QString& text, bool byEnter)>;
+  void SetCellHandler(CellHandler handler) { handler_ = std::move(handler); }
+  // Hands an open cell editor's text over as leaving the cell does. False when the text
+  // was refused (the editor is open again).
+  bool CommitEdit();
+  using QTableWidget::edit;
+
  signals:
   void cellSelected(int row, int col);
-  void enterPressed(const QString& cellText);
   void leftClicked();
   // The right mouse button at a plan row (0: header or outside), pos in grid coordinates.
   void rightPressed(int row, const QPoint& pos);
@@ -32,6 +47,7 @@ class MealGrid : public QTableWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -39,6 +55,15 @@ class MealGrid : public QTableWidget {
 
  private:
   QString CurrentText() const;
+  QLineEdit* OpenEditor() const;
+  // shown: the cell's text before the editing, which it shows again when text is refused.
+  bool Hand(int row, int col, const QString& text, const QString& shown, bool byEnter);
+  void Reopen(int row, int col, const QString& text, const QString& shown);
+
+  CellHandler handler_;
+  QPersistentModelIndex edited_;  // the cell of the open editor
+  QString original_;              // the cell's text when the editor opened
+  QString refused_;               // the text an editor opened again with after a refusal
 };
 
 }  // namespace nv

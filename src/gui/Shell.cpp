@@ -2,8 +2,11 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTime>
+#include <QTimer>
 
 #include "app/Startup.h"
+#include "files/RecoveryCopy.h"
 #include "gui/QtText.h"
 #include "gui/TForm1.h"
 #include "gui/TFormAktiv.h"
@@ -19,6 +22,8 @@
 #include "gui/TFormUtskriftsval2.h"
 #include "gui/TFormsiffror.h"
 #include "gui/Tformnvval.h"
+#include "text/Literal.h"
+#include "text/Text.h"
 
 // The GUI is a static library: its resources need an explicit start.
 static void InitGuiResources() {
@@ -26,6 +31,7 @@ static void InitGuiResources() {
 }
 
 namespace nv {
+using namespace literals;
 
 Shell::Shell(Dialogs& dialogs) : session_(dialogs, *this) {
   InitGuiResources();
@@ -35,6 +41,16 @@ Shell::Shell(Dialogs& dialogs) : session_(dialogs, *this) {
   session_.Today = [] {
     return FromQ(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
   };
+  session_.Now = [] {
+    const QLocale l = QLocale::system();
+    return FromQ(l.toString(QDate::currentDate(), QLocale::ShortFormat) + " " +
+                 l.toString(QTime::currentTime(), QLocale::ShortFormat));
+  };
+  recoveryTimer_ = std::make_unique<QTimer>();
+  recoveryTimer_->setSingleShot(true);
+  recoveryTimer_->setInterval(kRecoveryDelayMs);
+  QObject::connect(recoveryTimer_.get(), &QTimer::timeout, recoveryTimer_.get(),
+                   [this] { WriteRecoveryCopy(); });
 }
 
 Shell::~Shell() = default;
@@ -114,8 +130,37 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
                    &TFormUt::ShowLines);
   QObject::connect(formTab_.get(), &TFormTab::priceListRequested, formUt_.get(),
                    &TFormUt::ShowPriceList);
-  form1_->setWindowTitle(ToQ(session_.Title));
+  form1_->setWindowTitle(ToQ(session_.ShownTitle()));
+  // What start-up did is where the user's history begins.
+  session_.History.Clear(session_.Pos.Modified);
   return std::nullopt;
+}
+
+void Shell::StartRecovery(const std::filesystem::path& file) {
+  session_.RecoveryFile = file;
+  OfferRecovery(session_);
+  recoveryOn_ = true;
+  if (session_.Pos.Modified) recoveryTimer_->start();
+}
+
+void Shell::EndRecovery() {
+  recoveryOn_ = false;
+  recoveryTimer_->stop();
+  DiscardRecoveryCopy(session_);
+}
+
+void Shell::CalculationChanged() {
+  // The first change starts the clock; later ones are taken along when it runs out.
+  if (recoveryOn_ && !recoveryTimer_->isActive()) recoveryTimer_->start();
+}
+
+void Shell::WriteRecoveryCopy() {
+  if (!recoveryOn_) return;
+  const auto error = UpdateRecoveryCopy(session_);
+  if (!error || recoveryFailureShown_) return;
+  recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
+  session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
+                      FromUtf8(session_.RecoveryFile.string()) + ": " + *error);
 }
 
 void Shell::RefreshMealGrid() {

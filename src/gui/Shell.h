@@ -9,6 +9,7 @@
 #include "app/RefreshSink.h"
 #include "app/Session.h"
 
+class QTimer;
 class QWidget;
 
 namespace nv {
@@ -56,6 +57,14 @@ class Shell : public RefreshSink {
   // Shows a window and brings it to the front.
   static void Open(QWidget* window);
 
+  // Keeps unsaved work in file against a crash: offers the copy a run that did not end
+  // cleanly left there, then writes the copy a few seconds after each change.
+  void StartRecovery(const std::filesystem::path& file);
+  // A clean end of the run: the copy goes and no new one is written.
+  void EndRecovery();
+  // How long after a change the copy is written.
+  static constexpr int kRecoveryDelayMs = 3000;
+
   // RefreshSink: forwards to the windows.
   void RefreshMealGrid() override;
   void RefreshChartTitle() override;
@@ -73,12 +82,18 @@ class Shell : public RefreshSink {
   void SetGridCurrentCell(int row, int col) override;
   void FocusGrid() override;
   void ActivitiesChanged() override;
+  void CalculationChanged() override;
 
  private:
+  void WriteRecoveryCopy();
+
   // Makes window number `order` of the creation order.
   void Create(int order);
 
   Session session_;
+  std::unique_ptr<QTimer> recoveryTimer_;
+  bool recoveryOn_ = false;
+  bool recoveryFailureShown_ = false;
   // Destroyed in reverse order: the main window last.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFormNorm> formNorm_;

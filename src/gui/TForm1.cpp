@@ -148,7 +148,11 @@ QWidget* TForm1::BuildMealSide() {
     meals->addWidget(mealButtons_[m]);
   }
   mealButtons_[0]->setChecked(true);
-  connect(mealGroup_, &QButtonGroup::idClicked, this, [this](int m) { SelectMeal(s_, m); });
+  connect(mealGroup_, &QButtonGroup::idClicked, this, [this](int m) {
+    // A meal button takes no focus: a typed amount is handed over first.
+    if (!CommitCellEdit()) return RefreshMealButtons();
+    SelectMeal(s_, m);
+  });
 
   daySelector_ = new QComboBox(w);
   daySelector_->setObjectName("ComboBox1");
@@ -193,8 +197,12 @@ QWidget* TForm1::BuildFinderSide() {
   v->setSpacing(4);
   foodList_ = new FoodListBox(w);
   v->addWidget(foodList_, 1);
-  connect(foodList_, &QListWidget::currentRowChanged, this,
-          [this](int row) { s_.FoodBox.Selected = row; });
+  // The selected food, not the current row: a list that just got the focus has a current
+  // row but nothing selected, and "OK" then adds nothing.
+  connect(foodList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = foodList_->selectedItems();
+    s_.FoodBox.Selected = chosen.isEmpty() ? -1 : foodList_->row(chosen.first());
+  });
   connect(foodList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem*) { AddFood(s_, 0, false); });
 
@@ -304,8 +312,9 @@ QWidget* TForm1::BuildBottom() {
 
 void TForm1::ConnectGrid() {
   connect(grid_, &MealGrid::cellSelected, this, [this](int r, int c) { SelectCell(s_, r, c); });
-  connect(grid_, &MealGrid::enterPressed, this,
-          [this](const QString& text) { GridEnter(s_, FromQ(text)); });
+  grid_->SetCellHandler([this](int row, int col, const QString& text, bool byEnter) {
+    return byEnter ? GridEnter(s_, FromQ(text)) : LeaveEditedCell(s_, row, col, FromQ(text));
+  });
   connect(grid_, &MealGrid::leftClicked, this, [this] { GridLeftClick(s_); });
   connect(grid_, &MealGrid::rightPressed, this, &TForm1::ShowUnitChoicesAt);
   connect(grid_, &MealGrid::foodDropped, this, [this](int row) { AddFood(s_, row, true); });
@@ -436,7 +445,16 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   if (unitHint_->isVisible()) PlaceUnitHint();
 }
 
+bool TForm1::CommitCellEdit() {
+  return grid_->CommitEdit();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+  // What was typed into a cell counts before the question.
+  if (!CommitCellEdit()) {
+    event->ignore();
+    return;
+  }
   if (s_.Pos.Modified) {
     switch (s_.Ui.Ask("Vill du spara pågående beräkning?"_w, Buttons::YesNoCancel)) {
       case Answer::Cancel:
@@ -453,7 +471,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         break;
     }
   }
-  s_.Foods.reset();  // the food table is closed with the main window
+  shell_.EndRecovery();  // a clean close: no copy of unsaved work is kept
+  s_.Foods.reset();      // the food table is closed with the main window
   event->accept();
 }
 

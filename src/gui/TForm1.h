@@ -54,6 +54,9 @@ class TForm1 : public QMainWindow {
   void ShowUnitHint();
   void SetGridCurrentCell(int row, int col);
   void FocusGrid();
+  // Hands a cell that is being edited over to the plan before another command runs; false
+  // when its text was refused (the cell is open again and the command should not run).
+  bool CommitCellEdit();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "files/RecoveryCopy.h"
 #include "gui/NormUpdateOffer.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
@@ -13,6 +14,7 @@
 #include "gui/TForm1.h"
 #include "gui/TerminalAnswers.h"
 #include "gui/WorkingDirectoryChoice.h"
+#include "setup/UserDirectory.h"
 
 int main(int argc, char** argv) {
   if (const auto answered = nv::AnswerOnTerminal(argc, argv)) return *answered;
@@ -37,5 +39,6 @@ int main(int argc, char** argv) {
   }
   dialogs.SetParent(shell.mainWindow());
   shell.mainWindow()->show();
+  shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), *dir));
   return QApplication::exec();
 }

@@ -239,6 +239,75 @@ TEST(CalculationFiles, StandardNormFileMakesTheStandardNormCurrent) {
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
+TEST(CalculationFiles, TheActivityListIsTheCalculationsOwnOrEmpty) {
+  CalcFixture f;
+  Session& s = f.s();
+  std::vector<std::string> norm(10, "reserv");
+  norm.push_back("aktivnorm");
+  norm.push_back("Man 30 \xE5r, 80 kg.");
+  for (int i = 0; i < 51; ++i) norm.push_back("7.5");
+  test::WriteFile(f.dir / "akt.norm", Lines(norm));
+  std::vector<std::string> plan = Header();
+  EndBlocksFrom(plan, 0);
+  test::WriteFile(f.dir / "akt.dkal", Lines(plan));
+
+  // Another person's list is on the screen; the calculation's .akt is missing.
+  s.Activities.AgeText = "70";
+  s.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  RecomputeActivities(s);
+  ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan ej \xF6ppna aktivitetslistan " +
+                                                         FromUtf8((f.dir / "akt.akt").string())});
+  EXPECT_EQ(s.Activities.AgeText, "15");
+  EXPECT_TRUE(s.Activities.Rows[1].ActivityName.empty());
+  EXPECT_EQ(s.Norm.Requirement[3], 7.5f);  // the stored requirement stays
+
+  // Blanks around the numbers of a hand-edited .akt are no part of them.
+  f.dialogs.messages.clear();
+  test::WriteFile(f.dir / "akt.akt", " 30 \r\n80 \r\n1 \r\nCykla\r\n 45 \r\n4.0 \r\n");
+  ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
+  EXPECT_TRUE(f.dialogs.messages.empty());
+  EXPECT_EQ(s.Activities.Sex, 1);
+  EXPECT_EQ(s.Activities.AgeText, "30");
+  EXPECT_EQ(s.Activities.Rows[1].Minutes, "45");
+  EXPECT_EQ(s.Norm.PersonText.substr(0, 16), "Man 30 \xE5r, 80 kg");
+
+  // An unreadable one (a sex that is no number) is named too.
+  test::WriteFile(f.dir / "akt.akt", "30\r\n80\r\nman\r\n");
+  ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(s.Activities.AgeText, "15");
+  EXPECT_EQ(s.Norm.Requirement[3], 7.5f);
+}
+
+TEST(CalculationFiles, SaveWritesTheCalculationsOwnFileWithoutADialog) {
+  CalcFixture f;
+  Session& s = f.s();
+  f.Put(0, 0, 1, "101", 200.0f);
+  s.SetModified(true);
+  // Without a file yet, "Spara" asks as "Spara beräkning" does.
+  f.dialogs.files = {f.dir / "egen.dkal"};
+  ASSERT_TRUE(SaveToCurrentFile(s));
+  EXPECT_EQ(f.dialogs.fileDirs.back(), f.s().WorkDirPath());
+  EXPECT_EQ(s.CalcFile, f.dir / "egen.dkal");
+
+  f.Put(0, 0, 2, "102", 60.0f);
+  s.SetModified(true);
+  const std::size_t dialogs = f.dialogs.fileTitles.size();
+  ASSERT_TRUE(SaveToCurrentFile(s));
+  EXPECT_EQ(f.dialogs.fileTitles.size(), dialogs);  // no dialog
+  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_EQ(s.Title, FromUtf8((f.dir / "egen.dkal").string()) + "   " + s.Norm.PersonText);
+  ClearRow(s.Plan.Row(0, 0, 1));
+  ASSERT_EQ(f.Load("egen.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(s.Plan.Row(0, 0, 2).Code, "102");
+
+  // "Spara beräkning" offers the calculation's file.
+  f.dialogs.files = {std::nullopt};
+  EXPECT_FALSE(SaveCalculation(s));
+  EXPECT_EQ(f.dialogs.fileDirs.back(), f.dir / "egen.dkal");
+}
+
 TEST(CalculationFiles, FirstGenerationFile) {
   CalcFixture f;
   std::vector<std::string> rows;
@@ -402,6 +471,18 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   EXPECT_EQ(f.dialogs.messages,
             (std::vector<std::string>{FromUtf8((f.dir / "c.dkal").string()) + " borttagen",
                                       FromUtf8((f.dir / "saknas.dkal").string()) + " borttagen"}));
+
+  // A plan that cannot be deleted is named with the reason; its activity list stays.
+  std::filesystem::create_directories(f.dir / "kvar.dkal" / "inne");
+  test::WriteFile(f.dir / "kvar.akt", "15\r\n");
+  f.dialogs.messages.clear();
+  f.dialogs.files = {f.dir / "kvar.dkal"};
+  DeleteCalculations(s);
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  const std::string expected = "Kan ej radera " + FromUtf8((f.dir / "kvar.dkal").string()) + ": ";
+  EXPECT_EQ(f.dialogs.messages[0].substr(0, expected.size()), expected);
+  EXPECT_GT(f.dialogs.messages[0].size(), expected.size());
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "kvar.akt"));
 }
 
 }  // namespace nv

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Fixture.h"
+#include "PlanCommands.h"
 #include "analysis/MealGridView.h"
 #include "plan/MealEditing.h"
 #include "text/Literal.h"
@@ -16,6 +17,12 @@ namespace {
 const std::vector<std::string> kRefreshSteps = {
     "RefreshMealGrid",   "RefreshChartTitle",  "RefreshCharts",      "RefreshEnergyChart",
     "RefreshSaltWindow", "RefreshDaySelector", "RefreshMealButtons", "RefreshNumbersWindow"};
+
+std::string StoredPrice(const std::filesystem::path& dir, const std::string& code) {
+  auto foods = TableStore::Open(dir, "nvbase100");
+  if (!foods || !foods->FindKey(code)) return "<none>";
+  return foods->TextByName("kgpris");
+}
 
 class MealEditingTest : public ::testing::Test {
  protected:
@@ -52,23 +59,14 @@ class MealEditingTest : public ::testing::Test {
   }
 
   Session& s() { return f.s(); }
+  std::string StoredPriceOf(const std::string& code) { return StoredPrice(f.dir.path(), code); }
   TMealRow& Row(int r) { return s().Plan.Row(s().Pos.CurrentDay, s().Pos.CurrentMeal, r); }
 
-  // Selects a food in the food list by its hidden "code;name" item.
-  void Pick(const std::string& code) {
-    s().FoodBox.Items = {"food " + code};
-    s().FoodBox.Hidden = {code + ";food " + code + "!1@st"};
-    s().FoodBox.Selected = 0;
-  }
+  void Pick(const std::string& code) { test::PickFood(s(), code); }
   void Add(const std::string& code, int row = 0, bool insert = false) {
-    Pick(code);
-    AddFood(s(), row, insert);
+    test::AddByCode(s(), code, row, insert);
   }
-  // Types text into a cell and presses Enter.
-  void Enter(int row, int col, const std::string& text) {
-    SelectCell(s(), row, col);
-    GridEnter(s(), text);
-  }
+  void Enter(int row, int col, const std::string& text) { test::EnterInCell(s(), row, col, text); }
 };
 
 TEST_F(MealEditingTest, AddFoodFillsTheFirstEmptyRowWithOneUnit) {
@@ -121,13 +119,15 @@ TEST_F(MealEditingTest, AddFoodWithoutSelectionOrWithAnUnknownCode) {
   EXPECT_TRUE(f.sink.calls.empty());
 
   Add("1");
+  Add("2");
+  const TMeal meal = s().Plan.Meal(0, 0);
   Add("999", 1, true);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0], "Livsmedel med nr 999 finns ej.");
-  // The rows moved for the insert stay moved; row 1 keeps its old food.
-  EXPECT_EQ(Row(1).Code, "1");
-  EXPECT_EQ(Row(2).Code, "1");
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  // A food that is not found moves nothing: no row is there twice.
+  EXPECT_TRUE(s().Plan.Meal(0, 0) == meal);
+  EXPECT_TRUE(IsEmptyRow(Row(3)));
+  EXPECT_EQ(f.sink.Recalculations(), 2);
 }
 
 TEST_F(MealEditingTest, EnterInCountAndGrams) {
@@ -138,9 +138,9 @@ TEST_F(MealEditingTest, EnterInCountAndGrams) {
     float unitGrams;
     float grams;
   } cases[] = {
-      {"1", 1, "2", 150, 300},   {"3", 1, "2", 0, 0},         {"4", 1, "1,5", 100, 150},
-      {"4", 1, "1.5", 100, 150}, {"4", 1, "abc", 100, 0},     {"4", 3, "250", 100, 250},
-      {"4", 3, "12 ", 100, 0},   {"1", 3, " 7,5", 150, 7.5f},
+      {"1", 1, "2", 150, 300},     {"3", 1, "2", 0, 0},       {"4", 1, "1,5", 100, 150},
+      {"4", 1, "1.5", 100, 150},   {"4", 3, "250", 100, 250}, {"4", 3, "12 ", 100, 12},
+      {"1", 3, " 7,5", 150, 7.5f}, {"4", 3, "-", 100, 0},     {"4", 1, "", 100, 0},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -155,6 +155,47 @@ TEST_F(MealEditingTest, EnterInCountAndGrams) {
   }
 }
 
+TEST_F(MealEditingTest, TypedTextThatIsNotANumberIsRefused) {
+  Add("1");
+  for (int col : {1, 3, 4}) {
+    for (const char* typed : {"abc", "2 st", "2 dl", "1/2", "1,5,1"}) {
+      s().Pos.Modified = false;
+      f.dialogs.messages.clear();
+      f.sink.Clear();
+      SelectCell(s(), 1, col);
+      EXPECT_FALSE(GridEnter(s(), typed)) << col << " " << typed;
+      EXPECT_EQ(f.dialogs.messages,
+                std::vector<std::string>{"'" + std::string(typed) + "' \xE4r inte ett tal."});
+      EXPECT_EQ(Row(1).Grams, 150.0f);
+      EXPECT_EQ(Row(1).PricePerKg, 40.0f);
+      EXPECT_FALSE(s().Pos.Modified);
+      EXPECT_EQ(f.sink.Recalculations(), 0);
+    }
+  }
+  EXPECT_EQ(StoredPriceOf("1"), "40");
+}
+
+TEST_F(MealEditingTest, LeavingAnEditedCellAppliesItAndKeepsWhereTheUserWent) {
+  Add("1");
+  Add("2");
+  // Typed into row 1's count, then the user went to row 2's grams.
+  SelectCell(s(), 2, 3);
+  EXPECT_TRUE(LeaveEditedCell(s(), 1, 1, "2"));
+  EXPECT_EQ(Row(1).Grams, 300.0f);
+  EXPECT_EQ(s().Pos.CurrentRow, 2);
+  EXPECT_EQ(s().Pos.CurrentCol, 3);
+  // The same messages as Enter; refused text leaves the edited cell current.
+  f.dialogs.messages.clear();
+  EXPECT_FALSE(LeaveEditedCell(s(), 1, 4, "tio"));
+  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"'tio' \xE4r inte ett tal."});
+  EXPECT_EQ(s().Pos.CurrentRow, 1);
+  EXPECT_EQ(s().Pos.CurrentCol, 4);
+  SelectCell(s(), 2, 0);
+  EXPECT_TRUE(LeaveEditedCell(s(), 1, 0, "Ost"));
+  EXPECT_EQ(f.dialogs.messages.back(), "Du kan inte \xE4ndra i denna kolumn");
+  EXPECT_EQ(Row(1).Name, "Havregryn");
+}
+
 TEST_F(MealEditingTest, EnterInNameOrUnitIsRefused) {
   Add("1");
   for (int col : {0, 2}) {
@@ -167,18 +208,12 @@ TEST_F(MealEditingTest, EnterInNameOrUnitIsRefused) {
   }
 }
 
-std::string StoredPrice(const std::filesystem::path& dir, const std::string& code) {
-  auto foods = TableStore::Open(dir, "nvbase100");
-  if (!foods || !foods->FindKey(code)) return "<none>";
-  return foods->TextByName("kgpris");
-}
-
 TEST_F(MealEditingTest, PriceIsWrittenThroughToTheFoodTable) {
   Add("2");
   s().Pos.Modified = false;
   Enter(1, 4, "12,50");
   EXPECT_FLOAT_EQ(Row(1).PricePerKg, 12.5f);
-  EXPECT_FALSE(s().Pos.Modified);  // a price change is not a plan change
+  EXPECT_TRUE(s().Pos.Modified);  // the plan's price changed: the calculation is unsaved
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(StoredPrice(f.dir.path(), "2"), "12,50");
   EXPECT_FLOAT_EQ(s().Totals().MealPrice[0][0], 0.125f);
@@ -242,7 +277,7 @@ TEST_F(MealEditingTest, ChoosingAUnitSetsOneOfIt) {
   EXPECT_EQ(Row(1).UnitGrams, 9.0f);
   EXPECT_EQ(Row(1).Grams, 9.0f);
   EXPECT_EQ(s().Pos.CurrentCol, 1);
-  EXPECT_FALSE(s().Pos.Modified);
+  EXPECT_TRUE(s().Pos.Modified);  // the unit is saved with the calculation
   EXPECT_EQ(f.sink.Recalculations(), 1);
   EXPECT_TRUE(f.sink.Saw("FocusGrid"));
   EXPECT_TRUE(f.sink.Saw("HideUnitList"));
@@ -338,7 +373,7 @@ TEST_F(MealEditingTest, DayMealCopyAndPaste) {
   s().Pos.Modified = false;
   PasteMeal(s());
   EXPECT_EQ(s().Plan.Row(2, 3, 1).Code, "1");
-  EXPECT_FALSE(s().Pos.Modified);
+  EXPECT_TRUE(s().Pos.Modified);  // a paste changes what a save writes
   EXPECT_FLOAT_EQ(s().Totals().DaySum[2][Slot(nutrient::Protein)], 5.1f);
 
   SelectDay(s(), 7);  // no such day

@@ -32,17 +32,27 @@ TEST(NutrientSelection, ReadingTheFile) {
     std::string content;
     std::vector<int> selected, ticked;
     int count;
+    std::vector<std::string> messages;
   } cases[] = {
-      {"16\r\n", {16}, {16}, 1},
-      {"48\r\n21\r\n16\r\n", {16, 21, 48}, {16, 21, 48}, 3},
-      {"15\r\n15\r\n", {15}, {15}, 1},
-      {"", {}, {}, 0},
-      // Blanks and empty lines are skipped; whatever is not a number 0..65 is skipped too.
-      {"  19\r\n\r\n99\r\n-3\r\nabc\r\n20 rest\r\n18\r\n3\r\n\r\n\r\n",
-       {3, 18, 19, 20},
-       {19, 20},
-       3},
-      {"65\n17\r999999999999\r\n+21", {17, 21, 65}, {17, 21, 65}, 3},
+      {"16\r\n", {16}, {16}, 1, {}},
+      {"48\r\n21\r\n16\r\n", {16, 21, 48}, {16, 21, 48}, 3, {}},
+      {"15\r\n15\r\n", {15}, {15}, 1, {}},
+      {"", {}, {}, 0, {}},
+      // Blanks and empty lines are skipped, numbers outside 0..65 too; the rest of a line
+      // after its number is not read.
+      {"  19\r\n\r\n99\r\n-3\r\n20 rest\r\n18\r\n3\r\n\r\n\r\n", {3, 18, 19, 20}, {19, 20}, 3, {}},
+      {"65\n17\r999999999999\r\n+21", {17, 21, 65}, {17, 21, 65}, 3, {}},
+      // A line that is not a whole number stops the reading, with the file and line named.
+      {"19\r\n\r\nabc\r\n20\r\n",
+       {19},
+       {19},
+       1,
+       {"Fel i nvval.txt p\xE5 rad 3: 'abc' \xE4r inte ett heltal."}},
+      {"19\r\n2,5\r\n",
+       {19},
+       {19},
+       1,
+       {"Fel i nvval.txt p\xE5 rad 2: '2,5' \xE4r inte ett heltal."}},
   };
   for (const auto& c : cases) {
     test::Fixture f;
@@ -51,7 +61,7 @@ TEST(NutrientSelection, ReadingTheFile) {
     EXPECT_EQ(SelectedNumbers(f.s()), c.selected) << c.content;
     EXPECT_EQ(Ticked(f.s()), c.ticked) << c.content;
     EXPECT_EQ(f.s().Selection.SelectedCount, c.count) << c.content;
-    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.dialogs.messages, c.messages) << c.content;
   }
 }
 

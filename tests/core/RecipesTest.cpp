@@ -132,15 +132,32 @@ TEST(Recipes, FourFoodsAfterTheFoodsAlreadyThere) {
   EXPECT_TRUE(f.s().Pos.Modified);
   EXPECT_FLOAT_EQ(f.s().Totals().MealPrice[1][2], 6 * 10 * 99.0f / 1000);
 
-  // Into a gap: rows 1 and 3 hold foods, row 2 is empty; row 3's food is replaced.
+  // Into gaps: rows 1, 3 and 5 hold foods; the recipe fills the empty rows around them and
+  // never replaces a food.
   for (auto& row : f.meal()) ClearRow(row);
   f.Food(1, "A");
   f.Food(3, "C");
+  f.Food(5, "E");
   f.Load(f.dir / "fyra.recept");
-  expected = {"A", "R1", "R2", "R3", "R4"};
+  expected = {"A", "R1", "C", "R2", "E", "R3", "R4"};
   expected.resize(29, "0");
   EXPECT_EQ(f.Codes(), expected);
   EXPECT_EQ(f.dialogs.messages.size(), 1u);  // only "Receptet är sparat."
+}
+
+TEST(Recipes, AFullMealKeepsEveryFoodAndSaysHowManyWereNotFetched) {
+  RecipeFixture f;
+  for (int r = 1; r <= 4; ++r) f.Food(r, "R" + std::to_string(r));
+  f.Save("fyra");
+  for (int r = 1; r <= 29; ++r) f.Food(r, "F" + std::to_string(r));
+  f.Food(7, "0");  // one gap
+  const std::vector<std::string> before = f.Codes();
+  f.Load(f.dir / "fyra.recept");
+  std::vector<std::string> expected = before;
+  expected[6] = "R1";
+  EXPECT_EQ(f.Codes(), expected);
+  EXPECT_EQ(f.dialogs.messages.back(),
+            "Måltiden har inte plats för hela receptet. 3 livsmedel hämtades inte."_w);
 }
 
 TEST(Recipes, MealEndsAtRow29AndShortTailsAreIgnored) {

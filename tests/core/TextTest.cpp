@@ -21,6 +21,35 @@ TEST(ParseNumber, ReadsTheLenientForms) {
   for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(ParseTypedNumber, RefusesWhatIsNotANumber) {
+  struct Case {
+    const char* text;
+    std::optional<float> expected;
+  } cases[] = {
+      {"2,5", 2.5f},
+      {" 12 ", 12.0f},
+      {"\t1.5\t", 1.5f},
+      {"-3", -3.0f},
+      {"+4", 4.0f},
+      {"1e3", 1000.0f},
+      {"", 0.0f},
+      {"  ", 0.0f},
+      {"-", 0.0f},
+      {",5", 0.5f},
+      {"abc", std::nullopt},
+      {"2 st", std::nullopt},
+      {"2 dl", std::nullopt},
+      {"1/2", std::nullopt},
+      {"2,5,1", std::nullopt},
+      {"1 000", std::nullopt},
+      {"--1", std::nullopt},
+      {"1e99", std::nullopt},
+      {"e3", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseTypedNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
 TEST(ConvertDosLetters, ConvertsTheNineLettersOnly) {
   EXPECT_EQ(ConvertDosLetters("\x8F\x6B\x65"), "\xC5\x6B\x65");
   EXPECT_EQ(ConvertDosLetters("\x8E\x8F\x99\x84\x86\x94\xF8\x8A\x82"),

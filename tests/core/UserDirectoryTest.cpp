@@ -55,3 +55,21 @@ TEST(UserDirectory, FirstStartCopiesLaterStartsKeepTheUsersFiles) {
 }
 
 }  // namespace nv
+
+namespace nv {
+
+TEST(UserDirectory, ADirectoryWithInitdirIsAWorkingDirectory) {
+  test::TempDir dir;
+  EXPECT_FALSE(IsWorkingDirectory(dir.path()));
+  test::WriteFile(dir / "nvnamn.txt", "catalogue");
+  EXPECT_FALSE(IsWorkingDirectory(dir.path()));
+  test::WriteFile(dir / "nvbase100.db", "foods");
+  EXPECT_TRUE(IsWorkingDirectory(dir.path()));
+
+  // The tables elsewhere, where line 2 of initdir.txt says.
+  test::TempDir other;
+  test::WriteFile(other / "initdir.txt", ".\r\n../tabeller\r\n");
+  EXPECT_TRUE(IsWorkingDirectory(other.path()));
+}
+
+}  // namespace nv

@@ -75,8 +75,9 @@ class ActivityWindows : public QObject {
     TypeInto(WindowsRun::Find<QLineEdit>(w, "EditWeight"), "60");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1378"));  // 14.7 x 60 + 496
     QCOMPARE(run.s().Norm.NormKind, std::string(nv::kActivityNorm));
+    // The changed requirement is unsaved: "*" first.
     QVERIFY(run.shell->mainWindow()->windowTitle().startsWith(
-        QString::fromUtf8("Norm: Kvinna 30 år, 60 kg.  ")));
+        QString::fromUtf8("*Norm: Kvinna 30 år, 60 kg.  ")));
 
     WindowsRun::Click(w, "RadioMan");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1597"));  // 15.3 x 60 + 679

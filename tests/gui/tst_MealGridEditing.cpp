@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
@@ -12,6 +13,33 @@
 #include "text/Text.h"
 
 using nv::test::GuiRun;
+
+namespace {
+
+// The grid's open cell editor, if any.
+QLineEdit* OpenEditor(GuiRun& run) {
+  for (QLineEdit* e : run.grid()->viewport()->findChildren<QLineEdit*>()) {
+    if (e->isVisible()) return e;
+  }
+  return nullptr;
+}
+
+// Types into a cell as the user does, and leaves the editor open.
+QLineEdit* StartTyping(GuiRun& run, int row, int col, const QString& text) {
+  QTableWidget* g = run.grid();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, run.CellCentre(row, col));
+  QTest::keyClick(g, text.at(0).toLatin1());
+  QLineEdit* editor = OpenEditor(run);
+  if (!editor) qFatal("no cell editor");
+  QTest::keyClicks(editor, text.mid(1));
+  return editor;
+}
+
+QString Message(const GuiRun& run) {
+  return QString::fromStdString(nv::ToUtf8(run.f.dialogs.messages.back()));
+}
+
+}  // namespace
 
 class MealGridEditing : public QObject {
   Q_OBJECT
@@ -106,7 +134,7 @@ class MealGridEditing : public QObject {
     };
     const Case cases[] = {
         {1, "1,5", 75.0, "1,5"},  {1, "2.5", 125.0, "2,5"}, {3, "112,5", 112.5, "2,3"},
-        {3, "80.5", 80.5, "1,6"}, {1, "x", 0.0, "-"},
+        {3, "80.5", 80.5, "1,6"}, {1, "0", 0.0, "-"},
     };
     for (const Case& c : cases) {
       run.TypeInCell(1, c.col, c.typed);
@@ -127,6 +155,114 @@ class MealGridEditing : public QObject {
     QCOMPARE(QString::fromStdString(nv::ToUtf8(run.f.dialogs.messages[0])),
              QString::fromUtf8("Du kan inte ändra i denna kolumn"));
     QCOMPARE(run.CellText(1, 0), QString("Morot"));
+  }
+
+  // Each way of leaving an edited cell applies it as Enter would, and the cursor goes where
+  // the user sent it.
+  void leavingWithTabAppliesAndMovesOn() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    QLineEdit* editor = StartTyping(run, 1, 1, "3");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 150.0);
+    QCOMPARE(run.CellText(1, 3), QString("150"));
+    QCOMPARE(run.grid()->currentRow(), 0);
+    QCOMPARE(run.grid()->currentColumn(), 2);
+    QCOMPARE(run.s().Pos.CurrentCol, 2);
+  }
+
+  void leavingWithAClickOnAnotherCellApplies() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    StartTyping(run, 1, 3, "80");
+    QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(2, 3));
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 80.0);
+    QCOMPARE(run.CellText(1, 1), QString("1,6"));
+    QCOMPARE(run.grid()->currentRow(), 1);
+    QCOMPARE(run.s().Pos.CurrentRow, 2);
+    QCOMPARE(run.s().Pos.CurrentCol, 3);
+  }
+
+  void leavingWithAClickOnAButtonApplies() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    StartTyping(run, 1, 4, "20,50");
+    run.Click("ButtonDrycker");
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).PricePerKg), 20.5);
+    QCOMPARE(run.CellText(1, 4), QString("20,50"));
+    // "Öka" acts on the amount the user typed.
+    StartTyping(run, 1, 3, "100");
+    run.Click("ButtonOka");
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 105.0);
+  }
+
+  void leavingForAnotherDayOrMealApplies() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    StartTyping(run, 1, 1, "2");
+    QTest::mouseClick(run.w->mealButton(2), Qt::LeftButton);
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 100.0);
+    QCOMPARE(run.s().Pos.CurrentMeal, 2);
+    QCOMPARE(run.CellText(1, 0), QString());
+
+    QTest::mouseClick(run.w->mealButton(0), Qt::LeftButton);
+    StartTyping(run, 1, 3, "60");
+    QComboBox* days = run.w->daySelector();
+    QTest::mouseClick(days, Qt::LeftButton);  // the day selector takes the focus
+    days->hidePopup();
+    days->setCurrentIndex(3);
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 60.0);
+    QCOMPARE(run.s().Pos.CurrentDay, 3);
+  }
+
+  void leavingByClosingApplies() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.s().Pos.Modified = false;
+    StartTyping(run, 1, 3, "75");
+    run.f.dialogs.answers = {nv::Answer::Cancel};
+    QVERIFY(!run.w->close());
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 75.0);
+    QCOMPARE(run.f.dialogs.questions.size(), size_t(1));  // the typed amount is unsaved
+  }
+
+  void textThatIsNotANumberIsRefusedAndTheCellOpensAgain() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    for (const QString& typed : {QString("2 st"), QString("1/2")}) {
+      QLineEdit* editor = StartTyping(run, 1, 3, typed);
+      QTest::keyClick(editor, Qt::Key_Tab);
+      QCOMPARE(Message(run), QString::fromUtf8("'%1' är inte ett tal.").arg(typed));
+      QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+      // The cell is open again with what was typed.
+      QCOMPARE(run.grid()->currentColumn(), 3);
+      QLineEdit* again = OpenEditor(run);
+      QVERIFY(again);
+      QCOMPARE(again->text(), typed);
+      QCOMPARE(run.CellText(1, 3), QString("50"));  // the cell itself shows the value
+      // Escape gives the typing up; the row shows its value again.
+      QTest::keyClick(again, Qt::Key_Escape);
+      QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+      QCOMPARE(run.CellText(1, 3), QString("50"));
+    }
+    // Enter refuses the same way.
+    run.f.dialogs.messages.clear();
+    QLineEdit* editor = StartTyping(run, 1, 1, "abc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text over once the event loop runs.
+    QTRY_VERIFY(!run.f.dialogs.messages.empty());
+    QCOMPARE(Message(run), QString::fromUtf8("'abc' är inte ett tal."));
+    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+    QVERIFY(OpenEditor(run));
+    QCOMPARE(OpenEditor(run)->text(), QString("abc"));
   }
 
   void rightClickListsTheUnitsAndAChoiceSetsTheRow() {

@@ -123,8 +123,9 @@ class NormsWindow : public QObject {
     WindowsRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "kcal"));
     QCOMPARE(QString::fromStdString(nv::ToUtf8(run.s().Norm.PersonText)),
              QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
+    // The new requirement is unsaved: "*" first.
     QCOMPARE(run.shell->mainWindow()->windowTitle(),
-             QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
+             QString::fromUtf8("*Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
     QCOMPARE(run.s().Norm.NormKind, std::string(nv::kStandardNorm));
     QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
     // The same row again, after something else changed the requirement.

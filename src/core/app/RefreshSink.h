@@ -19,8 +19,10 @@ class RefreshSink {
   virtual void RefreshDaySelector() {}
   virtual void RefreshMealButtons() {}
   virtual void RefreshNumbersWindow() {}
-  // The main window's title changed (Session::Title).
+  // The main window's title changed (Session::ShownTitle).
   virtual void TitleChanged(std::string_view title) {}
+  // The calculation changed, was saved or went back: its recovery copy is due.
+  virtual void CalculationChanged() {}
 
   // What commands ask of the widgets beyond the refresh steps.
   virtual void FoodListChanged() {}                   // ListBoxLivs was refilled

@@ -10,13 +10,21 @@ namespace nv {
 using namespace literals;
 
 namespace {
-std::string IsoToday() {
+std::string LocalTime(const char* format) {
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, format, &tm);
   return buf;
+}
+
+std::string IsoToday() {
+  return LocalTime("%Y-%m-%d");
+}
+
+std::string IsoNow() {
+  return LocalTime("%Y-%m-%d %H:%M");
 }
 
 std::filesystem::path Under(const std::filesystem::path& base, const std::string& dir) {
@@ -26,7 +34,11 @@ std::filesystem::path Under(const std::filesystem::path& base, const std::string
 }  // namespace
 
 Session::Session(Dialogs& dialogs, RefreshSink& sink)
-    : Ui(dialogs), Sink(sink), Today(IsoToday), totals_(std::make_unique<TNutrientTotals>()) {
+    : Ui(dialogs),
+      Sink(sink),
+      Today(IsoToday),
+      Now(IsoNow),
+      totals_(std::make_unique<TNutrientTotals>()) {
   ClearPlan(Plan);
   Pos.CurrentMealName = "Frukost"_w;
 }
@@ -38,7 +50,23 @@ std::filesystem::path Session::DatabaseDirPath() const { return Under(Dir, Datab
 
 void Session::SetTitle(std::string title) {
   Title = std::move(title);
-  Sink.TitleChanged(Title);
+  Sink.TitleChanged(ShownTitle());
+}
+
+std::string Session::ShownTitle() const {
+  return Pos.Modified ? "*" + Title : Title;
+}
+
+void Session::SetModified(bool modified) {
+  History.NoteModified(modified);
+  ShowModified(modified);
+}
+
+void Session::ShowModified(bool modified) {
+  const bool changed = Pos.Modified != modified;
+  Pos.Modified = modified;
+  if (changed) Sink.TitleChanged(ShownTitle());
+  Sink.CalculationChanged();
 }
 
 }  // namespace nv

@@ -14,6 +14,7 @@
 #include "analysis/BarPaging.h"
 #include "analysis/NutrientTotals.h"
 #include "app/Dialogs.h"
+#include "app/EditHistory.h"
 #include "app/RefreshSink.h"
 #include "catalogue/FoodList.h"
 #include "catalogue/NutrientCatalogue.h"
@@ -70,6 +71,17 @@ class Session {
   bool UnitHintPending = true;
   bool PriceWriteThrough = true;
   std::vector<std::string> UnitChoices;  // ListBoxVikter's items while it is shown
+  // The calculation's file (.dkal): set by a load and a save, empty after a new calculation.
+  std::filesystem::path CalcFile;
+  EditHistory History;
+  // Where unsaved work is kept against a crash; empty: nowhere (tests, the command-line tool).
+  std::filesystem::path RecoveryFile;
+  // Today's date and the time as the user reads them.
+  std::function<std::string()> Now;
+  // The unsaved mark (Pos.Modified), set or cleared by a command: the title shows it, and
+  // the sink hears of every change. ShowModified leaves the history out of it.
+  void SetModified(bool modified);
+  void ShowModified(bool modified);
 
   // Results and the person.
   TNutrientTotals& Totals() { return *totals_; }
@@ -97,9 +109,10 @@ class Session {
   // The settings window's cells, lock and status label.
   TSettingsWindow SettingsWindow{};
 
-  // The main window's title.
+  // The main window's title; shown with a leading "*" while there are unsaved changes.
   std::string Title;
   void SetTitle(std::string title);
+  std::string ShownTitle() const;
 
  private:
   std::unique_ptr<TNutrientTotals> totals_;

@@ -79,6 +79,7 @@ std::optional<std::string> StartSession(Session& s) {
   for (int order = 1; order <= kWindowCount; ++order) {
     if (auto e = WindowCreationStep(s, order)) return e;
   }
+  s.History.Clear(s.Pos.Modified);
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/EditStep.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "files/LineSource.h"
@@ -121,21 +122,34 @@ std::vector<std::string> NormFileLines(const Session& s) {
 }
 
 bool SaveCalculation(Session& s) {
-  auto chosen = s.Ui.SaveFileName("Spara beräkning"_w, "dkal|*.dkal", s.WorkDirPath(), true);
+  // The dialog offers the calculation's own file when it has one.
+  const std::filesystem::path offered = s.CalcFile.empty() ? s.WorkDirPath() : s.CalcFile;
+  auto chosen = s.Ui.SaveFileName("Spara beräkning"_w, "dkal|*.dkal", offered, true);
   if (!chosen) return false;
-  const std::filesystem::path plan = WithExtension(*chosen, ".dkal");
+  return SaveCalculationAs(s, *chosen);
+}
+
+bool SaveToCurrentFile(Session& s) {
+  if (s.CalcFile.empty()) return SaveCalculation(s);
+  return SaveCalculationAs(s, s.CalcFile);
+}
+
+bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
+  const std::filesystem::path plan = WithExtension(chosen, ".dkal");
   bool saved = false;
   if (SaveLines(plan, PlanFileLines(s))) {
     s.Ui.Message("Kan ej spara beräkningen"_w);
   } else {
     saved = true;
+    s.CalcFile = plan;
+    s.History.MarkSaved();
+    s.SetModified(false);
     s.SetTitle(ProgramText(plan) + "   " + s.Norm.PersonText);
-    s.Pos.Modified = false;
   }
-  if (SaveLines(WithExtension(*chosen, ".norm"), NormFileLines(s))) {
+  if (SaveLines(WithExtension(chosen, ".norm"), NormFileLines(s))) {
     s.Ui.Message("Kan ej spara aktuell norm"_w);
   }
-  if (SaveLines(WithExtension(*chosen, ".akt"), ActivityListLines(s.Activities))) {
+  if (SaveLines(WithExtension(chosen, ".akt"), ActivityListLines(s.Activities))) {
     s.Ui.Message("Kan ej spara aktiviteterna."_w);
   }
   return saved;
@@ -169,7 +183,20 @@ void ReadCompanionFiles(Session& s, const std::filesystem::path& planFile) {
     // activity norm, which a later load would recompute from another activity list.
     s.Norm.NormKind = kStandardNorm;
   } else if (kind == kActivityNorm) {
-    if (ReadActivityFile(s, WithExtension(planFile, ".akt"))) RecomputeActivities(s);
+    const std::filesystem::path akt = WithExtension(planFile, ".akt");
+    const TCurrentNorm stored = s.Norm;
+    if (ReadActivityFile(s, akt)) {
+      RecomputeActivities(s);
+    } else {
+      // Never the previous person's activities under this calculation's norm, and the
+      // norm as the calculation stored it.
+      s.Norm = stored;
+      const int unit = s.Activities.DisplayUnit;
+      s.Activities = TActivityList{};
+      s.Activities.DisplayUnit = unit;
+      s.Sink.ActivitiesChanged();
+      s.Ui.Message("Kan ej öppna aktivitetslistan "_w + ProgramText(akt));
+    }
   }
 }
 
@@ -240,9 +267,11 @@ done:
   }
 }
 
-LoadStatus LoadOldCalculation(Session& s, const std::filesystem::path& file) {
+namespace {
+
+// A first-generation file after the new calculation: companions, rows, title.
+LoadStatus ReadOldCalculation(Session& s, const std::filesystem::path& file) {
   ReadCompanionFiles(s, file);
-  if (!NewCalculation(s)) return LoadStatus::Cancelled;
   FileLines in(file);
   if (!in.IsOpen()) {
     ShowOpenFailure(s);
@@ -259,10 +288,7 @@ LoadStatus LoadOldCalculation(Session& s, const std::filesystem::path& file) {
   return LoadStatus::Loaded;
 }
 
-LoadStatus LoadCalculationFile(Session& s, const std::filesystem::path& file) {
-  if (!NewCalculation(s)) return LoadStatus::Cancelled;
-  ReadCompanionFiles(s, file);
-
+LoadStatus ReadCalculation(Session& s, const std::filesystem::path& file) {
   std::string first;
   {
     FileLines probe(file);
@@ -276,8 +302,9 @@ LoadStatus LoadCalculationFile(Session& s, const std::filesystem::path& file) {
       return LoadStatus::Failed;
     }
   }
-  if (first != "100") return LoadOldCalculation(s, file);
+  if (first != "100") return ReadOldCalculation(s, file);
 
+  ReadCompanionFiles(s, file);
   FileLines in(file);
   in.Next();
   const int maxEntries = static_cast<int>(ParseNumber(first)) - 1;
@@ -293,19 +320,69 @@ LoadStatus LoadCalculationFile(Session& s, const std::filesystem::path& file) {
   return LoadStatus::Loaded;
 }
 
+// The load as one undoable step: the new calculation (which asks about unsaved work), then
+// the file. What a load brings in is saved work; only a load that read the whole file makes
+// it the calculation's file, so that "Spara" never writes a half-read plan over it.
+LoadStatus LoadAsOneStep(Session& s, const std::filesystem::path& file,
+                         LoadStatus (*read)(Session&, const std::filesystem::path&)) {
+  EditStep step(s);
+  step.WatchPlan().WatchDocument().LeavesSaved();
+  if (!NewCalculation(s)) return LoadStatus::Cancelled;
+  const LoadStatus status = read(s, file);
+  if (status == LoadStatus::Loaded) s.CalcFile = WithExtension(file, ".dkal");
+  s.SetModified(false);
+  return status;
+}
+
+}  // namespace
+
+LoadStatus LoadOldCalculation(Session& s, const std::filesystem::path& file) {
+  return LoadAsOneStep(s, file, ReadOldCalculation);
+}
+
+LoadStatus LoadCalculationFile(Session& s, const std::filesystem::path& file) {
+  return LoadAsOneStep(s, file, ReadCalculation);
+}
+
 void LoadCalculation(Session& s) {
   auto chosen = s.Ui.OpenFileName("Öppna beräkning"_w, "nutrival|*.dkal", s.WorkDirPath());
   if (!chosen) return;
   LoadCalculationFile(s, *chosen);
 }
 
+namespace {
+
+// Deletes a file; the reason when it is still there afterwards.
+std::optional<std::string> RemoveFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  if (!ec && !std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+    return std::nullopt;
+  if (!ec) ec = std::make_error_code(std::errc::io_error);
+  return FromUtf8(ec.message());
+}
+
+}  // namespace
+
 void DeleteCalculations(Session& s) {
   while (auto chosen = s.Ui.OpenFileName("Välj beräkning som du vill radera."_w, "nutrival|*.dkal",
                                          s.WorkDirPath())) {
+    // The plan first: only when it is gone does the activity list go too, and only what is
+    // gone is reported deleted.
     std::error_code ec;
-    if (std::filesystem::exists(*chosen, ec)) std::filesystem::remove(*chosen, ec);
+    if (std::filesystem::exists(std::filesystem::symlink_status(*chosen, ec))) {
+      if (auto why = RemoveFile(*chosen)) {
+        s.Ui.Message("Kan ej radera "_w + ProgramText(*chosen) + ": " + *why);
+        continue;
+      }
+    }
     const std::filesystem::path akt = WithExtension(*chosen, ".akt");
-    if (std::filesystem::exists(akt, ec)) std::filesystem::remove(akt, ec);
+    if (std::filesystem::exists(std::filesystem::symlink_status(akt, ec))) {
+      if (auto why = RemoveFile(akt)) {
+        s.Ui.Message("Kan ej radera "_w + ProgramText(akt) + ": " + *why);
+        continue;
+      }
+    }
     s.Ui.Message(ProgramText(WithExtension(*chosen, ".dkal")) + " borttagen");
   }
 }

@@ -14,10 +14,16 @@ namespace nv {
 class Session;
 class LineSource;
 
-// "Spara Beräkning": asks for a name, writes the three files, reports each failure.
-// True when the plan file was written (the calculation is saved); false when the user
-// cancelled the dialog or the plan could not be written.
+// "Spara Beräkning": asks for a name (offering the calculation's file), then
+// SaveCalculationAs. True when the plan file was written (the calculation is saved); false
+// when the user cancelled the dialog or the plan could not be written.
 bool SaveCalculation(Session& session);
+// "Spara": the same into the calculation's file without a dialog; with no file yet, as
+// "Spara Beräkning".
+bool SaveToCurrentFile(Session& session);
+// Writes the three files under the chosen name, reporting each failure; a written plan
+// file becomes the calculation's file.
+bool SaveCalculationAs(Session& session, const std::filesystem::path& chosen);
 
 // The lines of the two files for the session's current state.
 std::vector<std::string> PlanFileLines(const Session& session);
@@ -28,18 +34,20 @@ void LoadCalculation(Session& session);
 
 enum class LoadStatus { Loaded, Cancelled, Failed };
 
-// Loads a calculation from a file without a dialog: NewCalculation (Cancel stops), the
-// .norm and .akt companions, then the plan (or the first-generation plan), the title,
-// Recalculate and the grid's column "kr/kg". Every message goes through the session's
-// dialogs; Failed after "Kan ej öppna beräkningen".
+// Loads a calculation from a file without a dialog, as one undoable step: NewCalculation
+// (Cancel stops), the .norm and .akt companions (a missing or unreadable .akt of an activity
+// norm is named in a message and leaves an empty activity list), then the plan (or the
+// first-generation plan), the title, Recalculate and the grid's column "kr/kg". Every
+// message goes through the session's dialogs; Failed after "Kan ej öppna beräkningen".
 LoadStatus LoadCalculationFile(Session& session, const std::filesystem::path& file);
 
-// A first-generation plan file: the companions again, a new calculation, then the rows,
-// with a message for each food that is not in nvbase100.
+// A first-generation plan file: a new calculation (Cancel stops), the companions, then the
+// rows, with a message for each food that is not in nvbase100.
 LoadStatus LoadOldCalculation(Session& session, const std::filesystem::path& file);
 
 // "Radera beräkningar": deletes chosen calculations (.dkal and .akt; the .norm stays)
-// until the dialog is cancelled.
+// until the dialog is cancelled. A file that cannot be deleted is named with the reason,
+// and the calculation's other files stay.
 void DeleteCalculations(Session& session);
 
 // The readers, on lines from a file or from memory.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/EditStep.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "text/LineFile.h"
@@ -119,19 +120,33 @@ void SaveRecipe(Session& s) {
 void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount) {
   const int day = s.Pos.CurrentDay;
   const int meal = s.Pos.CurrentMeal;
-  int row = FirstEmptyRow(s.Plan, day, meal);
-  const std::uint64_t foods = recordCount > 0 ? recordCount - 1 : 0;
-  std::uint64_t placed = 0;
-  for (; placed < foods && row <= kLastFoodRow; ++placed, ++row) {
-    const std::size_t at = static_cast<std::size_t>(placed + 1) * kRecipeRecordSize;
-    if (at + kRecipeRecordSize > data.size()) break;  // a failed read ends the load
-    s.Plan.Row(day, meal, row) = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
+  EditStep step(s);
+  step.WatchMeal(day, meal);
+  TMeal& rows = s.Plan.Meal(day, meal);
+  const std::uint64_t records = recordCount > 0 ? recordCount - 1 : 0;
+  std::uint64_t foods = 0, placed = 0;
+  int row = kFirstFoodRow;
+  for (std::uint64_t i = 0; i < records; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i + 1) * kRecipeRecordSize;
+    if (at + kRecipeRecordSize > data.size()) {
+      // Only the records that can reach the meal were read; the rest are counted.
+      foods += records - i;
+      break;
+    }
+    TMealRow food = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
+    if (IsEmptyRow(food)) continue;
+    ++foods;
+    // A recipe fills empty rows only: the meal's own foods are never overwritten.
+    while (row <= kLastFoodRow && !IsEmptyRow(rows[row])) ++row;
+    if (row > kLastFoodRow) continue;
+    rows[row++] = std::move(food);
+    ++placed;
   }
-  if (row > kLastFoodRow && placed < foods) {
+  if (placed < foods) {
     s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
                  " livsmedel hämtades inte."_w);
   }
-  s.Pos.Modified = true;
+  s.SetModified(true);
   Recalculate(s);
 }
 

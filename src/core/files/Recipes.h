@@ -31,10 +31,11 @@ void SaveRecipe(Session& session);
 // "Hämta ett recept".
 void LoadRecipe(Session& session);
 
-// Puts the records after the lead record into the current meal from its first empty row
-// on, stopping after row 29 with a message saying how many foods did not fit; marks the
-// plan modified and recalculates. data holds the file's first bytes; recordCount is the
-// number of whole records in the file (a tail shorter than a record is ignored).
+// Puts the foods of the records after the lead record into the empty rows of the current
+// meal, in order, never over a food the meal holds; a message says how many foods did not
+// fit. Marks the plan modified and recalculates. data holds the file's first bytes;
+// recordCount is the number of whole records in the file (a tail shorter than a record is
+// ignored; records past data count as foods that were not fetched).
 void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount);
 
 }  // namespace nv

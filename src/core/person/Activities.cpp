@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/PersonWatch.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "person/Norms.h"
@@ -179,6 +180,7 @@ void StartActivitiesWindow(Session& s) {
 
 bool AddActivity(Session& s, int choice) {
   if (choice < 0 || static_cast<std::size_t>(choice) >= s.ActivityChoices.size()) return false;
+  const PersonWatch watch(s);
   TActivityList& list = s.Activities;
   ComputeBmr(list);
   int target = 0;
@@ -204,6 +206,7 @@ bool AddActivity(Session& s, int choice) {
 }
 
 void ChangeMinutes(Session& s, int delta) {
+  const PersonWatch watch(s);
   TActivityList& list = s.Activities;
   TActivityRow& row = list.Rows[ClampedRow(list.SelectedRow)];
   if (row.KcalPerMinute.empty()) return;
@@ -213,6 +216,7 @@ void ChangeMinutes(Session& s, int delta) {
 }
 
 void RemoveActivityRow(Session& s) {
+  const PersonWatch watch(s);
   TActivityList& list = s.Activities;
   list.SelectedRow = ClampedRow(list.SelectedRow);
   for (int r = list.SelectedRow; r < kActivityRows; ++r) list.Rows[r] = list.Rows[r + 1];
@@ -228,24 +232,28 @@ void SelectActivityRow(Session& s, int row) {
 
 void SetActivityAge(Session& s, std::string_view text) {
   if (s.Activities.AgeText == text) return;
+  const PersonWatch watch(s);
   s.Activities.AgeText = std::string(text);
   RecomputeActivities(s);
 }
 
 void SetActivityWeight(Session& s, std::string_view text) {
   if (s.Activities.WeightText == text) return;
+  const PersonWatch watch(s);
   s.Activities.WeightText = std::string(text);
   RecomputeActivities(s);
 }
 
 void SetActivitySex(Session& s, int sex) {
   if (s.Activities.Sex == sex) return;
+  const PersonWatch watch(s);
   s.Activities.Sex = sex;
   RecomputeActivities(s);
 }
 
 void SetActivityDisplayUnit(Session& s, int unit) {
   if (s.Activities.DisplayUnit == unit) return;
+  const PersonWatch watch(s);
   s.Activities.DisplayUnit = unit;
   RecomputeActivities(s);
 }

@@ -26,6 +26,7 @@ struct TActivityRow {
   // The kJ view's own columns; it shows the same name and minutes.
   std::string KjPerMinute;  // whole number
   std::string ActivityKj;   // whole number
+  bool operator==(const TActivityRow&) const = default;
 };
 
 struct TActivityList {
@@ -47,6 +48,7 @@ struct TActivityList {
   std::string MinutesLeftText = "1440";
   std::string BmrLabel = "Grundf\xF6rbrukn. kcal";
   std::string ActivityLabel = "Aktivitet, kcal";
+  bool operator==(const TActivityList&) const = default;
 };
 
 // The activity catalogue: 300 rows of (name, BMR factor text); row 0 holds the titles.

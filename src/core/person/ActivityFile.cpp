@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/PersonWatch.h"
 #include "app/Session.h"
 #include "files/LineSource.h"
 #include "text/LineFile.h"
@@ -30,15 +31,24 @@ std::vector<std::string> ActivityListLines(const TActivityList& list) {
   return lines;
 }
 
+namespace {
+// Blanks around a number in the file are no part of it.
+std::string WithoutBlanks(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return std::string(t);
+}
+}  // namespace
+
 bool ReadActivityLines(Session& s, LineSource& in) {
-  const std::string age = in.Next();
+  const std::string age = WithoutBlanks(in.Next());
   if (in.Failed()) return false;
   SetActivityAge(s, age);
-  const std::string weight = in.Next();
+  const std::string weight = WithoutBlanks(in.Next());
   if (in.Failed()) return false;
   SetActivityWeight(s, weight);
   std::int32_t sex = 0;
-  if (!ParseInt(in.Next(), sex) || in.Failed()) return false;
+  if (!ParseInt(WithoutBlanks(in.Next()), sex) || in.Failed()) return false;
   // A radio group clamps its index: above 1 is "Man", below 0 selects neither (woman).
   SetActivitySex(s, std::clamp(sex, -1, 1));
 
@@ -46,8 +56,8 @@ bool ReadActivityLines(Session& s, LineSource& in) {
   for (int r = 1; r <= kActivityRows && !in.AtEnd(); ++r) {
     TActivityRow& row = list.Rows[r];
     row.ActivityName = in.Next();
-    row.Minutes = in.Next();
-    row.BmrFactor = in.Next();
+    row.Minutes = WithoutBlanks(in.Next());
+    row.BmrFactor = WithoutBlanks(in.Next());
     if (in.Failed()) return false;
   }
   return !in.Failed();
@@ -74,6 +84,7 @@ void SaveActivityList(Session& s) {
 void LoadActivityList(Session& s) {
   auto chosen = s.Ui.OpenFileName("Hämta aktivitetslista"_w, "Aktiviteter|*.akt", s.WorkDirPath());
   if (!chosen) return;
+  const PersonWatch watch(s);
   if (!ReadActivityFile(s, *chosen)) {
     s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
     s.Sink.ActivitiesChanged();

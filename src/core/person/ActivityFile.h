@@ -15,9 +15,9 @@ class LineSource;
 std::vector<std::string> ActivityListLines(const TActivityList& list);
 
 // Reads the person lines and the triples into the session's list as the window does:
-// age, weight and sex each recompute when they change the field; triples past row 39 are
-// ignored. False when the sex line is not a whole number or a read fails (what was read
-// so far stays).
+// age, weight and sex each recompute when they change the field; blanks around the numbers
+// (age, weight, sex, minutes, factor) are no part of them; triples past row 39 are ignored. False
+// when the sex line is not a whole number or a read fails (what was read so far stays).
 bool ReadActivityLines(Session& session, LineSource& in);
 
 // Empties the list and reads the file into it. False, with the list untouched, when the

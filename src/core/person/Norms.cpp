@@ -1,6 +1,7 @@
 #include "person/Norms.h"
 
 #include "app/PasswordPrompt.h"
+#include "app/PersonWatch.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "setup/NormSets.h"
@@ -49,6 +50,7 @@ std::string StandardNormText(const TCurrentNorm& norm) {
 }
 
 void ChooseStandardNorm(Session& s) {
+  const PersonWatch watch(s);
   if (s.Norms && s.Norms->HasCurrent()) {
     TakeNormRow(*s.Norms, s.Norm);
   } else {

@@ -21,17 +21,29 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// The first word of a line as a nutrient number 0..65; false for anything else.
-bool LineNumber(std::string_view line, int& number) {
+enum class LineKind { Number, Blank, NotANumber };
+
+// The first word of a line as a whole number; a number outside 0..65 has no entry and is
+// taken as a blank line.
+LineKind LineNumber(std::string_view line, int& number, std::string_view& word) {
   std::size_t b = 0;
   while (b < line.size() && IsBlank(line[b])) ++b;
   std::size_t e = b;
   while (e < line.size() && !IsBlank(line[e])) ++e;
+  if (e == b) return LineKind::Blank;
+  word = line.substr(b, e - b);
   std::int32_t n = 0;
-  if (e == b || !ParseInt(line.substr(b, e - b), n)) return false;
-  if (n < 0 || n > kLastNutrient) return false;
+  if (!ParseInt(word, n)) {
+    // Digits too many for a number still make a whole number, one outside the catalogue.
+    std::string_view digits = word;
+    if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+    const bool whole =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    return whole ? LineKind::Blank : LineKind::NotANumber;
+  }
+  if (n < 0 || n > kLastNutrient) return LineKind::Blank;
   number = n;
-  return true;
+  return LineKind::Number;
 }
 
 }  // namespace
@@ -115,11 +127,20 @@ void LoadNutrientSelection(Session& s) {
   if (!in.IsOpen()) {
     s.Ui.Message(CannotReadMessage(kSelectionFile));
   } else {
-    while (!in.AtEnd()) {
+    for (int lineNo = 1; !in.AtEnd(); ++lineNo) {
       const std::string line = in.Next();
       if (in.Failed()) break;
       int n = 0;
-      if (!LineNumber(line, n)) continue;
+      std::string_view word;
+      const LineKind kind = LineNumber(line, n, word);
+      if (kind == LineKind::Blank) continue;
+      if (kind == LineKind::NotANumber) {
+        // The reading stops here; the numbers before the line stay selected.
+        s.Ui.Message("Fel i "_w + std::string(kSelectionFile) + " på rad "_w +
+                     std::to_string(lineNo) + ": '" + std::string(word) +
+                     "' är inte ett heltal."_w);
+        break;
+      }
       sel.Selected[n] = true;
       if (HasSelectionBox(n)) s.SelectionTicks[n] = true;
     }

@@ -19,6 +19,7 @@ struct TCurrentNorm {
   std::array<float, kNutrientCount> Requirement{};
 
   TCurrentNorm() { Requirement.fill(100.0f); }
+  bool operator==(const TCurrentNorm&) const = default;
 };
 
 constexpr std::size_t kNormNameLength = 80;

@@ -29,6 +29,7 @@ inline constexpr const char* kEmptyCode = "0";
 struct TAltUnit {
   std::string Name;  // at most 16
   float Grams = 0.0f;
+  bool operator==(const TAltUnit&) const = default;
 };
 
 struct TMealRow {
@@ -41,6 +42,7 @@ struct TMealRow {
   float PricePerKg = 0.0f;
   std::string Spare;
   std::array<float, kNutrientCount> Per100g{};
+  bool operator==(const TMealRow&) const = default;
 };
 
 using TMeal = std::array<TMealRow, kRows>;
@@ -65,6 +67,7 @@ struct TEditPosition {
   int CurrentRow = 0;           // 0: no row selected yet
   int CurrentCol = 0;
   bool Modified = false;
+  bool operator==(const TEditPosition&) const = default;
 };
 
 bool IsEmptyRow(const TMealRow& row);

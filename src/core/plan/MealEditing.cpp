@@ -1,5 +1,6 @@
 #include "plan/MealEditing.h"
 
+#include "app/EditStep.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
@@ -46,19 +47,38 @@ bool WritePriceThrough(Session& s, const std::string& code, std::string_view typ
   return false;
 }
 
-void EnterPrice(Session& s, std::string_view cellText) {
+// A typed number, or nullopt after the message naming what was typed.
+std::optional<float> TypedNumber(Session& s, std::string_view cellText) {
+  auto n = ParseTypedNumber(cellText);
+  if (!n) s.Ui.Message("'"_w + std::string(cellText) + "' är inte ett tal."_w);
+  return n;
+}
+
+// The typed text without blanks at either end: what goes into the food table.
+std::string_view TrimmedText(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+bool EnterPrice(Session& s, std::string_view cellText) {
   if (s.Settings.PricesLocked) {
     s.Ui.Message("Du kan inte ändra i denna kolumn"_wv);
-    return;
+    return true;
   }
   TMealRow& row = EditedRow(s);
-  if (!HoldsCode(row)) return;
-  row.PricePerKg = ParseNumber(cellText);
-  if (s.PriceWriteThrough && !WritePriceThrough(s, row.Code, cellText)) {
+  if (!HoldsCode(row)) return true;
+  const auto price = TypedNumber(s, cellText);
+  if (!price) return false;
+  EditStep step(s);
+  step.WatchCurrentMeal();
+  row.PricePerKg = *price;
+  if (s.PriceWriteThrough && !WritePriceThrough(s, row.Code, TrimmedText(cellText))) {
     s.Ui.Message("Priserna ändras endast temporärt."_wv);
     s.PriceWriteThrough = false;
   }
   Recalculate(s);
+  return true;
 }
 
 // "120 g/port" -> 120 and "port": the grams before the first blank, the unit after "/".
@@ -76,6 +96,8 @@ std::string UnitItem(double grams, std::string_view unit) {
 }  // namespace
 
 bool NewCalculation(Session& s) {
+  EditStep step(s);
+  step.WatchPlan().WatchDocument().LeavesSaved();
   if (s.Pos.Modified) {
     const Answer a =
         s.Ui.Ask("Vill du spara pågående beräkning innan ny startas?"_w, Buttons::YesNoCancel);
@@ -83,7 +105,8 @@ bool NewCalculation(Session& s) {
     // Work the user wanted saved is never thrown away: a cancelled or failed save stops.
     if (a == Answer::Yes && !SaveCalculation(s)) return false;
   }
-  s.Pos.Modified = false;
+  s.SetModified(false);
+  s.CalcFile.clear();
   s.Pos.CurrentDay = 0;
   s.Pos.CurrentMeal = 0;
   s.Pos.CurrentMealName = kMealNames[0];
@@ -112,41 +135,62 @@ void GridLeftClick(Session& s) {
   s.Sink.HideUnitList();
 }
 
-void GridEnter(Session& s, std::string_view cellText) {
+bool GridEnter(Session& s, std::string_view cellText) {
   switch (s.Pos.CurrentCol) {
     case 1: {
       TMealRow& row = EditedRow(s);
       if (HoldsCode(row)) {
-        const double n = ParseNumber(cellText);
+        const auto n = TypedNumber(s, cellText);
+        if (!n) return false;
+        EditStep step(s);
+        step.WatchCurrentMeal();
         const double unitGrams = row.UnitGrams;
-        row.Grams = unitGrams > 0.01 ? static_cast<float>(n * unitGrams) : 0.0f;
-        s.Pos.Modified = true;
+        row.Grams = unitGrams > 0.01 ? static_cast<float>(*n * unitGrams) : 0.0f;
+        s.SetModified(true);
       }
       Recalculate(s);
-      return;
+      return true;
     }
     case 3: {
       TMealRow& row = EditedRow(s);
-      if (HoldsCode(row)) row.Grams = ParseNumber(cellText);
-      s.Pos.Modified = true;
+      EditStep step(s);
+      step.WatchCurrentMeal();
+      if (HoldsCode(row)) {
+        const auto grams = TypedNumber(s, cellText);
+        if (!grams) return false;
+        row.Grams = *grams;
+      }
+      s.SetModified(true);
       Recalculate(s);
-      return;
+      return true;
     }
     case 4:
-      EnterPrice(s, cellText);
-      return;
+      return EnterPrice(s, cellText);
     default:
       s.Ui.Message("Du kan inte ändra i denna kolumn"_wv);
       Recalculate(s);
-      return;
+      return true;
   }
+}
+
+bool LeaveEditedCell(Session& s, int row, int col, std::string_view cellText) {
+  if (!IsFoodRow(row) || col < kFirstCol || col > kLastCol) return true;
+  const int toRow = s.Pos.CurrentRow, toCol = s.Pos.CurrentCol;
+  s.Pos.CurrentRow = row;
+  s.Pos.CurrentCol = col;
+  if (!GridEnter(s, cellText)) return false;  // the edited cell stays current
+  s.Pos.CurrentRow = toRow;
+  s.Pos.CurrentCol = toCol;
+  return true;
 }
 
 void AddFood(Session& s, int row, bool insert) {
   const TFoodListBox& box = s.FoodBox;
   if (box.Selected < 0 || static_cast<std::size_t>(box.Selected) >= box.Hidden.size()) return;
   if (row != 0 && !IsFoodRow(row)) return;
-  s.Pos.Modified = true;
+  EditStep step(s);
+  step.WatchCurrentMeal();
+  s.SetModified(true);
   if (s.UnitHintPending) {
     s.Sink.ShowUnitHint();
     s.UnitHintPending = false;
@@ -154,14 +198,15 @@ void AddFood(Session& s, int row, bool insert) {
   const int day = s.Pos.CurrentDay, meal = s.Pos.CurrentMeal;
   const int t = row == 0 ? FirstEmptyRow(s.Plan, day, meal) : row;
   s.Pos.CurrentRow = t;
-  if (insert) InsertRowAt(s.Plan, day, meal, t);
 
   const std::string& hidden = box.Hidden[static_cast<std::size_t>(box.Selected)];
   const std::string code = hidden.substr(0, hidden.find(';'));
+  // A food that is not found moves nothing: the rows are made room for only once it is.
   if (!s.Foods || !s.Foods->FindKey(code)) {
     s.Ui.Message("Livsmedel med nr " + code + " finns ej.");
     return;
   }
+  if (insert) InsertRowAt(s.Plan, day, meal, t);
   TMealRow& target = s.Plan.Row(day, meal, t);
   FillRowFromFood(target, code, *s.Foods);
   target.Grams = target.UnitGrams;
@@ -197,6 +242,8 @@ void ChooseUnit(Session& s, int index) {
     std::string unit;
     ParseUnitItem(s.UnitChoices[static_cast<std::size_t>(index)], grams, unit);
     const int r = EditRow(s);
+    EditStep step(s);
+    step.WatchCurrentMeal();
     TMealRow& row = s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, r);
     SetShort(row.Unit, unit, kUnitLength);
     row.UnitGrams = grams;
@@ -212,8 +259,10 @@ void ChooseUnit(Session& s, int index) {
 void IncreaseAmount(Session& s) {
   TMealRow& row = EditedRow(s);
   if (!HoldsCode(row)) return;
+  EditStep step(s);
+  step.WatchCurrentMeal();
   row.Grams = static_cast<float>(static_cast<double>(row.Grams) + 0.1 * row.UnitGrams);
-  s.Pos.Modified = true;
+  s.SetModified(true);
   Recalculate(s);
 }
 
@@ -227,14 +276,18 @@ void DecreaseAmount(Session& s) {
     }
     return;
   }
+  EditStep edit(s);
+  edit.WatchCurrentMeal();
   row.Grams = static_cast<float>(static_cast<double>(row.Grams) - step);
-  s.Pos.Modified = true;
+  s.SetModified(true);
   Recalculate(s);
 }
 
 void RemoveCurrentRow(Session& s) {
+  EditStep step(s);
+  step.WatchCurrentMeal();
   RemoveRow(s.Plan, s.Pos.CurrentDay, s.Pos.CurrentMeal, EditRow(s));
-  s.Pos.Modified = true;
+  s.SetModified(true);
   Recalculate(s);
 }
 
@@ -259,6 +312,8 @@ void CopyMeal(Session& s) {
 }
 
 void PasteMeal(Session& s) {
+  EditStep step(s);
+  step.WatchCurrentMeal();
   s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal) = s.MealClipboard;
   Recalculate(s);
 }

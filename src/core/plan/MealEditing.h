@@ -27,8 +27,15 @@ int EditRow(const Session& session);
 void SelectCell(Session& session, int row, int col);
 // A left click in the grid: recalculation; the unit list is hidden.
 void GridLeftClick(Session& session);
-// The Enter key in the grid's current cell, whose text is cellText; by CurrentCol.
-void GridEnter(Session& session, std::string_view cellText);
+// The Enter key in the grid's current cell, whose text is cellText; by CurrentCol. A typed
+// count, gram amount or price that is not a number is refused with a message naming it and
+// changes nothing: false, and the cell is to be opened again with the typed text.
+bool GridEnter(Session& session, std::string_view cellText);
+// An edited cell (row 1..29, column 0..4) was left another way than by Enter (Tab, a click
+// elsewhere, another day or meal, closing): its text is applied as Enter applies it, and the
+// current cell stays where the user went. False when the text was refused, with the edited
+// cell current again.
+bool LeaveEditedCell(Session& session, int row, int col, std::string_view cellText);
 
 // Puts the food selected in the food list into the current meal: at row, or the first
 // empty row when row is 0; moving the rows below down first when insert is set (a drop).

@@ -17,6 +17,8 @@ fs::path UserWorkingDirectory() {
 
 bool IsWorkingDirectory(const fs::path& dir) {
   std::error_code ec;
+  // initdir.txt may put the tables elsewhere: the start-up looks for them where it says.
+  if (fs::is_regular_file(dir / "initdir.txt", ec)) return true;
   return fs::is_regular_file(dir / "nvnamn.txt", ec) && fs::is_regular_file(dir / "nvbase100.db", ec);
 }
 

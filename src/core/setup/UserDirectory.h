@@ -13,7 +13,8 @@ namespace nv {
 // The per-user working directory: $XDG_DATA_HOME/nutrival, or $HOME/.local/share/nutrival.
 std::filesystem::path UserWorkingDirectory();
 
-// True when dir holds a working directory (the nutrient catalogue and the food table).
+// True when dir holds a working directory: initdir.txt (which says where the tables are),
+// or the nutrient catalogue and the food table.
 bool IsWorkingDirectory(const std::filesystem::path& dir);
 
 // The name of the file in a working directory that records which export of the food

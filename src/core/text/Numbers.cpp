@@ -127,6 +127,26 @@ float ParseNumber(std::string_view text) {
   return f;
 }
 
+std::optional<float> ParseTypedNumber(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  const std::string_view t = text.substr(b, e - b);
+  // An emptied cell, and the "-" the grid shows for nothing, stand for 0.
+  if (t.empty() || t == "-") return 0.0f;
+  std::string s(t);
+  const std::size_t comma = s.find(',');
+  if (comma != std::string::npos) s[comma] = '.';
+  if (!IsDecimalNumber(s)) return std::nullopt;
+  double value = 0.0;
+  std::string_view v(s);
+  if (v.front() == '+') v.remove_prefix(1);
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+  const float f = static_cast<float>(value);
+  if (r.ec != std::errc() || !std::isfinite(f)) return std::nullopt;
+  return f;
+}
+
 std::string ConvertDosLetters(std::string_view text) {
   static constexpr unsigned char kPairs[9][2] = {
       {0x8E, 0xC4}, {0x8F, 0xC5}, {0x99, 0xD6}, {0x84, 0xE4}, {0x86, 0xE5},

@@ -4,6 +4,7 @@
 // are decided in one place.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace nv {
 // "," taken as the decimal point, then the whole rest must be a decimal number (sign,
 // digits, decimals, exponent) or the result is 0. Rounded to a 32-bit float.
 float ParseNumber(std::string_view text);
+
+// A number the user typed: as ParseNumber, but blanks at either end are ignored, an empty
+// text or "-" is 0, and anything else that is not a number is nullopt instead of 0.
+std::optional<float> ParseTypedNumber(std::string_view text);
 
 // Turns the nine DOS code-page letters (Ä Å Ö ä å ö ° è é) into their Windows-1252 codes.
 std::string ConvertDosLetters(std::string_view text);

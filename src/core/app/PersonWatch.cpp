@@ -1,0 +1,23 @@
+#include "app/PersonWatch.h"
+
+#include "app/Session.h"
+#include "files/CalculationFiles.h"
+#include "person/ActivityFile.h"
+
+namespace nv {
+
+namespace {
+std::vector<std::string> PersonLines(const Session& s) {
+  std::vector<std::string> lines = NormFileLines(s);
+  for (std::string& line : ActivityListLines(s.Activities)) lines.push_back(std::move(line));
+  return lines;
+}
+}  // namespace
+
+PersonWatch::PersonWatch(Session& session) : s_(session), before_(PersonLines(session)) {}
+
+PersonWatch::~PersonWatch() {
+  if (PersonLines(s_) != before_) s_.SetModified(true);
+}
+
+}  // namespace nv
