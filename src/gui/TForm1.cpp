@@ -364,6 +364,7 @@ void TForm1::RefreshCharts() {
   const BarPagingView paging = BarPagingOf(s_);
   chartArea_->spin()->setVisible(paging.SpinVisible);
   chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);
+  chartArea_->spin()->SetPageText(ToQ(paging.PageText));
   priceBox_->setText(ToQ(PriceText(s_)));
 }
 
