@@ -1,11 +1,9 @@
 // NUTRIVAL: diet and nutrition calculation.
 
 #include <QApplication>
-#include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
+#include "gui/DesktopApplication.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
@@ -18,10 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(NUTRIVAL_VERSION);
 
   // The program speaks Swedish, and so do Qt's own dialogs.
-  QTranslator qtTranslator;
-  if (qtTranslator.load("qtbase_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  nv::InstallSwedishTranslations(app);
+  nv::SetDesktopIdentity();
 
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
