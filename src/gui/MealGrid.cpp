@@ -73,7 +73,13 @@ void MealGrid::Show(const MealGridView& view) {
         it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         setItem(r - 1, c, it);
       }
-      if (it->text() != text) it->setText(text);
+      if (it->text() != text) {
+        it->setText(text);
+        if (c == colFood) {
+          const bool cut = fontMetrics().horizontalAdvance(text) + 6 > columnWidth(c);
+          it->setToolTip(cut ? text : QString());
+        }
+      }
       if (it->foreground().color() != colour) it->setForeground(colour);
     }
   }
@@ -94,6 +100,15 @@ int MealGrid::RowAt(const QPoint& gridPos) const {
 QString MealGrid::CurrentText() const {
   const QTableWidgetItem* it = currentItem();
   return it ? it->text() : QString();
+}
+
+bool MealGrid::focusNextPrevChild(bool next) {
+  // Tab moves from cell to cell, and out of the grid at its ends instead of round again.
+  const QModelIndex c = currentIndex();
+  const bool atEnd = next ? c.row() == rowCount() - 1 && c.column() == columnCount() - 1
+                          : !c.isValid() || (c.row() == 0 && c.column() == 0);
+  if (atEnd) return QWidget::focusNextPrevChild(next);
+  return QTableWidget::focusNextPrevChild(next);
 }
 
 void MealGrid::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,8 @@
 // The meal grid StringGridMaltid: five columns of the current meal's rows 1..29 (table rows
 // 0..28; the header is the table's own). It paints the core's grid view and reports what
 // the user does: cell selection, the Enter key with the cell's text, clicks, the right
-// mouse button and foods dropped on a row.
+// mouse button and foods dropped on a row. Tab leaves the grid after its last cell and
+// Shift+Tab before its first; a food name cut at the column's edge shows whole as a tooltip.
 
 #include <QTableWidget>
 
@@ -30,6 +31,7 @@ class MealGrid : public QTableWidget {
   void foodDropped(int row);
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

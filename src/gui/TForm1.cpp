@@ -1,5 +1,6 @@
 #include "gui/TForm1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include "gui/ChartArea.h"
 #include "gui/FoodListBox.h"
 #include "gui/FoodPicture.h"
+#include "gui/FoodSearchField.h"
 #include "gui/MainMenu.h"
 #include "gui/MealGrid.h"
 #include "gui/PieChartAdapter.h"
@@ -192,11 +194,35 @@ QWidget* TForm1::BuildFinderSide() {
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(4);
   foodList_ = new FoodListBox(w);
+
+  // Found as typed: the field filters the list on every keystroke; Ctrl+F comes back here.
+  auto* search = new QHBoxLayout;
+  searchField_ = new FoodSearchField(foodList_, w);
+  hits_ = new QLabel(w);
+  hits_->setObjectName("LabelTraffar");
+  hits_->setMinimumWidth(hits_->fontMetrics().horizontalAdvance("0000 träffar"));
+  search->addWidget(searchField_, 1);
+  search->addWidget(hits_);
+  v->addLayout(search);
+  connect(searchField_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { FindFoodsAsTyped(s_, FromQ(text)); });
+  connect(searchField_, &FoodSearchField::accepted, this, [this] { AddFood(s_, 0, false); });
+  auto* find = new QAction(this);
+  find->setObjectName("SokFalt");
+  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  find->setShortcutContext(Qt::WindowShortcut);
+  addAction(find);
+  connect(find, &QAction::triggered, this, [this] {
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
+  });
+
   v->addWidget(foodList_, 1);
   connect(foodList_, &QListWidget::currentRowChanged, this,
           [this](int row) { s_.FoodBox.Selected = row; });
   connect(foodList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem*) { AddFood(s_, 0, false); });
+  connect(foodList_, &FoodListBox::enterPressed, this, [this] { AddFood(s_, 0, false); });
 
   auto* ok = new QHBoxLayout;
   ok->addStretch(1);
@@ -206,7 +232,7 @@ QWidget* TForm1::BuildFinderSide() {
   ok->addWidget(add);
   v->addLayout(ok);
 
-  auto* find = new QHBoxLayout;
+  auto* groups = new QHBoxLayout;
   groupChoice_ = new QComboBox(w);
   groupChoice_->setObjectName("ComboBoxSLVgrupp");
   groupChoice_->setMaxVisibleItems(18);
@@ -216,12 +242,12 @@ QWidget* TForm1::BuildFinderSide() {
   groupChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   connect(groupChoice_, &QComboBox::activated, this,
           [this](int i) { FilterFoodsBySlvGroup(s_, FromQ(groupChoice_->itemText(i))); });
-  find->addWidget(groupChoice_, 1);
-  QPushButton* search = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
-  search->setToolTip("Du kan också söka med Ctrl+S");
-  connect(search, &QPushButton::clicked, this, [this] { SearchFoodsByName(s_); });
-  find->addWidget(search);
-  v->addLayout(find);
+  groups->addWidget(groupChoice_, 1);
+  QPushButton* byName = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
+  byName->setToolTip("Du kan också söka med Ctrl+S");
+  connect(byName, &QPushButton::clicked, this, [this] { SearchFoodsByName(s_); });
+  groups->addWidget(byName);
+  v->addLayout(groups);
   return w;
 }
 
@@ -401,6 +427,13 @@ void TForm1::ShowFoodList() {
     for (const std::string& g : s_.GroupList) groupChoice_->addItem(ToQ(g));
   }
   foodList_->Show(s_.FoodBox.Items);
+  if (s_.FoodBox.Selected >= 0) foodList_->setCurrentRow(s_.FoodBox.Selected);
+  // A group or the name search replaced the typed hits: the field no longer applies.
+  if (s_.FinderText.empty() && !searchField_->text().trimmed().isEmpty()) {
+    const QSignalBlocker block(searchField_);
+    searchField_->clear();
+  }
+  hits_->setText(ToQ(FinderHitsText(s_)));
   const QString shown = ToQ(s_.SlvGroupText);
   const QSignalBlocker block(groupChoice_);
   const int index = groupChoice_->findText(shown);
