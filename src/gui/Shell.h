@@ -9,6 +9,7 @@
 #include "app/RefreshSink.h"
 #include "app/Session.h"
 
+class QSettings;
 class QWidget;
 
 namespace nv {
@@ -27,6 +28,7 @@ class TFormUtskriftsval2;
 class TFormInst;
 class TFormSalt;
 class TFormsiffror;
+class WindowPlaces;
 
 class Shell : public RefreshSink {
  public:
@@ -56,6 +58,10 @@ class Shell : public RefreshSink {
   // Shows a window and brings it to the front.
   static void Open(QWidget* window);
 
+  // Remembers where the user leaves each window, and how large, in settings (per user,
+  // between runs). Without it, windows open where the program puts them.
+  void RememberWindowPlaces(QSettings* settings);
+
   // RefreshSink: forwards to the windows.
   void RefreshMealGrid() override;
   void RefreshChartTitle() override;
@@ -79,6 +85,7 @@ class Shell : public RefreshSink {
   void Create(int order);
 
   Session session_;
+  std::unique_ptr<WindowPlaces> places_;
   // Destroyed in reverse order: the main window last.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFormNorm> formNorm_;

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -91,7 +92,14 @@ TForm1::TForm1(Shell& shell, QWidget* parent)
   outer->addLayout(top, 0);
   outer->addWidget(BuildMiddleRow(), 0);
   outer->addWidget(BuildBottom(), 1);
-  setCentralWidget(central);
+  // On a small screen (or a large scale factor) the window still fits: its content scrolls.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ScrollAreaClient");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
+  client_ = central;
 
   // The unit list and the hint float over the window.
   unitList_ = new QListWidget(central);
@@ -357,7 +365,7 @@ void TForm1::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
   for (const std::string& item : items) unitList_->addItem(ToQ(item));
   // The top lies kUnitListOffset below the mouse's height within the grid, in the window's
   // client area; the list stands over the amount columns and inside the window.
-  QWidget* client = centralWidget();
+  QWidget* client = client_;
   const int left = grid_->mapTo(client, QPoint(grid_->columnViewportPosition(colCount), 0)).x();
   const int top = std::clamp(gridPos.y() + kUnitListOffset, 0,
                              std::max(0, client->height() - unitList_->height()));
@@ -367,7 +375,7 @@ void TForm1::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
 }
 
 void TForm1::PlaceUnitHint() {
-  QWidget* client = centralWidget();
+  QWidget* client = client_;
   const QPoint gridBottomRight = grid_->mapTo(client, QPoint(grid_->width(), grid_->height()));
   unitHint_->move(gridBottomRight.x() - unitHint_->width() - 22,
                   gridBottomRight.y() - unitHint_->height() - 6);

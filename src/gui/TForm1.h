@@ -73,6 +73,7 @@ class TForm1 : public QMainWindow {
 
   Shell& shell_;
   Session& s_;
+  QWidget* client_ = nullptr;  // the window's content, inside a scroll area
   MainMenu* menu_ = nullptr;
   QToolButton* mealButtons_[4] = {};
   QButtonGroup* mealGroup_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "gui/DesktopApplication.h"
 #include "gui/QtDialogs.h"
@@ -19,8 +20,11 @@ int main(int argc, char** argv) {
   nv::InstallSwedishTranslations(app);
   nv::SetDesktopIdentity();
 
+  // Where the user leaves the windows, kept per user between runs.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "nutrival", "nutrival");
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
+  shell.RememberWindowPlaces(&settings);
   const auto dir = nv::ChooseWorkingDirectory(nullptr);
   if (!dir) return 1;
   if (auto error = shell.Start(*dir)) {
