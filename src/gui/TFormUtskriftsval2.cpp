@@ -40,8 +40,8 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(166, 202, 240));  // sky blue
   // What rests (the file types until "Utskrift till fil") stays readable on the blue:
-  // a dark grey of more than 4.5 : 1 against it.
-  const QColor resting(80, 80, 80);
+  // a dark grey of 6 : 1 against it (4.5 : 1 is the least for text).
+  const QColor resting(64, 64, 64);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     pal.setColor(QPalette::Disabled, role, resting);
   }

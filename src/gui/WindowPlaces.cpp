@@ -1,10 +1,12 @@
 #include "gui/WindowPlaces.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/WindowPlacement.h"
 
@@ -59,6 +61,9 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
       Place(window);
       return true;
     }
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+      StepDown(window, event->type() == QEvent::WindowBlocked);
+    }
     if (event->type() == QEvent::Hide) {
       Remember(window);
     }
@@ -109,6 +114,15 @@ void WindowPlaces::Place(QWidget* window) {
   }
   const QRect fitted = ToQRect(FitInside(ToRect(frame), ToRect(AvailableArea(window))));
   if (fitted != FrameOf(window)) MoveFrameTo(window, fitted);
+}
+
+void WindowPlaces::StepDown(QWidget* window, bool down) {
+  if (!(window->windowFlags() & Qt::WindowStaysOnTopHint)) return;
+  // On the native window only: the widget keeps its own flags and is not made anew.
+  if (QWindow* native = window->windowHandle()) native->setFlag(Qt::WindowStaysOnTopHint, !down);
+  if (down) {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->raise();
+  }
 }
 
 void WindowPlaces::Remember(QWidget* window) {

@@ -2,7 +2,8 @@
 // Puts the program's windows where the user can see them: each wholly inside the available
 // area of its screen when it first opens, the salt and numbers windows beside the main
 // window, and, once settings are given, every window where the user last left it and as
-// large as the user made it (per user, between runs).
+// large as the user made it (per user, between runs). While a dialog is open, the windows
+// that otherwise stay on top step down, so that they never cover it.
 
 #include <QObject>
 #include <QPointer>
@@ -42,6 +43,8 @@ class WindowPlaces : public QObject {
   // The frame the window will have, estimated from the main window's while it has none.
   QRect FrameOf(const QWidget* window) const;
   void MoveFrameTo(QWidget* window, const QRect& frame) const;
+  // A dialog blocks the window (or has gone): a window kept on top steps down (or back up).
+  static void StepDown(QWidget* window, bool down);
 
   QSettings* settings_ = nullptr;
   QPointer<QWidget> main_;

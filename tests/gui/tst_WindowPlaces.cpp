@@ -3,7 +3,10 @@
 // over its menu or meal grid, and the places and sizes the user gives are kept between runs.
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include "GuiFixture.h"
 #include "ScreenConfig.h"
@@ -46,6 +49,20 @@ class WindowPlacesTest : public QObject {
       QVERIFY(!frame.contains(run.w->frameGeometry().center()));
     }
     QVERIFY(!salt->frameGeometry().intersects(numbers->frameGeometry()));
+
+    // While a dialog is open the two step down from staying on top, so they never cover it.
+    auto onTop = [](QWidget* w) {
+      return w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    QVERIFY(onTop(salt) && onTop(numbers));
+    bool steppedDown = false;
+    QTimer::singleShot(0, this, [&] {
+      steppedDown = !onTop(salt) && !onTop(numbers);
+      QApplication::activeModalWidget()->close();
+    });
+    QMessageBox::information(run.w, "NUTRIVAL", QString::fromUtf8("Måltiden är nu lagrad."));
+    QVERIFY(steppedDown);
+    QVERIFY(onTop(salt) && onTop(numbers));
 
     for (QWidget* other : std::initializer_list<QWidget*>{
              run.shell->formNorm(), run.shell->formTab(), run.shell->formNvval()}) {

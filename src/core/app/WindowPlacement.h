@@ -34,9 +34,10 @@ TRect FitInside(TRect window, const TRect& available);
 TRect PlaceBeside(const TRect& main, int width, int height, const TRect& available,
                   const std::vector<TRect>& taken = {}, const std::vector<TRect>& keepClear = {});
 
-// The middle of the main window, where its message boxes and input dialogs open.
-inline constexpr int kDialogZoneWidth = 360;
-inline constexpr int kDialogZoneHeight = 200;
+// The middle of the main window, where its message boxes and input dialogs open (larger
+// dialogs are kept clear otherwise: the windows on top step down while one is open).
+inline constexpr int kDialogZoneWidth = 380;
+inline constexpr int kDialogZoneHeight = 160;
 TRect DialogZone(const TRect& main);
 
 // The gap between the main window and a window beside it, in pixels.
