@@ -102,12 +102,15 @@ QString MealGrid::CurrentText() const {
   return it ? it->text() : QString();
 }
 
+bool MealGrid::AtEnd(bool next) const {
+  const QModelIndex c = currentIndex();
+  return next ? c.row() == rowCount() - 1 && c.column() == columnCount() - 1
+              : !c.isValid() || (c.row() == 0 && c.column() == 0);
+}
+
 bool MealGrid::focusNextPrevChild(bool next) {
   // Tab moves from cell to cell, and out of the grid at its ends instead of round again.
-  const QModelIndex c = currentIndex();
-  const bool atEnd = next ? c.row() == rowCount() - 1 && c.column() == columnCount() - 1
-                          : !c.isValid() || (c.row() == 0 && c.column() == 0);
-  if (atEnd) return QWidget::focusNextPrevChild(next);
+  if (AtEnd(next)) return QWidget::focusNextPrevChild(next);
   return QTableWidget::focusNextPrevChild(next);
 }
 
@@ -131,6 +134,13 @@ void MealGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Tab out of the cell being typed in at the grid's ends leaves the grid, too.
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEnd(next)) {
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QWidget::focusNextPrevChild(next);
+    return;
+  }
   QTableWidget::closeEditor(editor, hint);
   // Enter in the cell editor: the typed text is in the cell now.
   if (hint == QAbstractItemDelegate::SubmitModelCache) emit enterPressed(CurrentText());

@@ -41,6 +41,8 @@ class MealGrid : public QTableWidget {
 
  private:
   QString CurrentText() const;
+  // The current cell is the last (next) or the first one.
+  bool AtEnd(bool next) const;
 };
 
 }  // namespace nv

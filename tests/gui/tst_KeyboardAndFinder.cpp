@@ -116,6 +116,15 @@ class KeyboardAndFinder : public QObject {
     grid->setCurrentCell(0, 0);
     QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(!grid->hasFocus());
+    // Also from the cell being typed in.
+    grid->setFocus();
+    grid->setCurrentCell(grid->rowCount() - 1, grid->columnCount() - 1);
+    QTest::keyClick(grid, Qt::Key_5);
+    QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_VERIFY(!grid->hasFocus() && !grid->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
 
     QListWidget* list = run.foods();
     list->setFocus();
