@@ -204,23 +204,23 @@ QWidget* TForm1::BuildFinderSide() {
   foodList_ = new FoodListBox(w);
 
   // Found as typed: the field filters the list on every keystroke; Ctrl+F comes back here.
-  auto* search = new QHBoxLayout;
+  auto* searchRow = new QHBoxLayout;
   searchField_ = new FoodSearchField(foodList_, w);
   hits_ = new QLabel(w);
   hits_->setObjectName("LabelTraffar");
   hits_->setMinimumWidth(hits_->fontMetrics().horizontalAdvance("0000 träffar"));
-  search->addWidget(searchField_, 1);
-  search->addWidget(hits_);
-  v->addLayout(search);
+  searchRow->addWidget(searchField_, 1);
+  searchRow->addWidget(hits_);
+  v->addLayout(searchRow);
   connect(searchField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { FindFoodsAsTyped(s_, FromQ(text)); });
   connect(searchField_, &FoodSearchField::accepted, this, [this] { AddFood(s_, 0, false); });
-  auto* find = new QAction(this);
-  find->setObjectName("SokFalt");
-  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  find->setShortcutContext(Qt::WindowShortcut);
-  addAction(find);
-  connect(find, &QAction::triggered, this, [this] {
+  auto* toField = new QAction(this);
+  toField->setObjectName("SokFalt");
+  toField->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  toField->setShortcutContext(Qt::WindowShortcut);
+  addAction(toField);
+  connect(toField, &QAction::triggered, this, [this] {
     searchField_->setFocus(Qt::ShortcutFocusReason);
     searchField_->selectAll();
   });
@@ -240,7 +240,7 @@ QWidget* TForm1::BuildFinderSide() {
   ok->addWidget(add);
   v->addLayout(ok);
 
-  auto* groups = new QHBoxLayout;
+  auto* find = new QHBoxLayout;
   groupChoice_ = new QComboBox(w);
   groupChoice_->setObjectName("ComboBoxSLVgrupp");
   groupChoice_->setMaxVisibleItems(18);
@@ -250,12 +250,12 @@ QWidget* TForm1::BuildFinderSide() {
   groupChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   connect(groupChoice_, &QComboBox::activated, this,
           [this](int i) { FilterFoodsBySlvGroup(s_, FromQ(groupChoice_->itemText(i))); });
-  groups->addWidget(groupChoice_, 1);
-  QPushButton* byName = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
-  byName->setToolTip("Du kan också söka med Ctrl+S");
-  connect(byName, &QPushButton::clicked, this, [this] { SearchFoodsByName(s_); });
-  groups->addWidget(byName);
-  v->addLayout(groups);
+  find->addWidget(groupChoice_, 1);
+  QPushButton* search = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
+  search->setToolTip("Du kan också söka med Ctrl+S");
+  connect(search, &QPushButton::clicked, this, [this] { SearchFoodsByName(s_); });
+  find->addWidget(search);
+  v->addLayout(find);
   return w;
 }
 
