@@ -1,5 +1,6 @@
 // Each food finder filter against a plain substring scan over the same texts of the same
-// food list, on the bundled table and on 100 000 foods.
+// food list, on the bundled table and on 100 000 foods; the search field's filter is
+// timed keystroke by keystroke, as the user types.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "app/Session.h"
 #include "catalogue/FoodList.h"
 #include "plan/FoodFinder.h"
+#include "plan/FoodNameIndex.h"
 #include "text/Text.h"
 
 namespace nv::bench {
@@ -29,6 +31,8 @@ struct Loaded {
       groups1.push_back(UpperSwedish(f.grupp1));
       groups2.push_back(UpperSwedish(f.grupp2));
     }
+    // The search field prepares the names at its first keystroke; its cost is timed apart.
+    FindFoodsAsTyped(s, "x");
   }
 };
 
@@ -122,6 +126,77 @@ void BM_ScanNameFill(benchmark::State& state) {
   Scan(state, WordInName, true);
 }
 
+// The search field: "soppa", then "kokt potatis", typed one key at a time; each keystroke
+// filters the whole list and fills the pair of lists with the hits.
+const char* const kTyped[] = {"soppa", "kokt potatis"};
+
+std::vector<std::string> Keystrokes(const char* typed) {
+  std::vector<std::string> out;
+  const std::string t = typed;
+  for (std::size_t n = 1; n <= t.size(); ++n) out.push_back(t.substr(0, n));
+  return out;
+}
+
+void BM_FindFoodsAsTyped(benchmark::State& state) {
+  auto& l = Session(state.range(0));
+  const auto keys = Keystrokes(kTyped[state.range(1)]);
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    listed = 0;
+    for (const std::string& k : keys) {
+      FindFoodsAsTyped(l.s, k);
+      listed += l.s.FoodBox.Items.size();
+    }
+  }
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
+// The baseline: per keystroke, a plain substring scan of the upper-cased names (made before
+// timing) for each typed word, filling the same pair of lists.
+void BM_ScanTypedFill(benchmark::State& state) {
+  auto& l = Session(state.range(0));
+  std::vector<std::vector<std::string>> keys;
+  for (const std::string& k : Keystrokes(kTyped[state.range(1)])) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < k.size()) {
+      const std::size_t end = std::min(k.find(' ', i), k.size());
+      if (end > i) words.push_back(UpperSwedish(k.substr(i, end - i)));
+      i = end + 1;
+    }
+    keys.push_back(std::move(words));
+  }
+  TFoodListBox box;
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    listed = 0;
+    for (const auto& words : keys) {
+      box.Items.clear();
+      box.Hidden.clear();
+      for (std::size_t i = 0; i < l.s.FoodList.size(); ++i) {
+        bool all = true;
+        for (const std::string& w : words) all = all && l.names[i].find(w) != std::string::npos;
+        if (!all) continue;
+        const auto& f = l.s.FoodList[i];
+        box.Items.push_back(f.livsmedel);
+        box.Hidden.push_back(HiddenFoodItem(f));
+      }
+      listed += box.Items.size();
+    }
+    benchmark::DoNotOptimize(box);
+  }
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
+// Preparing the names for the search field, once per food list.
+void BM_FoodNameIndex(benchmark::State& state) {
+  auto& l = Session(state.range(0));
+  for (auto _ : state) {
+    FoodNameIndex index(l.s.FoodList);
+    benchmark::DoNotOptimize(index);
+  }
+}
+
 // 0: the bundled table, 1: 100 000 foods.
 BENCHMARK(BM_FilterFoodsByGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanGroupCount)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -132,6 +207,10 @@ BENCHMARK(BM_ScanSlvGroupFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchFoodsByName)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanNameCount)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanNameFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Second argument: which typed text.
+BENCHMARK(BM_FindFoodsAsTyped)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanTypedFill)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FoodNameIndex)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nv::bench

@@ -28,6 +28,7 @@ for f in \
   ./usr/share/nutrival/reference/nvnamn.txt \
   ./usr/share/nutrival/reference/aktiv.txt \
   ./usr/share/nutrival/reference/info.txt \
+  ./usr/share/nutrival/translations/nutrival_qt_sv.qm \
   ./usr/share/applications/se.nutrival.Nutrival.desktop \
   ./usr/share/icons/hicolor/scalable/apps/se.nutrival.Nutrival.svg \
   ./usr/share/metainfo/se.nutrival.Nutrival.metainfo.xml \

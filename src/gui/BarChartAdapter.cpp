@@ -29,6 +29,15 @@ QString PrintfFormat(std::string_view format) {
   return QString("%.%1f").arg(decimals);
 }
 
+// The texts of the first places items, from the top.
+QStringList TextsOfPlaces(const std::vector<QGraphicsSimpleTextItem*>& items, int places) {
+  QStringList out;
+  for (int i = 0; i < places && i < static_cast<int>(items.size()); ++i) {
+    out << items[static_cast<std::size_t>(i)]->text();
+  }
+  return out;
+}
+
 }  // namespace
 
 BarChartAdapter::BarChartAdapter(QWidget* parent)
@@ -36,7 +45,8 @@ BarChartAdapter::BarChartAdapter(QWidget* parent)
   setObjectName("ChartStapel");
   chart_->setAnimationOptions(QChart::NoAnimation);
   chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(4, 2, 8, 2));
+  // Room on the right for the last value label and the marks of bars past the axis.
+  chart_->setMargins(QMargins(4, 2, 22, 2));
   chart_->layout()->setContentsMargins(0, 0, 0, 0);
   // The window's own font throughout: each further face or size is loaded at start.
   QFont title = font();
@@ -133,6 +143,15 @@ void BarChartAdapter::AddPoint(int k, double value, std::string_view label, Rgb 
     s.set->setColor(c);
     s.set->setBorderColor(c.darker(130));
   }
+  Changed();
+}
+
+void BarChartAdapter::SetBarMarks(const std::vector<std::string>& marks) {
+  std::vector<QString> m;
+  m.reserve(marks.size());
+  for (const std::string& mark : marks) m.push_back(ToQ(mark));
+  if (m == marks_) return;
+  marks_ = std::move(m);
   Changed();
 }
 
@@ -241,6 +260,21 @@ void BarChartAdapter::Flush() {
     item->setZValue(50);
     labelItems_.push_back(item);
   }
+  while (static_cast<int>(markItems_.size()) < places) {
+    auto* item = new QGraphicsSimpleTextItem(chart_);
+    QFont bold = font();
+    bold.setBold(true);
+    item->setFont(bold);
+    item->setZValue(60);
+    markItems_.push_back(item);
+  }
+  for (int i = 0; i < static_cast<int>(markItems_.size()); ++i) {
+    const std::size_t at = static_cast<std::size_t>(first + i);
+    const QString text = i < shown && at < marks_.size() ? marks_[at] : QString();
+    QGraphicsSimpleTextItem* item = markItems_[static_cast<std::size_t>(i)];
+    if (item->text() != text) item->setText(text);
+    item->setVisible(i < places && !text.isEmpty());
+  }
   int width = 0;
   for (int i = 0; i < static_cast<int>(labelItems_.size()); ++i) {
     QGraphicsSimpleTextItem* item = labelItems_[static_cast<std::size_t>(i)];
@@ -311,15 +345,20 @@ void BarChartAdapter::PlaceLabels() {
     const int row = inverted_ ? i : places - 1 - i;  // from the top
     item->setPos(plot.left() - 6 - r.width(), plot.top() + (row + 0.5) * step - r.height() / 2);
   }
+  for (int i = 0; i < places && i < static_cast<int>(markItems_.size()); ++i) {
+    QGraphicsSimpleTextItem* item = markItems_[static_cast<std::size_t>(i)];
+    const QRectF r = item->boundingRect();
+    const int row = inverted_ ? i : places - 1 - i;
+    item->setPos(plot.right() + 2, plot.top() + (row + 0.5) * step - r.height() / 2);
+  }
 }
 
 QStringList BarChartAdapter::ShownCategories() const {
-  QStringList out;
-  const int places = categories_->count();
-  for (int i = 0; i < places && i < static_cast<int>(labelItems_.size()); ++i) {
-    out << labelItems_[static_cast<std::size_t>(i)]->text();
-  }
-  return out;
+  return TextsOfPlaces(labelItems_, categories_->count());
+}
+
+QStringList BarChartAdapter::ShownMarks() const {
+  return TextsOfPlaces(markItems_, categories_->count());
 }
 
 QList<qreal> BarChartAdapter::ShownValues(int k) const {

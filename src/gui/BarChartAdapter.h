@@ -32,6 +32,7 @@ class BarChartAdapter : public QChartView, public BarChart {
   int SeriesCount() const override { return static_cast<int>(series_.size()); }
   void ClearSeries(int series) override;
   void AddPoint(int series, double value, std::string_view label, Rgb colour) override;
+  void SetBarMarks(const std::vector<std::string>& marks) override;
 
   void SetValueAxisFixed(double minimum, double maximum) override;
   void SetValueAxisAutomatic() override;
@@ -53,6 +54,8 @@ class BarChartAdapter : public QChartView, public BarChart {
   // What the chart shows after Flush, first category first: the labels of the page (an
   // empty text for a free place), and the values of a series on it.
   QStringList ShownCategories() const;
+  // The marks at the ends of the shown bars, first category first.
+  QStringList ShownMarks() const;
   QList<qreal> ShownValues(int series) const;
   QColor SeriesColor(int series) const;
   // The extra axis line's x in the chart's pixels, or -1 while it is not drawn.
@@ -89,6 +92,9 @@ class BarChartAdapter : public QChartView, public BarChart {
   // Charts lays out rich-text labels anew whenever a category changes, and the labels
   // change with every recalculation.
   std::vector<QGraphicsSimpleTextItem*> labelItems_;
+  // The marks of bars that run past the axis, just right of the plot at their bar.
+  std::vector<QGraphicsSimpleTextItem*> markItems_;
+  std::vector<QString> marks_;  // one per point position
   int labelWidth_ = 0;
   std::vector<Series> series_;
   std::vector<QString> labels_;  // one per point position, over all series

@@ -1,7 +1,9 @@
 #pragma once
 // A window whose widgets are made the first time it is shown or first needed, so that
-// creating the hidden windows at start-up stays cheap.
+// creating the hidden windows at start-up stays cheap. Every such window is one of the
+// program's secondary windows, and Esc closes it as it closes a dialog.
 
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace nv {
@@ -16,6 +18,15 @@ class BuiltOnShow : public QWidget {
   }
 
  protected:
+  // Reaches the window when the widget with the focus has no use for the key.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+
   void EnsureBuilt() {
     if (built_) return;
     built_ = true;

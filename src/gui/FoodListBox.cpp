@@ -1,7 +1,10 @@
 #include "gui/FoodListBox.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "gui/QtText.h"
 
@@ -24,6 +27,31 @@ void FoodListBox::Show(const std::vector<std::string>& names) {
   clear();
   addItems(items);
   setCurrentRow(-1);
+}
+
+void FoodListBox::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+    emit enterPressed();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+bool FoodListBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QListWidgetItem* it = itemAt(help->pos());
+    const QRect r = it ? visualItemRect(it) : QRect();
+    // Only a name cut at the list's edge needs its whole text shown.
+    if (it && fontMetrics().horizontalAdvance(it->text()) + 8 > viewport()->width()) {
+      QToolTip::showText(help->globalPos(), it->text(), viewport(), r);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QListWidget::viewportEvent(event);
 }
 
 QStringList FoodListBox::mimeTypes() const {

@@ -55,7 +55,8 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
     return [&shell, window] { Shell::Open((shell.*window)()); };
   };
 
-  QMenu* arkiv = bar->addMenu("Arkiv");
+  // The menu bar answers to Alt and the underlined letter (Alt+A opens "Arkiv").
+  QMenu* arkiv = bar->addMenu("&Arkiv");
   arkiv->setObjectName("Arkiv1");
   entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculationCommand(s); });
   entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s] { LoadCalculation(s); });
@@ -98,18 +99,18 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
     if (OpenAdviceEditor(s)) Shell::Open(shell.formInfotext());
   });
 
-  QMenu* who = bar->addMenu(QString::fromUtf8("Vem är du?"));
+  QMenu* who = bar->addMenu(QString::fromUtf8("&Vem är du?"));
   who->setObjectName("Vemrdu1");
   entry(who, "Standardnormer1", "Standardnormer", open(&Shell::formNorm));
   entry(who, "Aktiviteter1", "Aktiviteter", open(&Shell::formAktiv));
 
-  command("Vljnringsmnen1", "Välj näringsämnen", open(&Shell::formNvval));
-  command("Nringstoppen1", "Näringstoppen", open(&Shell::formToppen));
-  command("Livsmedelstabell1", "Livsmedelstabell", open(&Shell::formTab));
-  command("MatTips1", "MatTips", [&s, &shell] {
+  command("Vljnringsmnen1", "Välj &näringsämnen", open(&Shell::formNvval));
+  command("Nringstoppen1", "Närings&toppen", open(&Shell::formToppen));
+  command("Livsmedelstabell1", "&Livsmedelstabell", open(&Shell::formTab));
+  command("MatTips1", "&MatTips", [&s, &shell] {
     if (MatTips(s)) shell.formTips()->ShowTips();
   });
-  command("Copyright1", "Copyright", [&s] { ShowAbout(s); });
+  command("Copyright1", "&Copyright", [&s] { ShowAbout(s); });
 }
 
 }  // namespace nv

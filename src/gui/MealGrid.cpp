@@ -74,7 +74,13 @@ void MealGrid::Show(const MealGridView& view) {
         it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         setItem(r - 1, c, it);
       }
-      if (it->text() != text) it->setText(text);
+      if (it->text() != text) {
+        it->setText(text);
+        if (c == colFood) {
+          const bool cut = fontMetrics().horizontalAdvance(text) + 6 > columnWidth(c);
+          it->setToolTip(cut ? text : QString());
+        }
+      }
       if (it->foreground().color() != colour) it->setForeground(colour);
     }
   }
@@ -95,6 +101,18 @@ int MealGrid::RowAt(const QPoint& gridPos) const {
 QString MealGrid::CurrentText() const {
   const QTableWidgetItem* it = currentItem();
   return it ? it->text() : QString();
+}
+
+bool MealGrid::AtEnd(bool next) const {
+  const QModelIndex c = currentIndex();
+  return next ? c.row() == rowCount() - 1 && c.column() == columnCount() - 1
+              : !c.isValid() || (c.row() == 0 && c.column() == 0);
+}
+
+bool MealGrid::focusNextPrevChild(bool next) {
+  // Tab moves from cell to cell, and out of the grid at its ends instead of round again.
+  if (AtEnd(next)) return QWidget::focusNextPrevChild(next);
+  return QTableWidget::focusNextPrevChild(next);
 }
 
 void MealGrid::keyPressEvent(QKeyEvent* event) {
@@ -182,6 +200,18 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid() &&
                        currentIndex() == edited;
   edited_ = QPersistentModelIndex();
+  // Tab out of the cell being typed in at the grid's ends leaves the grid, once the text
+  // is taken.
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEnd(next)) {
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QTableWidgetItem* it = edited.isValid() ? item(edited.row(), edited.column()) : nullptr;
+    const QString text = it ? it->text() : QString();
+    if (it && text != original && !Hand(edited.row() + 1, edited.column(), text, original, false))
+      return;
+    QWidget::focusNextPrevChild(next);
+    return;
+  }
   QTableWidget::closeEditor(editor, hint);
   // Escape throws the typing away; every other way out hands the text over, which is in
   // the cell now.

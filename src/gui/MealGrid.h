@@ -4,7 +4,8 @@
 // the user does: cell selection, the Enter key with the cell's text, clicks, the right
 // mouse button and foods dropped on a row. A cell whose text was edited is handed over
 // however the user leaves it (Enter, Tab, a click elsewhere, another window), so that
-// nothing typed stays on the screen unused.
+// nothing typed stays on the screen unused. Tab leaves the grid after its last cell and
+// Shift+Tab before its first; a food name cut at the column's edge shows whole as a tooltip.
 
 #include <QPersistentModelIndex>
 #include <QTableWidget>
@@ -45,6 +46,7 @@ class MealGrid : public QTableWidget {
   void foodDropped(int row);
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -64,6 +66,8 @@ class MealGrid : public QTableWidget {
   QPersistentModelIndex edited_;  // the cell of the open editor
   QString original_;              // the cell's text when the editor opened
   QString refused_;               // the text an editor opened again with after a refusal
+  // The current cell is the last (next) or the first one.
+  bool AtEnd(bool next) const;
 };
 
 }  // namespace nv

@@ -8,13 +8,9 @@ namespace nv {
 namespace fs = std::filesystem;
 
 fs::path ReferenceDataDirectory() {
-  // <prefix>/bin/nutrival beside <prefix>/share/nutrival/data.
-  const fs::path installed =
-      fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "share" /
-      "nutrival" / "data";
-  std::error_code ec;
-  if (fs::is_regular_file(installed / NewestNormSet().file, ec)) return installed;
-  return NUTRIVAL_SOURCE_DATA;
+  // <prefix>/bin/nutrival beside <prefix>/share/nutrival/data (in the build tree, a link).
+  return fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "share" /
+         "nutrival" / "data";
 }
 
 void OfferNewerNorms(Dialogs& dialogs, const fs::path& workDir) {

@@ -2,11 +2,13 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QMenuBar>
 #include <QTime>
 #include <QTimer>
 
 #include "app/Startup.h"
 #include "files/RecoveryCopy.h"
+#include "gui/MealGrid.h"
 #include "gui/QtText.h"
 #include "gui/TForm1.h"
 #include "gui/TFormAktiv.h"
@@ -22,6 +24,7 @@
 #include "gui/TFormUtskriftsval2.h"
 #include "gui/TFormsiffror.h"
 #include "gui/Tformnvval.h"
+#include "gui/WindowPlaces.h"
 #include "text/Literal.h"
 #include "text/Text.h"
 
@@ -33,7 +36,8 @@ static void InitGuiResources() {
 namespace nv {
 using namespace literals;
 
-Shell::Shell(Dialogs& dialogs) : session_(dialogs, *this) {
+Shell::Shell(Dialogs& dialogs)
+    : session_(dialogs, *this), places_(std::make_unique<WindowPlaces>()) {
   InitGuiResources();
   const QLocale locale = QLocale::system();
   const QString point = locale.decimalPoint();
@@ -53,7 +57,9 @@ Shell::Shell(Dialogs& dialogs) : session_(dialogs, *this) {
                    [this] { WriteRecoveryCopy(); });
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+  places_->RememberOpen();
+}
 
 void Shell::Open(QWidget* window) {
   if (!window) return;
@@ -62,12 +68,20 @@ void Shell::Open(QWidget* window) {
   window->activateWindow();
 }
 
+void Shell::RememberWindowPlaces(QSettings* settings) {
+  places_->SetSettings(settings);
+}
+
 void Shell::Create(int order) {
   Session& s = session_;
   QWidget* window = nullptr;
   switch (order) {
     case 1:
       form1_ = std::make_unique<TForm1>(*this);
+      places_->SetMainWindow(form1_.get());
+      places_->KeepClear(form1_->menuBar());
+      places_->KeepClear(form1_->grid());
+      places_->Watch(form1_.get());
       return;
     case 2:
       window = (formNorm_ = std::make_unique<TFormNorm>(s)).get();
@@ -113,6 +127,8 @@ void Shell::Create(int order) {
   }
   // Only the main window's close ends the program.
   window->setAttribute(Qt::WA_QuitOnClose, false);
+  // The salt and numbers windows open beside the main window, the others where they are.
+  places_->Watch(window, order == 13 || order == 14);
 }
 
 std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {

@@ -9,6 +9,7 @@
 #include "app/RefreshSink.h"
 #include "app/Session.h"
 
+class QSettings;
 class QTimer;
 class QWidget;
 
@@ -28,6 +29,7 @@ class TFormUtskriftsval2;
 class TFormInst;
 class TFormSalt;
 class TFormsiffror;
+class WindowPlaces;
 
 class Shell : public RefreshSink {
  public:
@@ -64,6 +66,9 @@ class Shell : public RefreshSink {
   void EndRecovery();
   // How long after a change the copy is written.
   static constexpr int kRecoveryDelayMs = 3000;
+  // Remembers where the user leaves each window, and how large, in settings (per user,
+  // between runs). Without it, windows open where the program puts them.
+  void RememberWindowPlaces(QSettings* settings);
 
   // RefreshSink: forwards to the windows.
   void RefreshMealGrid() override;
@@ -94,6 +99,7 @@ class Shell : public RefreshSink {
   std::unique_ptr<QTimer> recoveryTimer_;
   bool recoveryOn_ = false;
   bool recoveryFailureShown_ = false;
+  std::unique_ptr<WindowPlaces> places_;
   // Destroyed in reverse order: the main window last.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFormNorm> formNorm_;

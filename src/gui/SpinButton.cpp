@@ -1,5 +1,6 @@
 #include "gui/SpinButton.h"
 
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,14 +19,25 @@ SpinButton::SpinButton(const char* objectName, QWidget* parent) : QWidget(parent
     b->setAutoRepeat(true);
     return b;
   };
+  page_ = new QLabel(this);
+  page_->setObjectName(QString(objectName) + "Sida");
+  page_->setAlignment(Qt::AlignCenter);
+  QFont small = page_->font();
+  small.setPixelSize(10);
+  page_->setFont(small);
   up_ = arrow(Qt::UpArrow, QString(objectName) + "Up");
   down_ = arrow(Qt::DownArrow, QString(objectName) + "Down");
   up_->setToolTip(QString::fromUtf8("Föregående sida"));
   down_->setToolTip(QString::fromUtf8("Nästa sida"));
+  v->addWidget(page_, 0, Qt::AlignHCenter);
   v->addWidget(up_);
   v->addWidget(down_);
   connect(up_, &QToolButton::clicked, this, &SpinButton::upClicked);
   connect(down_, &QToolButton::clicked, this, &SpinButton::downClicked);
+}
+
+void SpinButton::SetPageText(const QString& text) {
+  if (page_->text() != text) page_->setText(text);
 }
 
 void SpinButton::SetEnabled(bool up, bool down) {

@@ -1,8 +1,10 @@
 #pragma once
-// A pair of small up and down arrows, as beside the bar chart to page it.
+// A pair of small up and down arrows, as beside the bar chart to page it, with the page
+// shown above them ("1/3").
 
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 
 namespace nv {
@@ -14,12 +16,15 @@ class SpinButton : public QWidget {
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
   void SetEnabled(bool up, bool down);
+  void SetPageText(const QString& text);
+  QLabel* pageLabel() const { return page_; }
 
  signals:
   void upClicked();
   void downClicked();
 
  private:
+  QLabel* page_;
   QToolButton* up_;
   QToolButton* down_;
 };

@@ -1,5 +1,6 @@
 #include "gui/TForm1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +27,7 @@
 #include "gui/ChartArea.h"
 #include "gui/FoodListBox.h"
 #include "gui/FoodPicture.h"
+#include "gui/FoodSearchField.h"
 #include "gui/MainMenu.h"
 #include "gui/MealGrid.h"
 #include "gui/PieChartAdapter.h"
@@ -89,7 +92,14 @@ TForm1::TForm1(Shell& shell, QWidget* parent)
   outer->addLayout(top, 0);
   outer->addWidget(BuildMiddleRow(), 0);
   outer->addWidget(BuildBottom(), 1);
-  setCentralWidget(central);
+  // On a small screen (or a large scale factor) the window still fits: its content scrolls.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ScrollAreaClient");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
+  client_ = central;
 
   // The unit list and the hint float over the window.
   unitList_ = new QListWidget(central);
@@ -196,6 +206,29 @@ QWidget* TForm1::BuildFinderSide() {
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(4);
   foodList_ = new FoodListBox(w);
+
+  // Found as typed: the field filters the list on every keystroke; Ctrl+F comes back here.
+  auto* searchRow = new QHBoxLayout;
+  searchField_ = new FoodSearchField(foodList_, w);
+  hits_ = new QLabel(w);
+  hits_->setObjectName("LabelTraffar");
+  hits_->setMinimumWidth(hits_->fontMetrics().horizontalAdvance("0000 träffar"));
+  searchRow->addWidget(searchField_, 1);
+  searchRow->addWidget(hits_);
+  v->addLayout(searchRow);
+  connect(searchField_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { FindFoodsAsTyped(s_, FromQ(text)); });
+  connect(searchField_, &FoodSearchField::accepted, this, [this] { AddFood(s_, 0, false); });
+  auto* toField = new QAction(this);
+  toField->setObjectName("SokFalt");
+  toField->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  toField->setShortcutContext(Qt::WindowShortcut);
+  addAction(toField);
+  connect(toField, &QAction::triggered, this, [this] {
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
+  });
+
   v->addWidget(foodList_, 1);
   // The selected food, not the current row: a list that just got the focus has a current
   // row but nothing selected, and "OK" then adds nothing.
@@ -205,6 +238,7 @@ QWidget* TForm1::BuildFinderSide() {
   });
   connect(foodList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem*) { AddFood(s_, 0, false); });
+  connect(foodList_, &FoodListBox::enterPressed, this, [this] { AddFood(s_, 0, false); });
 
   auto* ok = new QHBoxLayout;
   ok->addStretch(1);
@@ -340,7 +374,7 @@ void TForm1::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
   for (const std::string& item : items) unitList_->addItem(ToQ(item));
   // The top lies kUnitListOffset below the mouse's height within the grid, in the window's
   // client area; the list stands over the amount columns and inside the window.
-  QWidget* client = centralWidget();
+  QWidget* client = client_;
   const int left = grid_->mapTo(client, QPoint(grid_->columnViewportPosition(colCount), 0)).x();
   const int top = std::clamp(gridPos.y() + kUnitListOffset, 0,
                              std::max(0, client->height() - unitList_->height()));
@@ -350,7 +384,7 @@ void TForm1::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
 }
 
 void TForm1::PlaceUnitHint() {
-  QWidget* client = centralWidget();
+  QWidget* client = client_;
   const QPoint gridBottomRight = grid_->mapTo(client, QPoint(grid_->width(), grid_->height()));
   unitHint_->move(gridBottomRight.x() - unitHint_->width() - 22,
                   gridBottomRight.y() - unitHint_->height() - 6);
@@ -373,6 +407,7 @@ void TForm1::RefreshCharts() {
   const BarPagingView paging = BarPagingOf(s_);
   chartArea_->spin()->setVisible(paging.SpinVisible);
   chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);
+  chartArea_->spin()->SetPageText(ToQ(paging.PageText));
   priceBox_->setText(ToQ(PriceText(s_)));
 }
 
@@ -409,6 +444,13 @@ void TForm1::ShowFoodList() {
     for (const std::string& g : s_.GroupList) groupChoice_->addItem(ToQ(g));
   }
   foodList_->Show(s_.FoodBox.Items);
+  if (s_.FoodBox.Selected >= 0) foodList_->setCurrentRow(s_.FoodBox.Selected);
+  // A group or the name search replaced the typed hits: the field no longer applies.
+  if (s_.FinderText.empty() && !searchField_->text().trimmed().isEmpty()) {
+    const QSignalBlocker block(searchField_);
+    searchField_->clear();
+  }
+  hits_->setText(ToQ(FinderHitsText(s_)));
   const QString shown = ToQ(s_.SlvGroupText);
   const QSignalBlocker block(groupChoice_);
   const int index = groupChoice_->findText(shown);

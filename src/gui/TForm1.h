@@ -21,6 +21,7 @@ class Shell;
 class ChartArea;
 class FoodListBox;
 class FoodPicture;
+class FoodSearchField;
 class MainMenu;
 class MealGrid;
 
@@ -31,6 +32,7 @@ class TForm1 : public QMainWindow {
 
   MealGrid* grid() const { return grid_; }
   FoodListBox* foodList() const { return foodList_; }
+  FoodSearchField* searchField() const { return searchField_; }
   QComboBox* daySelector() const { return daySelector_; }
   QComboBox* groupChoice() const { return groupChoice_; }
   QLineEdit* priceBox() const { return priceBox_; }
@@ -74,6 +76,7 @@ class TForm1 : public QMainWindow {
 
   Shell& shell_;
   Session& s_;
+  QWidget* client_ = nullptr;  // the window's content, inside a scroll area
   MainMenu* menu_ = nullptr;
   QToolButton* mealButtons_[4] = {};
   QButtonGroup* mealGroup_ = nullptr;
@@ -81,6 +84,8 @@ class TForm1 : public QMainWindow {
   MealGrid* grid_ = nullptr;
   QLineEdit* priceBox_ = nullptr;
   FoodListBox* foodList_ = nullptr;
+  FoodSearchField* searchField_ = nullptr;
+  QLabel* hits_ = nullptr;
   QComboBox* groupChoice_ = nullptr;
   QListWidget* unitList_ = nullptr;
   QLabel* unitHint_ = nullptr;

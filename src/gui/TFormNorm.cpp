@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/Session.h"
@@ -69,9 +70,14 @@ void TFormNorm::Build() {
 
   connect(grid_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { ChooseRow(index.row()); });
-  // Enter takes the current row as well, so the window works from the keyboard.
+  // Enter or Space takes the current row as well, so the window works from the keyboard.
   connect(grid_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (!grid_->Editable()) ChooseRow(index.row());
+  });
+  auto* space = new QShortcut(Qt::Key_Space, grid_, nullptr, nullptr, Qt::WidgetShortcut);
+  space->setObjectName("SpaceTakesRow");  // off while the table is being edited
+  connect(space, &QShortcut::activated, this, [this] {
+    if (grid_->currentIndex().isValid()) ChooseRow(grid_->currentIndex().row());
   });
   connect(unlockButton_, &QPushButton::clicked, this, &TFormNorm::Unlock);
 }
@@ -105,6 +111,9 @@ void TFormNorm::Unlock() {
 void TFormNorm::Refresh() {
   if (!grid_) return;  // the first show reads the table
   redText_->setVisible(s_.NormTableUnlocked);
+  if (auto* space = grid_->findChild<QShortcut*>("SpaceTakesRow")) {
+    space->setEnabled(!s_.NormTableUnlocked);
+  }
   unlockButton_->setVisible(!s_.NormTableUnlocked);
   if (!gridOpen_) return;  // the first show opens the grid and refreshes
   grid_->SetEditable(s_.NormTableUnlocked);

@@ -19,10 +19,20 @@ namespace nv {
 
 namespace {
 
-// Keys that only change the keyboard focus or are modifiers on their own: they are not
-// typing into the grid.
-bool MovesFocusOnly(const QKeyEvent* key) {
+// Keys that move the cursor or the focus, close the window, copy, or are modifiers on
+// their own: they browse and do not type into the grid.
+TGridKey KindOf(const QKeyEvent* key) {
+  if (key->matches(QKeySequence::Copy)) return TGridKey::Moves;
   switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Escape:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Shift:
@@ -30,9 +40,9 @@ bool MovesFocusOnly(const QKeyEvent* key) {
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
     case Qt::Key_Meta:
-      return true;
+      return TGridKey::Moves;
     default:
-      return false;
+      return TGridKey::Edits;
   }
 }
 
@@ -148,7 +158,7 @@ void TFormTab::Refresh() {
 bool TFormTab::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!MovesFocusOnly(key) && !FoodTableKeyPress(s_, browser_)) return true;
+    if (!FoodTableKeyPress(s_, browser_, KindOf(key))) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

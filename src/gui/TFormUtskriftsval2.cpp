@@ -39,6 +39,12 @@ TFormUtskriftsval2::TFormUtskriftsval2(Session& session, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Välj typ av utskrift"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(166, 202, 240));  // sky blue
+  // What rests (the file types until "Utskrift till fil") stays readable on the blue:
+  // a dark grey of 6 : 1 against it (4.5 : 1 is the least for text).
+  const QColor resting(64, 64, 64);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Disabled, role, resting);
+  }
   setPalette(pal);
   setAutoFillBackground(true);
   resize(560, 380);

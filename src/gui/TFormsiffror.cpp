@@ -55,7 +55,15 @@ void TFormsiffror::Refresh() {
   if (!grid_) return;  // refilled when it is shown
   const NumbersView view = NumbersOf(s_);
   for (int c = 0; c < kNumbersColumns; ++c) {
-    const QString head = ToQ(view.Cells[0][static_cast<std::size_t>(c)]);
+    QString head = ToQ(view.Cells[0][static_cast<std::size_t>(c)]);
+    if (c == 1) {
+      // A long name is cut at its end; the grams always show.
+      const QFontMetrics fm(grid_->horizontalHeader()->font());
+      const QString grams = ToQ(view.HeaderGrams);
+      const int room = grid_->columnWidth(c) - 10 - fm.horizontalAdvance(grams);
+      head = fm.elidedText(ToQ(view.HeaderName), Qt::ElideRight, std::max(room, 0)) + grams;
+      grid_->horizontalHeaderItem(c)->setToolTip(ToQ(view.Cells[0][1]));
+    }
     QTableWidgetItem* h = grid_->horizontalHeaderItem(c);
     if (h->text() != head) h->setText(head);
     for (int r = 1; r < kNumbersRows; ++r) {

@@ -1,12 +1,11 @@
 // NUTRIVAL: diet and nutrition calculation.
 
 #include <QApplication>
-#include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
+#include <QSettings>
 
 #include "files/RecoveryCopy.h"
+#include "gui/DesktopApplication.h"
 #include "gui/NormUpdateOffer.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
@@ -23,13 +22,14 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(NUTRIVAL_VERSION);
 
   // The program speaks Swedish, and so do Qt's own dialogs.
-  QTranslator qtTranslator;
-  if (qtTranslator.load("qtbase_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  nv::InstallSwedishTranslations(app);
+  nv::SetDesktopIdentity();
 
+  // Where the user leaves the windows, kept per user between runs.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "nutrival", "nutrival");
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
+  shell.RememberWindowPlaces(&settings);
   const auto dir = nv::ChooseWorkingDirectory(nullptr);
   if (!dir) return 1;
   nv::OfferNewerNorms(dialogs, *dir);

@@ -23,6 +23,17 @@ std::vector<std::string> OneLinePerTag() {
   return lines;
 }
 
+// The units of the advised nutrients, as the bundled catalogue gives them.
+NutrientCatalogue Units() {
+  NutrientCatalogue c{};
+  for (int n : {nutrient::Protein, nutrient::Fat, nutrient::Carbohydrate, nutrient::Fibre})
+    c[static_cast<std::size_t>(n)].Unit = "g";
+  for (int n : {nutrient::VitaminC, nutrient::Iron, nutrient::Calcium})
+    c[static_cast<std::size_t>(n)].Unit = "mg";
+  c[nutrient::EnergyKcal].Unit = "kc";
+  return c;
+}
+
 // The advice lines that follow a header starting with prefix, up to the empty line.
 std::vector<std::string> Under(const std::vector<std::string>& tips, std::string_view prefix) {
   auto it = std::find_if(tips.begin(), tips.end(), [&](const std::string& l) {
@@ -137,7 +148,7 @@ TEST(Tips, BandsByPercentage) {
   for (const Case& c : cases) {
     TNutrientTotals t;
     t.DayPercent[2][Slot(nutrient::Protein)] = c.percent;
-    const auto tips = TipsText(t, 2, OneLinePerTag());
+    const auto tips = TipsText(t, 2, OneLinePerTag(), Units());
     EXPECT_EQ(Under(tips, "Protein ("), (std::vector<std::string>{c.text})) << c.percent;
   }
 }
@@ -152,7 +163,9 @@ TEST(Tips, HeadersAndTheEnergyRule) {
   t.DayPercent[day][Slot(nutrient::Protein)] = 106.5f;
   t.DaySum[day][Slot(nutrient::VitaminC)] = 80.4f;
   t.DayPercent[day][Slot(nutrient::VitaminC)] = 107.0f;
-  const auto tips = TipsText(t, day, OneLinePerTag());
+  t.DaySum[day][Slot(nutrient::Calcium)] = 330.0f;
+  t.DayPercent[day][Slot(nutrient::Calcium)] = 37.0f;
+  const auto tips = TipsText(t, day, OneLinePerTag(), Units());
   ASSERT_GE(tips.size(), 3u);
   EXPECT_EQ(tips[0], "OBS! TIPSEN FÖRUTSÄTTER ATT DU ANGETT ALLT DU ÄTIT UNDER DAGEN."_w);
   EXPECT_EQ(tips[1], "");
@@ -161,8 +174,12 @@ TEST(Tips, HeadersAndTheEnergyRule) {
   EXPECT_EQ(Under(tips, "kcal ("), (std::vector<std::string>{"text 3", "text 3b"}));
   EXPECT_NE(std::find(tips.begin(), tips.end(), "Protein (64 g = 107% av dagsbehovet)"),
             tips.end());
-  EXPECT_NE(std::find(tips.begin(), tips.end(), "C-vitamin (80 g = 107% av dagsbehovet)"),
+  // Each amount in its nutrient's unit: milligrams of vitamin C and calcium, not grams.
+  EXPECT_NE(std::find(tips.begin(), tips.end(), "C-vitamin (80 mg = 107% av dagsbehovet)"),
             tips.end());
+  EXPECT_NE(std::find(tips.begin(), tips.end(), "Kalcium (330 mg = 37% av dagsbehovet)"),
+            tips.end());
+  EXPECT_NE(std::find(tips.begin(), tips.end(), "Järn (0 mg = 0% av dagsbehovet)"_w), tips.end());
   // The eight topics in order, each with its text and an empty line.
   const char* headers[] = {"kcal (",  "Protein (",   "Fett (", "Kolhydrat (",
                            "Fiber (", "C-vitamin (", "Järn (", "Kalcium ("};

@@ -95,6 +95,24 @@ TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
   EXPECT_EQ(BarCount(s()), 0);
 }
 
+TEST_F(ChartViewsTest, ABarPastTheAxisIsMarkedAtItsEnd) {
+  s().Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
+  s().Norm.Requirement[Slot(nutrient::Fat)] = 10.0f;
+  s().Norm.Requirement[Slot(nutrient::Carbohydrate)] = 100.0f;
+  Select({nutrient::Protein, nutrient::Fat, nutrient::Carbohydrate});
+  // Breakfast's share of the day is 0.25: 15 g protein, 2.5 g fat, 25 g carbohydrate.
+  Put(0, 0, 1, 100, {{nutrient::Protein, 20}, {nutrient::Fat, 2.5}, {nutrient::Carbohydrate, 60}});
+  Put(0, 0, 2, 100, {{nutrient::Protein, 20}, {nutrient::Fat, 2.5}});
+  At(0, 0, TAnalysisScope::scMeal);
+  // Protein: two segments of 133 % make one bar of 267 %; fat ends exactly at 200 %;
+  // carbohydrate passes it in one segment.
+  EXPECT_EQ(BarChartOf(s()).Marks, (std::vector<std::string>{"->", "", "->"}));
+  At(0, 0, TAnalysisScope::scDay);
+  EXPECT_EQ(BarChartOf(s()).Marks, (std::vector<std::string>{"", "", ""}));
+  At(0, 1, TAnalysisScope::scMeal);  // no bars, no marks
+  EXPECT_TRUE(BarChartOf(s()).Marks.empty());
+}
+
 TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
   s().Norm.Requirement[Slot(nutrient::Protein)] = 50.0f;
   s().Norm.Requirement[Slot(nutrient::Fat)] = 0.0009f;
@@ -235,6 +253,7 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   At(0, 1, TAnalysisScope::scMeal);
   NumbersView v = NumbersOf(s());
   EXPECT_EQ(v.Cells[0], (std::array<std::string, 4>{"", "Mat 2  50 gram", "Lunch", "DAG1"}));
+  EXPECT_EQ(v.HeaderName + "|" + v.HeaderGrams, "Mat 2|  50 gram");
   EXPECT_EQ(v.Cells[1], (std::array<std::string, 4>{"Energi kJ", "0", "   600", "   600"}));
   EXPECT_EQ(v.Cells[2], (std::array<std::string, 4>{"Protein g", "5.0", "  11.8", "  12.8"}));
   EXPECT_EQ(v.Cells[3], (std::array<std::string, 4>{"Fett g", "-", "  -1.0", "  -1.0"}));
@@ -276,6 +295,7 @@ TEST_F(ChartViewsTest, PagingThroughTheBars) {
   EXPECT_EQ(v.BarsPerPage, 7);
   EXPECT_EQ(v.PageCount, 3);
   EXPECT_EQ(v.Page, 1);
+  EXPECT_EQ(v.PageText, "1/3");
   EXPECT_FALSE(PreviousBarPage(s()));
   EXPECT_TRUE(NextBarPage(s()));
   EXPECT_TRUE(NextBarPage(s()));
@@ -283,6 +303,11 @@ TEST_F(ChartViewsTest, PagingThroughTheBars) {
   EXPECT_EQ(BarPagingOf(s()).Page, 3);
   EXPECT_TRUE(PreviousBarPage(s()));
   EXPECT_EQ(BarPagingOf(s()).Page, 2);
+  EXPECT_EQ(BarPagingOf(s()).PageText, "2/3");
+  // Another nutrient selection starts again at the first page.
+  UpdateBarChartPaging(s());
+  EXPECT_EQ(BarPagingOf(s()).Page, 1);
+  NextBarPage(s());
 
   // A meal without food has no bars: one page, the arrows have nowhere to go.
   At(0, 1, TAnalysisScope::scMeal);
@@ -290,9 +315,10 @@ TEST_F(ChartViewsTest, PagingThroughTheBars) {
   EXPECT_EQ(v.PageCount, 1);
   EXPECT_EQ(v.Page, 1);
   EXPECT_FALSE(NextBarPage(s()));
-  // With the pies shown the arrows are hidden.
+  // With the pies shown the arrows are hidden, and so is the page.
   ShowEnergyPies(s(), true);
   EXPECT_FALSE(BarPagingOf(s()).SpinVisible);
+  EXPECT_EQ(BarPagingOf(s()).PageText, "");
   ShowEnergyPies(s(), false);
   EXPECT_TRUE(BarPagingOf(s()).SpinVisible);
 }

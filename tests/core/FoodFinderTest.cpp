@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "plan/FoodFinder.h"
 #include "text/Literal.h"
+#include "text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -119,6 +120,86 @@ TEST(FoodFinder, FocusStaysWhileStartingUp) {
   FilterFoodsBySlvGroup(f.s, "Grönsaker"_w);
   EXPECT_EQ(f.sink.calls,
             (std::vector<std::string>{"hideUnits", "changed", "hideUnits", "changed"}));
+}
+
+TEST(FoodFinder, TypedWordsFindNamesHoldingEveryWordBeginningsFirst) {
+  // In name order, as BuildFoodList leaves it.
+  Finder f({Food("1", "Crème fraiche"_w), Food("2", "Grädde vispgrädde"_w),
+            Food("3", "Gröt havre"_w), Food("4", "Havregrynsgröt"_w), Food("5", "Mjölk fett 3%"_w),
+            Food("6", "MJOLKCHOKLAD"), Food("7", "Ost mjölkfri"_w), Food("R1", "RESERV"),
+            Food("R2", "Reserv"), Food("8", "Reservdel (ätbar)"_w), Food("9", "Ärtsoppa"_w)});
+  const struct {
+    std::string typed;
+    Names expected;
+  } cases[] = {
+      // every word, in any order; those beginning with the first word first
+      {"gröt havre"_w, {"Gröt havre"_w, "Havregrynsgröt"_w}},
+      {"havre gröt"_w, {"Havregrynsgröt"_w, "Gröt havre"_w}},
+      {"  havre   GRÖT "_w, {"Havregrynsgröt"_w, "Gröt havre"_w}},
+      // case and accents do not count, either way round
+      {"mjolk", {"Mjölk fett 3%"_w, "MJOLKCHOKLAD", "Ost mjölkfri"_w}},
+      {"MJÖLK"_w, {"Mjölk fett 3%"_w, "MJOLKCHOKLAD", "Ost mjölkfri"_w}},
+      {"creme", {"Crème fraiche"_w}},
+      {"CRÉME FRAÎCHE"_w, {"Crème fraiche"_w}},
+      {"artsoppa", {"Ärtsoppa"_w}},
+      // a word found twice in one name lists it once
+      {"grädde"_w, {"Grädde vispgrädde"_w}},
+      {"3%", {"Mjölk fett 3%"_w}},
+      // the placeholders are never listed, other names holding the word are
+      {"reserv", {"Reservdel (ätbar)"_w}},
+      {"mjölk gurka"_w, {}},
+      {"x", {}},
+  };
+  for (const auto& c : cases) {
+    FindFoodsAsTyped(f.s, c.typed);
+    EXPECT_EQ(f.s.FoodBox.Items, c.expected) << ToUtf8(c.typed);
+    ASSERT_EQ(f.s.FoodBox.Hidden.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(
+          f.s.FoodBox.Hidden[i].substr(f.s.FoodBox.Hidden[i].find(';') + 1, c.expected[i].size()),
+          c.expected[i]);
+    }
+    // The first hit is chosen, so that Enter adds it.
+    EXPECT_EQ(f.s.FoodBox.Selected, c.expected.empty() ? -1 : 0);
+  }
+  // The keyboard focus stays in the field.
+  EXPECT_EQ(f.sink.calls, std::vector<std::string>(std::size(cases), "changed"));
+}
+
+TEST(FoodFinder, TypedHitsAreCountedAndAnEmptyFieldShowsTheGroupAgain) {
+  Finder f({Food("1", "Gurka", "", "Grönsaker"_w), Food("2", "Gurksallad", "", "Grönsaker"_w),
+            Food("3", "Sill inlagd", "", "Fisk"), Food("4", "Tomat", "", "Grönsaker"_w)});
+  FilterFoodsByGroup(f.s, "Grönsaker"_w);
+  EXPECT_EQ(FinderHitsText(f.s), "");
+  FindFoodsAsTyped(f.s, "gurk");
+  EXPECT_EQ(FinderHitsText(f.s), "2 träffar"_w);
+  FindFoodsAsTyped(f.s, "sill");
+  EXPECT_EQ(FinderHitsText(f.s), "1 träff"_w);
+  FindFoodsAsTyped(f.s, "sillgurk");
+  EXPECT_EQ(FinderHitsText(f.s), "Inga träffar"_w);
+  for (const char* empty : {"", "   "}) {
+    FindFoodsAsTyped(f.s, "sill");
+    FindFoodsAsTyped(f.s, empty);
+    EXPECT_EQ(f.s.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Tomat"}));
+    EXPECT_EQ(f.s.FoodBox.Hidden[2], "4;Tomat!150@port");
+    EXPECT_EQ(f.s.FoodBox.Selected, -1);
+    EXPECT_EQ(FinderHitsText(f.s), "");
+  }
+  // A group chosen while hits are shown ends the typed search.
+  FindFoodsAsTyped(f.s, "sill");
+  FilterFoodsBySlvGroup(f.s, "");
+  EXPECT_EQ(f.s.FinderText, "");
+  EXPECT_EQ(FinderHitsText(f.s), "");
+  FindFoodsAsTyped(f.s, "");
+  EXPECT_EQ(f.s.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Sill inlagd", "Tomat"}));
+  // So does the name search.
+  FindFoodsAsTyped(f.s, "sill");
+  f.Search("tomat");
+  EXPECT_EQ(FinderHitsText(f.s), "");
+  // A food list read anew is searched anew.
+  f.s.FoodList = {Food("9", "Sillsallad")};
+  FindFoodsAsTyped(f.s, "sill");
+  EXPECT_EQ(f.s.FoodBox.Items, Names{"Sillsallad"});
 }
 
 TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {

@@ -87,6 +87,7 @@ TEST_F(MealEditingTest, AddFoodFillsTheFirstEmptyRowWithOneUnit) {
   EXPECT_EQ(std::count(f.sink.calls.begin(), f.sink.calls.end(), "ShowUnitHint"), 1);
   EXPECT_FALSE(s().UnitHintPending);
   EXPECT_EQ(f.sink.gridCells.back(), std::make_pair(2, 1));
+  EXPECT_EQ(std::count(f.sink.calls.begin(), f.sink.calls.end(), "FocusGrid"), 2);
   EXPECT_EQ(f.sink.Recalculations(), 2);
   EXPECT_FLOAT_EQ(s().Totals().MealSum[0][0][Slot(nutrient::Protein)], 5.1f);
   EXPECT_EQ(MealGridTexts(s()).Cells[1][colCount], "1,0");

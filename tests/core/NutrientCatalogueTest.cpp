@@ -2,6 +2,9 @@
 
 #include "TestSupport.h"
 #include "catalogue/NutrientCatalogue.h"
+#include "person/NutrientSelection.h"
+#include "setup/WorkingDirectory.h"
+#include "text/Literal.h"
 
 namespace nv {
 namespace {
@@ -71,6 +74,32 @@ TEST(NutrientCatalogue, FormatErrorsAreReportedNeverStored) {
   auto missing = LoadNutrientCatalogue("/nonexistent/nvnamn.txt", cat);
   ASSERT_TRUE(missing);
   EXPECT_NE(missing->find("nvnamn.txt"), std::string::npos);
+}
+
+// The catalogue the program is installed with: micrograms written "µg", and short names of
+// at most 6 characters, so that the report's column titles (7 wide) keep a blank between.
+TEST(NutrientCatalogue, TheBundledCatalogue) {
+  using namespace literals;
+  const auto text =
+      WorkingText(test::ReadFile(std::filesystem::path(NUTRIVAL_DATA) / "nvnamn.txt"));
+  ASSERT_TRUE(text);
+  auto l = Load(*text);
+  ASSERT_FALSE(l.error);
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    const TNutrientInfo& info = l.cat[static_cast<std::size_t>(n)];
+    EXPECT_FALSE(info.ShortName.empty()) << n;
+    EXPECT_LE(info.ShortName.size(), 6u) << info.ShortName;
+    EXPECT_NE(info.Unit, "ug") << n;
+  }
+  for (int n : {22, 23, 24, 25, 33, 64, 65}) EXPECT_EQ(l.cat[n].Unit, "µg"_w) << n;
+  for (int n : {nutrient::VitaminC, nutrient::Iron, nutrient::Calcium})
+    EXPECT_EQ(l.cat[n].Unit, "mg");
+  // The selection window names retinol, carotene and retinol equivalents in the same unit.
+  for (const TSelectionBox& box : SelectionBoxes()) {
+    if (box.Number >= 22 && box.Number <= 24) {
+      EXPECT_EQ(box.Label.substr(box.Label.size() - 3), " " + l.cat[box.Number].Unit) << box.Label;
+    }
+  }
 }
 
 }  // namespace nv

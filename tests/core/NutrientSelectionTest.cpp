@@ -114,6 +114,12 @@ TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
   EXPECT_EQ(s.BarPaging.BarsPerPage, 7);
   EXPECT_TRUE(s.BarPaging.SpinVisible);
   EXPECT_EQ(f.sink.Recalculations(), 1);
+  // Another choice of as many nutrients shows its first page, not the page last shown.
+  s.BarPaging.Page = 3;
+  SetSelectionTick(s, 15, false);
+  SetSelectionTick(s, 33, true);
+  ApplyNutrientSelection(s);
+  EXPECT_EQ(s.BarPaging.Page, 1);
 }
 
 TEST(NutrientSelection, TheBoxes) {

@@ -199,7 +199,10 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     ASSERT_FALSE(f.Start());
     f.dialogs.messages.clear();
     TFoodTableBrowser b;
-    EXPECT_FALSE(FoodTableKeyPress(f.s(), b));
+    // Keys that only move browse the locked table without a word.
+    EXPECT_TRUE(FoodTableKeyPress(f.s(), b, TGridKey::Moves));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_FALSE(FoodTableKeyPress(f.s(), b, TGridKey::Edits));
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{keyMessage});
     f.dialogs.messages.clear();
     f.dialogs.inputs = {c.typed};
@@ -208,7 +211,7 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     EXPECT_EQ(b.InstructionVisible, c.unlocked);
     EXPECT_EQ(f.dialogs.messages, c.messages);
     f.dialogs.messages.clear();
-    EXPECT_EQ(FoodTableKeyPress(f.s(), b), c.unlocked);
+    EXPECT_EQ(FoodTableKeyPress(f.s(), b, TGridKey::Edits), c.unlocked);
     EXPECT_EQ(f.dialogs.messages.empty(), c.unlocked);
   }
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -61,9 +62,10 @@ class GuiRun {
   std::unique_ptr<Shell> shell;
   TForm1* w = nullptr;
 
-  // Starts with the nutrients selected (nvval.txt), and shows the main window.
+  // Starts with the nutrients selected (nvval.txt), and shows the main window; windows are
+  // placed as places remembers them, when given.
   explicit GuiRun(const std::vector<int>& selected = {16, 19, 20, 21, 38},
-                  std::vector<FoodRow> foods = GuiFoods()) {
+                  std::vector<FoodRow> foods = GuiFoods(), QSettings* places = nullptr) {
     std::string nvval;
     for (int n : selected) nvval += std::to_string(n) + "\r\n";
     WriteFile(f.dir / "nvval.txt", nvval);
@@ -71,6 +73,7 @@ class GuiRun {
     if (f.Start()) throw std::runtime_error("fixture does not start");
     shell = std::make_unique<Shell>(f.dialogs);
     shell->session().DecimalSeparator = ',';
+    shell->RememberWindowPlaces(places);
     if (shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
     w = shell->mainWindow();
     w->show();

@@ -104,15 +104,26 @@ class FoodTableWindow : public QObject {
     preview->close();
   }
 
-  void everyKeyExplainsTheButtonWhileReadOnly() {
+  void keysThatEditExplainTheButtonWhileReadOnly() {
     WindowsRun run;
     nv::TFormTab* w = run.shell->formTab();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     grid->setFocus();
-    const QModelIndex before = grid->currentIndex();
+    // Keys that move browse without a word.
+    const QModelIndex first = grid->currentIndex();
     QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentIndex().row(), first.row() + 1);
+    QCOMPARE(grid->currentIndex().column(), first.column() + 1);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QVERIFY(run.Messages().empty());
+    // Keys that would edit still bring the message, once per key.
+    const QModelIndex before = grid->currentIndex();
     QTest::keyClick(grid, Qt::Key_A);
+    QTest::keyClick(grid, Qt::Key_Delete);
     QCOMPARE(run.Messages(), (std::vector<std::string>{kKeyMessage, kKeyMessage}));
     QCOMPARE(grid->currentIndex(), before);
     QVERIFY(!(grid->model()->flags(before) & Qt::ItemIsEditable));

@@ -10,11 +10,11 @@
 #include "WindowsFixture.h"
 #include "catalogue/TableSchema.h"
 #include "gui/DataGrid.h"
-#include "gui/NormUpdateOffer.h"
 #include "gui/QtDialogs.h"
 #include "gui/TFormNorm.h"
 #include "gui/TableGridModel.h"
 #include "setup/NormSets.h"
+#include "setup/NormUpdate.h"
 
 using nv::test::WindowsRun;
 
@@ -95,7 +95,8 @@ class NormsWindow : public QObject {
   void theStartOffersNewerNormsInAMessageBox() {
     // A working directory of an earlier version: its norms table holds the 2012 rows.
     nv::test::TempDir dir;
-    const auto rows = nv::ReadNormSet(nv::ReferenceDataDirectory(), *nv::FindNormSet("nnr2012"));
+    const std::filesystem::path data = NUTRIVAL_SOURCE_DIR "/data";
+    const auto rows = nv::ReadNormSet(data, *nv::FindNormSet("nnr2012"));
     QVERIFY(rows);
     QVERIFY(!nv::TableStore::Create(dir.path(), nv::NormsTableDef(), *rows));
     QString asked;
@@ -106,7 +107,7 @@ class NormsWindow : public QObject {
       box->button(QMessageBox::Yes)->click();
     });
     nv::QtDialogs dialogs;
-    nv::OfferNewerNorms(dialogs, dir.path());
+    nv::OfferNormUpdate(dialogs, data, dir.path());
     QCOMPARE(asked, QString::fromUtf8("Nya näringsrekommendationer (NNR 2023) finns. Vill du "
                                       "uppdatera normtabellen?"));
     auto t = nv::TableStore::Open(dir.path(), "normer");

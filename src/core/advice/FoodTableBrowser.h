@@ -34,9 +34,14 @@ std::string ChooseFoodTableOrder(TFoodTableBrowser& browser, TFoodTableOrder ord
 // the run, shows the instruction and warns that changes cannot be undone.
 bool UnlockFoodTable(Session& session, TFoodTableBrowser& browser);
 
-// A key pressed in the grid: true when it acts as usual; while the grid is read-only the
-// message that the button must be clicked first, and false.
-bool FoodTableKeyPress(Session& session, const TFoodTableBrowser& browser);
+// What a key pressed in the grid would do: move the cursor (arrows, pages, Home, End, Tab)
+// or change the table.
+enum class TGridKey { Moves, Edits };
+
+// A key pressed in the grid: true when it acts as usual. A key that would change the table
+// while the grid is read-only shows the message that the button must be clicked first, and
+// false; keys that only move always browse.
+bool FoodTableKeyPress(Session& session, const TFoodTableBrowser& browser, TGridKey key);
 
 // Window texts (Windows-1252).
 const std::array<std::string, 3>& FoodTableInstruction();

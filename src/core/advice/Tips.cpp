@@ -16,19 +16,19 @@ struct TTipTopic {
   int shown;   // nutrient whose amount and percentage are shown
   int tested;  // nutrient whose percentage picks the band
   std::string_view header;
-  std::string_view unitText;
+  std::string_view unitText;  // empty: the shown nutrient's unit from the catalogue
   int firstTag;  // tag of the lowest band; the next three follow
 };
 
 const std::array<TTipTopic, 8> kTopics = {{
     {nutrient::EnergyKcal, nutrient::EnergyKj, "kcal (", " kcal = ", 1},
-    {nutrient::Protein, nutrient::Protein, "Protein (", " g = ", 5},
-    {nutrient::Fat, nutrient::Fat, "Fett (", " g = ", 9},
-    {nutrient::Carbohydrate, nutrient::Carbohydrate, "Kolhydrat (", " g = ", 13},
-    {nutrient::Fibre, nutrient::Fibre, "Fiber (", " g = ", 17},
-    {nutrient::VitaminC, nutrient::VitaminC, "C-vitamin (", " g = ", 21},
-    {nutrient::Iron, nutrient::Iron, "Järn ("_wv, " g = ", 25},
-    {nutrient::Calcium, nutrient::Calcium, "Kalcium (", " g = ", 29},
+    {nutrient::Protein, nutrient::Protein, "Protein (", "", 5},
+    {nutrient::Fat, nutrient::Fat, "Fett (", "", 9},
+    {nutrient::Carbohydrate, nutrient::Carbohydrate, "Kolhydrat (", "", 13},
+    {nutrient::Fibre, nutrient::Fibre, "Fiber (", "", 17},
+    {nutrient::VitaminC, nutrient::VitaminC, "C-vitamin (", "", 21},
+    {nutrient::Iron, nutrient::Iron, "Järn ("_wv, "", 25},
+    {nutrient::Calcium, nutrient::Calcium, "Kalcium (", "", 29},
 }};
 
 int Band(double percent) {
@@ -38,10 +38,18 @@ int Band(double percent) {
   return 0;
 }
 
+// " mg = " for calcium: the amount's unit as the catalogue gives it.
+std::string UnitText(const TTipTopic& topic, const NutrientCatalogue& catalogue) {
+  if (!topic.unitText.empty()) return std::string(topic.unitText);
+  const std::string& unit = catalogue[static_cast<std::size_t>(topic.shown)].Unit;
+  return unit.empty() ? " = " : " " + unit + " = ";
+}
+
 }  // namespace
 
 std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
-                                  const std::vector<std::string>& adviceLines) {
+                                  const std::vector<std::string>& adviceLines,
+                                  const NutrientCatalogue& catalogue) {
   std::vector<std::string> out;
   out.push_back("OBS! TIPSEN FÖRUTSÄTTER ATT DU ANGETT ALLT DU ÄTIT UNDER DAGEN."_w);
   out.emplace_back();
@@ -50,7 +58,7 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
   const NutrientValues& percent = totals.DayPercent[day];
   for (const TTipTopic& topic : kTopics) {
     out.push_back(std::string(topic.header) + Whole(sum[Slot(topic.shown)]) +
-                  std::string(topic.unitText) + Whole(percent[Slot(topic.shown)]) +
+                  UnitText(topic, catalogue) + Whole(percent[Slot(topic.shown)]) +
                   "% av dagsbehovet)");
     const int tag = topic.firstTag + Band(percent[Slot(topic.tested)]);
     const std::size_t tagLength = AdviceTag(tag).size();
@@ -63,7 +71,7 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
 }
 
 std::vector<std::string> ComputeTips(const Session& s) {
-  return TipsText(s.Totals(), s.Pos.CurrentDay, s.AdviceLines);
+  return TipsText(s.Totals(), s.Pos.CurrentDay, s.AdviceLines, s.Catalogue);
 }
 
 std::optional<std::vector<std::string>> MatTips(Session& s) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/NutrientTotals.h"
+#include "catalogue/NutrientCatalogue.h"
 
 namespace nv {
 class Session;
@@ -17,9 +18,11 @@ inline constexpr double kTipBandLow = 25.0;
 inline constexpr double kTipBandGood = 85.0;
 inline constexpr double kTipBandHigh = 115.0;
 
-// The advice text for one day: one entry per line of the advice window.
+// The advice text for one day: one entry per line of the advice window. Each amount but
+// the energy's is written with its nutrient's unit from the catalogue.
 std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
-                                  const std::vector<std::string>& adviceLines);
+                                  const std::vector<std::string>& adviceLines,
+                                  const NutrientCatalogue& catalogue);
 
 // ComputeTips: the advice for the session's current day.
 std::vector<std::string> ComputeTips(const Session& session);

@@ -35,6 +35,8 @@ void UpdateBarChartPaging(Session& s, int chartHeight) {
 }
 
 void UpdateBarChartPaging(Session& s) {
+  // Other nutrients: the first of them are shown first.
+  s.BarPaging.Page = 1;
   UpdateBarChartPaging(s, s.BarPaging.ChartHeight);
 }
 
@@ -48,6 +50,7 @@ BarPagingView BarPagingOf(const Session& s) {
   const bool paging = p.BarsPerPage > 0;
   v.CanGoUp = paging && v.Page > 1;
   v.CanGoDown = paging && v.Page < v.PageCount;
+  if (v.SpinVisible) v.PageText = std::to_string(v.Page) + "/" + std::to_string(v.PageCount);
   return v;
 }
 

@@ -3,6 +3,8 @@
 // page is shown, and whether the paging arrows are shown. The page is kept here rather than
 // in the chart so that the arrows' rules are the core's.
 
+#include <string>
+
 namespace nv {
 class Session;
 
@@ -22,7 +24,8 @@ int BarsPerPageFor(int chartHeight, int selectedCount);
 int PageCountFor(int bars, int barsPerPage);
 
 // Fits the bars per page to a new chart height (resize) or to the current one (after the
-// nutrient selection changed), and shows the arrows only when paging is needed.
+// nutrient selection changed, which also goes back to the first page), and shows the
+// arrows only when paging is needed.
 void UpdateBarChartPaging(Session& session, int chartHeight);
 void UpdateBarChartPaging(Session& session);
 
@@ -34,6 +37,7 @@ struct BarPagingView {
   bool SpinVisible = false;
   bool CanGoUp = false;    // a previous page exists
   bool CanGoDown = false;  // a next page exists
+  std::string PageText;    // "1/3" beside the arrows while they are shown, else ""
 };
 BarPagingView BarPagingOf(const Session& session);
 

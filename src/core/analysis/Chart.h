@@ -3,7 +3,9 @@
 // has a precise contract and the core can say exactly what each chart shows. Texts are
 // Windows-1252 like every program text; the adapter converts them at its border.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Colour.h"
 
@@ -28,6 +30,8 @@ class BarChart : public Chart {
   virtual int SeriesCount() const = 0;
   virtual void ClearSeries(int series) = 0;
   virtual void AddPoint(int series, double value, std::string_view label, Rgb colour) = 0;
+  // A mark drawn at the end of each bar, by point position over all series ("" none).
+  virtual void SetBarMarks(const std::vector<std::string>& marks) {}
 
   // Value axis: fixed range, or automatic; value labels in a format such as "#,##0".
   virtual void SetValueAxisFixed(double minimum, double maximum) = 0;

@@ -8,7 +8,7 @@ using namespace literals;
 
 void SetUpMainBarChart(BarChart& chart) {
   for (int k = 1; k <= kBarSeries; ++k) chart.AddBarSeries(SeriesColour(k), true);
-  chart.SetValueAxisFixed(0.0, 200.0);
+  chart.SetValueAxisFixed(0.0, kBarAxisMaximum);
   chart.SetCategoryAxisInverted(true);
   chart.SetCategoryGridVisible(false);
   chart.SetMaxPointsPerPage(8);
@@ -35,6 +35,7 @@ void ApplyBarChart(const BarChartView& view, BarChart& chart) {
       chart.AddPoint(k, series.Values[i], view.Labels[i], series.Colour);
     }
   }
+  chart.SetBarMarks(view.Marks);
 }
 
 void ApplyPie(const PieView& view, PieChart& chart) {

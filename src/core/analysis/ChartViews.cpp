@@ -150,6 +150,14 @@ BarChartView BarChartOf(const Session& s) {
     v.Labels.push_back(info.LabelName + " " + Fixed(amount, 6, info.Decimals));
   }
   if (!anyPoint) v.Labels.clear();
+  v.Marks.assign(v.Labels.size(), std::string());
+  for (std::size_t i = 0; i < v.Labels.size(); ++i) {
+    double length = 0.0;
+    for (const BarSeriesView& series : v.Series) {
+      if (i < series.Values.size()) length += series.Values[i];
+    }
+    if (length > kBarAxisMaximum) v.Marks[i] = kOverflowMark;
+  }
   return v;
 }
 

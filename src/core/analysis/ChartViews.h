@@ -38,9 +38,16 @@ struct BarSeriesView {
   std::vector<double> Values;  // empty, or one value per label
 };
 
+// The bar chart's fixed value axis ends here (per cent); a longer bar runs off it.
+inline constexpr double kBarAxisMaximum = 200.0;
+// The mark at the end of a bar that runs off the axis, as the printed report marks it.
+inline constexpr const char* kOverflowMark = "->";
+
 struct BarChartView {
   // One label per bar, in nutrient number order; empty when no series has a point.
   std::vector<std::string> Labels;
+  // One per label: kOverflowMark when the bar (all its segments) passes the axis, else "".
+  std::vector<std::string> Marks;
   std::array<BarSeriesView, kBarSeries> Series;  // Series[0] is Series1
 };
 

@@ -20,7 +20,9 @@ NumbersView NumbersOf(const Session& s) {
   const TMealRow& row = s.Plan.Row(day, meal, g);
   const auto grid = MealGridRow(row, s.DecimalSeparator);
 
-  v.Cells[0][1] = grid[colFood] + "  " + grid[colGrams] + " gram";
+  v.HeaderName = grid[colFood];
+  v.HeaderGrams = "  " + grid[colGrams] + " gram";
+  v.Cells[0][1] = v.HeaderName + v.HeaderGrams;
   v.Cells[0][2] = s.Pos.CurrentMealName;
   v.Cells[0][3] = DaySelectorText(s);
 

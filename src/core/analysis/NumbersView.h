@@ -14,6 +14,10 @@ constexpr int kNumbersColumns = 4;
 struct NumbersView {
   // Row 0 is the header; one row per selected nutrient follows; the rest are empty.
   std::array<std::array<std::string, kNumbersColumns>, kNumbersRows> Cells{};
+  // The two parts of the header's column 1: the food's name, then "  <grams> gram", so
+  // that a window too narrow for both can cut the name and keep the grams.
+  std::string HeaderName;
+  std::string HeaderGrams;
 };
 
 // The meal grid row the window describes: the current row, or row 1 (the grid's current

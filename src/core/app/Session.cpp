@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "plan/FoodNameIndex.h"
 #include "text/Literal.h"
 #include "text/Text.h"
 

@@ -5,6 +5,7 @@
 // CLI each hold one.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "plan/DietPlan.h"
 
 namespace nv {
+
+class FoodNameIndex;
 
 inline constexpr const char* kDefaultPassword = "VALNOTR";
 
@@ -63,6 +66,12 @@ class Session {
   std::vector<std::string> GroupList;     // the extended groups, alphabetical
   TFoodListBox FoodBox;                   // ListBoxLivs / ListBoxLivsH
   std::string SlvGroupText;               // the text shown in ComboBoxSLVgrupp
+  // The search field: the typed text the food list shows the hits of (empty while it shows
+  // a group or the name search), the foods of the last group filter (shown again when the
+  // field is emptied), and the names prepared for searching, made at the first keystroke.
+  std::string FinderText;
+  std::vector<std::uint32_t> GroupFilterFoods;
+  std::unique_ptr<FoodNameIndex> FinderIndex;
 
   // The plan.
   TDietPlan Plan{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Session.h"
+#include "plan/FoodNameIndex.h"
 #include "text/Collation.h"
 #include "text/Literal.h"
 #include "text/Text.h"
@@ -19,6 +20,8 @@ void AddSortedUnique(std::vector<std::string>& list, const std::string& text) {
 
 void BuildFoodList(Session& s) {
   s.FoodList.clear();
+  s.FinderIndex.reset();  // made again from the new list at the next keystroke
+  s.GroupFilterFoods.clear();
   s.GroupList.clear();
   AddSortedUnique(s.GroupList, "Bröd"_w);
   if (!s.Foods) return;

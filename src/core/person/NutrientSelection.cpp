@@ -64,9 +64,10 @@ const std::vector<TSelectionBox>& SelectionBoxes() {
          {28, "C-vit mg"},
          {36, "järn mg"_w},
          {34, "kalcium mg"},
-         {22, "retinol mg"},
-         {23, "karoten mg"},
-         {24, "retinol ekv mg"},
+         // micrograms, as the catalogue states them
+         {22, "retinol µg"_w},
+         {23, "karoten µg"_w},
+         {24, "retinol ekv µg"_w},
          {25, "D-vit ug"},
          {26, "tokoferol mg"},
          {27, "tiamin mg"},

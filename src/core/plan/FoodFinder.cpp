@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "plan/FoodNameIndex.h"
 #include "text/Literal.h"
 #include "text/Text.h"
 
@@ -32,6 +33,12 @@ std::string_view UpperInto(std::string& buffer, std::string_view text) {
     buffer[i] = upper[static_cast<unsigned char>(text[i])];
   }
   return buffer;
+}
+
+// A group filter begins: the list no longer shows typed hits, and it remembers its foods.
+void BeginGroupFilter(Session& s) {
+  s.FinderText.clear();
+  s.GroupFilterFoods.clear();
 }
 
 void ClearBox(TFoodListBox& box) {
@@ -143,9 +150,12 @@ void FilterFoodsByGroup(Session& s, std::string_view word) {
   ClearBox(s.FoodBox);
   std::string buffer;
   GroupMemo memo;
+  BeginGroupFilter(s);
   auto matches = [&](const std::string& g) { return Occurs(UpperInto(buffer, g), w); };
-  for (const auto& food : s.FoodList) {
-    if (memo(food.grupp2, matches)) AddFood(s.FoodBox, food);
+  for (std::size_t i = 0; i < s.FoodList.size(); ++i) {
+    if (!memo(s.FoodList[i].grupp2, matches)) continue;
+    AddFood(s.FoodBox, s.FoodList[i]);
+    s.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
   }
   Filled(s, true);
 }
@@ -158,12 +168,15 @@ void FilterFoodsBySlvGroup(Session& s, std::string_view group) {
   ClearBox(s.FoodBox);
   std::string buffer;
   GroupMemo memo;
+  BeginGroupFilter(s);
   auto matches = [&](const std::string& group) {
     const std::string_view g = UpperInto(buffer, group);
     return exact ? g == w : Occurs(w, g);
   };
-  for (const auto& food : s.FoodList) {
-    if (memo(food.grupp1, matches)) AddFood(s.FoodBox, food);
+  for (std::size_t i = 0; i < s.FoodList.size(); ++i) {
+    if (!memo(s.FoodList[i].grupp1, matches)) continue;
+    AddFood(s.FoodBox, s.FoodList[i]);
+    s.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
   }
   Filled(s, true);
 }
@@ -173,6 +186,7 @@ void SearchFoodsByName(Session& s) {
       s.Ui.InputText("Skriv ett ord att söka på (t.ex. soppa)"_wv, "Sökord+ENTER"_wv);
   if (!typed || typed->empty()) return;
   ClearBox(s.FoodBox);
+  s.FinderText.clear();
   const UpperWord w(UpperSwedish(*typed));
   const UpperWord reserve("RESERV");
   // First the names that begin with the word, then those that hold it further in: one look
@@ -190,6 +204,36 @@ void SearchFoodsByName(Session& s) {
   }
   for (const auto* food : further) AddFood(s.FoodBox, *food);
   Filled(s, false);
+}
+
+void FindFoodsAsTyped(Session& s, std::string_view typed) {
+  const std::vector<std::string> words = FoldedWords(typed);
+  ClearBox(s.FoodBox);
+  if (words.empty()) {
+    s.FinderText.clear();
+    for (std::uint32_t i : s.GroupFilterFoods) {
+      if (i < s.FoodList.size()) AddFood(s.FoodBox, s.FoodList[i]);
+    }
+  } else {
+    s.FinderText = std::string(typed);
+    if (!s.FinderIndex || !s.FinderIndex->Covers(s.FoodList)) {
+      s.FinderIndex = std::make_unique<FoodNameIndex>(s.FoodList);
+    }
+    std::vector<std::uint32_t> hits;
+    s.FinderIndex->Find(words, hits);
+    s.FoodBox.Items.reserve(hits.size());
+    s.FoodBox.Hidden.reserve(hits.size());
+    for (std::uint32_t i : hits) AddFood(s.FoodBox, s.FoodList[i]);
+    if (!hits.empty()) s.FoodBox.Selected = 0;
+  }
+  Filled(s, false);
+}
+
+std::string FinderHitsText(const Session& s) {
+  if (s.FinderText.empty()) return {};
+  const std::size_t n = s.FoodBox.Items.size();
+  if (n == 0) return "Inga träffar"_w;
+  return std::to_string(n) + (n == 1 ? " träff"_w : " träffar"_w);
 }
 
 void StartFoodTableWindow(Session& s) {

@@ -23,6 +23,16 @@ void FilterFoodsBySlvGroup(Session& session, std::string_view group);
 // further in; the placeholders named "RESERV" never. Cancel or an empty word changes nothing.
 void SearchFoodsByName(Session& session);
 
+// The search field beside the food list, on every keystroke: the foods whose names hold
+// every typed word, in any order and regardless of case and accents (see FoodNameIndex),
+// the first of them selected so that Enter adds it. A text of blanks only lists the foods
+// of the last group filter again. The focus stays in the field.
+void FindFoodsAsTyped(Session& session, std::string_view typed);
+
+// The text beside the search field: empty while the field is, else the number of hits
+// ("1 träff", "12 träffar") or "Inga träffar".
+std::string FinderHitsText(const Session& session);
+
 // The food table window's creation: the vegetables in the food list, then the start-up
 // phase is over.
 void StartFoodTableWindow(Session& session);

@@ -211,6 +211,9 @@ void AddFood(Session& s, int row, bool insert) {
   FillRowFromFood(target, code, *s.Foods);
   target.Grams = target.UnitGrams;
   MoveGridCell(s, t, 1);
+  // However the food came (OK, Enter, a double-click, the search field, a drop), the
+  // keyboard goes to its count, ready for typing.
+  s.Sink.FocusGrid();
   Recalculate(s);
 }
 

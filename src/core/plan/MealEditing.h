@@ -39,6 +39,7 @@ bool LeaveEditedCell(Session& session, int row, int col, std::string_view cellTe
 
 // Puts the food selected in the food list into the current meal: at row, or the first
 // empty row when row is 0; moving the rows below down first when insert is set (a drop).
+// The grid's cursor and the keyboard go to the new row's count.
 void AddFood(Session& session, int row, bool insert);
 
 // The unit list's top, in the main window, lies this far below the mouse's position

@@ -1,5 +1,6 @@
 // nutrival-screenshots WORKDIR OUTDIR: starts the desktop program in a working directory,
-// enters a sample week and writes PNG pictures of its windows into OUTDIR.
+// enters a sample week and writes PNG pictures of its windows into OUTDIR, among them the
+// food search field in use.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
+#include "gui/FoodSearchField.h"
 #include "gui/MealGrid.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
@@ -83,6 +85,13 @@ int main(int argc, char** argv) {
   w->grid()->SetCurrentCell(2, 0);
   Click(w, "ButtonDrycker");
   bool ok = Save(w, out, "main-bars.png");
+  // Finding a food as it is typed: two words, without their accents.
+  w->searchField()->setFocus();
+  w->searchField()->setText(QString::fromUtf8("havre grot"));
+  emit w->searchField()->textEdited(w->searchField()->text());
+  ok = Save(w, out, "main-search.png") && ok;
+  w->searchField()->clear();
+  emit w->searchField()->textEdited(QString());
   Click(w, "SpeedButton10");
   ok = Save(w, out, "main-day.png") && ok;
   Click(w, "SpeedButton11");

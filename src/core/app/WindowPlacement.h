@@ -1,0 +1,46 @@
+#pragma once
+// Where the program's windows open on the screen, as plain rectangles so that the rules can
+// be checked against any screen: every window wholly inside the screen's available area,
+// and the small analysis windows (salt, numbers) beside the main window rather than over
+// its menu, meal grid or the dialogs it centres on itself.
+
+#include <vector>
+
+namespace nv {
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+
+  int Right() const { return Left + Width; }   // one past the last column
+  int Bottom() const { return Top + Height; }  // one past the last row
+  bool Intersects(const TRect& other) const;
+  bool Contains(const TRect& other) const;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The window cut to the available area's size, then moved the least so that it lies wholly
+// inside the area.
+TRect FitInside(TRect window, const TRect& available);
+
+// Where a window of the given size opens beside the main window: to its right when the
+// screen has room there, else to its left, else below it; on a side, at the main window's
+// top or just below a window already open there (those in taken). When no side has room,
+// against the screen's right edge (else its left), as low as it goes: over the main
+// window's right side, never over keepClear (its menu and meal grid) nor over the middle,
+// where its dialogs open. Only when even that fails, the screen's lower right corner.
+TRect PlaceBeside(const TRect& main, int width, int height, const TRect& available,
+                  const std::vector<TRect>& taken = {}, const std::vector<TRect>& keepClear = {});
+
+// The middle of the main window, where its message boxes and input dialogs open (larger
+// dialogs are kept clear otherwise: the windows on top step down while one is open).
+inline constexpr int kDialogZoneWidth = 380;
+inline constexpr int kDialogZoneHeight = 160;
+TRect DialogZone(const TRect& main);
+
+// The gap between the main window and a window beside it, in pixels.
+inline constexpr int kWindowGap = 8;
+
+}  // namespace nv

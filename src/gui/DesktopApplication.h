@@ -1,0 +1,27 @@
+#pragma once
+// What the desktop program sets up once at start, before its first window: Swedish for
+// Qt's own dialogs, the program's icon on every window, and the desktop entry it belongs
+// to, so that the launcher and the running window are one entry in the task bar.
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace nv {
+
+// The desktop entry's name without ".desktop", and the window class it declares.
+inline constexpr const char* kDesktopFileName = "se.nutrival.Nutrival";
+
+// Installs the program's Swedish catalogue of Qt's texts (message boxes, input, file, print
+// and font dialogs, the print preview), then Qt's own, which is consulted first: a fuller
+// catalogue of the system wins where it has a text.
+void InstallSwedishTranslations(QCoreApplication& app);
+
+// The icon of the program's windows and the desktop entry of the running program.
+void SetDesktopIdentity();
+
+// The directories searched for the program's catalogue: installed beside the program's data,
+// then the build tree.
+QStringList TranslationDirectories();
+
+}  // namespace nv

@@ -1,0 +1,157 @@
+// Charts that tell the truth and texts that can be read: the bar chart keeps its margins
+// after the pies were shown, marks a bar past 200 % at its end and shows the page beside
+// its arrows; long food names show whole as tooltips; the numbers window keeps the grams of
+// a long name; the report window's resting choices stay legible on its blue.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QToolTip>
+#include <cmath>
+
+#include "GuiFixture.h"
+#include "analysis/ChartApply.h"
+#include "app/Recalculate.h"
+#include "gui/BarChartAdapter.h"
+#include "gui/ChartArea.h"
+#include "gui/SpinButton.h"
+#include "gui/TFormUtskriftsval2.h"
+#include "gui/TFormsiffror.h"
+#include "text/Text.h"
+
+using nv::test::GuiRun;
+
+namespace {
+
+const char* const kLongName =
+    "Pannkaka tunn med sylt och grädde, hemlagad enligt gammalt recept från Skåne";
+
+std::vector<nv::test::FoodRow> FoodsWithALongName() {
+  auto foods = nv::test::GuiFoods();
+  foods.push_back(
+      {"9", nv::FromUtf8(kLongName), "Mat", "Gr\xF6nsaker", "port", "50", "", {{16, 300}}, {}});
+  return foods;
+}
+
+// Relative luminance and contrast as WCAG defines them.
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+class ChartsAndReadability : public QObject {
+  Q_OBJECT
+ private slots:
+  void theBarChartKeepsItsMarginsAfterThePies() {
+    GuiRun run;
+    nv::BarChartAdapter* bars = run.w->chartArea()->bars();
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    // Room beside the plot for the labels on the left and the last value, "200", on the right.
+    const int half200 = bars->fontMetrics().horizontalAdvance("200") / 2;
+    auto roomy = [&] {
+      const QRectF plot = bars->chart()->plotArea();
+      return plot.left() > 60 && plot.right() + half200 + 2 < bars->viewport()->width();
+    };
+    QTRY_VERIFY(roomy());
+    const QRectF before = bars->chart()->plotArea();
+    run.Click("SpeedButton6");  // "Energicirklar"
+    QVERIFY(!bars->isVisible());
+    run.Click("SpeedButton5");  // "Staplar"
+    QTRY_COMPARE(bars->chart()->plotArea(), before);
+    QVERIFY(roomy());
+    QCOMPARE(bars->ExtraAxisX(), nv::HundredPercentX(static_cast<int>(before.left()),
+                                                     static_cast<int>(before.width())));
+  }
+
+  void aBarPastTheAxisIsMarkedAndThePageShown() {
+    GuiRun run({15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38});
+    nv::BarChartAdapter* bars = run.w->chartArea()->bars();
+    run.s().Norm.Requirement[nv::Slot(38)] = 100.0f;  // 2 g of salt holds 2000 mg sodium
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.Click("ButtonDiverse");
+    run.ClickFood("Salt");
+    run.Click("ButtonOK");
+    run.w->resize(837, 600);
+    nv::SpinButton* spin = run.w->chartArea()->spin();
+    QTRY_VERIFY(spin->isVisible());
+    const nv::BarPagingView paging = nv::BarPagingOf(run.s());
+    QVERIFY(paging.PageCount > 1);
+    QCOMPARE(spin->pageLabel()->text(), QString("1/%1").arg(paging.PageCount));
+    // Natrium is the last bar: on the last page, marked at its end as the report marks it.
+    while (nv::NextBarPage(run.s())) {
+    }
+    run.w->RefreshCharts();
+    bars->Flush();
+    QCOMPARE(spin->pageLabel()->text(), QString("%1/%1").arg(paging.PageCount));
+    const QStringList marks = bars->ShownMarks();
+    const QStringList labels = bars->ShownCategories();
+    const int natrium = labels.indexOf(QRegularExpression("^Natrium.*"));
+    QVERIFY(natrium >= 0);
+    QCOMPARE(marks[natrium], QString("->"));
+    QCOMPARE(marks.count("->"), 1);
+  }
+
+  void longNamesShowWholeAndTheGramsStay() {
+    GuiRun run({16}, FoodsWithALongName());
+    const QString name = QString::fromUtf8(kLongName);
+    run.ClickFood(name);
+    run.Click("ButtonOK");
+    QCOMPARE(run.grid()->item(0, 0)->toolTip(), name);
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    QCOMPARE(run.grid()->item(1, 0)->toolTip(), QString());  // short enough to read
+
+    // The food list: a tooltip over a name cut at its edge.
+    QListWidget* list = run.foods();
+    const auto items = list->findItems(name, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    const QPoint at = list->visualItemRect(items.first()).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), name);
+
+    // The numbers window cuts the name and keeps the grams.
+    run.grid()->setCurrentCell(0, 0);
+    run.Click("ButtonVisaSiffror");
+    auto* numbers = run.shell->formSiffror();
+    const QString head = numbers->grid()->horizontalHeaderItem(1)->text();
+    QVERIFY2(head.endsWith("  50 gram"), qPrintable(head));
+    QVERIFY(head.startsWith("Pannkaka"));
+    const QFontMetrics fm(numbers->grid()->horizontalHeader()->font());
+    QVERIFY(fm.horizontalAdvance(head) < numbers->grid()->columnWidth(1));
+  }
+
+  void theReportWindowsRestingChoicesAreLegible() {
+    GuiRun run;
+    nv::TFormUtskriftsval2* w = run.shell->formUtskriftsval2();
+    nv::Shell::Open(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* files = w->findChild<QGroupBox*>("RadioGroup3");
+    QVERIFY(!files->isEnabled());
+    const QColor background = w->palette().color(QPalette::Window);
+    for (QWidget* text :
+         std::initializer_list<QWidget*>{files, files->findChild<QRadioButton*>("RadioGroup3_0"),
+                                         w->findChild<QCheckBox*>("CheckBoxCirkeldiagram")}) {
+      QVERIFY(!text->isEnabled());
+      const QColor ink = text->palette().color(QPalette::Disabled, text->foregroundRole());
+      QVERIFY2(Contrast(ink, background) >= 4.5, qPrintable(text->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(ChartsAndReadability)
+#include "tst_ChartsAndReadability.moc"
