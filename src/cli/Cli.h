@@ -35,5 +35,6 @@ int RunImportFoods(const GlobalOptions& options, const Args& args);
 int RunTop(const GlobalOptions& options, const Args& args);
 int RunReport(const GlobalOptions& options, const Args& args);
 int RunAdvice(const GlobalOptions& options, const Args& args);
+int RunShopping(const GlobalOptions& options, const Args& args);
 
 }  // namespace nv::cli

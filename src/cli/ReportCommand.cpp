@@ -2,74 +2,15 @@
 // composes them, each section headed by its title; or the same report written as a PDF,
 // RTF, Excel or HTML file by the desktop program's own page painter and writers.
 
-#include <QGuiApplication>
-#include <fstream>
-#include <iostream>
-
 #include "cli/Cli.h"
+#include "cli/ReportOutput.h"
 #include "cli/StartedSession.h"
-#include "export/ReportExport.h"
 #include "files/CalculationFiles.h"
 #include "reports/ReportComposer.h"
 #include "reports/ReportDocument.h"
 #include "text/Text.h"
 
 namespace nv::cli {
-
-namespace {
-
-enum class OutputFormat { Text, Pdf, Rtf, Xlsx, Html };
-
-bool ReadFormat(const std::string& v, OutputFormat& out) {
-  const std::pair<const char*, OutputFormat> names[] = {{"text", OutputFormat::Text},
-                                                        {"pdf", OutputFormat::Pdf},
-                                                        {"rtf", OutputFormat::Rtf},
-                                                        {"xlsx", OutputFormat::Xlsx},
-                                                        {"html", OutputFormat::Html}};
-  for (const auto& [name, format] : names) {
-    if (v == name) {
-      out = format;
-      return true;
-    }
-  }
-  return false;
-}
-
-TReportDevice FileDevice(OutputFormat f) {
-  switch (f) {
-    case OutputFormat::Rtf:
-      return TReportDevice::RtfFile;
-    case OutputFormat::Xlsx:
-      return TReportDevice::ExcelFile;
-    case OutputFormat::Html:
-      return TReportDevice::HtmlFile;
-    default:
-      return TReportDevice::PdfFile;
-  }
-}
-
-// Qt's notes about its own environment (no runtime directory and the like) are not the
-// command's output; only its errors are shown.
-void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::cerr << "nutrival-cli: " << message.toStdString() << "\n";
-  }
-}
-
-// Fonts and painting need a GUI application; without a display it runs offscreen.
-int ExportFile(OutputFormat format, const TReportDocument& doc, const std::string& output) {
-  qInstallMessageHandler(QtMessages);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "nutrival-cli";
-  static char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
-  if (error) return Fail("cannot write " + output + ": " + error->toStdString());
-  return 0;
-}
-
-}  // namespace
 
 int RunReport(const GlobalOptions& options, const Args& args) {
   const char* usage =
@@ -148,17 +89,10 @@ int RunReport(const GlobalOptions& options, const Args& args) {
     return ExportFile(format, BuildReportDocument(state, s.Settings, title, today, pies), output);
   }
   // Text: the listing, after the heading when one is given.
-  std::ofstream file_out;
-  if (!output.empty()) {
-    file_out.open(output, std::ios::binary | std::ios::trunc);
-    if (!file_out) return Fail("cannot write " + output);
-  }
-  std::ostream& out = output.empty() ? std::cout : file_out;
-  if (!title.empty()) out << ToUtf8(title) << "\n\n";
-  for (const std::string& line : ReportListing(state)) out << ToUtf8(line) << "\n";
-  out.flush();
-  if (!out) return Fail("cannot write " + output);
-  return 0;
+  std::vector<std::string> lines;
+  if (!title.empty()) lines = {title, ""};
+  for (std::string& line : ReportListing(state)) lines.push_back(std::move(line));
+  return WriteLines(lines, output);
 }
 
 }  // namespace nv::cli

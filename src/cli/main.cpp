@@ -26,6 +26,7 @@ const CommandInfo kCommands[] = {
     {"top", "top N [--per-100g | --per-portion]   the foods richest in nutrient N", RunTop},
     {"report", "report FILE.dkal [--scope meal|day|all] [--day 1-7] [--meal 1-4] [--detail 0-3] [--price] [--no-bars] [--no-energy] [--compressed] [--format text|pdf|rtf|xlsx|html] [-o FILE] [--title TEXT] [--pies]", RunReport},
     {"advice", "advice FILE.dkal [--day 1-7]   the written advice on one day", RunAdvice},
+    {"shopping", "shopping FILE.dkal [--days 1-7] [--format text|pdf|rtf|xlsx|html] [-o FILE] [--title TEXT]   the shopping list of the chosen days", RunShopping},
     {nullptr, nullptr, nullptr},
 };
 
