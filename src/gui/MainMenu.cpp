@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
 #include "files/Recipes.h"
+#include "gui/PlannerTools.h"
 #include "gui/Shell.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormInfotext.h"
@@ -62,9 +63,13 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   connectTo(search, [&s] { SearchFoodsByName(s); });
   arkiv->addSeparator();
   entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::formUtskriftsval2));
+  auto* planner = new PlannerTools(window, s);
+  planner->AddShoppingEntry(*arkiv);
   arkiv->addSeparator();
   entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
   entry(arkiv, "Klistrainmltid1", "Klistra in måltid", [&s] { PasteMeal(s); });
+  arkiv->addSeparator();
+  planner->AddDayEntries(*arkiv);
   arkiv->addSeparator();
   entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [&s] { LoadRecipe(s); });
   entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
