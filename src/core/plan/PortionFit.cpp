@@ -102,6 +102,25 @@ double Sum(const std::vector<Food>& foods, int n, const std::vector<double>& gra
   return total;
 }
 
+// The search for whole grams stops once the proposal is provably within this much of the
+// best one: half a per cent summed over all the nutrients is nothing a user sees, while
+// proving more can take the solver seconds on a full day.
+constexpr double kGoodEnough = 0.5;
+// However hard the day, the proposal comes within this time; the best one found so far
+// then stands.
+constexpr int kTimeLimitMs = 2000;
+
+void StopWhenCloseEnough(glp_tree* tree, void*) {
+  const int reason = glp_ios_reason(tree);
+  if (reason != GLP_IBINGO && reason != GLP_ISELECT) return;
+  glp_prob* p = glp_ios_get_prob(tree);
+  const int best = glp_ios_best_node(tree);
+  if (best == 0 || glp_mip_status(p) != GLP_FEAS) return;
+  if (glp_mip_obj_val(p) - glp_ios_node_bound(tree, best) <= kGoodEnough) {
+    glp_ios_terminate(tree);
+  }
+}
+
 std::string Percent(double p) {
   return Whole(p) + " %";
 }
@@ -208,8 +227,8 @@ TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
   glp_init_iocp(&options);
   options.msg_lev = GLP_MSG_OFF;
   options.presolve = GLP_ON;
-  options.mip_gap = 1e-4;
-  options.tm_lim = 5000;
+  options.cb_func = StopWhenCloseEnough;
+  options.tm_lim = kTimeLimitMs;
   glp_intopt(p.lp, &options);
   const int status = glp_mip_status(p.lp);
   if (status == GLP_OPT || status == GLP_FEAS) {
