@@ -1,6 +1,6 @@
 #include "gui/DayGlanceLine.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "gui/QtText.h"
@@ -16,24 +16,26 @@ const char* const kNames[kGlanceTopics] = {"GlanceEnergi",    "GlanceProtein", "
 
 DayGlanceLine::DayGlanceLine(QWidget* parent) : QWidget(parent) {
   setObjectName("DayGlance");
-  auto* h = new QHBoxLayout(this);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(3);
+  // Two rows of three, so that the line fits under the chart of the window at its start size.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(2);
   day_ = new QLabel(this);
   day_->setObjectName("GlanceDag");
   QFont bold = day_->font();
   bold.setBold(true);
   day_->setFont(bold);
-  h->addWidget(day_);
+  grid->addWidget(day_, 0, 0, 2, 1, Qt::AlignTop);
   for (int t = 0; t < kGlanceTopics; ++t) {
     auto* label = new QLabel(this);
     label->setObjectName(kNames[t]);
     label->setAutoFillBackground(true);
     label->setContentsMargins(4, 1, 4, 1);
     items_[static_cast<std::size_t>(t)] = label;
-    h->addWidget(label);
+    grid->addWidget(label, t / 3, 1 + t % 3);
   }
-  h->addStretch(1);
+  grid->setColumnStretch(4, 1);
 }
 
 void DayGlanceLine::Show(const TDayGlance& g) {

@@ -1,7 +1,7 @@
 #pragma once
-// The line under the chart that shows the current day at a glance: one coloured label per
-// topic, rewritten after every recalculation (only what changed is touched, so an edit
-// stays quick).
+// The small panel under the chart that shows the current day at a glance: one coloured
+// label per topic, rewritten after every recalculation (only what changed is touched, so an
+// edit stays quick).
 
 #include <QWidget>
 #include <array>

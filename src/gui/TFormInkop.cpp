@@ -47,6 +47,8 @@ void TFormInkop::Build() {
   for (const std::string& c : kShoppingColumns) headers << ToQ(c);
   table_->setHorizontalHeaderLabels(headers);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->setWordWrap(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

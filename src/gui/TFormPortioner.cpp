@@ -39,6 +39,8 @@ QTableWidget* Table(const char* name, const std::vector<std::string>& columns, Q
   for (const std::string& c : columns) headers << ToQ(c);
   t->setHorizontalHeaderLabels(headers);
   t->verticalHeader()->hide();
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+  t->setWordWrap(false);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::NoSelection);
   t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

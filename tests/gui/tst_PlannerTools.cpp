@@ -99,6 +99,9 @@ class PlannerTools : public QObject {
     GuiRun run;
     auto* glance = run.w->glance();
     QVERIFY(glance->isVisible());
+    // The line does not widen the window beyond its size at start.
+    QCOMPARE(run.w->width(), 837);
+    QVERIFY(run.w->minimumSizeHint().width() <= 837);
     QCOMPARE(glance->findChild<QLabel*>("GlanceDag")->text(), QString("Dag 1:"));
     QCOMPARE(glance->item(nv::kGlanceEnergy)->text(), QString("Energi 0 av 2199 kcal"));
     // 100 g of carrots (36 kcal, 1 g protein, 7 g carbohydrate) and 100 g of cucumber
