@@ -110,10 +110,77 @@ constexpr double kGoodEnough = 0.5;
 // then stands.
 constexpr int kTimeLimitMs = 2000;
 
-void StopWhenCloseEnough(glp_tree* tree, void*) {
-  const int reason = glp_ios_reason(tree);
-  if (reason != GLP_IBINGO && reason != GLP_ISELECT) return;
+// The programme's columns, and the whole-gram proposal made from the first fractional one:
+// each amount rounded, then the energy brought back into its band a gram at a time. Handed
+// to the solver as its first solution, it usually lies within kGoodEnough of the best, so
+// the search ends at once instead of diving for whole grams itself.
+struct Rounding {
+  const std::vector<Food>* foods = nullptr;
+  std::vector<int> x;
+  std::vector<double> today;
+  int above = 0, below = 0;
+  double energyTarget = 0.0, slack = 0.0, overLimit = 0.0;
+  struct Goal {
+    int nutrient, over, under;
+    double scale;
+  };
+  std::vector<Goal> goals;
+  std::vector<std::pair<int, int>> changes;  // plus, minus
+  bool tried = false;
+
+  // The full solution for rounded amounts; false when the limits do not hold.
+  bool Complete(std::vector<double>& grams, std::vector<double>& cols) const {
+    const std::vector<Food>& f = *foods;
+    double deviation = Sum(f, kFitEnergy, grams) - energyTarget;
+    while (std::fabs(deviation) > slack) {
+      // The richest food that can still move a gram the right way.
+      const double step = deviation > 0 ? -1.0 : 1.0;
+      std::size_t best = f.size();
+      for (std::size_t k = 0; k < f.size(); ++k) {
+        const double next = grams[k] + step;
+        if (next < f[k].Low || next > f[k].High || PerGram(*f[k].Row, kFitEnergy) <= 0.0) continue;
+        if (best == f.size() ||
+            PerGram(*f[k].Row, kFitEnergy) > PerGram(*f[best].Row, kFitEnergy)) {
+          best = k;
+        }
+      }
+      if (best == f.size()) return false;
+      grams[best] += step;
+      deviation += step * PerGram(*f[best].Row, kFitEnergy);
+    }
+    for (std::size_t k = 0; k < f.size(); ++k) {
+      cols[static_cast<std::size_t>(x[k])] = grams[k];
+      const double change = grams[k] - today[k];
+      cols[static_cast<std::size_t>(changes[k].first)] = std::max(0.0, change);
+      cols[static_cast<std::size_t>(changes[k].second)] = std::max(0.0, -change);
+    }
+    cols[static_cast<std::size_t>(above)] = std::max(0.0, deviation);
+    cols[static_cast<std::size_t>(below)] = std::max(0.0, -deviation);
+    for (const Goal& g : goals) {
+      const double p = g.scale * Sum(f, g.nutrient, grams) - 100.0;
+      if (p > overLimit + 1e-9) return false;
+      cols[static_cast<std::size_t>(g.over)] = std::max(0.0, p);
+      cols[static_cast<std::size_t>(g.under)] = std::max(0.0, -p);
+    }
+    return true;
+  }
+};
+
+void SearchCallback(glp_tree* tree, void* info) {
+  auto& rounding = *static_cast<Rounding*>(info);
   glp_prob* p = glp_ios_get_prob(tree);
+  const int reason = glp_ios_reason(tree);
+  if (reason == GLP_IHEUR && !rounding.tried) {
+    rounding.tried = true;
+    std::vector<double> grams(rounding.x.size());
+    for (std::size_t k = 0; k < grams.size(); ++k) {
+      grams[k] = std::round(glp_get_col_prim(p, rounding.x[k]));
+    }
+    std::vector<double> cols(static_cast<std::size_t>(glp_get_num_cols(p)) + 1, 0.0);
+    if (rounding.Complete(grams, cols)) glp_ios_heur_sol(tree, cols.data());
+    return;
+  }
+  if (reason != GLP_IBINGO && reason != GLP_ISELECT) return;
   const int best = glp_ios_best_node(tree);
   if (best == 0 || glp_mip_status(p) != GLP_FEAS) return;
   if (glp_mip_obj_val(p) - glp_ios_node_bound(tree, best) <= kGoodEnough) {
@@ -197,7 +264,11 @@ TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
   // nutrient its per cent p = 100 + over - under with over <= upper - 100; minimise the
   // deviations from 100 %, then the change from today's amounts.
   Problem p;
-  std::vector<int> x(foods.size());
+  Rounding rounding;
+  rounding.foods = &foods;
+  rounding.today = today;
+  std::vector<int>& x = rounding.x;
+  x.resize(foods.size());
   for (std::size_t k = 0; k < foods.size(); ++k) {
     x[k] = p.AddColumn(foods[k].Low, foods[k].High, 0.0, true);
   }
@@ -205,31 +276,49 @@ TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
   // a nutrient's deviation does: as near 100 % as whole grams allow.
   const int energy = p.AddRow(GLP_FX, energyTarget, energyTarget);
   p.SetAmounts(energy, x, foods, kFitEnergy, 1.0);
-  p.Set(energy, p.AddColumn(0.0, slack, 100.0 / energyTarget), -1.0);
-  p.Set(energy, p.AddColumn(0.0, slack, 100.0 / energyTarget), 1.0);
+  rounding.energyTarget = energyTarget;
+  rounding.slack = slack;
+  rounding.above = p.AddColumn(0.0, slack, 100.0 / energyTarget);
+  rounding.below = p.AddColumn(0.0, slack, 100.0 / energyTarget);
+  p.Set(energy, rounding.above, -1.0);
+  p.Set(energy, rounding.below, 1.0);
   const double overLimit = std::max(0.0, r.UpperPct - 100.0);
+  rounding.overLimit = overLimit;
   for (std::size_t i = 1; i < fitted.size(); ++i) {
     const int n = fitted[i];
     const int goal = p.AddRow(GLP_FX, 100.0, 100.0);
-    p.SetAmounts(goal, x, foods, n, 100.0 / target(n));
-    p.Set(goal, p.AddColumn(0.0, overLimit, 1.0), -1.0);
-    p.Set(goal, p.AddColumn(0.0, INFINITY, 1.0), 1.0);
+    const double scale = 100.0 / target(n);
+    p.SetAmounts(goal, x, foods, n, scale);
+    const int over = p.AddColumn(0.0, overLimit, 1.0), under = p.AddColumn(0.0, INFINITY, 1.0);
+    p.Set(goal, over, -1.0);
+    p.Set(goal, under, 1.0);
+    rounding.goals.push_back({n, over, under, scale});
   }
   for (std::size_t k = 0; k < foods.size(); ++k) {
     const int change = p.AddRow(GLP_FX, today[k], today[k]);
     const double cost = kChangeWeight * 100.0 / std::max(1.0, today[k]);
+    const int plus = p.AddColumn(0.0, INFINITY, cost), minus = p.AddColumn(0.0, INFINITY, cost);
     p.Set(change, x[k], 1.0);
-    p.Set(change, p.AddColumn(0.0, INFINITY, cost), -1.0);
-    p.Set(change, p.AddColumn(0.0, INFINITY, cost), 1.0);
+    p.Set(change, plus, -1.0);
+    p.Set(change, minus, 1.0);
+    rounding.changes.emplace_back(plus, minus);
   }
   p.Load();
-  glp_iocp options;
-  glp_init_iocp(&options);
-  options.msg_lev = GLP_MSG_OFF;
-  options.presolve = GLP_ON;
-  options.cb_func = StopWhenCloseEnough;
-  options.tm_lim = kTimeLimitMs;
-  glp_intopt(p.lp, &options);
+  // The fractional programme first; the search for whole grams starts from its basis, on
+  // the columns as built, so that the rounding can name them.
+  glp_smcp simplex;
+  glp_init_smcp(&simplex);
+  simplex.msg_lev = GLP_MSG_OFF;
+  simplex.presolve = GLP_ON;
+  if (glp_simplex(p.lp, &simplex) == 0 && glp_get_status(p.lp) == GLP_OPT) {
+    glp_iocp options;
+    glp_init_iocp(&options);
+    options.msg_lev = GLP_MSG_OFF;
+    options.cb_func = SearchCallback;
+    options.cb_info = &rounding;
+    options.tm_lim = kTimeLimitMs;
+    glp_intopt(p.lp, &options);
+  }
   const int status = glp_mip_status(p.lp);
   if (status == GLP_OPT || status == GLP_FEAS) {
     std::vector<double> proposed(foods.size());
@@ -261,10 +350,6 @@ TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
     e.Set(limit, give[i], -1.0);
   }
   e.Load();
-  glp_smcp simplex;
-  glp_init_smcp(&simplex);
-  simplex.msg_lev = GLP_MSG_OFF;
-  simplex.presolve = GLP_ON;
   glp_simplex(e.lp, &simplex);
   std::size_t worst = 0;
   double most_over = 1e-6;
