@@ -109,7 +109,7 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
     s.Activities.Sex = c.man ? 1 : 0;
     s.Norm.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
     Eat({{nutrient::Sodium, c.sodium}});
-    const TGlanceItem& salt = DayGlanceOf(s).Items[kGlanceSalt];
+    const TGlanceItem salt = DayGlanceOf(s).Items[kGlanceSalt];
     EXPECT_EQ(salt.Colour, c.colour);
     EXPECT_EQ(salt.Text, c.text);
   }
