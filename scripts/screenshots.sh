@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of NUTRIVAL's windows on a sample week, without a display: the main window
 # (a meal's bars, some past 200 % and marked, a food found by typing in the search field,
-# a day's bars, the period's bars, the energy pies), the salt window, the
-# numbers window, the main window made larger, and the norms, activity, activity catalogue,
-# nutrient selection, settings, advice editor, top list and food table windows, as PNG files.
+# a day's bars, the period's bars, the energy pies), the salt window, the numbers window,
+# the main window made larger, the shopping list and the portion proposal, and the norms,
+# activity, activity catalogue, nutrient selection, settings, advice editor, top list and
+# food table windows, as PNG files.
 #
 #   scripts/screenshots.sh [--offscreen] [OUTDIR]     (OUTDIR defaults to screenshots/)
 #

@@ -24,6 +24,7 @@ const CommandInfo kCommands[] = {
     {"top", "livsmedlen rikast på ett näringsämne", DeclareTop},
     {"report", "rapporten över en beräkning, som text eller fil", DeclareReport},
     {"advice", "de skrivna råden för en dag i en beräkning", DeclareAdvice},
+    {"shopping", "inköpslistan för valda dagar i en beräkning", DeclareShopping},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
 #include "files/Recipes.h"
+#include "gui/PlannerTools.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
 #include "gui/TFormAktiv.h"
@@ -85,9 +86,13 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   });
   arkiv->addSeparator();
   entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::formUtskriftsval2));
+  auto* planner = new PlannerTools(window, s);
+  planner->AddShoppingEntry(*arkiv);
   arkiv->addSeparator();
   entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
   entry(arkiv, "Klistrainmltid1", "Klistra in måltid", [&s] { PasteMeal(s); });
+  arkiv->addSeparator();
+  planner->AddDayEntries(*arkiv);
   arkiv->addSeparator();
   entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [&s] { LoadRecipe(s); });
   entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",

@@ -21,10 +21,12 @@
 #include "analysis/AnalysisCommands.h"
 #include "analysis/ChartApply.h"
 #include "analysis/ChartViews.h"
+#include "analysis/DayGlance.h"
 #include "app/Session.h"
 #include "files/CalculationFiles.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/ChartArea.h"
+#include "gui/DayGlanceLine.h"
 #include "gui/FoodListBox.h"
 #include "gui/FoodPicture.h"
 #include "gui/FoodSearchField.h"
@@ -323,9 +325,14 @@ QWidget* TForm1::BuildBottom() {
   auto* h = new QHBoxLayout(w);
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(8);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(2);
   chartArea_ = new ChartArea(w);
   chartArea_->setMinimumSize(300, 150);
-  h->addWidget(chartArea_, 1);
+  left->addWidget(chartArea_, 1);
+  glance_ = new DayGlanceLine(w);
+  left->addWidget(glance_);
+  h->addLayout(left, 1);
   auto* right = new QVBoxLayout;
   right->setSpacing(2);
   picture_ = new FoodPicture(w);
@@ -409,6 +416,7 @@ void TForm1::RefreshCharts() {
   chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);
   chartArea_->spin()->SetPageText(ToQ(paging.PageText));
   priceBox_->setText(ToQ(PriceText(s_)));
+  glance_->Show(DayGlanceOf(s_));
 }
 
 void TForm1::RefreshDaySelector() {

@@ -19,6 +19,7 @@ namespace nv {
 class Session;
 class Shell;
 class ChartArea;
+class DayGlanceLine;
 class FoodListBox;
 class FoodPicture;
 class FoodSearchField;
@@ -40,6 +41,7 @@ class TForm1 : public QMainWindow {
   QLabel* unitHint() const { return unitHint_; }
   QTimer* unitHintTimer() const { return unitHintTimer_; }
   ChartArea* chartArea() const { return chartArea_; }
+  DayGlanceLine* glance() const { return glance_; }
   QToolButton* mealButton(int meal) const { return mealButtons_[meal]; }
 
   // The refresh steps of the main window.
@@ -91,6 +93,7 @@ class TForm1 : public QMainWindow {
   QLabel* unitHint_ = nullptr;
   QTimer* unitHintTimer_ = nullptr;
   ChartArea* chartArea_ = nullptr;
+  DayGlanceLine* glance_ = nullptr;
   FoodPicture* picture_ = nullptr;
 };
 

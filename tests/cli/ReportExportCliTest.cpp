@@ -3,31 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "CliRun.h"
 #include "Fixture.h"
 #include "text/LineFile.h"
 
 namespace nv::test {
 namespace {
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string Tool(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 // Breakfast on day 1 and a snack on day 3, saved as a calculation.
 class ReportExportCli : public ::testing::Test {
@@ -62,8 +43,8 @@ class ReportExportCli : public ::testing::Test {
   }
 
   CliResult Run(const std::vector<std::string>& args) {
-    std::string line = "--workdir " + Quote(f.dir.path().string()) + " --date 2026-12-12";
-    for (const auto& a : args) line += " " + Quote(a);
+    std::string line = "--workdir " + ShellQuote(f.dir.path().string()) + " --date 2026-12-12";
+    for (const auto& a : args) line += " " + ShellQuote(a);
     return RunCli(line);
   }
 };
@@ -82,7 +63,7 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   EXPECT_TRUE(r.err.empty()) << r.err;
-  const std::string text = Tool("pdftotext -layout " + Quote(pdf.string()) + " -");
+  const std::string text = ToolOutput("pdftotext -layout " + ShellQuote(pdf.string()) + " -");
   for (const char* expected :
        {"Dag 1 Frukost", "Havregrynsgr\xC3\xB6t", "Dag 3 Mellanm\xC3\xA5l",
         "Sammanst\xC3\xA4llning", "Min vecka", "2026-12-12", "Energif\xC3\xB6rdelning, IDEAL"}) {
@@ -90,17 +71,18 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   }
   EXPECT_EQ(text.find("?"), std::string::npos);  // no bar markers
   // Every section on a page of its own: breakfast, day 1, snack, day 3, the period.
-  const std::string info = Tool("pdfinfo " + Quote(pdf.string()));
+  const std::string info = ToolOutput("pdfinfo " + ShellQuote(pdf.string()));
   EXPECT_NE(info.find("Pages:           5\n"), std::string::npos) << info;
 
   const auto xlsx = f.dir / "vecka.xlsx";
   r = withOutput("xlsx", xlsx);
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string strings = Tool("unzip -p " + Quote(xlsx.string()) + " xl/sharedStrings.xml");
+  const std::string strings =
+      ToolOutput("unzip -p " + ShellQuote(xlsx.string()) + " xl/sharedStrings.xml");
   EXPECT_NE(strings.find("Havregrynsgr\xC3\xB6t"), std::string::npos);
-  EXPECT_NE(
-      Tool("unzip -p " + Quote(xlsx.string()) + " xl/worksheets/sheet1.xml").find("<dataBar>"),
-      std::string::npos);
+  EXPECT_NE(ToolOutput("unzip -p " + ShellQuote(xlsx.string()) + " xl/worksheets/sheet1.xml")
+                .find("<dataBar>"),
+            std::string::npos);
 
   const auto html = f.dir / "vecka.html";
   r = withOutput("html", html);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class Session {
   TDietPlan Plan{};
   TEditPosition Pos{};
   TMeal MealClipboard = EmptyMeal();
+  std::optional<std::array<TMeal, kMeals>> DayClipboard;  // "Kopiera dag", once used
   bool UnitHintPending = true;
   bool PriceWriteThrough = true;
   std::vector<std::string> UnitChoices;  // ListBoxVikter's items while it is shown

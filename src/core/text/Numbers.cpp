@@ -197,6 +197,12 @@ std::string Money(double x, char decimalSeparator) {
   return FixedSep(v, 2, decimalSeparator);
 }
 
+std::string UpToOneDecimal(double x, char decimalSeparator) {
+  const double rounded = RoundHalfAwayFromZero(x, 1);
+  const bool whole = std::fabs(rounded - std::round(rounded)) < 1e-9;
+  return FixedSep(rounded, whole ? 0 : 1, decimalSeparator);
+}
+
 std::string Whole(double x) { return Fixed(x, 0, 0); }
 
 double RoundHalfAwayFromZero(double x, int decimals) {

@@ -34,6 +34,10 @@ std::string FixedSep(double x, int d, char decimalSeparator);
 // more than 7 digits before the separator gives exponent notation.
 std::string Money(double x, char decimalSeparator);
 
+// x with one decimal and the given separator, none when it rounds to a whole number ("3,5",
+// "6"): amounts counted in units.
+std::string UpToOneDecimal(double x, char decimalSeparator);
+
 // x as a whole number, halves away from zero, no separators.
 std::string Whole(double x);
 

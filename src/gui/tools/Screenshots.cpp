@@ -22,6 +22,7 @@
 #include "gui/TForm1.h"
 #include "gui/TFormSalt.h"
 #include "gui/TFormsiffror.h"
+#include "gui/tools/PlannerPictures.h"
 #include "gui/tools/SampleWeek.h"
 #include "gui/tools/WindowPictures.h"
 
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
   ok = Save(shell.formSalt(), out, "salt.png") && ok;
   Click(w, "ButtonVisaSiffror");
   ok = Save(shell.formSiffror(), out, "numbers.png") && ok;
+
+  // The shopping list of the week and the portion proposal for Wednesday.
+  ok = nv::SavePlannerPictures(
+           shell, [&out](QWidget* window, const char* name) { return Save(window, out, name); }) &&
+       ok;
 
   // The other windows, on the same week.
   ok = nv::SaveWindowPictures(shell, dialogs,

@@ -1,0 +1,99 @@
+#include "cli/ReportOutput.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <fstream>
+#include <iostream>
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "export/ReportExport.h"
+#include "text/Text.h"
+
+namespace nv::cli {
+
+namespace {
+
+TReportDevice FileDevice(OutputFormat f) {
+  switch (f) {
+    case OutputFormat::Rtf:
+      return TReportDevice::RtfFile;
+    case OutputFormat::Xlsx:
+      return TReportDevice::ExcelFile;
+    case OutputFormat::Html:
+      return TReportDevice::HtmlFile;
+    default:
+      return TReportDevice::PdfFile;
+  }
+}
+
+// Qt's notes about its own environment (no runtime directory and the like) are not the
+// command's output; only its errors are shown.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "nutrival-cli: " << message.toStdString() << "\n";
+  }
+}
+
+}  // namespace
+
+bool ReadFormat(const std::string& v, OutputFormat& out) {
+  const std::pair<const char*, OutputFormat> names[] = {{"text", OutputFormat::Text},
+                                                        {"pdf", OutputFormat::Pdf},
+                                                        {"rtf", OutputFormat::Rtf},
+                                                        {"xlsx", OutputFormat::Xlsx},
+                                                        {"html", OutputFormat::Html}};
+  for (const auto& [name, format] : names) {
+    if (v == name) {
+      out = format;
+      return true;
+    }
+  }
+  return false;
+}
+
+void AddOutputOptions(CLI::App& command, OutputArgs& args, const char* titleHelp) {
+  command.add_option("--format", args.formatName, "filens format (standard: text)")
+      ->option_text("text|pdf|rtf|xlsx|html")
+      ->check(OneOf({"text", "pdf", "rtf", "xlsx", "html"}));
+  command.add_option("-o,--output", args.output, "skriv till FIL; krävs utom för text")
+      ->option_text("FIL");
+  command.add_option("--title", args.title, titleHelp)->option_text("TEXT");
+}
+
+OutputFormat CheckedFormat(const OutputArgs& args) {
+  OutputFormat format = OutputFormat::Text;
+  ReadFormat(args.formatName, format);
+  if (format != OutputFormat::Text && args.output.empty()) {
+    throw UsageError("--format " + args.formatName + " behöver -o FIL");
+  }
+  return format;
+}
+
+// Fonts and painting need a GUI application; without a display it runs offscreen.
+int ExportFile(OutputFormat format, const TReportDocument& doc, const std::string& output) {
+  qInstallMessageHandler(QtMessages);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "nutrival-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
+  if (error) return Fail("cannot write " + output + ": " + error->toStdString());
+  return 0;
+}
+
+int WriteLines(const std::vector<std::string>& lines, const std::string& output) {
+  std::ofstream file_out;
+  if (!output.empty()) {
+    file_out.open(output, std::ios::binary | std::ios::trunc);
+    if (!file_out) return Fail("cannot write " + output);
+  }
+  std::ostream& out = output.empty() ? std::cout : file_out;
+  for (const std::string& line : lines) out << ToUtf8(line) << "\n";
+  out.flush();
+  if (!out) return Fail("cannot write " + output);
+  return 0;
+}
+
+}  // namespace nv::cli

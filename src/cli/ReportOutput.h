@@ -1,0 +1,38 @@
+#pragma once
+// Where a report-like command's result goes: text lines to standard output or a file, or a
+// composed document written as PDF, RTF, Excel or HTML by the desktop program's writers.
+
+#include <string>
+#include <vector>
+
+#include "reports/ReportDocument.h"
+
+namespace CLI {
+class App;
+}
+
+namespace nv::cli {
+
+enum class OutputFormat { Text, Pdf, Rtf, Xlsx, Html };
+
+// "text", "pdf", "rtf", "xlsx", "html"; false for any other name.
+bool ReadFormat(const std::string& name, OutputFormat& out);
+
+// The options a report-like command shares: --format, -o/--output and --title.
+struct OutputArgs {
+  std::string formatName = "text";
+  std::string output;
+  std::string title;  // UTF-8, as given
+};
+void AddOutputOptions(CLI::App& command, OutputArgs& args, const char* titleHelp);
+// The chosen format; a file format without -o is a mistake in the call (UsageError).
+OutputFormat CheckedFormat(const OutputArgs& args);
+
+// Writes the document to output in a file format; the exit code.
+int ExportFile(OutputFormat format, const TReportDocument& doc, const std::string& output);
+
+// Writes Windows-1252 lines as UTF-8 to output, or to standard output when it is empty;
+// the exit code.
+int WriteLines(const std::vector<std::string>& lines, const std::string& output);
+
+}  // namespace nv::cli

@@ -1,0 +1,119 @@
+#include "analysis/DayGlance.h"
+
+#include "analysis/SaltView.h"
+#include "app/Session.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+// Grams of salt in one milligram of sodium.
+constexpr double kSaltPerSodium = 0.0025;
+
+bool IsMan(const Session& s) {
+  if (s.Norm.NormKind == kActivityNorm) return s.Activities.Sex == 1;
+  return s.Norm.NormName.rfind("Man", 0) == 0;
+}
+
+const SaltScale& ScaleOf(const Session& s) {
+  return SaltScales()[IsMan(s) ? 1 : 0];
+}
+
+TGlanceColour SaltColour(const SaltScale& scale, double grams) {
+  for (const SaltBand& band : scale.Bands) {
+    if (grams < band.ToGrams) {
+      if (band.Colour == colour::Lime) return TGlanceColour::Green;
+      if (band.Colour == colour::Yellow) return TGlanceColour::Yellow;
+      return TGlanceColour::Red;
+    }
+  }
+  return TGlanceColour::Red;
+}
+
+double PercentOf(double value, double target) {
+  return target > 0.0 ? 100.0 * value / target : 0.0;
+}
+
+}  // namespace
+
+TGlanceColour GlanceColourOf(double percent) {
+  if (percent < kGlanceLow) return TGlanceColour::Yellow;
+  if (percent < kGlanceHigh) return TGlanceColour::Green;
+  return TGlanceColour::Red;
+}
+
+double SaltTarget(const Session& s) {
+  // The lime band's upper end: the most salt the scale calls good.
+  for (const SaltBand& band : ScaleOf(s).Bands) {
+    if (band.Colour == colour::Lime) return band.ToGrams;
+  }
+  return 6.0;
+}
+
+TDayGlance DayGlanceOf(const Session& s) {
+  const TNutrientTotals& t = s.Totals();
+  const int day = s.Pos.CurrentDay;
+  const NutrientValues& sum = t.DaySum[day];
+  const auto amount = [&](int n) { return static_cast<double>(sum[Slot(n)]); };
+  const auto need = [&](int n) { return static_cast<double>(s.Norm.Requirement[Slot(n)]); };
+  const char sep = s.DecimalSeparator;
+  TDayGlance g;
+  g.Day = "Dag " + std::to_string(day + 1);
+
+  TGlanceItem& energy = g.Items[kGlanceEnergy];
+  energy.Percent = PercentOf(amount(nutrient::EnergyKcal), need(nutrient::EnergyKcal));
+  energy.Text = "Energi " + Whole(amount(nutrient::EnergyKcal)) + " av " +
+                Whole(need(nutrient::EnergyKcal)) + " kcal";
+  energy.Colour = GlanceColourOf(energy.Percent);
+
+  const TEnergyShares& shares = t.DayEnergy[day];
+  const struct {
+    TGlanceTopic topic;
+    std::string label;
+    int nutrient;
+    float share, ideal;
+  } macros[] = {
+      {kGlanceProtein, "Protein", nutrient::Protein, shares.Protein, s.Settings.IdealProteinPct},
+      {kGlanceFat, "Fett", nutrient::Fat, shares.Fat, s.Settings.IdealFatPct},
+      {kGlanceCarbohydrate, "Kolhydrat", nutrient::Carbohydrate, shares.Carbohydrate,
+       s.Settings.IdealCarbohydratePct},
+  };
+  for (const auto& m : macros) {
+    TGlanceItem& item = g.Items[m.topic];
+    item.Percent = PercentOf(m.share, m.ideal);
+    item.Text = m.label + " " + Whole(amount(m.nutrient)) + " g = " + Whole(m.share) + " E% av " +
+                UpToOneDecimal(m.ideal, sep);
+    item.Colour = GlanceColourOf(item.Percent);
+  }
+
+  TGlanceItem& fibre = g.Items[kGlanceFibre];
+  fibre.Percent = PercentOf(amount(nutrient::Fibre), need(nutrient::Fibre));
+  fibre.Text = "Fiber " + FixedSep(amount(nutrient::Fibre), 1, sep) + " av " +
+               FixedSep(need(nutrient::Fibre), 0, sep) + " g";
+  fibre.Colour = GlanceColourOf(fibre.Percent);
+
+  TGlanceItem& salt = g.Items[kGlanceSalt];
+  const double grams = kSaltPerSodium * amount(nutrient::Sodium);
+  const double target = SaltTarget(s);
+  salt.Percent = PercentOf(grams, target);
+  salt.Text = "Salt " + FixedSep(grams, 1, sep) + " av " + FixedSep(target, 0, sep) + " g";
+  salt.Colour = SaltColour(ScaleOf(s), grams);
+  return g;
+}
+
+Rgb GlanceBackground(TGlanceColour c) {
+  switch (c) {
+    case TGlanceColour::Green:
+      return {200, 240, 200};
+    case TGlanceColour::Yellow:
+      return {255, 240, 160};
+    case TGlanceColour::Red:
+      break;
+  }
+  return {250, 190, 190};
+}
+
+}  // namespace nv

@@ -1,0 +1,53 @@
+#pragma once
+// The current day at a glance: energy against the requirement, protein, fat and
+// carbohydrate in grams with their share of the energy against the ideal distribution,
+// fibre and salt against their targets, each coloured by how far it lies from its target.
+// A compact line under the chart shows it after every recalculation.
+
+#include <array>
+#include <string>
+
+#include "analysis/Colour.h"
+
+namespace nv {
+class Session;
+
+// Green from 85 % to below 115 % of the target, yellow below, red from 115 %; salt by its
+// own scale (the salt window's, for the person's sex).
+enum class TGlanceColour { Green, Yellow, Red };
+
+struct TGlanceItem {
+  std::string Text;      // "Protein 72 g = 16 E% av 15"
+  double Percent = 0.0;  // of the target; 0 when there is no target
+  TGlanceColour Colour = TGlanceColour::Yellow;
+};
+
+enum TGlanceTopic {
+  kGlanceEnergy,
+  kGlanceProtein,
+  kGlanceFat,
+  kGlanceCarbohydrate,
+  kGlanceFibre,
+  kGlanceSalt,
+  kGlanceTopics
+};
+
+struct TDayGlance {
+  std::string Day;  // "Dag 3"
+  std::array<TGlanceItem, kGlanceTopics> Items;
+};
+
+// The band limits of the advice.
+inline constexpr double kGlanceLow = 85.0;
+inline constexpr double kGlanceHigh = 115.0;
+TGlanceColour GlanceColourOf(double percent);
+
+// The salt the person should stay under: 6 g for women, 7 g for men.
+double SaltTarget(const Session& session);
+
+TDayGlance DayGlanceOf(const Session& session);
+
+// The background a glance item is painted on.
+Rgb GlanceBackground(TGlanceColour colour);
+
+}  // namespace nv

@@ -1,0 +1,57 @@
+#include "plan/DayCommands.h"
+
+#include "app/Recalculate.h"
+#include "app/Session.h"
+#include "text/Literal.h"
+
+namespace nv {
+using namespace literals;
+
+const std::string kReplaceDayQuestion = "Dagen innehåller livsmedel. Vill du ersätta dem?"_w;
+const std::string kClearDayQuestion = "Vill du ta bort alla livsmedel denna dag?"_w;
+
+bool DayHoldsFood(const TDietPlan& plan, int day) {
+  for (int m = 0; m < kMeals; ++m) {
+    for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+      if (!IsEmptyRow(plan.Row(day, m, r))) return true;
+    }
+  }
+  return false;
+}
+
+bool CopyDay(Session& s) {
+  s.DayClipboard = s.Plan.Days[s.Pos.CurrentDay];
+  s.Ui.Message("Dagen är nu lagrad och kan klistras in i en annan dag."_wv);
+  return false;
+}
+
+bool PasteDay(Session& s) {
+  if (!s.DayClipboard) {
+    s.Ui.Message("Ingen dag är kopierad ännu."_wv);
+    return false;
+  }
+  if (DayHoldsFood(s.Plan, s.Pos.CurrentDay) &&
+      s.Ui.Ask(kReplaceDayQuestion, Buttons::YesNo) != Answer::Yes) {
+    return false;
+  }
+  s.Plan.Days[s.Pos.CurrentDay] = *s.DayClipboard;
+  s.Pos.Modified = true;
+  Recalculate(s);
+  return true;
+}
+
+bool ClearDay(Session& s) {
+  const int day = s.Pos.CurrentDay;
+  if (!DayHoldsFood(s.Plan, day)) return false;
+  if (s.Ui.Ask(kClearDayQuestion, Buttons::YesNo) != Answer::Yes) return false;
+  TDay emptied = s.Plan.Days[day];
+  for (TMeal& meal : emptied) {
+    for (TMealRow& row : meal) ClearRow(row);
+  }
+  s.Plan.Days[day] = std::move(emptied);
+  s.Pos.Modified = true;
+  Recalculate(s);
+  return true;
+}
+
+}  // namespace nv

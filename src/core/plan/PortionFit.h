@@ -1,0 +1,85 @@
+#pragma once
+// "Anpassa portioner": new gram amounts for the foods of the current meal or day, so that
+// the energy meets the requirement and the chosen nutrients come as close to it as they can
+// without passing an upper limit, each amount within limits around today's. Solved as a
+// mixed-integer linear programme (whole grams) with GLPK; the proposal is only data until
+// ApplyPortions puts it into the plan in one step.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/NutrientCatalogue.h"
+#include "person/Records.h"
+#include "plan/DietPlan.h"
+
+namespace nv {
+class Session;
+
+enum class TFitScope { Meal, Day };
+
+struct TFitRequest {
+  TFitScope Scope = TFitScope::Day;
+  int Day = 0;
+  int Meal = 0;                // the meal, for TFitScope::Meal
+  double LowPct = 50.0;        // each amount at least this per cent of today's
+  double HighPct = 200.0;      // and at most this
+  double UpperPct = 115.0;     // no chosen nutrient above this per cent of its target
+  std::vector<int> Nutrients;  // the chosen nutrients (numbers; energy is always fitted)
+};
+
+// The nutrients fitted when the user chooses none: the energy nutrients and the rest of the
+// day at a glance.
+std::vector<int> DefaultFitNutrients();
+
+struct TFitRow {
+  int Meal = 0, Row = 0;
+  std::string Code, Name, Unit;
+  float UnitGrams = 0.0f;
+  float Grams = 0.0f;     // today
+  float Proposed = 0.0f;  // whole grams
+};
+
+struct TFitNutrient {
+  int Number = 0;
+  double Target = 0.0;    // in the nutrient's unit, for the meal or the day
+  double Today = 0.0;     // per cent of the target
+  double Proposed = 0.0;  // per cent of the target
+};
+
+struct TFitResult {
+  bool Ok = false;
+  int Day = 0;
+  std::vector<TFitRow> Rows;
+  std::vector<TFitNutrient> Nutrients;  // energy first, then the chosen ones with a target
+  std::string Message;                  // why there is no proposal, naming the nutrient
+  int Unreachable = 0;                  // that nutrient's number
+};
+
+// The energy the fit aims at (kJ).
+inline constexpr int kFitEnergy = nutrient::EnergyKj;
+
+TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
+                       const TCalcSettings& settings, const NutrientCatalogue& catalogue,
+                       const TFitRequest& request);
+
+// The request for the session's current day, or its current meal.
+TFitRequest FitRequestOf(const Session& session, TFitScope scope);
+TFitResult FitPortions(const Session& session, const TFitRequest& request);
+
+// What the proposal window shows side by side, as text: for each food its unit, today's
+// count and grams and the proposed ones; for each fitted nutrient its target and the per
+// cent of it today and with the proposal.
+extern const std::vector<std::string> kFitFoodColumns;
+extern const std::vector<std::string> kFitNutrientColumns;
+std::vector<std::vector<std::string>> FitFoodCells(const TFitResult& result, char decimalSeparator);
+std::vector<std::vector<std::string>> FitNutrientCells(const TFitResult& result,
+                                                       const NutrientCatalogue& catalogue,
+                                                       char decimalSeparator);
+
+// "Använd": every proposed amount into the plan at once; the calculation is marked
+// unsaved and recalculated. False (and nothing changed) for a result without a proposal or
+// one whose rows no longer hold the same foods.
+bool ApplyPortions(Session& session, const TFitResult& result);
+
+}  // namespace nv

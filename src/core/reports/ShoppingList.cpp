@@ -1,0 +1,272 @@
+#include "reports/ShoppingList.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "app/Session.h"
+#include "text/Collation.h"
+#include "text/Literal.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace nv {
+using namespace literals;
+
+const std::string kShoppingListTitle = "Inköpslista"_w;
+const std::array<std::string, 5> kShoppingColumns = {"Livsmedel", "Gram", "Hushållsmått"_w, "kr/kg",
+                                                     "Pris"};
+
+namespace {
+
+const std::string kOtherGroup = "Övrigt"_w;
+
+// A portion or a gram is not something one buys by; every other named unit is.
+bool IsHouseholdUnit(std::string_view unit, float grams) {
+  if (unit.empty() || static_cast<double>(grams) <= 0.01) return false;
+  const std::string u = UpperAscii(unit);
+  return u != "PORT" && u != "PORTION" && u != "G" && u != "GRAM";
+}
+
+struct Unit {
+  std::string Name;
+  float Grams = 0.0f;
+};
+
+// The unit the plan counts the food in when it is a household unit, else the food's first
+// alternative household unit.
+std::optional<Unit> HouseholdUnitOf(const TMealRow& row) {
+  if (IsHouseholdUnit(row.Unit, row.UnitGrams)) return Unit{row.Unit, row.UnitGrams};
+  for (const TAltUnit& alt : row.AltUnit) {
+    if (IsHouseholdUnit(alt.Name, alt.Grams)) return Unit{alt.Name, alt.Grams};
+  }
+  return std::nullopt;
+}
+
+std::string PriceText(double price, char separator) {
+  return price > 0.01 ? Money(price, separator) : "-";
+}
+
+struct Accumulated {
+  TShoppingItem Item;
+  std::optional<Unit> Household;
+  std::size_t Order = 0;
+};
+
+}  // namespace
+
+TDayChoice DaysWithFood(const TDietPlan& plan) {
+  TDayChoice days{};
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals && !days[d]; ++m) {
+      for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+        if (!IsEmptyRow(plan.Row(d, m, r))) {
+          days[d] = true;
+          break;
+        }
+      }
+    }
+  }
+  return days;
+}
+
+TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
+                                  const std::vector<TFoodListEntry>& foods, char separator) {
+  std::unordered_map<std::string, const TFoodListEntry*> byCode;
+  byCode.reserve(foods.size());
+  for (const TFoodListEntry& f : foods) byCode.emplace(f.kod, &f);
+
+  std::unordered_map<std::string, Accumulated> byFood;
+  for (int d = 0; d < kDays; ++d) {
+    if (!days[d]) continue;
+    for (int m = 0; m < kMeals; ++m) {
+      for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
+        const TMealRow& row = plan.Row(d, m, r);
+        if (IsEmptyRow(row)) continue;
+        auto [it, added] = byFood.try_emplace(row.Code);
+        Accumulated& a = it->second;
+        if (added) {
+          a.Order = byFood.size();
+          a.Item.Code = row.Code;
+          a.Item.Name = row.Name;
+          const auto food = byCode.find(row.Code);
+          a.Item.Group = food != byCode.end() && !food->second->grupp1.empty()
+                             ? food->second->grupp1
+                             : kOtherGroup;
+        }
+        if (!a.Household) a.Household = HouseholdUnitOf(row);
+        const double grams = row.Grams;
+        a.Item.Grams += grams;
+        a.Item.Price += grams / 1000.0 * static_cast<double>(row.PricePerKg);
+      }
+    }
+  }
+
+  TShoppingList list;
+  list.Days = days;
+  for (auto& [code, a] : byFood) {
+    TShoppingItem& item = a.Item;
+    if (a.Household) {
+      item.Household =
+          UpToOneDecimal(item.Grams / static_cast<double>(a.Household->Grams), separator) + " " +
+          a.Household->Name;
+    }
+    if (item.Grams > 0.0) item.PricePerKg = item.Price / (item.Grams / 1000.0);
+    list.TotalPrice += item.Price;
+    list.Items.push_back(std::move(item));
+  }
+  std::sort(list.Items.begin(), list.Items.end(),
+            [](const TShoppingItem& a, const TShoppingItem& b) {
+              if (const int g = SwedishCompare(a.Group, b.Group); g != 0) return g < 0;
+              if (const int n = SwedishCompare(a.Name, b.Name); n != 0) return n < 0;
+              return a.Code < b.Code;
+            });
+  return list;
+}
+
+TShoppingList ShoppingListOf(const Session& s, const TDayChoice& days) {
+  return ComposeShoppingList(s.Plan, days, s.FoodList, s.DecimalSeparator);
+}
+
+std::string DayChoiceText(const TDayChoice& days) {
+  std::string out;
+  for (int d = 0; d < kDays;) {
+    if (!days[d]) {
+      ++d;
+      continue;
+    }
+    int last = d;
+    while (last + 1 < kDays && days[last + 1]) ++last;
+    if (!out.empty()) out += ", ";
+    out += "Dag " + std::to_string(d + 1);
+    if (last > d) out += "-" + std::to_string(last + 1);
+    d = last + 1;
+  }
+  return out.empty() ? std::string("Inga dagar") : out;
+}
+
+bool ParseDayChoice(std::string_view text, TDayChoice& days) {
+  TDayChoice out{};
+  if (text.empty()) return false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view part = text.substr(start, comma - start);
+    const std::size_t dash = part.find('-');
+    std::int32_t from = 0, to = 0;
+    if (!ParseInt(part.substr(0, dash), from)) return false;
+    to = from;
+    if (dash != std::string_view::npos && !ParseInt(part.substr(dash + 1), to)) return false;
+    if (from < 1 || to > kDays || from > to) return false;
+    for (int d = from; d <= to; ++d) out[static_cast<std::size_t>(d - 1)] = true;
+    start = comma + 1;
+  }
+  days = out;
+  return true;
+}
+
+std::vector<TShoppingRow> ShoppingRows(const TShoppingList& list, char separator) {
+  std::vector<TShoppingRow> rows;
+  const std::string* group = nullptr;
+  for (const TShoppingItem& item : list.Items) {
+    if (!group || *group != item.Group) {
+      group = &item.Group;
+      rows.push_back({TShoppingRow::Kind::Group, {item.Group, "", "", "", ""}});
+    }
+    rows.push_back({TShoppingRow::Kind::Food,
+                    {item.Name, Whole(item.Grams), item.Household,
+                     PriceText(item.PricePerKg, separator), PriceText(item.Price, separator)}});
+  }
+  rows.push_back(
+      {TShoppingRow::Kind::Total, {"Summa", "", "", "", Money(list.TotalPrice, separator)}});
+  return rows;
+}
+
+namespace {
+
+constexpr std::size_t kNameWidth = 44;
+
+std::string Line(const std::array<std::string, 5>& c, std::size_t indent) {
+  std::string name = std::string(indent, ' ') + c[0];
+  if (name.size() > kNameWidth) name = Cut(name, kNameWidth);
+  return PadRight(name, kNameWidth) + PadLeft(c[1], 7) + "   " + PadRight(c[2], 14) +
+         PadLeft(c[3], 9) + PadLeft(c[4], 13);
+}
+
+}  // namespace
+
+std::vector<std::string> ShoppingListLines(const TShoppingList& list, char separator) {
+  std::vector<std::string> out;
+  out.push_back(DayChoiceText(list.Days));
+  out.emplace_back();
+  out.push_back(Line(kShoppingColumns, 0));
+  for (const TShoppingRow& row : ShoppingRows(list, separator)) {
+    switch (row.Kind) {
+      case TShoppingRow::Kind::Group:
+        out.emplace_back();
+        out.push_back(row.Cells[0]);
+        break;
+      case TShoppingRow::Kind::Food:
+        out.push_back(Line(row.Cells, 2));
+        break;
+      case TShoppingRow::Kind::Total:
+        out.emplace_back();
+        out.push_back(Line(row.Cells, 0) + " kr");
+        break;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> ShoppingListText(const TShoppingList& list, char separator) {
+  std::vector<std::string> out = {kShoppingListTitle};
+  for (std::string& line : ShoppingListLines(list, separator)) out.push_back(std::move(line));
+  return out;
+}
+
+TReportDocument ShoppingListDocument(const TShoppingList& list, char separator, std::string heading,
+                                     std::string date) {
+  TReportDocument doc;
+  doc.Heading = std::move(heading);
+  doc.Date = std::move(date);
+  TReportSection section;
+  section.Title = kShoppingListTitle;
+  int record = 0;
+  for (std::string& text : ShoppingListLines(list, separator)) {
+    TReportLine line;
+    line.Record = record++;
+    line.Text = std::move(text);
+    section.Lines.push_back(std::move(line));
+  }
+  doc.Sections.push_back(std::move(section));
+  return doc;
+}
+
+TReportDevice ShoppingDevice(TShoppingFileType type) {
+  switch (type) {
+    case TShoppingFileType::Pdf:
+      return TReportDevice::PdfFile;
+    case TShoppingFileType::Rtf:
+      return TReportDevice::RtfFile;
+    case TShoppingFileType::Excel:
+      return TReportDevice::ExcelFile;
+    case TShoppingFileType::Html:
+      return TReportDevice::HtmlFile;
+    case TShoppingFileType::Text:
+      break;
+  }
+  return TReportDevice::Screen;
+}
+
+std::optional<std::filesystem::path> AskShoppingFile(Session& s, TShoppingFileType type) {
+  const TReportDevice device = ShoppingDevice(type);
+  const std::string ext = device == TReportDevice::Screen ? "txt" : Extension(device);
+  const std::string filter = device == TReportDevice::Screen ? "Text|*.txt" : FileFilter(device);
+  const auto offered = s.WorkDirPath() / (ToUtf8(kShoppingListTitle) + "." + ext);
+  auto chosen = s.Ui.SaveFileName("Spara inköpslistan"_w, filter, offered, true);
+  if (!chosen || chosen->empty()) return std::nullopt;
+  if (!chosen->has_extension()) chosen->replace_extension(ext);
+  return chosen;
+}
+
+}  // namespace nv

@@ -1,0 +1,85 @@
+#pragma once
+// The shopping list of the plan ("Inköpslista"): every food of the chosen days once, with
+// its total grams, the same amount in a household unit where the food has one, and its
+// price, grouped by the food's group so that the list follows a shop's aisles. The window,
+// the printout, the exported files and nutrival-cli all show these same rows.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/FoodList.h"
+#include "plan/DietPlan.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportRun.h"
+
+namespace nv {
+class Session;
+
+extern const std::string kShoppingListTitle;  // "Inköpslista"
+
+using TDayChoice = std::array<bool, kDays>;
+
+struct TShoppingItem {
+  std::string Code;
+  std::string Name;
+  std::string Group;        // the food's group; "Övrigt" when the table no longer has it
+  double Grams = 0.0;       // over the chosen days
+  std::string Household;    // "3,5 dl", "6 st"; empty when the food has no household unit
+  double Price = 0.0;       // kr, each row at its own price per kg
+  double PricePerKg = 0.0;  // Price over the kilograms
+};
+
+struct TShoppingList {
+  TDayChoice Days{};
+  std::vector<TShoppingItem> Items;  // by group, then by name
+  double TotalPrice = 0.0;
+};
+
+// The days on which some meal holds a food (the list's default choice).
+TDayChoice DaysWithFood(const TDietPlan& plan);
+
+// The list of the chosen days. Groups come from the food list by code; the decimal
+// separator is the user's, for the household amounts.
+TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
+                                  const std::vector<TFoodListEntry>& foods, char decimalSeparator);
+
+// The list of the session's plan, with the groups of its food list and the user's separator.
+TShoppingList ShoppingListOf(const Session& session, const TDayChoice& days);
+
+// "Dag 1, Dag 3-5": the chosen days in words; "Inga dagar" for none.
+std::string DayChoiceText(const TDayChoice& days);
+// Reads "1-7", "2", "1,3,5-7" (days 1..7); false when the text is not such a list.
+bool ParseDayChoice(std::string_view text, TDayChoice& days);
+
+// One row of the list as shown: a group heading, a food, or the total.
+struct TShoppingRow {
+  enum class Kind { Group, Food, Total } Kind = Kind::Food;
+  // Livsmedel, Gram, Hushållsmått, kr/kg, Pris.
+  std::array<std::string, 5> Cells;
+};
+extern const std::array<std::string, 5> kShoppingColumns;
+std::vector<TShoppingRow> ShoppingRows(const TShoppingList& list, char decimalSeparator);
+
+// The list as text lines in fixed columns: the days, the column titles, the rows.
+std::vector<std::string> ShoppingListLines(const TShoppingList& list, char decimalSeparator);
+
+// The text file and the command-line listing: the title, then the lines.
+std::vector<std::string> ShoppingListText(const TShoppingList& list, char decimalSeparator);
+
+// The list as a report of one section, for the preview, the printer and the file writers.
+TReportDocument ShoppingListDocument(const TShoppingList& list, char decimalSeparator,
+                                     std::string heading, std::string date);
+
+// The file types the list is saved as, in the window's order: the report's four and text.
+enum class TShoppingFileType { Pdf, Rtf, Excel, Html, Text };
+// The report device that writes the type; the screen for text, which is written as lines.
+TReportDevice ShoppingDevice(TShoppingFileType type);
+// The save dialog, offering "Inköpslista.<ext>" in the working directory; the extension is
+// added to a name typed without one. nullopt when cancelled.
+std::optional<std::filesystem::path> AskShoppingFile(Session& session, TShoppingFileType type);
+
+}  // namespace nv

@@ -1,0 +1,28 @@
+#pragma once
+// The small panel under the chart that shows the current day at a glance: one coloured
+// label per topic, rewritten after every recalculation (only what changed is touched, so an
+// edit stays quick).
+
+#include <QWidget>
+#include <array>
+
+#include "analysis/DayGlance.h"
+
+class QLabel;
+
+namespace nv {
+
+class DayGlanceLine : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DayGlanceLine(QWidget* parent = nullptr);
+
+  void Show(const TDayGlance& glance);
+  QLabel* item(int topic) const { return items_[static_cast<std::size_t>(topic)]; }
+
+ private:
+  QLabel* day_ = nullptr;
+  std::array<QLabel*, kGlanceTopics> items_{};
+};
+
+}  // namespace nv

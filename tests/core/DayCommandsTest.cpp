@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RecordingSink.h"
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "plan/DayCommands.h"
+
+namespace nv::test {
+namespace {
+
+class DayCommandsTest : public ::testing::Test {
+ protected:
+  ScriptedDialogs dialogs;
+  RecordingSink sink;
+  Session s{dialogs, sink};
+
+  TMealRow& Put(int day, int meal, int row, const std::string& code, float grams) {
+    TMealRow& r = s.Plan.Row(day, meal, row);
+    r.Code = code;
+    r.Name = "Mat " + code;
+    r.Grams = grams;
+    r.Per100g[Slot(nutrient::EnergyKj)] = 100.0f;
+    return r;
+  }
+  bool Recalculated() const {
+    return std::find(sink.calls.begin(), sink.calls.end(), "RefreshCharts") != sink.calls.end();
+  }
+};
+
+TEST_F(DayCommandsTest, CopyThenPasteIntoAnEmptyDayWithoutAsking) {
+  Put(0, 0, 1, "1", 100);
+  Put(0, 3, 29, "2", 50);
+  s.Pos.CurrentDay = 0;
+  EXPECT_FALSE(CopyDay(s));  // copying changes nothing
+  EXPECT_FALSE(s.Pos.Modified);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+
+  // The copy is what the day held when it was copied.
+  Put(0, 0, 1, "9", 10);
+  s.Pos.CurrentDay = 4;
+  ASSERT_TRUE(PasteDay(s));
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_EQ(s.Plan.Row(4, 0, 1).Code, "1");
+  EXPECT_EQ(s.Plan.Row(4, 3, 29).Grams, 50.0f);
+  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(Recalculated());
+  EXPECT_FLOAT_EQ(s.Totals().DaySum[4][Slot(nutrient::EnergyKj)], 150.0f);
+  // Pasting again onto the now full day asks.
+  dialogs.answers = {Answer::Yes};
+  EXPECT_TRUE(PasteDay(s));
+  EXPECT_EQ(dialogs.questions, std::vector<std::string>{kReplaceDayQuestion});
+}
+
+TEST_F(DayCommandsTest, PasteAsksBeforeReplacingFoodAndEveryMealIsReplaced) {
+  Put(1, 0, 1, "1", 100);
+  s.Pos.CurrentDay = 1;
+  CopyDay(s);
+  Put(2, 2, 5, "7", 80);  // day 3's dinner: gone after the paste, though day 2 had no dinner
+  s.Pos.CurrentDay = 2;
+
+  dialogs.answers = {Answer::No};
+  EXPECT_FALSE(PasteDay(s));
+  EXPECT_EQ(s.Plan.Row(2, 2, 5).Code, "7");
+  EXPECT_FALSE(s.Pos.Modified);
+
+  dialogs.answers = {Answer::Yes};
+  EXPECT_TRUE(PasteDay(s));
+  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(2, 2, 5)));
+  EXPECT_EQ(s.Plan.Row(2, 0, 1).Code, "1");
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.questions[1], kReplaceDayQuestion);
+}
+
+TEST_F(DayCommandsTest, PasteBeforeAnyCopyChangesNothing) {
+  Put(0, 0, 1, "1", 100);
+  EXPECT_FALSE(PasteDay(s));
+  EXPECT_EQ(s.Plan.Row(0, 0, 1).Code, "1");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.questions.empty());
+}
+
+TEST_F(DayCommandsTest, ClearDayAsksFirstAndEmptiesOnlyThatDay) {
+  Put(3, 0, 1, "1", 100);
+  Put(3, 3, 2, "2", 100);
+  Put(4, 0, 1, "3", 100);
+  s.Pos.CurrentDay = 3;
+  dialogs.answers = {Answer::No};
+  EXPECT_FALSE(ClearDay(s));
+  EXPECT_TRUE(DayHoldsFood(s.Plan, 3));
+  EXPECT_FALSE(s.Pos.Modified);
+
+  dialogs.answers = {Answer::Yes};
+  EXPECT_TRUE(ClearDay(s));
+  EXPECT_FALSE(DayHoldsFood(s.Plan, 3));
+  EXPECT_TRUE(DayHoldsFood(s.Plan, 4));
+  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(Recalculated());
+  EXPECT_EQ(dialogs.questions, (std::vector<std::string>{kClearDayQuestion, kClearDayQuestion}));
+
+  // An empty day has nothing to empty: no question.
+  EXPECT_FALSE(ClearDay(s));
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+}  // namespace
+}  // namespace nv::test

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "analysis/DayGlance.h"
+#include "app/Recalculate.h"
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "text/Literal.h"
+
+namespace nv::test {
+namespace {
+using namespace literals;
+
+class DayGlanceTest : public ::testing::Test {
+ protected:
+  ScriptedDialogs dialogs;
+  RefreshSink sink;
+  Session s{dialogs, sink};
+
+  void SetUp() override {
+    s.Norm.NormName = "Kvinna 31-60 år"_w;
+    s.Norm.Requirement[Slot(nutrient::EnergyKcal)] = 2200.0f;
+    s.Norm.Requirement[Slot(nutrient::Fibre)] = 25.0f;
+    s.DecimalSeparator = ',';
+  }
+
+  // One food on day 3 (index 2) with these amounts in 100 g.
+  void Eat(std::map<int, float> amounts) {
+    TMealRow& row = s.Plan.Row(2, 1, 1);
+    row.Code = "1";
+    row.Grams = 100.0f;
+    for (auto [n, v] : amounts) row.Per100g[Slot(n)] = v;
+    s.Pos.CurrentDay = 2;
+    Recalculate(s);
+  }
+};
+
+TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
+  s.Settings.IdealFatPct = 28.5f;
+  Eat({{nutrient::EnergyKcal, 1870.0f},
+       {nutrient::Protein, 20.0f},
+       {nutrient::Fat, 10.0f},
+       {nutrient::Carbohydrate, 50.0f},
+       {nutrient::Fibre, 21.25f},
+       {nutrient::Sodium, 2600.0f}});
+  const TDayGlance g = DayGlanceOf(s);
+  EXPECT_EQ(g.Day, "Dag 3");
+  struct Expected {
+    const char* text;
+    double percent;
+    TGlanceColour colour;
+  };
+  // Shares of the energy: protein 21.79, fat 23.72, carbohydrate 54.49 per cent.
+  const Expected expected[kGlanceTopics] = {
+      {"Energi 1870 av 2200 kcal", 85.0, TGlanceColour::Green},
+      {"Protein 20 g = 22 E% av 15", 100 * 21.7949 / 15, TGlanceColour::Red},
+      {"Fett 10 g = 24 E% av 28,5", 100 * 23.7179 / 28.5, TGlanceColour::Yellow},
+      {"Kolhydrat 50 g = 54 E% av 55", 100 * 54.4872 / 55, TGlanceColour::Green},
+      {"Fiber 21,3 av 25 g", 85.0, TGlanceColour::Green},
+      // 6.5 g lies in the women's yellow band, 6 to 7 g.
+      {"Salt 6,5 av 6 g", 100 * 6.5 / 6, TGlanceColour::Yellow},
+  };
+  for (int i = 0; i < kGlanceTopics; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(g.Items[i].Text, expected[i].text);
+    EXPECT_NEAR(g.Items[i].Percent, expected[i].percent, 1e-3);
+    EXPECT_EQ(g.Items[i].Colour, expected[i].colour);
+  }
+}
+
+TEST_F(DayGlanceTest, AnEmptyDayAndNoRequirement) {
+  s.Norm.Requirement[Slot(nutrient::Fibre)] = 0.0f;
+  Eat({});
+  const TDayGlance g = DayGlanceOf(s);
+  EXPECT_EQ(g.Items[kGlanceEnergy].Text, "Energi 0 av 2200 kcal");
+  EXPECT_EQ(g.Items[kGlanceProtein].Text, "Protein 0 g = 0 E% av 15");
+  for (const TGlanceItem& item : g.Items) EXPECT_EQ(item.Percent, 0.0);
+  EXPECT_EQ(g.Items[kGlanceEnergy].Colour, TGlanceColour::Yellow);
+  // No salt at all is too little on the salt scale.
+  EXPECT_EQ(g.Items[kGlanceSalt].Colour, TGlanceColour::Red);
+}
+
+TEST(DayGlance, BandsOfTheAdvice) {
+  const std::pair<double, TGlanceColour> cases[] = {
+      {0.0, TGlanceColour::Yellow},   {84.99, TGlanceColour::Yellow}, {85.0, TGlanceColour::Green},
+      {114.99, TGlanceColour::Green}, {115.0, TGlanceColour::Red},    {300.0, TGlanceColour::Red}};
+  for (auto [percent, colour] : cases) EXPECT_EQ(GlanceColourOf(percent), colour) << percent;
+}
+
+TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
+  struct Case {
+    bool man;
+    float sodium;
+    TGlanceColour colour;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, 1500, TGlanceColour::Red, "Salt 3,8 av 6 g"},
+      {false, 2000, TGlanceColour::Green, "Salt 5,0 av 6 g"},
+      {false, 3000, TGlanceColour::Red, "Salt 7,5 av 6 g"},
+      {true, 2600, TGlanceColour::Green, "Salt 6,5 av 7 g"},
+      {true, 3000, TGlanceColour::Yellow, "Salt 7,5 av 7 g"},
+      {true, 3400, TGlanceColour::Red, "Salt 8,5 av 7 g"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    // A man either by his standard norm or by his activity list.
+    const bool byActivities = c.man && c.sodium < 3000;
+    s.Norm.NormKind = byActivities ? kActivityNorm : kStandardNorm;
+    s.Activities.Sex = c.man ? 1 : 0;
+    s.Norm.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
+    Eat({{nutrient::Sodium, c.sodium}});
+    const TGlanceItem salt = DayGlanceOf(s).Items[kGlanceSalt];
+    EXPECT_EQ(salt.Colour, c.colour);
+    EXPECT_EQ(salt.Text, c.text);
+  }
+}
+
+}  // namespace
+}  // namespace nv::test
