@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RecordingSink.h"
+#include "app/EditHistory.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
 #include "plan/DayCommands.h"
@@ -102,6 +103,29 @@ TEST_F(DayCommandsTest, ClearDayAsksFirstAndEmptiesOnlyThatDay) {
   // An empty day has nothing to empty: no question.
   EXPECT_FALSE(ClearDay(s));
   EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+TEST_F(DayCommandsTest, PasteAndClearAreEachOneUndoableStep) {
+  Put(0, 0, 1, "1", 100);
+  Put(0, 2, 3, "2", 40);
+  Put(5, 1, 1, "3", 70);
+  const TDietPlan before = s.Plan;
+  CopyDay(s);
+  s.Pos.CurrentDay = 5;
+  dialogs.answers = {Answer::Yes, Answer::Yes};
+  ASSERT_TRUE(PasteDay(s));
+  const TDietPlan pasted = s.Plan;
+  ASSERT_TRUE(ClearDay(s));
+  EXPECT_FALSE(DayHoldsFood(s.Plan, 5));
+
+  ASSERT_TRUE(Undo(s));  // the clear, as a whole
+  EXPECT_TRUE(s.Plan.Days == pasted.Days);
+  ASSERT_TRUE(Undo(s));  // the paste, every meal of the day
+  EXPECT_TRUE(s.Plan.Days == before.Days);
+  EXPECT_FALSE(s.Pos.Modified);
+  ASSERT_TRUE(Redo(s));
+  EXPECT_TRUE(s.Plan.Days == pasted.Days);
+  EXPECT_TRUE(s.Pos.Modified);
 }
 
 }  // namespace

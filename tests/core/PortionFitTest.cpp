@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingSink.h"
+#include "app/EditHistory.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
 #include "plan/PortionFit.h"
@@ -149,6 +150,21 @@ TEST_F(PortionFitTest, ApplyRefusesAProposalThePlanNoLongerMatches) {
   EXPECT_EQ(s.Plan.Row(2, 0, 1).Grams, 100.0f);
   EXPECT_FALSE(s.Pos.Modified);
   EXPECT_FALSE(ApplyPortions(s, TFitResult{}));
+}
+
+TEST_F(PortionFitTest, AnAppliedProposalIsOneUndoableStep) {
+  Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
+  Put(2, 4, "2", 80, {{nutrient::EnergyKj, 200}});
+  Need(nutrient::EnergyKj, 900);
+  const TDietPlan before = s.Plan;
+  const TFitResult r = FitPortions(s, Request(TFitScope::Day, {}));
+  ASSERT_TRUE(r.Ok) << r.Message;
+  ASSERT_TRUE(ApplyPortions(s, r));
+  EXPECT_TRUE(s.Pos.Modified);
+  ASSERT_TRUE(Undo(s));
+  EXPECT_TRUE(s.Plan.Days == before.Days);
+  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_FALSE(Undo(s));
 }
 
 }  // namespace

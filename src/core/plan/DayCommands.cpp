@@ -1,5 +1,6 @@
 #include "plan/DayCommands.h"
 
+#include "app/EditStep.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "text/Literal.h"
@@ -34,8 +35,9 @@ bool PasteDay(Session& s) {
       s.Ui.Ask(kReplaceDayQuestion, Buttons::YesNo) != Answer::Yes) {
     return false;
   }
+  EditStep step(s);
+  step.WatchDay(s.Pos.CurrentDay);
   s.Plan.Days[s.Pos.CurrentDay] = *s.DayClipboard;
-  s.Pos.Modified = true;
   Recalculate(s);
   return true;
 }
@@ -48,8 +50,9 @@ bool ClearDay(Session& s) {
   for (TMeal& meal : emptied) {
     for (TMealRow& row : meal) ClearRow(row);
   }
+  EditStep step(s);
+  step.WatchDay(day);
   s.Plan.Days[day] = std::move(emptied);
-  s.Pos.Modified = true;
   Recalculate(s);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/EditStep.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
 #include "text/Literal.h"
@@ -432,8 +433,9 @@ bool ApplyPortions(Session& s, const TFitResult& result) {
     if (row.Code != r.Code || row.Name != r.Name) return false;
     row.Grams = r.Proposed;
   }
+  EditStep step(s);
+  step.WatchDay(result.Day);
   s.Plan.Days[result.Day] = std::move(day);
-  s.Pos.Modified = true;
   Recalculate(s);
   return true;
 }
