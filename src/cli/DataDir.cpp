@@ -17,8 +17,8 @@ std::optional<fs::path> FindDataDir(const std::string& given, std::string* error
   if (!given.empty()) {
     if (HoldsData(given)) return fs::path(given);
     if (error)
-      *error =
-          "--data " + given + ": not a NUTRIVAL data directory (no nvnamn.txt, food-groups.csv)";
+      *error = "--data " + given +
+               ": inte en datakatalog för NUTRIVAL (nvnamn.txt och food-groups.csv saknas)";
     return std::nullopt;
   }
   std::vector<fs::path> candidates;
@@ -33,7 +33,8 @@ std::optional<fs::path> FindDataDir(const std::string& given, std::string* error
     if (HoldsData(c)) return c;
     tried += (tried.empty() ? "" : ", ") + c.string();
   }
-  if (error) *error = "no reference data found (looked in " + tried + "); give one with --data DIR";
+  if (error)
+    *error = "hittar inga referensdata (sökte i " + tried + "); ange en med --data KATALOG";
   return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 // RTF, Excel or HTML file by the desktop program's own page painter and writers.
 
 #include <QGuiApplication>
-#include <fstream>
 #include <iostream>
 
 #include "cli/Cli.h"
@@ -12,6 +11,7 @@
 #include "files/CalculationFiles.h"
 #include "reports/ReportComposer.h"
 #include "reports/ReportDocument.h"
+#include "text/LineFile.h"
 #include "text/Text.h"
 
 namespace nv::cli {
@@ -65,7 +65,7 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
   const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
-  if (error) return Fail("cannot write " + output + ": " + error->toStdString());
+  if (error) return Fail("kan inte skriva " + output + ": " + error->toStdString());
   return 0;
 }
 
@@ -148,16 +148,14 @@ int RunReport(const GlobalOptions& options, const Args& args) {
     return ExportFile(format, BuildReportDocument(state, s.Settings, title, today, pies), output);
   }
   // Text: the listing, after the heading when one is given.
-  std::ofstream file_out;
-  if (!output.empty()) {
-    file_out.open(output, std::ios::binary | std::ios::trunc);
-    if (!file_out) return Fail("cannot write " + output);
+  std::string text;
+  if (!title.empty()) text += ToUtf8(title) + "\n\n";
+  for (const std::string& line : ReportListing(state)) text += ToUtf8(line) + "\n";
+  if (output.empty()) {
+    std::cout << text << std::flush;
+    return std::cout ? 0 : 1;
   }
-  std::ostream& out = output.empty() ? std::cout : file_out;
-  if (!title.empty()) out << ToUtf8(title) << "\n\n";
-  for (const std::string& line : ReportListing(state)) out << ToUtf8(line) << "\n";
-  out.flush();
-  if (!out) return Fail("cannot write " + output);
+  if (auto e = SafeSave(output, text)) return Fail(ToUtf8(*e));
   return 0;
 }
 

@@ -23,11 +23,13 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTranslator);
   }
 
+  // Held until the program ends, after the tables are closed: one NUTRIVAL at a time in a
+  // working directory.
+  const auto chosen = nv::ChooseWorkingDirectory(nullptr);
+  if (!chosen) return 1;
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
-  const auto dir = nv::ChooseWorkingDirectory(nullptr);
-  if (!dir) return 1;
-  if (auto error = shell.Start(*dir)) {
+  if (auto error = shell.Start(chosen->dir)) {
     QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(*error));
     return 1;
   }

@@ -12,7 +12,7 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
   const auto w = dir / "w";
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
                            "info.txt", "nvval.txt", "nutrival.para"}) {
-    EXPECT_NE(first.out.find("written: " + (w / name).string()), std::string::npos) << name;
+    EXPECT_NE(first.out.find("skriven:  " + (w / name).string()), std::string::npos) << name;
   }
   auto foods = TableStore::Open(w, "nvbase100");
   ASSERT_TRUE(foods);
@@ -33,9 +33,9 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
   std::filesystem::remove(w / "aktiv.txt");
   const auto again = test::RunCli("--workdir " + dir.path().string() + " init w");
   ASSERT_EQ(again.code, 0) << again.err;
-  EXPECT_NE(again.out.find("kept:    " + (w / "nvval.txt").string()), std::string::npos);
-  EXPECT_NE(again.out.find("written: " + (w / "aktiv.txt").string()), std::string::npos);
-  EXPECT_EQ(again.out.find("written: " + (w / "nvbase100.db").string()), std::string::npos);
+  EXPECT_NE(again.out.find("behållen: " + (w / "nvval.txt").string()), std::string::npos);
+  EXPECT_NE(again.out.find("skriven:  " + (w / "aktiv.txt").string()), std::string::npos);
+  EXPECT_EQ(again.out.find("skriven:  " + (w / "nvbase100.db").string()), std::string::npos);
   EXPECT_EQ(test::ReadFile(w / "nvval.txt"), "16\r\n");
 }
 
@@ -44,7 +44,7 @@ TEST(InitCommand, RefusesAMissingDataDirectoryAndBadUse) {
   const auto noData =
       test::RunCli("init --data " + dir.path().string() + " " + (dir / "w").string());
   EXPECT_EQ(noData.code, 1);
-  EXPECT_NE(noData.err.find("not a NUTRIVAL data directory"), std::string::npos) << noData.err;
+  EXPECT_NE(noData.err.find("inte en datakatalog för NUTRIVAL"), std::string::npos) << noData.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "w"));
   EXPECT_EQ(test::RunCli("init").code, 2);
   EXPECT_EQ(test::RunCli("init a b").code, 2);

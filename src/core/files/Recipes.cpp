@@ -5,10 +5,13 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/FileMessages.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "text/LineFile.h"
 #include "text/Literal.h"
+#include "text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -110,23 +113,41 @@ void SaveRecipe(Session& s) {
   file.replace_extension(".recept");
   const TMeal& meal = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
   if (SafeSave(file, RecipeBytes(meal))) {
-    s.Ui.Message("Kan ej spara beräkningen"_w);
+    s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
     return;
   }
   s.Ui.Message("Receptet är sparat."_w);
 }
 
-void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount) {
+bool HasSaneNumbers(const TMealRow& row) {
+  bool sane = InRange(row.Grams, kMaxRowGrams) && InRange(row.UnitGrams, kMaxRowGrams) &&
+              InRange(row.PricePerKg, kMaxPricePerKg);
+  for (const TAltUnit& u : row.AltUnit) sane = sane && InRange(u.Grams, kMaxRowGrams);
+  for (int i = 0; i < kNutrientCount; ++i) {
+    sane = sane && InRange(row.Per100g[i], MaxPer100g(kFirstNutrient + i));
+  }
+  return sane;
+}
+
+void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount,
+                    std::string_view fileName) {
   const int day = s.Pos.CurrentDay;
   const int meal = s.Pos.CurrentMeal;
   int row = FirstEmptyRow(s.Plan, day, meal);
   const std::uint64_t foods = recordCount > 0 ? recordCount - 1 : 0;
   std::uint64_t placed = 0;
-  for (; placed < foods && row <= kLastFoodRow; ++placed, ++row) {
+  std::vector<std::size_t> insane;  // the recipe's rows, 1 for the first food
+  for (; placed < foods && row <= kLastFoodRow; ++placed) {
     const std::size_t at = static_cast<std::size_t>(placed + 1) * kRecipeRecordSize;
     if (at + kRecipeRecordSize > data.size()) break;  // a failed read ends the load
-    s.Plan.Row(day, meal, row) = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
+    TMealRow food = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
+    if (!HasSaneNumbers(food)) {
+      insane.push_back(static_cast<std::size_t>(placed + 1));
+      continue;
+    }
+    s.Plan.Row(day, meal, row++) = std::move(food);
   }
+  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(fileName, insane));
   if (row > kLastFoodRow && placed < foods) {
     s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
                  " livsmedel hämtades inte."_w);
@@ -145,12 +166,13 @@ void LoadRecipe(Session& s) {
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   std::ifstream in(file, std::ios::binary);
   if (ec || !in) return;
-  // Only the records that can reach the meal are read.
-  const std::size_t wanted = (kLastFoodRow + 1) * kRecipeRecordSize;
+  // Only the records that can reach the meal are read, with room for records that are
+  // skipped; a recipe longer than that is a meal that does not fit anyway.
+  const std::size_t wanted = 1000 * kRecipeRecordSize;
   std::string data(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)), '\0');
   in.read(data.data(), static_cast<std::streamsize>(data.size()));
   data.resize(static_cast<std::size_t>(in.gcount()));
-  LoadRecipeData(s, data, size / kRecipeRecordSize);
+  LoadRecipeData(s, data, size / kRecipeRecordSize, FromUtf8(file.string()));
 }
 
 }  // namespace nv

@@ -34,7 +34,14 @@ void LoadRecipe(Session& session);
 // Puts the records after the lead record into the current meal from its first empty row
 // on, stopping after row 29 with a message saying how many foods did not fit; marks the
 // plan modified and recalculates. data holds the file's first bytes; recordCount is the
-// number of whole records in the file (a tail shorter than a record is ignored).
-void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount);
+// number of whole records in the file (a tail shorter than a record is ignored). A record
+// with a number that cannot be computed with (negative, infinite, more than a row or a
+// food can hold) is skipped, with one message naming the file (fileName, Windows-1252)
+// and the rows.
+void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount,
+                    std::string_view fileName = {});
+
+// True when every number of a row is one the program can compute with.
+bool HasSaneNumbers(const TMealRow& row);
 
 }  // namespace nv

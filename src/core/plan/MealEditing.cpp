@@ -2,6 +2,7 @@
 
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "files/CalculationFiles.h"
 #include "text/Literal.h"
 #include "text/Numbers.h"
@@ -53,12 +54,29 @@ void EnterPrice(Session& s, std::string_view cellText) {
   }
   TMealRow& row = EditedRow(s);
   if (!HoldsCode(row)) return;
+  if (!InRange(ParseNumber(cellText), kMaxPricePerKg)) {
+    s.Ui.Message("Priset måste ligga mellan 0 och 1 000 000 kr/kg."_w);
+    Recalculate(s);
+    return;
+  }
   row.PricePerKg = ParseNumber(cellText);
   if (s.PriceWriteThrough && !WritePriceThrough(s, row.Code, cellText)) {
     s.Ui.Message("Priserna ändras endast temporärt."_wv);
     s.PriceWriteThrough = false;
   }
   Recalculate(s);
+}
+
+// A typed amount within what one row may hold; otherwise a message, the row unchanged and
+// the views back as they were.
+bool TakeGrams(Session& s, TMealRow& row, double grams) {
+  if (!InRange(grams, kMaxRowGrams)) {
+    s.Ui.Message("Mängden måste ligga mellan 0 och 100 000 g."_w);
+    Recalculate(s);
+    return false;
+  }
+  row.Grams = static_cast<float>(grams);
+  return true;
 }
 
 // "120 g/port" -> 120 and "port": the grams before the first blank, the unit after "/".
@@ -119,7 +137,8 @@ void GridEnter(Session& s, std::string_view cellText) {
       if (HoldsCode(row)) {
         const double n = ParseNumber(cellText);
         const double unitGrams = row.UnitGrams;
-        row.Grams = unitGrams > 0.01 ? static_cast<float>(n * unitGrams) : 0.0f;
+        const double grams = unitGrams > 0.01 ? n * unitGrams : 0.0;
+        if (!TakeGrams(s, row, grams)) return;
         s.Pos.Modified = true;
       }
       Recalculate(s);
@@ -127,7 +146,7 @@ void GridEnter(Session& s, std::string_view cellText) {
     }
     case 3: {
       TMealRow& row = EditedRow(s);
-      if (HoldsCode(row)) row.Grams = ParseNumber(cellText);
+      if (HoldsCode(row) && !TakeGrams(s, row, ParseNumber(cellText))) return;
       s.Pos.Modified = true;
       Recalculate(s);
       return;
