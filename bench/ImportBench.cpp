@@ -1,7 +1,7 @@
 // Building a working directory from the bundled data and importing the agency's export
 // (CSV and .xlsx) into one, next to writing the same food tables from rows already in
 // memory (what is left when reading and mapping the data cost nothing). And the import's
-// memory bound: a 10 KB workbook that unpacks to a sheet of 180 MB of text is refused, in
+// memory bound: a 17 KB workbook that unpacks to a sheet of 180 MB of text is refused, in
 // far less time and memory than reading the real export (the baseline); the largest
 // workbook the limits accept shows the memory that reading can take at most.
 
@@ -86,8 +86,8 @@ double PeakRssMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-// Reads a workbook repeatedly; the counters give its size and how far the process's peak
-// memory rose while reading it.
+// Reads a workbook repeatedly; the counters give its size, the process's peak memory so far
+// and how far it rose while reading (run one benchmark alone for the peak of one file).
 void ReadWorkbook(benchmark::State& state, const std::filesystem::path& file, bool refused) {
   const double before = PeakRssMb();
   for (auto _ : state) {
@@ -97,6 +97,7 @@ void ReadWorkbook(benchmark::State& state, const std::filesystem::path& file, bo
     benchmark::DoNotOptimize(cells);
   }
   state.counters["FileKB"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+  state.counters["PeakRssMB"] = PeakRssMb();
   state.counters["PeakRssRiseMB"] = PeakRssMb() - before;
 }
 
