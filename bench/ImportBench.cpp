@@ -1,13 +1,19 @@
 // Building a working directory from the bundled data and importing the agency's export
 // (CSV and .xlsx) into one, next to writing the same food tables from rows already in
-// memory (what is left when reading and mapping the data cost nothing).
+// memory (what is left when reading and mapping the data cost nothing). And the import's
+// memory bound: a 17 KB workbook that unpacks to a sheet of 180 MB of text is refused, in
+// far less time and memory than reading the real export (the baseline); the largest
+// workbook the limits accept shows the memory that reading can take at most.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include "../tests/cli/XlsxBomb.h"
 #include "BenchSupport.h"
 #include "catalogue/FoodGrouping.h"
 #include "catalogue/FoodImport.h"
 #include "import/ExportFile.h"
+#include "setup/WorkingDirectoryLock.h"
 
 namespace nv::bench {
 namespace {
@@ -43,6 +49,7 @@ void BM_WriteFoodTablesBaseline(benchmark::State& state) {
 void Import(benchmark::State& state, const std::filesystem::path& file) {
   const auto dir = TempDirectory("import");
   BuildWorkingDirectory(kData, dir);
+  const auto lock = WorkingDirectoryLock::Acquire(dir, nullptr);
   const auto grouping = FoodGrouping::Load(kData);
   for (auto _ : state) {
     std::string error;
@@ -52,7 +59,7 @@ void Import(benchmark::State& state, const std::filesystem::path& file) {
       break;
     }
     ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
-    const ImportOutcome out = ImportFoods(dir, std::move(foods.rows));
+    const ImportOutcome out = ImportFoods(*lock, dir, std::move(foods.rows));
     if (!out.error.empty()) state.SkipWithError(out.error.c_str());
   }
   std::filesystem::remove_all(dir);
@@ -65,13 +72,6 @@ void BM_ImportXlsx(benchmark::State& state) {
   Import(state, kData / "livsmedelsdatabas-2022-05-24.xlsx");
 }
 
-void BM_ReadXlsx(benchmark::State& state) {
-  for (auto _ : state) {
-    auto cells = ReadExportFile(kData / "livsmedelsdatabas-2022-05-24.xlsx");
-    benchmark::DoNotOptimize(cells);
-  }
-}
-
 void BM_ReadCsv(benchmark::State& state) {
   for (auto _ : state) {
     auto cells = ReadExportFile(FindAgencyExport(kData));
@@ -79,12 +79,56 @@ void BM_ReadCsv(benchmark::State& state) {
   }
 }
 
+// The process's peak resident memory so far, in MB.
+double PeakRssMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// Reads a workbook repeatedly; the counters give its size, the process's peak memory so far
+// and how far it rose while reading (run one benchmark alone for the peak of one file).
+void ReadWorkbook(benchmark::State& state, const std::filesystem::path& file, bool refused) {
+  const double before = PeakRssMb();
+  for (auto _ : state) {
+    std::string error;
+    auto cells = ReadExportFile(file, &error);
+    if (cells.has_value() == refused) state.SkipWithError(("unexpected: " + error).c_str());
+    benchmark::DoNotOptimize(cells);
+  }
+  state.counters["FileKB"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+  state.counters["PeakRssMB"] = PeakRssMb();
+  state.counters["PeakRssRiseMB"] = PeakRssMb() - before;
+}
+
+void BM_RefuseXlsxBomb(benchmark::State& state) {
+  const auto dir = TempDirectory("bomb");
+  test::WriteXlsxBomb(dir / "bomb.xlsx");
+  ReadWorkbook(state, dir / "bomb.xlsx", true);
+  std::filesystem::remove_all(dir);
+}
+
+void BM_ReadXlsx(benchmark::State& state) {
+  ReadWorkbook(state, kData / "livsmedelsdatabas-2022-05-24.xlsx", false);
+}
+
+void BM_ReadLargestAcceptedXlsx(benchmark::State& state) {
+  const auto dir = TempDirectory("largest");
+  // A million cells of 16 characters: at the limits of cells and of text.
+  test::WriteXlsxBomb(dir / "largest.xlsx", 10'000, 100, 16);
+  ReadWorkbook(state, dir / "largest.xlsx", false);
+  std::filesystem::remove_all(dir);
+}
+
+// First, while the peak memory is still the program's own.
+BENCHMARK(BM_RefuseXlsxBomb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadXlsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargestAcceptedXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_InitWorkingDirectory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFoodTablesBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadXlsx)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nv::bench

@@ -22,7 +22,8 @@ install(CODE "
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR \"building the reference working directory failed\")
   endif()
-  file(GLOB companions \"\${share}/reference/*-wal\" \"\${share}/reference/*-shm\")
+  file(GLOB companions \"\${share}/reference/*-wal\" \"\${share}/reference/*-shm\"
+       \"\${share}/reference/.nutrival.lock\")
   if(companions)
     file(REMOVE \${companions})
   endif()

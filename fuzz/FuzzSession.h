@@ -2,6 +2,7 @@
 // A started session in a small temporary working directory, shared by the fuzz targets
 // whose readers look foods up or recompute: built once, reset by each target per input.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,8 +48,34 @@ inline Session& FuzzSession() {
     }
     return &f.s();
   }();
+  // What one input recorded goes with it: the fuzzer's memory must not grow per input.
   SharedFixture().dialogs.messages.clear();
+  SharedFixture().sink.Clear();
   return *s;
+}
+
+// Every result of a recalculation must be a number the views can show.
+inline void RequireFiniteTotals(const Session& s) {
+  const TNutrientTotals& t = s.Totals();
+  auto check = [](float v) {
+    if (!std::isfinite(v)) __builtin_trap();
+  };
+  auto values = [&](const NutrientValues& v) {
+    for (float x : v) check(x);
+  };
+  for (int d = 0; d < kDays; ++d) {
+    for (int m = 0; m < kMeals; ++m) {
+      values(t.MealSum[d][m]);
+      values(t.MealPercent[d][m]);
+      for (const auto& row : t.RowPercent[d][m]) values(row);
+    }
+    values(t.DaySum[d]);
+    values(t.DayPercent[d]);
+  }
+  values(t.PeriodAverage);
+  values(t.PeriodPercent);
+  check(t.TotalPrice);
+  for (float v : s.Norm.Requirement) check(v);
 }
 
 }  // namespace nv::fuzz

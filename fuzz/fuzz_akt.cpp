@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.Activities = nv::TActivityList{};
   nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
   if (nv::ReadActivityLines(s, in)) nv::RecomputeActivities(s);
+  nv::fuzz::RequireFiniteTotals(s);
   if (nv::ActivityListLines(s.Activities).size() != 120) __builtin_trap();
   return 0;
 }

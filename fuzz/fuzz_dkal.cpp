@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nv::ReadFirstGenerationRows(s, in);
   }
   nv::Recalculate(s);
+  nv::fuzz::RequireFiniteTotals(s);
   nv::PlanFileLines(s);
   return 0;
 }

@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
   nv::ReadFirstGenerationRows(s, in);
   nv::Recalculate(s);
+  nv::fuzz::RequireFiniteTotals(s);
   return 0;
 }

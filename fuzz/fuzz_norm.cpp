@@ -1,4 +1,5 @@
 // The .norm reader; the values read are written again as the saver writes them.
+#include <cmath>
 #include <cstdint>
 
 #include "files/CalculationFiles.h"
@@ -10,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::string kind = nv::ReadNormLines(in, norm);
   if (norm.NormName.size() > nv::kNormNameLength) __builtin_trap();
-  for (float v : norm.Requirement) nv::Fixed(v, 0, 3);
+  for (float v : norm.Requirement) {
+    if (!std::isfinite(v) || v < 0) __builtin_trap();
+    nv::Fixed(v, 0, 3);
+  }
   return 0;
 }

@@ -44,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const nv::TMealRow& row : s.Plan.Meal(3, 1)) {
     if (!Same(nv::DecodeRecipeRecord(nv::EncodeRecipeRecord(row)), row)) __builtin_trap();
   }
+  nv::fuzz::RequireFiniteTotals(s);
   return 0;
 }

@@ -17,8 +17,8 @@ std::optional<fs::path> FindDataDir(const std::string& given, std::string* error
   if (!given.empty()) {
     if (HoldsData(given)) return fs::path(given);
     if (error)
-      *error =
-          "--data " + given + ": not a NUTRIVAL data directory (no nvnamn.txt, food-groups.csv)";
+      *error = "--data " + given +
+               ": inte en datakatalog för NUTRIVAL (nvnamn.txt och food-groups.csv saknas)";
     return std::nullopt;
   }
   std::error_code ec;
@@ -27,8 +27,7 @@ std::optional<fs::path> FindDataDir(const std::string& given, std::string* error
       ec ? fs::path() : exe.parent_path().parent_path() / "share" / "nutrival" / "data";
   if (!beside.empty() && HoldsData(beside)) return beside;
   if (error) {
-    *error =
-        "no reference data found (looked in " + beside.string() + "); give one with --data DIR";
+    *error = "hittar inga referensdata (sökte i " + beside.string() + "); ange en med --data KATALOG";
   }
   return std::nullopt;
 }

@@ -9,7 +9,9 @@
 #include "app/WorkingFiles.h"
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
+#include "cli/WritingLock.h"
 #include "import/FoodImportFile.h"
+#include "text/TempFile.h"
 
 namespace nv::cli {
 namespace {
@@ -23,6 +25,8 @@ int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
   std::string error;
   const auto data = FindDataDir(args.data, &error);
   if (!data) return Fail(error);
+  const auto lock = LockForWriting(options.workdir, "import-foods");
+  if (!lock) return 1;
   // The tables lie where the program opens them: DatabaseDir of initdir.txt.
   ScriptedDialogs dialogs;
   RefreshSink sink;
@@ -30,19 +34,20 @@ int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
   session.Dir = options.workdir;
   ReadInitDir(session);
   const std::filesystem::path dbDir = session.DatabaseDirPath();
+  if (dbDir != options.workdir) RemoveLeftoverTemps(dbDir);
 
   std::filesystem::path file = args.file;
   if (file.is_relative()) file = options.workdir / file;
-  const FileImportOutcome outcome = ImportFoodsFromFile(*data, file, dbDir);
+  const FileImportOutcome outcome = ImportFoodsFromFile(*lock, *data, file, dbDir);
   for (const auto& g : outcome.unknownGroups) {
-    std::cout << "note: group \"" << g << "\" has no row in food-groups.csv: filed under Övrigt\n";
+    std::cout << "obs: gruppen \"" << g << "\" finns inte i food-groups.csv: lagd under Övrigt\n";
   }
   if (!outcome.error.empty()) return Fail(outcome.error);
   const ImportSummary& s = outcome.summary;
-  std::cout << "nvbase100: " << s.foods << " foods from " << file.string() << ", " << s.kept
-            << " rows of your own kept, " << s.prices << " prices carried over\n"
-            << "nvbase2005: " << s.inArchive << " foods, " << s.archived
-            << " of them from the previous nvbase100\n";
+  std::cout << "nvbase100: " << s.foods << " livsmedel från " << file.string() << ", " << s.kept
+            << " egna rader behållna, " << s.prices << " priser överförda\n"
+            << "nvbase2005: " << s.inArchive << " livsmedel, " << s.archived
+            << " av dem från förra nvbase100\n";
   return 0;
 }
 

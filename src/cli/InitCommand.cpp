@@ -27,14 +27,14 @@ int RunInit(const GlobalOptions& options, const InitArgs& args) {
   const std::filesystem::path target = options.workdir / args.dir;
 
   const WorkingDirectoryReport report = BuildWorkingDirectory(*data, target, *norms);
-  for (const auto& note : report.notes) std::cout << "note: " << note << "\n";
+  for (const auto& note : report.notes) std::cout << "obs: " << note << "\n";
   for (const auto& name : report.written)
-    std::cout << "written: " << (target / name).string() << "\n";
+    std::cout << "skriven:  " << (target / name).string() << "\n";
   for (const auto& name : report.kept) {
-    std::cout << "kept:    " << (target / name).string() << " (already there)\n";
+    std::cout << "behållen: " << (target / name).string() << " (fanns redan)\n";
   }
   if (!report.error.empty()) return Fail(report.error);
-  std::cout << "Working directory " << target.string() << " is ready (data from " << data->string()
+  std::cout << "Arbetskatalogen " << target.string() << " är klar (data från " << data->string()
             << ").\n";
   return 0;
 }

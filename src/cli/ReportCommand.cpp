@@ -11,6 +11,7 @@
 #include "files/CalculationFiles.h"
 #include "reports/ReportComposer.h"
 #include "reports/ReportDocument.h"
+#include "text/LineFile.h"
 #include "text/Text.h"
 
 namespace nv::cli {

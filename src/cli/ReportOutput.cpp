@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
-#include <fstream>
 #include <iostream>
 
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "export/ReportExport.h"
+#include "text/LineFile.h"
 #include "text/Text.h"
 
 namespace nv::cli {
@@ -79,20 +79,20 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
   const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
-  if (error) return Fail("cannot write " + output + ": " + error->toStdString());
+  if (error) return Fail("kan inte skriva " + output + ": " + error->toStdString());
   return 0;
 }
 
 int WriteLines(const std::vector<std::string>& lines, const std::string& output) {
-  std::ofstream file_out;
-  if (!output.empty()) {
-    file_out.open(output, std::ios::binary | std::ios::trunc);
-    if (!file_out) return Fail("cannot write " + output);
+  std::string text;
+  for (const std::string& line : lines) text += ToUtf8(line) + "\n";
+  if (output.empty()) {
+    std::cout << text << std::flush;
+    return std::cout ? 0 : 1;
   }
-  std::ostream& out = output.empty() ? std::cout : file_out;
-  for (const std::string& line : lines) out << ToUtf8(line) << "\n";
-  out.flush();
-  if (!out) return Fail("cannot write " + output);
+  // As every file the program writes: beside it first, through a link, never over a file
+  // the user made read-only.
+  if (auto e = SafeSave(output, text)) return Fail(ToUtf8(*e));
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
+#include "cli/WritingLock.h"
 #include "setup/NormUpdate.h"
 
 namespace nv::cli {
@@ -23,15 +24,17 @@ int RunUpdateNorms(const GlobalOptions& options, const UpdateNormsArgs& args) {
   if (!set) return Fail("SET tar en av " + NormSetIds() + ", inte '" + args.set + "'", 2);
   const auto data = FindDataDir(args.data, &error);
   if (!data) return Fail(error);
+  const auto lock = LockForWriting(options.workdir, "update-norms");
+  if (!lock) return 1;
 
   const NormUpdateReport report = UpdateNorms(*data, options.workdir, *set);
   if (!report.error.empty()) return Fail(report.error);
-  for (const auto& row : report.replaced) std::cout << "replaced: " << row << "\n";
-  for (const auto& row : report.kept) std::cout << "kept:     " << row << "\n";
-  for (const auto& row : report.added) std::cout << "added:    " << row << "\n";
+  for (const auto& row : report.replaced) std::cout << "ersatt:   " << row << "\n";
+  for (const auto& row : report.kept) std::cout << "behållen: " << row << "\n";
+  for (const auto& row : report.added) std::cout << "tillagd:  " << row << "\n";
   std::cout << (options.workdir / "normer.db").string() << ": " << report.replaced.size()
-            << " rows replaced by " << set->name << ", " << report.kept.size()
-            << " kept as they were, " << report.added.size() << " added.\n";
+            << " rader ersatta med " << set->name << ", " << report.kept.size()
+            << " behållna som de var, " << report.added.size() << " tillagda.\n";
   return 0;
 }
 

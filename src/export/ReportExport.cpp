@@ -1,15 +1,26 @@
 #include "export/ReportExport.h"
 
+#include <QFile>
+
 #include "export/BandedReport.h"
 #include "export/HtmlExport.h"
 #include "export/PdfExport.h"
 #include "export/RtfExport.h"
 #include "export/XlsxExport.h"
+#include "text/LineFile.h"
+#include "text/Text.h"
 
 namespace nv {
 
 std::optional<QString> ExportReport(TReportDevice device, const TReportDocument& document,
-                                    const QString& path) {
+                                    const QString& givenPath) {
+  // A link is followed to its file; a file the user made read-only is left alone.
+  const std::filesystem::path target = SaveTarget(QFile::encodeName(givenPath).toStdString());
+  if (IsReadOnly(target)) {
+    return QString::fromStdString(
+        ToUtf8(ReadOnlyMessage(QFile::encodeName(givenPath).toStdString())));
+  }
+  const QString path = QFile::decodeName(QByteArray::fromStdString(target.string()));
   switch (device) {
     case TReportDevice::PdfFile:
       return WritePdf(BandedReport(document), path);

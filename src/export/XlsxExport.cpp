@@ -2,16 +2,18 @@
 
 #include <xlsxwriter.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "export/ExportText.h"
 #include "reports/ReportPies.h"
+#include "text/TempFile.h"
 
 namespace nv {
 
@@ -25,7 +27,9 @@ std::optional<double> Number(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   double v = 0.0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+  // A spreadsheet program refuses a file with an infinite or undefined number in it.
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() ||
+      !std::isfinite(v)) {
     return std::nullopt;
   }
   return v;
@@ -213,15 +217,15 @@ class SheetWriter {
 }  // namespace
 
 std::optional<QString> WriteXlsx(const TReportDocument& document, const QString& path) {
-  // Written beside the target and renamed over it once complete.
+  // Written beside the target under a name of its own and renamed over it once complete.
   const QFileInfo target(path);
   if (!target.absoluteDir().exists()) {
     return QString::fromUtf8("katalogen %1 finns inte").arg(target.absolutePath());
   }
-  const QString tempPath = target.absoluteDir().filePath(
-      QStringLiteral(".%1.%2.tmp").arg(target.fileName()).arg(QCoreApplication::applicationPid()));
-  const QByteArray tempName = QFile::encodeName(tempPath);
-  lxw_workbook* book = workbook_new(tempName.constData());
+  const std::filesystem::path final = QFile::encodeName(path).toStdString();
+  TempFile temp(final);
+  if (!temp.IsOpen()) return QString::fromUtf8("arbetsboken kunde inte skapas");
+  lxw_workbook* book = workbook_new(temp.Path().c_str());
   if (!book) return QString::fromUtf8("arbetsboken kunde inte skapas");
   lxw_doc_properties properties{};
   properties.title = const_cast<char*>("Nutrival utskrift");
@@ -229,17 +233,9 @@ std::optional<QString> WriteXlsx(const TReportDocument& document, const QString&
   workbook_set_properties(book, &properties);
   SheetWriter(book, document).Write();
   const lxw_error e = workbook_close(book);
-  std::error_code ec;
-  if (e != LXW_NO_ERROR) {
-    std::filesystem::remove(tempName.toStdString(), ec);
-    return QString::fromUtf8(lxw_strerror(e));
-  }
-  std::filesystem::rename(tempName.toStdString(), QFile::encodeName(path).toStdString(), ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(tempName.toStdString(), ignored);
-    return QString::fromStdString(ec.message());
-  }
+  if (e != LXW_NO_ERROR) return QString::fromUtf8(lxw_strerror(e));
+  TakeModeOf(final, temp.Fd());
+  if (!temp.PutInPlaceOf(final)) return QString::fromLocal8Bit(std::strerror(errno));
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "gui/PlainIconProvider.h"
 #include "gui/QtText.h"
 
 namespace nv {
@@ -50,26 +51,43 @@ std::optional<std::string> QtDialogs::InputText(std::string_view caption, std::s
   return FromQ(v);
 }
 
+namespace {
+
+// Qt's own widget dialog (the platform's may read every file it lists) with an icon
+// provider that reads no file: the tables beside the user's files stay locked as SQLite
+// left them.
+std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
+  static PlainIconProvider icons;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&icons);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString f = dialog.selectedFiles().first();
+  if (f.isEmpty()) return std::nullopt;
+  return std::filesystem::path(f.toStdString());
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> QtDialogs::OpenFileName(std::string_view title,
                                                              std::string_view filter,
                                                              const std::filesystem::path& dir) {
-  const QString f = QFileDialog::getOpenFileName(Parent(), ToQ(title),
-                                                 QString::fromStdString(dir.string()), QtFilter(filter));
-  if (f.isEmpty()) return std::nullopt;
-  return std::filesystem::path(f.toStdString());
+  QFileDialog dialog(Parent(), ToQ(title), QString::fromStdString(dir.string()), QtFilter(filter));
+  dialog.setObjectName("OpenDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunFileDialog(dialog);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFileName(std::string_view title,
                                                              std::string_view filter,
                                                              const std::filesystem::path& dir,
                                                              bool askOverwrite) {
-  QFileDialog::Options options;
-  if (!askOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-  const QString f = QFileDialog::getSaveFileName(Parent(), ToQ(title),
-                                                 QString::fromStdString(dir.string()),
-                                                 QtFilter(filter), nullptr, options);
-  if (f.isEmpty()) return std::nullopt;
-  return std::filesystem::path(f.toStdString());
+  QFileDialog dialog(Parent(), ToQ(title), QString::fromStdString(dir.string()), QtFilter(filter));
+  dialog.setObjectName("SaveDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!askOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return RunFileDialog(dialog);
 }
 
 }  // namespace nv

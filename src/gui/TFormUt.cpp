@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/FileMessages.h"
 #include "app/Session.h"
 #include "export/PriceListDocument.h"
 #include "gui/QtText.h"
@@ -77,7 +78,7 @@ void TFormUt::ShowPriceList() {
                                         s.WorkDirPath() / kPriceListFileName, true);
     if (!file) return;
     if (SaveLines(*file, PriceListLines(doc->Rows(), doc->Date()))) {
-      s.Ui.Message("Kan ej spara prislistan."_w);
+      s.Ui.Message(SaveFailedMessage("Kan ej spara prislistan."_w, *file));
     }
   });
 }

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include "gui/QtText.h"
 #include "import/FoodImportFile.h"
 #include "setup/UserDirectory.h"
 #include "setup/WorkingDirectory.h"
+#include "text/TempFile.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -19,8 +21,8 @@ fs::path InstalledShare() {
          "nutrival";
 }
 
-void OfferNewerFoodData(QWidget* parent, const fs::path& data, const fs::path& user,
-                        const UserDirectoryReport& report) {
+void OfferNewerFoodData(QWidget* parent, const WorkingDirectoryLock& lock, const fs::path& data,
+                        const fs::path& user, const UserDirectoryReport& report) {
   const QString text = QString::fromUtf8(
       "Den här versionen av NUTRIVAL har en nyare livsmedelstabell (%1).\n"
       "Din livsmedelstabell kommer från %2.\n\n"
@@ -34,7 +36,7 @@ void OfferNewerFoodData(QWidget* parent, const fs::path& data, const fs::path& u
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer == QMessageBox::Yes) {
     const FileImportOutcome outcome =
-        ImportFoodsFromFile(data, data / report.installedExport, user);
+        ImportFoodsFromFile(lock, data, data / report.installedExport, user);
     if (!outcome.error.empty()) {
       QMessageBox::warning(parent, "NUTRIVAL",
                            QString::fromUtf8("Livsmedelstabellen kunde inte importeras:\n%1\n\n"
@@ -47,11 +49,31 @@ void OfferNewerFoodData(QWidget* parent, const fs::path& data, const fs::path& u
   RecordFoodDataStamp(user, report.installedExport);
 }
 
+// The chosen directory locked, or nullopt after saying why not.
+std::optional<WorkingDirectory> Locked(QWidget* parent, const fs::path& dir) {
+  std::string error;
+  auto lock = LockWorkingDirectory(dir, &error);
+  if (!lock) {
+    QMessageBox::critical(parent, "NUTRIVAL", ToQ(error));
+    return std::nullopt;
+  }
+  return WorkingDirectory{dir, std::move(lock)};
+}
+
 }  // namespace
 
-std::optional<fs::path> ChooseWorkingDirectory(QWidget* parent) {
+std::unique_ptr<WorkingDirectoryLock> LockWorkingDirectory(const fs::path& dir,
+                                                           std::string* error) {
+  auto lock = WorkingDirectoryLock::Acquire(dir, error);
+  if (!lock) return nullptr;
+  // With the lock held no save of another NUTRIVAL runs here: what is left was killed.
+  RemoveLeftoverTemps(dir);
+  return lock;
+}
+
+std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent) {
   const fs::path current = QDir::currentPath().toStdString();
-  if (IsWorkingDirectory(current)) return current;
+  if (IsWorkingDirectory(current)) return Locked(parent, current);
 
   const fs::path share = InstalledShare();
   const fs::path reference = share / "reference";
@@ -59,7 +81,7 @@ std::optional<fs::path> ChooseWorkingDirectory(QWidget* parent) {
   const fs::path user = UserWorkingDirectory();
   std::error_code ec;
   if (!fs::is_directory(reference, ec)) {
-    if (IsWorkingDirectory(user)) return user;
+    if (IsWorkingDirectory(user)) return Locked(parent, user);
     QMessageBox::critical(
         parent, "NUTRIVAL",
         QString::fromUtf8("Hittar ingen arbetskatalog. Starta NUTRIVAL i en katalog som "
@@ -68,6 +90,10 @@ std::optional<fs::path> ChooseWorkingDirectory(QWidget* parent) {
             .arg(QString::fromStdString(current.string()), QString::fromStdString(user.string())));
     return std::nullopt;
   }
+  // The user's directory is made (when missing) before it can be locked.
+  fs::create_directories(user, ec);
+  auto chosen = Locked(parent, user);
+  if (!chosen) return std::nullopt;
   const std::string installedExport = FindAgencyExport(data).filename().string();
   const UserDirectoryReport report = PrepareUserDirectory(reference, user, installedExport);
   if (!report.error.empty()) {
@@ -77,8 +103,8 @@ std::optional<fs::path> ChooseWorkingDirectory(QWidget* parent) {
                                    QString::fromStdString(report.error)));
     return std::nullopt;
   }
-  if (report.newerFoodData) OfferNewerFoodData(parent, data, user, report);
-  return user;
+  if (report.newerFoodData) OfferNewerFoodData(parent, *chosen->lock, data, user, report);
+  return chosen;
 }
 
 }  // namespace nv

@@ -4,13 +4,29 @@
 // from the installed reference data. A newer food table of a later version is offered.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include "setup/WorkingDirectoryLock.h"
 
 class QWidget;
 
 namespace nv {
 
-// The working directory to start in, or nullopt after telling the user why there is none.
-std::optional<std::filesystem::path> ChooseWorkingDirectory(QWidget* parent);
+// The directory the program works in, locked for as long as the program runs.
+struct WorkingDirectory {
+  std::filesystem::path dir;
+  std::unique_ptr<WorkingDirectoryLock> lock;
+};
+
+// The working directory to start in, locked, with what a killed save left there cleared
+// away; or nullopt after telling the user why there is none (another NUTRIVAL works there,
+// it is read-only, ...).
+std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent);
+
+// Locks dir and clears leftovers; nullptr and the message (Windows-1252) when it cannot.
+std::unique_ptr<WorkingDirectoryLock> LockWorkingDirectory(const std::filesystem::path& dir,
+                                                           std::string* error);
 
 }  // namespace nv

@@ -27,18 +27,20 @@ int main(int argc, char** argv) {
 
   // Where the user leaves the windows, kept per user between runs.
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "nutrival", "nutrival");
+  // Held until the program ends, after the tables are closed: one NUTRIVAL at a time in a
+  // working directory.
+  const auto chosen = nv::ChooseWorkingDirectory(nullptr);
+  if (!chosen) return 1;
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
   shell.RememberWindowPlaces(&settings);
-  const auto dir = nv::ChooseWorkingDirectory(nullptr);
-  if (!dir) return 1;
-  nv::OfferNewerNorms(dialogs, *dir);
-  if (auto error = shell.Start(*dir)) {
+  nv::OfferNewerNorms(dialogs, chosen->dir);
+  if (auto error = shell.Start(chosen->dir)) {
     QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(*error));
     return 1;
   }
   dialogs.SetParent(shell.mainWindow());
   shell.mainWindow()->show();
-  shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), *dir));
+  shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), chosen->dir));
   return QApplication::exec();
 }

@@ -14,7 +14,7 @@ std::optional<CellTable> ReadExportFile(const std::filesystem::path& path, std::
   } else if (ext == ".CSV") {
     cells = ReadCsvFile(path, &why);
   } else {
-    why = "not an .xlsx or .csv file";
+    why = "inte en .xlsx- eller .csv-fil";
   }
   if (!cells && error) *error = path.string() + ": " + why;
   return cells;

@@ -6,7 +6,12 @@
 
 namespace nv {
 
-FileImportOutcome ImportFoodsFromFile(const std::filesystem::path& dataDir,
+namespace {
+constexpr const char* kUnchanged = "; livsmedelstabellerna är oförändrade";
+}  // namespace
+
+FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
+                                      const std::filesystem::path& dataDir,
                                       const std::filesystem::path& file,
                                       const std::filesystem::path& dbDir) {
   FileImportOutcome out;
@@ -18,16 +23,16 @@ FileImportOutcome ImportFoodsFromFile(const std::filesystem::path& dataDir,
   }
   const auto cells = ReadExportFile(file, &error);
   if (!cells) {
-    out.error = error + "; the food tables are unchanged";
+    out.error = error + kUnchanged;
     return out;
   }
   ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
   if (!foods.error.empty()) {
-    out.error = foods.error + "; the food tables are unchanged";
+    out.error = foods.error + kUnchanged;
     return out;
   }
   out.unknownGroups = std::move(foods.unknownGroups);
-  const ImportOutcome outcome = ImportFoods(dbDir, std::move(foods.rows));
+  const ImportOutcome outcome = ImportFoods(held, dbDir, std::move(foods.rows));
   out.summary = outcome.summary;
   out.error = outcome.error;
   return out;

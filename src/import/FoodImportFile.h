@@ -17,8 +17,9 @@ struct FileImportOutcome {
 };
 
 // dataDir holds the grouping tables (food-groups.csv, food-units.csv); dbDir the tables.
-// On any error the tables stay as they were.
-FileImportOutcome ImportFoodsFromFile(const std::filesystem::path& dataDir,
+// On any error the tables stay as they were. Messages are Swedish and name the file.
+FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
+                                      const std::filesystem::path& dataDir,
                                       const std::filesystem::path& file,
                                       const std::filesystem::path& dbDir);
 

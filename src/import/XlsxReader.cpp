@@ -3,35 +3,90 @@
 #include <zip.h>
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QXmlStreamReader>
 #include <memory>
 #include <vector>
 
+#include "catalogue/ImportBudget.h"
+
 namespace nv {
 namespace {
 
-constexpr zip_uint64_t kMaxPartBytes = zip_uint64_t{512} << 20;
-constexpr std::size_t kMaxColumns = 16384;     // XFD, the widest sheet
-constexpr std::size_t kMaxCells = 10'000'000;  // cell slots held in memory
+// The small parts (workbook and its relations) are read whole; the string table and the
+// sheet are streamed through the XML reader.
+constexpr zip_uint64_t kMaxSmallPartBytes = zip_uint64_t{1} << 20;
 constexpr std::size_t kMaxRowNumber = 1'048'576;
 
 using ZipPtr = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+using ZipFilePtr = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
 
 void Discard(zip_t* z) {
   if (z) zip_discard(z);
 }
 
-// A part of the package; nullopt with an empty error when it does not exist.
+// An unpacked part as a stream for the XML reader: never more of it in memory than the
+// reader's buffer, and never more than ImportLimits::kPartBytes of it read.
+class PartStream : public QIODevice {
+ public:
+  explicit PartStream(zip_file_t* f) : file_(f, zip_fclose) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+  bool TooLarge() const { return tooLarge_; }
+  const std::string& Error() const { return error_; }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    if (read_ >= ImportLimits::kPartBytes) {
+      tooLarge_ = true;
+      return -1;
+    }
+    const auto room = static_cast<zip_uint64_t>(ImportLimits::kPartBytes - read_);
+    const zip_int64_t n =
+        zip_fread(file_.get(), data, std::min<zip_uint64_t>(static_cast<zip_uint64_t>(max), room));
+    if (n < 0) {
+      error_ = zip_file_strerror(file_.get());
+      return -1;
+    }
+    read_ += static_cast<std::size_t>(n);
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  ZipFilePtr file_;
+  std::size_t read_ = 0;
+  bool tooLarge_ = false;
+  std::string error_;
+};
+
+// Opens a part; nullptr with an empty error when it does not exist.
+std::unique_ptr<PartStream> OpenPart(zip_t* z, const std::string& name, std::string& error) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0) return nullptr;
+  if ((st.valid & ZIP_STAT_SIZE) && st.size > ImportLimits::kPartBytes) {
+    error = TooLarge(name);
+    return nullptr;
+  }
+  zip_file_t* f = zip_fopen_index(z, st.index, 0);
+  if (!f) {
+    error = name + ": " + zip_strerror(z);
+    return nullptr;
+  }
+  return std::make_unique<PartStream>(f);
+}
+
+// A small part read whole; nullopt with an empty error when it does not exist.
 std::optional<QByteArray> ReadPart(zip_t* z, const std::string& name, std::string& error) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0) return std::nullopt;
-  if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartBytes) {
-    error = name + ": too large";
+  if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxSmallPartBytes) {
+    error = TooLarge(name);
     return std::nullopt;
   }
-  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(z, st.index, 0), zip_fclose);
+  ZipFilePtr f(zip_fopen_index(z, st.index, 0), zip_fclose);
   if (!f) {
     error = name + ": " + zip_strerror(z);
     return std::nullopt;
@@ -41,7 +96,7 @@ std::optional<QByteArray> ReadPart(zip_t* z, const std::string& name, std::strin
   while (done < st.size) {
     const zip_int64_t n = zip_fread(f.get(), bytes.data() + done, st.size - done);
     if (n <= 0) {
-      error = name + ": " + (n < 0 ? zip_file_strerror(f.get()) : "shorter than stated");
+      error = name + ": " + (n < 0 ? zip_file_strerror(f.get()) : "kortare än angivet");
       return std::nullopt;
     }
     done += static_cast<zip_uint64_t>(n);
@@ -72,8 +127,11 @@ std::string ResolveTarget(const std::string& base, const QString& target) {
   return out;
 }
 
-std::string XmlError(const std::string& part, const QXmlStreamReader& xml) {
-  return part + ": not readable XML (" + xml.errorString().toStdString() + ", line " +
+// Why the XML reader stopped: the stream's own limit or read error, else the XML's fault.
+std::string XmlError(const std::string& part, const QXmlStreamReader& xml, const PartStream& in) {
+  if (in.TooLarge()) return TooLarge(part);
+  if (!in.Error().empty()) return part + ": " + in.Error();
+  return part + ": inte läsbar XML (" + xml.errorString().toStdString() + ", rad " +
          std::to_string(xml.lineNumber()) + ")";
 }
 
@@ -129,14 +187,21 @@ std::string StringItem(QXmlStreamReader& xml) {
   return text.toStdString();
 }
 
-bool SharedStrings(const QByteArray& bytes, std::vector<std::string>& out, std::string& error) {
-  QXmlStreamReader xml(bytes);
+bool SharedStrings(PartStream& in, std::vector<std::string>& out, ImportBudget& budget,
+                   std::string& error) {
+  QXmlStreamReader xml(&in);
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isStartElement() && xml.name() == u"si") out.push_back(StringItem(xml));
+    if (xml.isStartElement() && xml.name() == u"si") {
+      out.push_back(StringItem(xml));
+      if (auto e = budget.SharedString(out.back().size())) {
+        error = "sharedStrings: " + *e;
+        return false;
+      }
+    }
   }
   if (xml.hasError()) {
-    error = XmlError("sharedStrings", xml);
+    error = XmlError("sharedStrings", xml, in);
     return false;
   }
   return true;
@@ -154,10 +219,10 @@ long ColumnOfReference(const QStringView ref) {
   return i == 0 ? -1 : col - 1;
 }
 
-bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, CellTable& table,
-               std::string& error) {
-  QXmlStreamReader xml(bytes);
-  std::size_t rowNumber = 0, cellSlots = 0;
+bool ReadSheet(PartStream& in, const std::vector<std::string>& shared, ImportBudget& budget,
+               CellTable& table, std::string& error) {
+  QXmlStreamReader xml(&in);
+  std::size_t rowNumber = 0;
   std::vector<std::string> row;
   bool inRow = false;
   long nextColumn = 0;
@@ -168,7 +233,11 @@ bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, 
       bool ok = false;
       const std::size_t n = r.isEmpty() ? rowNumber + 1 : r.toULongLong(&ok);
       if ((!r.isEmpty() && !ok) || n == 0 || n > kMaxRowNumber) {
-        error = "sheet: row " + std::to_string(rowNumber + 1) + " has a bad number";
+        error = "bladet: rad " + std::to_string(rowNumber + 1) + " har ett felaktigt radnummer";
+        return false;
+      }
+      if (auto e = budget.Row()) {
+        error = "bladet: " + *e;
         return false;
       }
       rowNumber = n;
@@ -177,11 +246,6 @@ bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, 
       nextColumn = 0;
     } else if (xml.isEndElement() && xml.name() == u"row") {
       while (!row.empty() && row.back().empty()) row.pop_back();
-      cellSlots += row.size();
-      if (cellSlots > kMaxCells) {
-        error = "sheet: too many cells";
-        return false;
-      }
       table.AddRow(std::move(row), rowNumber);
       row.clear();
       inRow = false;
@@ -189,8 +253,12 @@ bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, 
       const auto attrs = xml.attributes();
       const QString type = attrs.value("t").toString();
       long column = attrs.hasAttribute("r") ? ColumnOfReference(attrs.value("r")) : nextColumn;
-      if (column < 0 || static_cast<std::size_t>(column) >= kMaxColumns) {
-        error = "sheet: row " + std::to_string(rowNumber) + " has a bad cell reference";
+      if (column < 0) {
+        error = "bladet: rad " + std::to_string(rowNumber) + " har en felaktig cellreferens";
+        return false;
+      }
+      if (auto e = budget.Cell(rowNumber, static_cast<std::size_t>(column), 0)) {
+        error = "bladet: " + *e;
         return false;
       }
       nextColumn = column + 1;
@@ -214,12 +282,17 @@ bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, 
         bool ok = false;
         const qulonglong index = raw.trimmed().toULongLong(&ok);
         if (!ok || index >= shared.size()) {
-          error = "sheet: row " + std::to_string(rowNumber) + " refers to a missing shared string";
+          error = "bladet: rad " + std::to_string(rowNumber) + " hänvisar till en text som saknas";
           return false;
         }
         value = shared[index];
       } else if (type != u"inlineStr") {
         value = raw.toStdString();
+      }
+      // Every copy of a shared text counts: a few references must not fill the memory.
+      if (auto e = budget.Cell(rowNumber, static_cast<std::size_t>(column), value.size())) {
+        error = "bladet: " + *e;
+        return false;
       }
       const auto col = static_cast<std::size_t>(column);
       if (row.size() <= col) row.resize(col + 1);
@@ -227,7 +300,7 @@ bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, 
     }
   }
   if (xml.hasError()) {
-    error = XmlError("sheet", xml);
+    error = XmlError("bladet", xml, in);
     return false;
   }
   return true;
@@ -235,26 +308,21 @@ bool ReadSheet(const QByteArray& bytes, const std::vector<std::string>& shared, 
 
 }  // namespace
 
-std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string* error) {
+namespace {
+
+std::optional<CellTable> ReadWorkbook(zip_t* z, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<CellTable> {
     if (error) *error = why;
     return std::nullopt;
   };
-  int code = 0;
-  ZipPtr z(zip_open(path.c_str(), ZIP_RDONLY, &code), Discard);
-  if (!z) {
-    if (code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ) {
-      return fail("cannot read the file");
-    }
-    return fail("not an .xlsx workbook (not a zip container)");
-  }
   std::string why;
-  const auto workbook = ReadPart(z.get(), "xl/workbook.xml", why);
-  if (!workbook) return fail(why.empty() ? "not an .xlsx workbook (no xl/workbook.xml)" : why);
+  const auto workbook = ReadPart(z, "xl/workbook.xml", why);
+  if (!workbook)
+    return fail(why.empty() ? "inte en .xlsx-arbetsbok (xl/workbook.xml saknas)" : why);
 
   std::string sheetPart = "xl/worksheets/sheet1.xml";
   std::string sharedPart = "xl/sharedStrings.xml";
-  if (const auto rels = ReadPart(z.get(), "xl/_rels/workbook.xml.rels", why)) {
+  if (const auto rels = ReadPart(z, "xl/_rels/workbook.xml.rels", why)) {
     const QString sheetId = FirstSheetRelation(*workbook);
     for (const auto& rel : Relations(*rels)) {
       if (!sheetId.isEmpty() && rel.id == sheetId) sheetPart = ResolveTarget("xl/", rel.target);
@@ -264,18 +332,65 @@ std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string
     return fail(why);
   }
 
+  ImportBudget budget;
   std::vector<std::string> shared;
-  if (const auto bytes = ReadPart(z.get(), sharedPart, why)) {
-    if (!SharedStrings(*bytes, shared, why)) return fail(why);
+  if (auto in = OpenPart(z, sharedPart, why)) {
+    if (!SharedStrings(*in, shared, budget, why)) return fail(why);
   } else if (!why.empty()) {
     return fail(why);
   }
-  const auto sheet = ReadPart(z.get(), sheetPart, why);
-  if (!sheet)
-    return fail(why.empty() ? "not an .xlsx workbook (no worksheet " + sheetPart + ")" : why);
+  auto sheet = OpenPart(z, sheetPart, why);
+  if (!sheet) {
+    return fail(why.empty() ? "inte en .xlsx-arbetsbok (bladet " + sheetPart + " saknas)" : why);
+  }
   CellTable table;
-  if (!ReadSheet(*sheet, shared, table, why)) return fail(why);
+  if (!ReadSheet(*sheet, shared, budget, table, why)) return fail(why);
   return table;
+}
+
+std::optional<CellTable> NotZip(int code, std::string* error) {
+  if (error) {
+    *error = (code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ)
+                 ? "kan inte läsa filen"
+                 : "inte en .xlsx-arbetsbok (ingen zip-fil)";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string* error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > ImportLimits::kFileBytes) {
+    if (error) {
+      *error =
+          TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB");
+    }
+    return std::nullopt;
+  }
+  int code = 0;
+  ZipPtr z(zip_open(path.c_str(), ZIP_RDONLY, &code), Discard);
+  if (!z) return NotZip(code, error);
+  return ReadWorkbook(z.get(), error);
+}
+
+std::optional<CellTable> ReadXlsxData(std::string_view bytes, std::string* error) {
+  zip_error_t ze;
+  zip_error_init(&ze);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
+  if (!src) {
+    zip_error_fini(&ze);
+    return NotZip(ZIP_ER_MEMORY, error);
+  }
+  ZipPtr z(zip_open_from_source(src, ZIP_RDONLY, &ze), Discard);
+  const int code = zip_error_code_zip(&ze);
+  zip_error_fini(&ze);
+  if (!z) {
+    zip_source_free(src);
+    return NotZip(code, error);
+  }
+  return ReadWorkbook(z.get(), error);
 }
 
 }  // namespace nv

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue/CellTable.h"
 
 namespace nv {
 
-// nullopt and a message (UTF-8, without the file name) when the file is not a readable
-// workbook.
+// nullopt and a message (UTF-8, Swedish, without the file name) when the file is not a
+// readable workbook or holds more than a food table can need (ImportLimits).
 std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string* error = nullptr);
+
+// The same on the bytes of a workbook in memory.
+std::optional<CellTable> ReadXlsxData(std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace nv

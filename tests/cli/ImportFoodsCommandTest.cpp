@@ -2,9 +2,11 @@
 #include <xlsxwriter.h>
 
 #include "CliRun.h"
+#include "XlsxBomb.h"
 #include "catalogue/CellTable.h"
 #include "catalogue/FoodImport.h"
 #include "catalogue/TableSchema.h"
+#include "setup/WorkingDirectoryLock.h"
 
 namespace nv {
 namespace {
@@ -92,7 +94,7 @@ TEST_F(ImportFoodsCommand, TheAgencyWorkbookGivesTheSameTableAsItsCsvAndKeepsPri
   const auto before = Rows("nvbase100");
   const auto r = Import(kData / "livsmedelsdatabas-2022-05-24.xlsx");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("2333 foods"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2333 livsmedel"), std::string::npos) << r.out;
   // Every field of every row equal: the .xlsx reading agrees with the CSV reading of init.
   EXPECT_EQ(Rows("nvbase100"), before);
   EXPECT_EQ(Rows("nvbase2005").size(), 2333u);
@@ -130,21 +132,114 @@ TEST_F(ImportFoodsCommand, RefusedFilesLeaveTheTablesUntouched) {
   const struct {
     std::string file, message;
   } cases[] = {
-      {"bad.xlsx", "bad.xlsx: row 5, column \"Protein (g)\": \"1,5\" is not a number"},
-      {"dup.xlsx", "dup.xlsx: row 5, column \"Livsmedelsnummer\": food number 1 is also in row 4"},
-      {"bad.csv", "bad.csv: row 3, column \"Energi (kcal)\": \"7x3\" is not a number"},
-      {"foods.txt", "foods.txt: not an .xlsx or .csv file"},
-      {"fake.xlsx", "fake.xlsx: not an .xlsx workbook"},
-      {"missing.csv", "missing.csv: cannot read the file"},
+      {"bad.xlsx", "bad.xlsx: rad 5, kolumn \"Protein (g)\": \"1,5\" är inte ett tal"},
+      {"dup.xlsx",
+       "dup.xlsx: rad 5, kolumn \"Livsmedelsnummer\": livsmedelsnummer 1 finns också på rad 4"},
+      {"bad.csv", "bad.csv: rad 3, kolumn \"Energi (kcal)\": \"7x3\" är inte ett tal"},
+      {"foods.txt", "foods.txt: inte en .xlsx- eller .csv-fil"},
+      {"fake.xlsx", "fake.xlsx: inte en .xlsx-arbetsbok"},
+      {"missing.csv", "missing.csv: kan inte läsa filen"},
   };
   for (const auto& c : cases) {
     const auto r = Import(dir / c.file);
     EXPECT_EQ(r.code, 1) << c.file;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("the food tables are unchanged"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("livsmedelstabellerna är oförändrade"), std::string::npos) << r.err;
   }
   EXPECT_EQ(test::ReadFile(work / "nvbase100.db"), table100);
   EXPECT_EQ(test::ReadFile(work / "nvbase2005.db"), table2005);
+}
+
+TEST_F(ImportFoodsCommand, AnImportWhileTheProgramRunsIsRefusedAndWhatItTypesAfterIsKept) {
+  // This process is the running program: it holds the working directory and its table.
+  std::string error;
+  const auto running = WorkingDirectoryLock::Acquire(work, &error);
+  ASSERT_TRUE(running) << error;
+  auto table = TableStore::Open(work, "nvbase100");
+  ASSERT_TRUE(table);
+  const std::string before = test::ReadFile(work / "nvbase100.db");
+
+  const auto r = Import(kExport);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("NUTRIVAL körs redan med arbetskatalogen " + work.string()),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("import-foods ändrar ingenting."), std::string::npos) << r.err;
+  EXPECT_EQ(test::ReadFile(work / "nvbase100.db"), before);
+  const auto init = test::RunCli("init " + work.string());
+  EXPECT_EQ(init.code, 1);
+  EXPECT_NE(init.err.find("NUTRIVAL körs redan"), std::string::npos) << init.err;
+
+  // A price typed after the refused import reaches the table.
+  ASSERT_TRUE(table->FindKey("1") && table->Edit() && table->SetText("kgpris", "31,50") &&
+              table->Post());
+  table.reset();
+  auto reread = TableStore::Open(work, "nvbase100");
+  ASSERT_TRUE(reread && reread->FindKey("1"));
+  EXPECT_EQ(reread->TextByName("kgpris"), "31,50");
+}
+
+TEST_F(ImportFoodsCommand, AReadOnlyWorkingDirectoryIsNamedAsSuch) {
+  namespace fs = std::filesystem;
+  fs::permissions(work, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const auto r = Import(kExport);
+  fs::permissions(work, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Arbetskatalogen " + work.string() + " är skrivskyddad."), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("unable to open"), std::string::npos) << r.err;
+}
+
+TEST_F(ImportFoodsCommand, ImportsAtTheSameTimeNeverLeaveAPartialTable) {
+  // Four at once: each one either imports the whole export or is refused by the lock.
+  std::string command;
+  for (int i = 0; i < 4; ++i) {
+    command += std::string(NUTRIVAL_CLI) + " --workdir " + work.string() + " import-foods " +
+               kExport.string() + " >" + (dir / ("out" + std::to_string(i))).string() +
+               " 2>&1; echo $? >" + (dir / ("code" + std::to_string(i))).string() + " & ";
+  }
+  ASSERT_EQ(std::system((command + "wait").c_str()), 0);
+  for (int i = 0; i < 4; ++i) {
+    const std::string code = test::ReadFile(dir / ("code" + std::to_string(i)));
+    const std::string out = test::ReadFile(dir / ("out" + std::to_string(i)));
+    EXPECT_TRUE(code == "0\n" ||
+                (code == "1\n" && out.find("NUTRIVAL körs redan") != std::string::npos))
+        << out;
+  }
+  EXPECT_EQ(Rows("nvbase100").size(), 2433u);
+  EXPECT_EQ(Rows("nvbase2005").size(), 2333u);
+}
+
+TEST_F(ImportFoodsCommand, ADamagedTableIsNeverImportedOver) {
+  // One page of the user's table overwritten: the rest, their own foods too, still reads.
+  std::string bytes = test::ReadFile(work / "nvbase100.db");
+  ASSERT_GT(bytes.size(), 40u * 4096);
+  bytes.replace(30 * 4096, 4096, std::string(4096, '\x5A'));
+  test::WriteFile(work / "nvbase100.db", bytes);
+  const auto r = Import(kExport);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Tabellen nvbase100 (" + (work / "nvbase100.db").string() +
+                       ") är skadad och kan inte användas"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("livsmedelstabellerna är oförändrade"), std::string::npos) << r.err;
+  EXPECT_EQ(test::ReadFile(work / "nvbase100.db"), bytes);
+}
+
+TEST_F(ImportFoodsCommand, FilesLargerThanAFoodTableAreRefusedBeforeTheyFillTheMemory) {
+  ASSERT_TRUE(test::WriteXlsxBomb(dir / "bomb.xlsx"));
+  EXPECT_LT(std::filesystem::file_size(dir / "bomb.xlsx"), 40'000u);
+  // A million and one cells of nothing.
+  test::WriteFile(dir / "bomb.csv", std::string(1'000'000, ','));
+  const std::string table100 = test::ReadFile(work / "nvbase100.db");
+  for (const char* name : {"bomb.xlsx", "bomb.csv"}) {
+    const auto r = Import(dir / name);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find((dir / name).string() + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("större än en livsmedelstabell kan vara"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(test::ReadFile(work / "nvbase100.db"), table100);
 }
 
 }  // namespace nv

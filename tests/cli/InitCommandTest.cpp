@@ -17,7 +17,7 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
   const auto w = dir / "w";
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
                            "info.txt", "nvval.txt", "nutrival.para"}) {
-    EXPECT_NE(first.out.find("written: " + (w / name).string()), std::string::npos) << name;
+    EXPECT_NE(first.out.find("skriven:  " + (w / name).string()), std::string::npos) << name;
   }
   auto foods = TableStore::Open(w, "nvbase100");
   ASSERT_TRUE(foods);
@@ -42,9 +42,9 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
   std::filesystem::remove(w / "aktiv.txt");
   const auto again = test::RunCli("--workdir " + dir.path().string() + " init w");
   ASSERT_EQ(again.code, 0) << again.err;
-  EXPECT_NE(again.out.find("kept:    " + (w / "nvval.txt").string()), std::string::npos);
-  EXPECT_NE(again.out.find("written: " + (w / "aktiv.txt").string()), std::string::npos);
-  EXPECT_EQ(again.out.find("written: " + (w / "nvbase100.db").string()), std::string::npos);
+  EXPECT_NE(again.out.find("behållen: " + (w / "nvval.txt").string()), std::string::npos);
+  EXPECT_NE(again.out.find("skriven:  " + (w / "aktiv.txt").string()), std::string::npos);
+  EXPECT_EQ(again.out.find("skriven:  " + (w / "nvbase100.db").string()), std::string::npos);
   EXPECT_EQ(test::ReadFile(w / "nvval.txt"), "16\r\n");
 }
 
@@ -111,9 +111,9 @@ TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
   // update-norms then brings it to NNR 2023 and says what it did.
   const auto u = test::RunCli("--workdir " + w.string() + " update-norms nnr2023");
   ASSERT_EQ(u.code, 0) << u.err;
-  EXPECT_NE(u.out.find("replaced: 12 Kvinna 15-18 år\n"), std::string::npos) << u.out;
-  EXPECT_NE(u.out.find("added:    43 Barn 7-10 år (NNR 2023)\n"), std::string::npos) << u.out;
-  EXPECT_NE(u.out.find("normer.db: 27 rows replaced by NNR 2023, 0 kept as they were, 12 added.\n"),
+  EXPECT_NE(u.out.find("ersatt:   12 Kvinna 15-18 år\n"), std::string::npos) << u.out;
+  EXPECT_NE(u.out.find("tillagd:  43 Barn 7-10 år (NNR 2023)\n"), std::string::npos) << u.out;
+  EXPECT_NE(u.out.find("normer.db: 27 rader ersatta med NNR 2023, 0 behållna som de var, 12 tillagda.\n"),
             std::string::npos)
       << u.out;
   auto norms = TableStore::Open(w, "normer");
@@ -126,7 +126,7 @@ TEST(InitCommand, RefusesAMissingDataDirectoryAndBadUse) {
   const auto noData =
       test::RunCli("init --data " + dir.path().string() + " " + (dir / "w").string());
   EXPECT_EQ(noData.code, 1);
-  EXPECT_NE(noData.err.find("not a NUTRIVAL data directory"), std::string::npos) << noData.err;
+  EXPECT_NE(noData.err.find("inte en datakatalog för NUTRIVAL"), std::string::npos) << noData.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "w"));
   EXPECT_EQ(test::RunCli("init").code, 2);
   EXPECT_EQ(test::RunCli("init a b").code, 2);

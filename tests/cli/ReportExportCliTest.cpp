@@ -114,8 +114,34 @@ TEST_F(ReportExportCli, TextToAFileAndErrors) {
   r = Run(
       {"report", plan.string(), "--format", "pdf", "-o", (f.dir / "saknas" / "x.pdf").string()});
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+  EXPECT_NE(r.err.find("kan inte skriva"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(f.dir / "saknas"));
+}
+
+TEST_F(ReportExportCli, ReportFilesAsTheUserMadeThem) {
+  namespace fs = std::filesystem;
+  const fs::path real = f.dir / "rapporter";
+  fs::create_directory(real);
+  for (const std::string format : {"text", "pdf", "xlsx", "html", "rtf"}) {
+    const fs::path target = real / ("vecka." + format);
+    const fs::path link = f.dir / ("vecka." + format);
+    WriteFile(target, "old");
+    fs::permissions(target, fs::perms(0640));
+    fs::create_symlink(target, link);
+    // Through a link: the file it names changes, the link and the mode stay.
+    auto r = Run({"report", plan.string(), "--format", format, "-o", link.string()});
+    ASSERT_EQ(r.code, 0) << format << ": " << r.err;
+    EXPECT_TRUE(fs::is_symlink(link)) << format;
+    EXPECT_NE(ReadFile(target), "old") << format;
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640)) << format;
+    // Made read-only: refused, naming the file, also for root.
+    const std::string written = ReadFile(target);
+    fs::permissions(target, fs::perms(0444));
+    r = Run({"report", plan.string(), "--format", format, "-o", link.string()});
+    EXPECT_EQ(r.code, 1) << format;
+    EXPECT_NE(r.err.find(link.string() + " \xC3\xA4r skrivskyddad."), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(target), written) << format;
+  }
 }
 
 }  // namespace

@@ -224,7 +224,9 @@ TEST(AgencyExport, KeywordUnitsWinOverTheGroupRowAndUnknownGroupsGoToOvrigt) {
       Csv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,"
           "Port3,Enhet4,Port4\nsoppa,port,3 dl,,,,,,,,\n");
   EXPECT_FALSE(FoodGrouping::FromTables(groups, "g.csv", badUnits, "u.csv", &error));
-  EXPECT_EQ(error, "u.csv: row 2, column \"Portionsstorlek\": \"3 dl\" is not a number");
+  EXPECT_EQ(error,
+            "u.csv: rad 2, kolumn \"Portionsstorlek\": \"3 dl\" är inte ett antal gram (0 till "
+            "100 000)");
 }
 
 TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
@@ -235,18 +237,27 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
     std::string csv, message;
   } cases[] = {
       {ExportCsv({Line("1", "Mat"), Line("2", "Dryck", protein, "\"1,5\"")}),
-       "f.csv: row 3, column \"Protein (g)\": \"1,5\" is not a number"},
+       "f.csv: rad 3, kolumn \"Protein (g)\": \"1,5\" är inte ett tal"},
+      // Values no food can hold: nothing could be computed with them.
+      {ExportCsv({Line("1", "Mat", protein, "1e300")}),
+       "f.csv: rad 2, kolumn \"Protein (g)\": \"1e300\" ligger utanför 0 till 100 per 100 g"},
+      {ExportCsv({Line("1", "Mat"), Line("2", "Dryck", ColumnNamed("Natrium, Na (mg)"), "-607")}),
+       "f.csv: rad 3, kolumn \"Natrium, Na (mg)\": \"-607\" ligger utanför 0 till 100000 per 100 "
+       "g"},
+      {ExportCsv({Line("1", "Mat", ColumnNamed("Energi (kJ)"), "4100")}),
+       "f.csv: rad 2, kolumn \"Energi (kJ)\": \"4100\" ligger utanför 0 till 4000 per 100 g"},
       {ExportCsv({Line("7", "A"), Line("8", "B"), Line("7", "C")}),
-       "f.csv: row 4, column \"Livsmedelsnummer\": food number 7 is also in row 2"},
+       "f.csv: rad 4, kolumn \"Livsmedelsnummer\": livsmedelsnummer 7 finns också på rad 2"},
       {ExportCsv({Line("x1", "Mat")}),
-       "f.csv: row 2, column \"Livsmedelsnummer\": \"x1\" is not a food number"},
+       "f.csv: rad 2, kolumn \"Livsmedelsnummer\": \"x1\" är inte ett livsmedelsnummer"},
       {ExportCsv({Line("1.5", "Mat")}),
-       "f.csv: row 2, column \"Livsmedelsnummer\": \"1.5\" is not a food number"},
-      {ExportCsv({Line("1", "")}), "f.csv: row 2, column \"Livsmedelsnamn\": the food has no name"},
-      {noSelen, "f.csv: row 1: missing columns \"Selen, Se (µg)\""},
-      {ExportCsv({}), "f.csv: no foods below the header row"},
+       "f.csv: rad 2, kolumn \"Livsmedelsnummer\": \"1.5\" är inte ett livsmedelsnummer"},
+      {ExportCsv({Line("1", "")}),
+       "f.csv: rad 2, kolumn \"Livsmedelsnamn\": livsmedlet saknar namn"},
+      {noSelen, "f.csv: rad 1: kolumner saknas: \"Selen, Se (µg)\""},
+      {ExportCsv({}), "f.csv: inga livsmedel under rubrikraden"},
       {"Namn,Nummer\nMat,1\n",
-       "f.csv: not an export of the food composition table: no header row with the column "
+       "f.csv: inte en export av livsmedelsdatabasen: ingen rubrikrad med kolumnen "
        "\"Livsmedelsnummer\""},
   };
   const FoodGrouping g = Grouping();
@@ -268,9 +279,9 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
 TEST(AgencyExport, CsvReadingAndHeaderKeys) {
   std::string error;
   EXPECT_FALSE(ParseCsv("a,\"b\nc\n", &error));
-  EXPECT_NE(error.find("line"), std::string::npos);
+  EXPECT_EQ(error, "rad 3: felaktiga citattecken");  // noticed at the end of the file
   EXPECT_FALSE(ParseCsv("a,b\n\xE4\n", &error));
-  EXPECT_EQ(error, "not UTF-8 text");
+  EXPECT_EQ(error, "rad 2: inte UTF-8-text");
   const auto t = ParseCsv(
       "\xEF\xBB\xBF"
       "a,\"b, \"\"c\"\"\"\r\n\r\nd",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Fixture.h"
 #include "files/CalculationFiles.h"
 #include "person/Activities.h"
@@ -440,6 +442,83 @@ TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
     EXPECT_EQ(f.Load(name), LoadStatus::Failed);
     EXPECT_EQ(f.dialogs.messages.back(), "Kan ej öppna beräkningen"_w);
   }
+}
+
+TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
+  CalcFixture f;
+  std::vector<std::string> lines = Header();
+  for (const char* entry :
+       {"101", "3e38/103@dl", "102", "100/30@skiva", "103", "-5/150@port", "101", "1/1e9@dl"}) {
+    lines.push_back(entry);
+  }
+  EndBlocksFrom(lines, 0);
+  test::WriteFile(f.dir / "orimlig.dkal", Lines(lines));
+  EXPECT_EQ(f.Load("orimlig.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(f.dialogs.messages,
+            std::vector<std::string>{
+                (f.dir / "orimlig.dkal").string() +
+                ": raderna 14, 18, 20 har orimliga v\xE4rden och l\xE4stes inte in."});
+  // The sane row keeps its place; the others are left empty as an unknown food would be.
+  EXPECT_TRUE(IsEmptyRow(f.s().Plan.Row(0, 0, 1)));
+  EXPECT_EQ(f.s().Plan.Row(0, 0, 2).Code, "102");
+  EXPECT_TRUE(IsEmptyRow(f.s().Plan.Row(0, 0, 3)));
+  EXPECT_TRUE(IsEmptyRow(f.s().Plan.Row(0, 0, 4)));
+  EXPECT_EQ(f.s().Totals().DaySum[0][Slot(15)], 1000.0f);
+
+  // The first-generation format: the same rule for its gram lines.
+  CalcFixture old;
+  std::string content;
+  for (int i = 0; i < 840; ++i) {
+    content += i == 0 ? "101\r\n1e30\r\n" : i == 1 ? "102\r\n50\r\n" : "0\r\n0\r\n";
+  }
+  test::WriteFile(old.dir / "gammal.dkal", content);
+  EXPECT_EQ(old.Load("gammal.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(old.dialogs.messages,
+            std::vector<std::string>{(old.dir / "gammal.dkal").string() +
+                                     ": rad 2 har orimliga v\xE4rden och l\xE4stes inte in."});
+  EXPECT_TRUE(IsEmptyRow(old.s().Plan.Row(0, 0, 0)));
+  EXPECT_EQ(old.s().Plan.Row(0, 0, 1).Grams, 50.0f);
+}
+
+TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
+  CalcFixture f;
+  std::vector<std::string> norm(10, "reserv");
+  norm.push_back("standardnorm");
+  norm.push_back("Norm: Orimlig");
+  norm.push_back("3e38");   // kJ
+  norm.push_back("-2000");  // kcal
+  norm.push_back("55.5");
+  for (int i = 3; i < 51; ++i) norm.push_back("1");
+  test::WriteFile(f.dir / "orimlig.norm", Lines(norm));
+  std::vector<std::string> plan = Header();
+  plan.push_back("101");
+  plan.push_back("200/103@dl");
+  EndBlocksFrom(plan, 0);
+  test::WriteFile(f.dir / "orimlig.dkal", Lines(plan));
+  EXPECT_EQ(f.Load("orimlig.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(f.s().Norm.Requirement[0], 0.0f);
+  EXPECT_EQ(f.s().Norm.Requirement[1], 0.0f);
+  EXPECT_EQ(f.s().Norm.Requirement[2], 55.5f);
+  for (float v : f.s().Totals().DayPercent[0]) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {
+  namespace fs = std::filesystem;
+  CalcFixture f;
+  f.Put(0, 0, 1, "101", 200.0f);
+  f.Save("vecka.dkal");
+  fs::permissions(f.dir / "vecka.dkal", fs::perms(0444));
+  const std::string before = test::ReadFile(f.dir / "vecka.dkal");
+  f.Put(0, 0, 2, "102", 30.0f);
+  f.s().Pos.Modified = true;
+  f.dialogs.messages.clear();
+  f.Save("vecka.dkal");
+  EXPECT_EQ(f.dialogs.messages,
+            std::vector<std::string>{"Kan ej spara beräkningen\n"_w +
+                                     (f.dir / "vecka.dkal").string() + " är skrivskyddad."_w});
+  EXPECT_EQ(test::ReadFile(f.dir / "vecka.dkal"), before);
+  EXPECT_EQ(fs::status(f.dir / "vecka.dkal").permissions(), fs::perms(0444));
+  EXPECT_TRUE(f.s().Pos.Modified);
 }
 
 TEST(CalculationFiles, FailedSavesAndDeletes) {

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "catalogue/AgencyExport.h"
 #include "catalogue/FoodImport.h"
+#include "setup/WorkingDirectoryLock.h"
 #include "text/Literal.h"
 
 namespace nv {
@@ -29,6 +30,14 @@ std::map<std::string, std::tuple<std::string, std::string, double>> Contents(
 
 using Contents_t = std::map<std::string, std::tuple<std::string, std::string, double>>;
 
+// The working directory's lock, as an import holds it.
+std::unique_ptr<WorkingDirectoryLock> Locked(test::Fixture& f) {
+  std::string error;
+  auto lock = WorkingDirectoryLock::Acquire(f.dir.path(), &error);
+  if (!lock) throw std::runtime_error(error);
+  return lock;
+}
+
 }  // namespace
 
 TEST(FoodImport, KeepsTheUsersRowsAndPricesAndArchivesTheOldFoods) {
@@ -42,7 +51,7 @@ TEST(FoodImport, KeepsTheUsersRowsAndPricesAndArchivesTheOldFoods) {
   std::vector<RowTexts> exported = {test::FoodTexts(Row("1", "Gurka ny", "", 11)),
                                     test::FoodTexts(Row("2", "Tomat", "", 21)),
                                     test::FoodTexts(Row("4", "Ny", "", 41))};
-  const ImportOutcome out = ImportFoods(f.dir.path(), exported);
+  const ImportOutcome out = ImportFoods(*Locked(f), f.dir.path(), exported);
   ASSERT_EQ(out.error, "");
   EXPECT_EQ(Contents(f.dir.path(), "nvbase100"), (Contents_t{{"1", {"Gurka ny", "24,90", 11}},
                                                              {"2", {"Tomat", "", 21}},
@@ -66,13 +75,14 @@ TEST(FoodImport, KeepsTheUsersRowsAndPricesAndArchivesTheOldFoods) {
 
   // Importing the same export again changes nothing in nvbase100.
   const auto before = Contents(f.dir.path(), "nvbase100");
-  ASSERT_EQ(ImportFoods(f.dir.path(), exported).error, "");
+  ASSERT_EQ(ImportFoods(*Locked(f), f.dir.path(), exported).error, "");
   EXPECT_EQ(Contents(f.dir.path(), "nvbase100"), before);
 }
 
 TEST(FoodImport, WithoutTablesTheReserveRowsAreAddedAndNothingIsArchived) {
   test::Fixture f;
-  const ImportOutcome out = ImportFoods(f.dir.path(), {test::FoodTexts(Row("1", "Gurka"))});
+  const ImportOutcome out =
+      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("1", "Gurka"))});
   ASSERT_EQ(out.error, "");
   const auto t100 = Contents(f.dir.path(), "nvbase100");
   EXPECT_EQ(t100.size(), 101u);
@@ -84,7 +94,8 @@ TEST(FoodImport, AnUnreadableOldTableStopsBeforeAnythingIsWritten) {
   test::Fixture f;
   f.WriteFoods({Row("1", "Gurka")}, "nvbase2005");
   test::WriteFile(f.dir / "nvbase100.db", "not a database");
-  const ImportOutcome out = ImportFoods(f.dir.path(), {test::FoodTexts(Row("2", "Tomat"))});
+  const ImportOutcome out =
+      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("2", "Tomat"))});
   EXPECT_NE(out.error, "");
   EXPECT_EQ(test::ReadFile(f.dir / "nvbase100.db"), "not a database");
   EXPECT_EQ(Contents(f.dir.path(), "nvbase2005").size(), 1u);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "TestSupport.h"
 #include "text/LineFile.h"
+#include "text/TempFile.h"
 
 namespace nv {
 
@@ -56,6 +58,62 @@ TEST(SafeSave, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails) {
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
   EXPECT_EQ(entries, 2);  // plan.txt and sub: no temporary files left behind
+}
+
+TEST(SafeSave, WritesThroughLinksKeepsModesAndLeavesReadOnlyFilesAlone) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  fs::create_directory(dir / "real");
+  test::WriteFile(dir / "real" / "plan.dkal", "old");
+  fs::permissions(dir / "real" / "plan.dkal", fs::perms(0640));
+  fs::create_symlink("real/plan.dkal", dir / "link.dkal");
+
+  ASSERT_FALSE(SaveLines(dir / "link.dkal", {"new"}));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.dkal"));
+  EXPECT_EQ(test::ReadFile(dir / "real" / "plan.dkal"), "new\r\n");
+  EXPECT_EQ(fs::status(dir / "real" / "plan.dkal").permissions(), fs::perms(0640));
+  // A link to a file not made yet makes that file.
+  fs::create_symlink("real/later.dkal", dir / "later.dkal");
+  ASSERT_FALSE(SaveLines(dir / "later.dkal", {"x"}));
+  EXPECT_TRUE(fs::is_symlink(dir / "later.dkal"));
+  EXPECT_EQ(test::ReadFile(dir / "real" / "later.dkal"), "x\r\n");
+
+  // Made read-only by the user: refused, naming the file, also when root could write it.
+  fs::permissions(dir / "real" / "plan.dkal", fs::perms(0444));
+  const auto error = SaveLines(dir / "link.dkal", {"newer"});
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, (dir / "link.dkal").string() + " \xE4r skrivskyddad.");
+  EXPECT_EQ(test::ReadFile(dir / "real" / "plan.dkal"), "new\r\n");
+  EXPECT_EQ(fs::status(dir / "real" / "plan.dkal").permissions(), fs::perms(0444));
+}
+
+TEST(SafeSave, LeftoversOfAKilledSaveGoAtTheNextStartButNotASaveStillRunning) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  test::WriteFile(dir / "nvval.txt", "16\r\n");
+  // What a save or an import killed half-way leaves: its temporary file, a table's with
+  // SQLite's journal.
+  test::WriteFile(dir / ".nvval.txt.nvtmp-Ab12Cd", "1");
+  test::WriteFile(dir / ".nvbase100.db.nvtmp-xY34zW", "half a table");
+  test::WriteFile(dir / ".nvbase100.db.nvtmp-xY34zW-journal", "j");
+  // A save running in this moment, and files of the user's that only look alike.
+  const TempFile running(dir / "info.txt");
+  ASSERT_TRUE(running.IsOpen());
+  for (const char* mine : {".hidden.txt", ".x.nvtmp-toolong1", "a.nvtmp-Ab12Cd"}) {
+    test::WriteFile(dir / mine, "the user's own");
+  }
+
+  EXPECT_EQ(RemoveLeftoverTemps(dir.path()).size(), 3u);
+  EXPECT_FALSE(fs::exists(dir / ".nvval.txt.nvtmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(dir / ".nvbase100.db.nvtmp-xY34zW"));
+  EXPECT_FALSE(fs::exists(dir / ".nvbase100.db.nvtmp-xY34zW-journal"));
+  EXPECT_TRUE(fs::exists(running.Path()));
+  for (const char* kept : {".hidden.txt", ".x.nvtmp-toolong1", "a.nvtmp-Ab12Cd", "nvval.txt"}) {
+    EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+  }
+  // Two saves of the same file never share a temporary name.
+  const TempFile again(dir / "info.txt");
+  EXPECT_NE(again.Path(), running.Path());
 }
 
 }  // namespace nv

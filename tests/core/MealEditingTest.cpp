@@ -176,6 +176,32 @@ TEST_F(MealEditingTest, TypedTextThatIsNotANumberIsRefused) {
   EXPECT_EQ(StoredPriceOf("1"), "40");
 }
 
+TEST_F(MealEditingTest, NumbersNoRowCanHoldAreRefusedLikeText) {
+  Add("1");  // 150 g at 40 kr/kg; its unit is 150 g
+  const struct {
+    int col;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {3, "-5", "M\xE4ngden m\xE5ste ligga mellan 0 och 100 000 g."},
+      {3, "100001", "M\xE4ngden m\xE5ste ligga mellan 0 och 100 000 g."},
+      {1, "1000", "M\xE4ngden m\xE5ste ligga mellan 0 och 100 000 g."},
+      {4, "1000001", "Priset m\xE5ste ligga mellan 0 och 1 000 000 kr/kg."},
+      {4, "-1", "Priset m\xE5ste ligga mellan 0 och 1 000 000 kr/kg."},
+  };
+  for (const auto& c : cases) {
+    s().Pos.Modified = false;
+    f.dialogs.messages.clear();
+    SelectCell(s(), 1, c.col);
+    EXPECT_FALSE(GridEnter(s(), c.typed)) << c.col << " " << c.typed;
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{c.message}) << c.typed;
+    EXPECT_EQ(Row(1).Grams, 150.0f);
+    EXPECT_EQ(Row(1).PricePerKg, 40.0f);
+    EXPECT_FALSE(s().Pos.Modified);
+  }
+  EXPECT_EQ(StoredPriceOf("1"), "40");
+}
+
 TEST_F(MealEditingTest, LeavingAnEditedCellAppliesItAndKeepsWhereTheUserWent) {
   Add("1");
   Add("2");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Fixture.h"
 #include "files/Recipes.h"
 #include "text/Literal.h"
@@ -201,6 +203,28 @@ TEST(Recipes, LeadRecordOnlyMissingFilesAndFailedSaves) {
   std::filesystem::create_directory(f.dir / "mapp.recept");
   f.Save("mapp");
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara beräkningen"_w}));
+}
+
+TEST(Recipes, RowsWithNumbersNoFoodHasAreSkippedWithOneMessage) {
+  RecipeFixture f;
+  TMeal recipe = EmptyMeal();
+  recipe[1] = Milk();
+  recipe[2] = Bread();
+  recipe[2].Grams = std::numeric_limits<float>::quiet_NaN();
+  recipe[3] = Milk();
+  recipe[3].Per100g[Slot(38)] = -607.0f;
+  recipe[4] = Bread();
+  recipe[5] = Milk();
+  recipe[5].PricePerKg = 3e38f;
+  test::WriteFile(f.dir / "orimligt.recept", RecipeBytes(recipe));
+  f.Load(f.dir / "orimligt.recept");
+  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{
+                                    (f.dir / "orimligt.recept").string() +
+                                    ": raderna 2, 3, 5 har orimliga värden och lästes inte in."_w});
+  EXPECT_EQ(Describe(f.meal()[1]), Describe(Milk()));
+  EXPECT_EQ(Describe(f.meal()[2]), Describe(Bread()));
+  EXPECT_EQ(f.meal()[3].Code, "0");
+  EXPECT_TRUE(f.s().Pos.Modified);
 }
 
 }  // namespace nv

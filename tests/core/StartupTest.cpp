@@ -73,6 +73,23 @@ TEST(Startup, MissingTablesOrCatalogueEndWithAMessage) {
   }
 }
 
+TEST(Startup, ADamagedTableStopsTheStartNamingIt) {
+  for (const std::string table : {"nvbase100", "nvbase2005", "normer"}) {
+    test::Fixture f;
+    f.WriteFoods({{"1", "Mat", "G", "", "st", "100", "", {{15, 100}}, {}}});
+    f.WriteFoods({{"2", "Gammal", "G", "", "st", "100", "", {}, {}}}, "nvbase2005");
+    f.WriteNorms({{12, "Kvinna", {{15, 9000}}}});
+    const auto file = f.dir / (table + ".db");
+    std::string bytes = test::ReadFile(file);
+    ASSERT_GE(bytes.size(), 2u * 4096) << table;
+    bytes.replace(4096, 4096, std::string(4096, '\x5A'));  // the table's first page
+    test::WriteFile(file, bytes);
+    const auto e = f.Start();
+    ASSERT_TRUE(e) << table;
+    EXPECT_EQ(e->rfind("Tabellen " + table + " (" + file.string() + ") \xE4r skadad", 0), 0u) << *e;
+  }
+}
+
 TEST(Startup, FailureMessageNamesTheFileAndTheWorkingDirectory) {
   test::Fixture f;
   std::filesystem::remove(f.dir / "nvnamn.txt");

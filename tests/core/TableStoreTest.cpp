@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "OtherProcess.h"
 #include "catalogue/TableSchema.h"
+#include "text/Literal.h"
 #include "text/Text.h"
 
 namespace nv {
+using namespace literals;
 
 TEST(TableStore, WalkFindReadAndEdit) {
   test::Fixture f;
@@ -158,6 +161,107 @@ TEST(TableStore, ReadingIntoABufferGivesTheFieldTextCut) {
   EXPECT_EQ(out, "");
   t->ReadText(fields[0], out, 4);
   EXPECT_EQ(out, "Sm\xF6r");
+}
+
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+test::FoodRow Food(int code) {
+  return {std::to_string(code),
+          "Livsmedel nummer " + std::to_string(code),
+          "Grupp",
+          "",
+          "st",
+          "100",
+          "",
+          {{15, code % 4000}},
+          {}};
+}
+
+// The price a fresh connection reads, as the next start of the program would.
+std::string PriceOf(const std::filesystem::path& dir, const std::string& code) {
+  auto t = TableStore::Open(dir, "nvbase100");
+  return t && t->FindKey(code) ? t->TextByName("kgpris") : "(saknas)";
+}
+
+bool SetPrice(TableStore& t, const std::string& code, const std::string& price) {
+  return t.FindKey(code) && t.Edit() && t.SetText("kgpris", price) && t.Post();
+}
+
+}  // namespace
+
+TEST(TableStore, ATableReplacedWhileAnotherProgramHasItOpenKeepsWhatThatProgramWritesAfter) {
+  test::Fixture f;
+  f.WriteFoods({Food(1), Food(2)});
+  // The running program: its table open, as it is for the whole run.
+  std::unique_ptr<TableStore> open;
+  test::OtherProcess program({[&] { open = TableStore::Open(f.dir.path(), "nvbase100"); },
+                              [&] { SetPrice(*open, "3", "19,90"); }});
+  // An import replaces the table meanwhile.
+  ASSERT_EQ(TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"),
+                               {test::FoodTexts(Food(1)), test::FoodTexts(Food(3))}),
+            std::nullopt);
+  // The price typed after it reaches the table.
+  program.Next();
+  program.Stop();
+  EXPECT_EQ(PriceOf(f.dir.path(), "3"), "19,90");
+  EXPECT_EQ(PriceOf(f.dir.path(), "2"), "(saknas)");
+}
+
+TEST(TableStore, AReplacedTableKeepsItsLinkAndModeAndAReadOnlyOneIsRefused) {
+  namespace fs = std::filesystem;
+  test::Fixture f;
+  test::TempDir elsewhere;
+  f.WriteFoods({Food(1)});
+  fs::rename(f.dir / "nvbase100.db", elsewhere / "nvbase100.db");
+  fs::create_symlink(elsewhere / "nvbase100.db", f.dir / "nvbase100.db");
+  fs::permissions(elsewhere / "nvbase100.db", fs::perms(0600));
+
+  f.WriteFoods({Food(1), Food(2)});
+  EXPECT_TRUE(fs::is_symlink(f.dir / "nvbase100.db"));
+  EXPECT_EQ(fs::status(elsewhere / "nvbase100.db").permissions(), fs::perms(0600));
+  EXPECT_EQ(TableStore::Open(f.dir.path(), "nvbase100")->RecordCount(), 2);
+
+  fs::permissions(elsewhere / "nvbase100.db", fs::perms(0444));
+  const auto refused =
+      TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"), {test::FoodTexts(Food(3))});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(*refused, (f.dir / "nvbase100.db").string() + " är skrivskyddad.");
+  EXPECT_EQ(fs::status(elsewhere / "nvbase100.db").permissions(), fs::perms(0444));
+  fs::permissions(elsewhere / "nvbase100.db", fs::perms(0644));
+  EXPECT_EQ(TableStore::Open(f.dir.path(), "nvbase100")->RecordCount(), 2);
+}
+
+TEST(TableStore, ADamagedTableIsReportedNeverReadAsAShorterOne) {
+  test::Fixture f;
+  std::vector<test::FoodRow> foods;
+  for (int code = 1; code <= 600; ++code) foods.push_back(Food(code));
+  f.WriteFoods(foods);
+  // One page in the middle of the file overwritten.
+  const auto file = f.dir / "nvbase100.db";
+  std::string bytes = test::ReadFile(file);
+  ASSERT_GT(bytes.size(), 20u * 4096);
+  bytes.replace(12 * 4096, 4096, std::string(4096, '\x5A'));
+  test::WriteFile(file, bytes);
+
+  std::string error;
+  EXPECT_FALSE(TableStore::OpenChecked(f.dir.path(), "nvbase100", &error));
+  EXPECT_EQ(error.rfind("Tabellen nvbase100 ("_w + file.string() + ") är skadad"_w, 0), 0u)
+      << error;
+
+  // Read anyway, every walk that stops early says so.
+  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  ASSERT_TRUE(t);
+  int seen = 0;
+  t->SelectIndex("livsmedel");
+  for (t->First(); !t->Eof(); t->Next()) ++seen;
+  int seenByCode = 0;
+  t->SelectPrimaryIndex();
+  for (t->First(); !t->Eof(); t->Next()) ++seenByCode;
+  EXPECT_TRUE(seen < 600 || seenByCode < 600);
+  EXPECT_EQ(t->ReadError().rfind("Kan inte läsa tabellen nvbase100"_w, 0), 0u) << t->ReadError();
 }
 
 }  // namespace nv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "text/Literal.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
@@ -80,6 +82,11 @@ TEST(Fixed, RoundsHalvesAwayFromZeroAndAligns) {
   EXPECT_EQ(Fixed(0.005, 0, 2), "0.01");
   EXPECT_EQ(Fixed(0.0, 4, 1), " 0.0");
   EXPECT_EQ(Fixed(-1e-300, 0, 1), "0.0");
+  // No text of the program shows INF or NAN, whatever reaches the helpers.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Fixed(inf, 4, 1), "   -");
+  EXPECT_EQ(Fixed(-inf, 0, 0), "-");
+  EXPECT_EQ(Money(std::numeric_limits<double>::quiet_NaN(), ','), "-");
   EXPECT_EQ(Whole(1416.5), "1417");
   EXPECT_EQ(Whole(-0.4), "0");
 }

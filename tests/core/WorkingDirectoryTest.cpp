@@ -43,9 +43,16 @@ TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
   std::string swapped = header;
   swapped.replace(swapped.find("Vatten _g_"), 10, "Aska _g_XX");
   EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(swapped + "\n"), "normer.csv", &error));
-  EXPECT_EQ(error, "normer.csv: row 1, column 17: expected \"Vatten _g_\"");
+  EXPECT_EQ(error, "normer.csv: rad 1, kolumn 17: \"Vatten _g_\" väntades");
   EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(header + "\n12.5,x\n"), "normer.csv", &error));
-  EXPECT_EQ(error, "normer.csv: row 2, column \"Nr\": \"12.5\" is not a number");
+  EXPECT_EQ(error, "normer.csv: rad 2, kolumn \"Nr\": \"12.5\" är inte ett tal");
+  // A requirement the analysis could not divide by or sum against.
+  const std::string huge =
+      header + "\n12,Kvinna,,,,,,2012,,,,,,,1e300" + std::string(50, ',') + "\n";
+  EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(huge), "normer.csv", &error));
+  EXPECT_EQ(error,
+            "normer.csv: rad 2, kolumn \"Energi _kJ_ _kJ_\": \"1e300\" ligger utanför 0 till "
+            "10000000");
 }
 
 // The bundled data gives a directory the program starts in, and the finder works on it.

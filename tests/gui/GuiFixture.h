@@ -80,7 +80,9 @@ class GuiRun {
     w->activateWindow();
     if (!QTest::qWaitForWindowExposed(w)) throw std::runtime_error("main window not shown");
   }
-  ~GuiRun() { s().Pos.Modified = false; }
+  ~GuiRun() {
+    if (shell) s().Pos.Modified = false;
+  }
 
   Session& s() { return shell->session(); }
 

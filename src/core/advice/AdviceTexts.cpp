@@ -1,5 +1,6 @@
 #include "advice/AdviceTexts.h"
 
+#include "app/FileMessages.h"
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "text/LineFile.h"
@@ -63,7 +64,7 @@ void LoadAdviceTexts(Session& s) {
 bool SaveAdviceTexts(Session& s) {
   s.AdviceLines = JoinAdviceTexts(s.AdviceEditorTexts);
   if (SaveLines(s.File(kAdviceFileName), s.AdviceLines)) {
-    s.Ui.Message("Kan ej spara tips-texterna");
+    s.Ui.Message(SaveFailedMessage("Kan ej spara tips-texterna", s.File(kAdviceFileName)));
     return false;
   }
   return true;

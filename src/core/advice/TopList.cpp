@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "catalogue/TableStore.h"
 #include "text/Collation.h"
 #include "text/Literal.h"
@@ -47,9 +48,9 @@ std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalog
   for (foods.First(); !foods.Eof(); foods.Next()) {
     const std::string name = foods.TextByName("Livsmedel");
     if (name == "RESERV") continue;
-    const float v = static_cast<float>(foods.FloatAt(n - 1));
+    const float v = static_cast<float>(SaneOrZero(foods.FloatAt(n - 1), MaxPer100g(n)));
     if (!(v > 0.011)) continue;
-    float p = static_cast<float>(foods.FloatByName("Portionsstorlek"));
+    float p = static_cast<float>(SaneOrZero(foods.FloatByName("Portionsstorlek"), kMaxRowGrams));
     if (p < 0.5) p = 0.0f;
     if (per100g) {
       sorted.push_back(Fixed(v, 10, 2) + " " + unit + " " + name);

@@ -26,12 +26,14 @@ std::optional<std::string> StartMainWindow(Session& s) {
   ReadInitDir(s);
 
   std::string error;
-  s.Foods2005 = TableStore::Open(s.DatabaseDirPath(), "nvbase2005", &error);
+  s.Foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005", &error);
   if (!s.Foods2005) return error;
-  s.Foods = TableStore::Open(s.DatabaseDirPath(), "nvbase100", &error);
+  s.Foods = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase100", &error);
   if (!s.Foods) return error;
   s.Foods->SelectIndex("livsmedel");
   BuildFoodList(s);
+  // A food list from a partial read would hide the rest of the table.
+  if (!s.Foods->ReadError().empty()) return s.Foods->ReadError();
 
   s.Pos.CurrentMealName = kMealNames[0];
   s.Norm.Requirement.fill(100.0f);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "catalogue/NutrientCatalogue.h"
+#include "catalogue/SaneValues.h"
 #include "catalogue/TableSchema.h"
 #include "text/Literal.h"
 #include "text/Text.h"
@@ -106,6 +108,10 @@ std::string Quoted(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
+std::string OutOfRange(std::string_view cell, double max) {
+  return Quoted(cell) + " ligger utanför 0 till " + FloatText(max) + " per 100 g";
+}
+
 }  // namespace
 
 ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
@@ -118,7 +124,7 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
     return out;
   };
   auto at = [&](std::size_t r, std::string_view column) {
-    return "row " + std::to_string(cells.rowNumbers[r]) + ", column " + Quoted(column) + ": ";
+    return "rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn " + Quoted(column) + ": ";
   };
 
   // The header row.
@@ -130,7 +136,7 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
     }
   }
   if (header == cells.rows.size()) {
-    return fail("not an export of the food composition table: no header row with the column " +
+    return fail("inte en export av livsmedelsdatabasen: ingen rubrikrad med kolumnen " +
                 Quoted(kAgencyCodeColumn));
   }
   const auto& head = cells.rows[header];
@@ -151,7 +157,8 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
     if (!columns[i].empty()) need(nutrientCol[i], columns[i]);
   }
   if (!missing.empty()) {
-    return fail("row " + std::to_string(cells.rowNumbers[header]) + ": missing columns " + missing);
+    return fail("rad " + std::to_string(cells.rowNumbers[header]) +
+                ": kolumner saknas: " + missing);
   }
 
   const std::size_t width = FoodTableDef("nvbase100").fields.size();
@@ -165,15 +172,15 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
     const std::string_view codeCell = Trimmed(cells.Cell(r, static_cast<std::size_t>(codeCol)));
     const auto code = CellNumber(codeCell);
     if (!code || *code < 1 || *code >= 1e12 || std::floor(*code) != *code) {
-      return fail(at(r, kAgencyCodeColumn) + Quoted(codeCell) + " is not a food number");
+      return fail(at(r, kAgencyCodeColumn) + Quoted(codeCell) + " är inte ett livsmedelsnummer");
     }
     row[0] = std::to_string(static_cast<long long>(*code));
     if (auto [it, fresh] = rowOfCode.emplace(row[0], cells.rowNumbers[r]); !fresh) {
-      return fail(at(r, kAgencyCodeColumn) + "food number " + row[0] + " is also in row " +
+      return fail(at(r, kAgencyCodeColumn) + "livsmedelsnummer " + row[0] + " finns också på rad " +
                   std::to_string(it->second));
     }
     const std::string_view name = Trimmed(cells.Cell(r, static_cast<std::size_t>(nameCol)));
-    if (name.empty()) return fail(at(r, kAgencyNameColumn) + "the food has no name");
+    if (name.empty()) return fail(at(r, kAgencyNameColumn) + "livsmedlet saknar namn");
     row[1] = FromUtf8(name);
     const std::string_view group = Trimmed(cells.Cell(r, static_cast<std::size_t>(groupCol)));
     row[4] = FromUtf8(group);
@@ -183,13 +190,17 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
       const std::string_view cell =
           Trimmed(cells.Cell(r, static_cast<std::size_t>(nutrientCol[i])));
       if (cell.empty()) continue;  // no value: stays empty, reads as 0
-      if (!CellNumber(cell)) return fail(at(r, columns[i]) + Quoted(cell) + " is not a number");
+      const auto value = CellNumber(cell);
+      if (!value) return fail(at(r, columns[i]) + Quoted(cell) + " är inte ett tal");
+      const double max = MaxPer100g(kFirstNutrient + static_cast<int>(i));
+      if (!InRange(*value, max)) return fail(at(r, columns[i]) + OutOfRange(cell, max));
       row[14 + i] = std::string(cell);
     }
     if (wasteCol >= 0) {
       const std::string_view cell = Trimmed(cells.Cell(r, static_cast<std::size_t>(wasteCol)));
-      if (!cell.empty() && !CellNumber(cell)) {
-        return fail(at(r, kAgencyWasteColumn) + Quoted(cell) + " is not a number");
+      const auto value = CellNumber(cell);
+      if (!cell.empty() && !value) {
+        return fail(at(r, kAgencyWasteColumn) + Quoted(cell) + " är inte ett tal");
       }
       row[13] = std::string(cell);
     }
@@ -209,7 +220,7 @@ ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& group
     }
     out.rows.push_back(std::move(row));
   }
-  if (out.rows.empty()) return fail("no foods below the header row");
+  if (out.rows.empty()) return fail("inga livsmedel under rubrikraden");
   return out;
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include "catalogue/ImportBudget.h"
+
 namespace nv {
 
 const std::string& CellTable::Cell(std::size_t row, std::size_t column) const {
@@ -90,70 +92,155 @@ std::string HeaderKey(std::string_view header) {
 
 namespace {
 
+// libcsv's callbacks fill the table; past a limit or at a field that is not UTF-8 they only
+// remember why, and the reader stops at the end of the chunk.
 struct CsvState {
   CellTable table;
   std::vector<std::string> row;
   std::size_t record = 0;
+  ImportBudget budget;
+  std::string error;
 };
 
 void OnField(void* text, std::size_t length, void* data) {
   auto* state = static_cast<CsvState*>(data);
-  state->row.emplace_back(text ? static_cast<const char*>(text) : "", text ? length : 0);
+  if (!state->error.empty()) return;
+  if (state->row.empty()) {
+    if (auto e = state->budget.Row()) {
+      state->error = *e;
+      return;
+    }
+  }
+  const std::string_view field(text ? static_cast<const char*>(text) : "", text ? length : 0);
+  if (auto e = state->budget.Cell(state->record + 1, state->row.size(), field.size())) {
+    state->error = *e;
+    return;
+  }
+  if (!IsUtf8(field)) {
+    state->error = "rad " + std::to_string(state->record + 1) + ": inte UTF-8-text";
+    return;
+  }
+  state->row.emplace_back(field);
 }
 
 void OnRowEnd(int, void* data) {
   auto* state = static_cast<CsvState*>(data);
+  if (!state->error.empty()) return;
   ++state->record;
   state->table.AddRow(std::move(state->row), state->record);
   state->row.clear();
 }
 
-std::size_t LineOf(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) line += text[i] == '\n';
-  return line;
+std::string CsvError(int code) {
+  switch (code) {
+    case CSV_EPARSE:
+      return "felaktiga citattecken";
+    case CSV_ENOMEM:
+      return "minnet räckte inte";
+    case CSV_ETOOBIG:
+      return "för stort fält";
+    default:
+      return "kan inte läsas som CSV";
+  }
 }
+
+// Parses the file chunk by chunk, never holding more than one chunk of its bytes.
+class CsvReader {
+ public:
+  CsvReader() { ok_ = csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0; }
+  ~CsvReader() {
+    if (ok_) csv_free(&parser_);
+  }
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
+
+  // False when the bytes cannot be taken; Error() says why.
+  bool Feed(std::string_view bytes) {
+    if (!ok_) return Fail("minnet räckte inte");
+    if (first_) {
+      first_ = false;
+      if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    }
+    const std::size_t used =
+        csv_parse(&parser_, bytes.data(), bytes.size(), OnField, OnRowEnd, &state_);
+    if (!state_.error.empty()) return false;
+    if (used != bytes.size()) {
+      return Fail("rad " + std::to_string(Lines(bytes.substr(0, used)) + 1) + ": " +
+                  CsvError(csv_error(&parser_)));
+    }
+    line_ += Lines(bytes);
+    return true;
+  }
+
+  bool Finish() {
+    if (!ok_) return false;
+    if (csv_fini(&parser_, OnField, OnRowEnd, &state_) != 0) {
+      return Fail("rad " + std::to_string(line_ + 1) + ": " + CsvError(csv_error(&parser_)));
+    }
+    return state_.error.empty();
+  }
+
+  const std::string& Error() const { return state_.error; }
+  CellTable Take() { return std::move(state_.table); }
+
+ private:
+  bool Fail(std::string why) {
+    if (state_.error.empty()) state_.error = std::move(why);
+    return false;
+  }
+  std::size_t Lines(std::string_view bytes) const {
+    std::size_t n = line_;
+    for (char c : bytes) n += c == '\n';
+    return n;
+  }
+
+  csv_parser parser_{};
+  bool ok_ = false;
+  bool first_ = true;
+  std::size_t line_ = 0;  // line breaks before the current chunk
+  CsvState state_;
+};
 
 }  // namespace
 
 std::optional<CellTable> ParseCsv(std::string_view text, std::string* error) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  auto fail = [&](const std::string& why) -> std::optional<CellTable> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  if (!IsUtf8(text)) return fail("not UTF-8 text");
-  csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) return fail("out of memory");
-  std::unique_ptr<csv_parser, void (*)(csv_parser*)> guard(&parser, csv_free);
-  CsvState state;
-  const std::size_t used = csv_parse(&parser, text.data(), text.size(), OnField, OnRowEnd, &state);
-  if (used != text.size() || csv_fini(&parser, OnField, OnRowEnd, &state) != 0) {
-    return fail("line " + std::to_string(LineOf(text, used)) + ": " +
-                csv_strerror(csv_error(&parser)));
-  }
-  return std::move(state.table);
+  CsvReader reader;
+  if (reader.Feed(text) && reader.Finish()) return reader.Take();
+  if (error) *error = reader.Error();
+  return std::nullopt;
 }
 
-std::optional<CellTable> ReadCsvFile(const std::filesystem::path& path, std::string* error,
-                                     std::size_t maxBytes) {
+std::optional<CellTable> ReadCsvFile(const std::filesystem::path& path, std::string* error) {
+  auto fail = [&](std::string why) -> std::optional<CellTable> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    if (error) *error = "cannot read the file";
-    return std::nullopt;
-  }
-  if (size > maxBytes) {
-    if (error) *error = "the file is too large";
-    return std::nullopt;
+  if (ec) return fail("kan inte läsa filen");
+  if (size > ImportLimits::kFileBytes) {
+    return fail(
+        TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB"));
   }
   std::ifstream in(path, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    if (error) *error = "cannot read the file";
-    return std::nullopt;
+  if (!in) return fail("kan inte läsa filen");
+  CsvReader reader;
+  std::string chunk(std::size_t{1} << 16, '\0');
+  std::size_t total = 0;
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    total += got;
+    // The file may have grown since its size was taken.
+    if (total > ImportLimits::kFileBytes) {
+      return fail(
+          TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB"));
+    }
+    if (got > 0 && !reader.Feed(std::string_view(chunk.data(), got))) return fail(reader.Error());
   }
-  return ParseCsv(bytes, error);
+  if (in.bad()) return fail("kan inte läsa filen");
+  if (!reader.Finish()) return fail(reader.Error());
+  return reader.Take();
 }
 
 }  // namespace nv

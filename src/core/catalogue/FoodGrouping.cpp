@@ -1,5 +1,6 @@
 #include "catalogue/FoodGrouping.h"
 
+#include "catalogue/SaneValues.h"
 #include "catalogue/TableStore.h"
 #include "text/Literal.h"
 #include "text/Text.h"
@@ -48,9 +49,9 @@ std::string ReadUnits(const CellTable& t, std::size_t row, const Columns& cols, 
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string cell(Trimmed(t.Cell(row, static_cast<std::size_t>(cols.at[first + k]))));
     const bool grams = k % 2 == 1;
-    if (grams && !cell.empty() && !CellNumber(cell)) {
-      return std::string(fileName) + ": row " + std::to_string(t.rowNumbers[row]) + ", column \"" +
-             names[k] + "\": \"" + cell + "\" is not a number";
+    if (grams && !cell.empty() && !InRange(CellNumber(cell).value_or(-1), kMaxRowGrams)) {
+      return std::string(fileName) + ": rad " + std::to_string(t.rowNumbers[row]) + ", kolumn \"" +
+             names[k] + "\": \"" + cell + "\" är inte ett antal gram (0 till 100 000)";
     }
     if (!grams) {
       v[k] = FromUtf8(cell);
@@ -94,7 +95,7 @@ std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
   names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
   const Columns gc = Find(groups, names);
   if (!gc.missing.empty())
-    return fail(std::string(groupsName) + ": row 1: missing columns " + gc.missing);
+    return fail(std::string(groupsName) + ": rad 1: kolumner saknas: " + gc.missing);
   for (std::size_t r = 1; r < groups.rows.size(); ++r) {
     if (RowIsEmpty(groups.rows[r])) continue;
     GroupRow row;
@@ -109,14 +110,14 @@ std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
   names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
   const Columns uc = Find(units, names);
   if (!uc.missing.empty())
-    return fail(std::string(unitsName) + ": row 1: missing columns " + uc.missing);
+    return fail(std::string(unitsName) + ": rad 1: kolumner saknas: " + uc.missing);
   for (std::size_t r = 1; r < units.rows.size(); ++r) {
     if (RowIsEmpty(units.rows[r])) continue;
     const std::string keyword =
         UpperSwedish(FromUtf8(Trimmed(units.Cell(r, static_cast<std::size_t>(uc.at[0])))));
     if (keyword.empty()) {
-      return fail(std::string(unitsName) + ": row " + std::to_string(units.rowNumbers[r]) +
-                  ", column \"Nyckelord\": empty keyword");
+      return fail(std::string(unitsName) + ": rad " + std::to_string(units.rowNumbers[r]) +
+                  ", kolumn \"Nyckelord\": nyckelordet är tomt");
     }
     FoodUnits u;
     if (auto e = ReadUnits(units, r, uc, 1, unitsName, u); !e.empty()) return fail(e);

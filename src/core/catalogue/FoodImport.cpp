@@ -10,6 +10,7 @@ namespace nv {
 namespace {
 
 constexpr int kFirstNutrientField = 14;
+constexpr const char* kUnchanged = "; livsmedelstabellerna är oförändrade";
 constexpr int kLastNutrientField = 64;
 
 bool IsPlaceholder(const RowTexts& row) {
@@ -38,7 +39,8 @@ std::vector<RowTexts> ReadRows(TableStore& table, const TableDef& def) {
   return rows;
 }
 
-ImportOutcome ImportFoods(const std::filesystem::path& dir, std::vector<RowTexts> foods) {
+ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::path& dir,
+                          std::vector<RowTexts> foods) {
   ImportOutcome out;
   const TableDef def100 = FoodTableDef("nvbase100");
   const TableDef def2005 = FoodTableDef("nvbase2005");
@@ -47,12 +49,17 @@ ImportOutcome ImportFoods(const std::filesystem::path& dir, std::vector<RowTexts
   auto readOld = [&](const std::string& name, std::vector<RowTexts>& rows) -> bool {
     if (!std::filesystem::exists(TableStore::FileOf(dir, name), ec)) return true;
     std::string why;
-    auto table = TableStore::Open(dir, name, &why);
+    // The user's own rows and prices come from here: never from a damaged or partial read.
+    auto table = TableStore::OpenChecked(dir, name, &why);
     if (!table) {
-      out.error = ToUtf8(why);
+      out.error = ToUtf8(why) + kUnchanged;
       return false;
     }
     rows = ReadRows(*table, FoodTableDef(name));
+    if (!table->ReadError().empty()) {
+      out.error = ToUtf8(table->ReadError()) + kUnchanged;
+      return false;
+    }
     return true;
   };
   std::vector<RowTexts> old100, old2005;
@@ -99,11 +106,11 @@ ImportOutcome ImportFoods(const std::filesystem::path& dir, std::vector<RowTexts
   out.summary.inArchive = new2005.size();
 
   if (auto e = TableStore::Create(dir, def2005, new2005)) {
-    out.error = "nvbase2005: " + *e;
+    out.error = *e + kUnchanged;
     return out;
   }
   if (auto e = TableStore::Create(dir, def100, new100)) {
-    out.error = "nvbase100: " + *e;
+    out.error = *e + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel";
     return out;
   }
   return out;

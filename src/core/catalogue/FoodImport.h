@@ -13,6 +13,7 @@
 #include "catalogue/TableStore.h"
 
 namespace nv {
+class WorkingDirectoryLock;
 
 struct ImportSummary {
   std::size_t foods = 0;      // foods of the export now in nvbase100
@@ -30,11 +31,15 @@ struct ImportOutcome {
 // Replaces nvbase100 in dbDir with the export's foods (rows laid out as FoodTableDef) and
 // extends nvbase2005. Without an nvbase100 the reserve rows are added as a new table has
 // them. Each table is replaced only once its new file is complete; nvbase2005 first, so
-// that a failure can never leave a food in neither table.
-ImportOutcome ImportFoods(const std::filesystem::path& dbDir, std::vector<RowTexts> exportFoods);
+// that a failure can never leave a food in neither table. Only done with the working
+// directory's lock held. An old table that is damaged or cannot be read whole stops the
+// import before anything is written.
+ImportOutcome ImportFoods(const WorkingDirectoryLock& held, const std::filesystem::path& dbDir,
+                          std::vector<RowTexts> exportFoods);
 
 // Every row of a table laid out as def: the nutrient fields by position, the others by name
-// (empty when the table has no such field); in primary key order.
+// (empty when the table has no such field); in primary key order. A read that fails ends
+// the rows early: check table.ReadError() afterwards.
 std::vector<RowTexts> ReadRows(TableStore& table, const TableDef& def);
 
 }  // namespace nv

@@ -1,16 +1,21 @@
 #include "catalogue/TableStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "text/Collation.h"
+#include "text/LineFile.h"
 #include "text/Literal.h"
 #include "text/Numbers.h"
+#include "text/TempFile.h"
 #include "text/Text.h"
 
 namespace nv {
@@ -78,7 +83,9 @@ std::optional<double> FieldNumber(std::string_view text) {
   std::replace(dotted.begin(), dotted.end(), ',', '.');
   double v = 0;
   auto r = std::from_chars(dotted.data(), dotted.data() + dotted.size(), v);
-  if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size()) return std::nullopt;
+  if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size() || !std::isfinite(v)) {
+    return std::nullopt;
+  }
   return v;
 }
 
@@ -102,8 +109,8 @@ std::optional<std::string> BindRow(sqlite3_stmt* st, const std::vector<FieldDef>
     }
     const auto v = FieldNumber(value);
     if (!v) {
-      return "row " + std::to_string(rowNumber) + ", field " + ToUtf8(f.name) +
-             ": not a number: " + ToUtf8(value);
+      return "rad " + std::to_string(rowNumber) + ", fält " + ToUtf8(f.name) +
+             ": inte ett tal: " + ToUtf8(value);
     }
     if (f.type == FieldType::Integer) {
       sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(*v));
@@ -173,14 +180,24 @@ std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir, s
     }
     return nullptr;
   };
+  // SQLite's own words for what went wrong, unless the cause is one the user can mend:
+  // a table in WAL mode needs its directory writable for its companion files.
+  auto sqliteFailure = [&](sqlite3* db) {
+    const std::filesystem::path dirOfFile = SaveTarget(file).parent_path();
+    if (IsReadOnly(dirOfFile)) {
+      return fail("katalogen "_w + FromUtf8(dirOfFile.string()) + " är skrivskyddad"_w);
+    }
+    return fail(db ? FromUtf8(sqlite3_errmsg(db)) : std::string("sqlite"));
+  };
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return fail("filen finns inte"_w);
   std::unique_ptr<TableStore> t(new TableStore());
   t->name_ = std::string(name);
+  t->file_ = file.lexically_normal();
   // Each connection is used by one thread only, so SQLite's own locking per call is not needed.
   if (sqlite3_open_v2(file.c_str(), &t->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
-    return fail(t->db_ ? sqlite3_errmsg(t->db_) : "sqlite");
+    return sqliteFailure(t->db_);
   }
   sqlite3_busy_timeout(t->db_, 3000);
   RegisterCollation(t->db_);
@@ -191,15 +208,17 @@ std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir, s
   const std::string nameUtf8 = ToUtf8(name);
   if (sqlite3_prepare_v2(t->db_, ("PRAGMA table_info(" + Quote(nameUtf8) + ")").c_str(), -1, &st,
                          nullptr) != SQLITE_OK) {
-    return fail(sqlite3_errmsg(t->db_));
+    return sqliteFailure(t->db_);
   }
-  while (sqlite3_step(st) == SQLITE_ROW) {
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
     const auto* ty = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
     t->fields_.push_back(ParseDeclared(n ? n : "", ty ? ty : ""));
     if (sqlite3_column_int(st, 5) == 1) t->primaryKey_ = static_cast<int>(t->fields_.size()) - 1;
   }
   sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return sqliteFailure(t->db_);
   if (t->fields_.empty()) return fail("tabellen saknas i filen"_w);
 
   // Named indexes on one field each.
@@ -229,37 +248,27 @@ std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir, s
   return t;
 }
 
-std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
-                                              const std::vector<RowTexts>& rows) {
-  namespace fs = std::filesystem;
-  const fs::path target = FileOf(dir, def.name);
-  const fs::path temp = dir / ("." + def.name + ".db.new");
-  std::error_code ec;
-  fs::remove(temp, ec);
+namespace {
+
+// A connection that closes itself.
+struct Connection {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(temp.c_str(), &db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
-    std::string why = db ? sqlite3_errmsg(db) : "sqlite";
-    sqlite3_close_v2(db);
+  ~Connection() {
+    if (db) sqlite3_close_v2(db);
+  }
+  std::string Error() const { return db ? sqlite3_errmsg(db) : "sqlite"; }
+  std::optional<std::string> Exec(const std::string& sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) == SQLITE_OK) return std::nullopt;
+    std::string why = msg ? msg : Error();
+    sqlite3_free(msg);
     return why;
   }
-  RegisterCollation(db);
-  auto exec = [&](const std::string& sql) -> std::optional<std::string> {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-      std::string why = msg ? msg : "sqlite";
-      sqlite3_free(msg);
-      return why;
-    }
-    return std::nullopt;
-  };
-  auto failWith = [&](std::string why) -> std::optional<std::string> {
-    sqlite3_close_v2(db);
-    fs::remove(temp, ec);
-    return why;
-  };
+};
 
+// The rows into an open, empty database.
+std::optional<std::string> FillTable(Connection& c, const TableDef& def,
+                                     const std::vector<RowTexts>& rows) {
   std::string create = "CREATE TABLE " + Quote(ToUtf8(def.name)) + " (";
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
     const auto& f = def.fields[i];
@@ -271,46 +280,108 @@ std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, 
     }
   }
   create += ")";
-  if (auto e = exec("PRAGMA journal_mode=DELETE")) return failWith(*e);
-  if (auto e = exec(create)) return failWith(*e);
+  if (auto e = c.Exec(create)) return e;
   for (const auto& [index, field] : def.indexes) {
     std::string sql = "CREATE INDEX " + Quote(ToUtf8(index)) + " ON " + Quote(ToUtf8(def.name)) +
                       " (" + Quote(ToUtf8(field)) + " COLLATE " + kCollation + ")";
-    if (auto e = exec(sql)) return failWith(*e);
+    if (auto e = c.Exec(sql)) return e;
   }
-  if (auto e = exec("BEGIN")) return failWith(*e);
+  if (auto e = c.Exec("BEGIN")) return e;
   const std::string insert = InsertSql("INSERT", ToUtf8(def.name), def.fields.size());
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, insert.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    return failWith(sqlite3_errmsg(db));
-  }
+  if (sqlite3_prepare_v2(c.db, insert.c_str(), -1, &st, nullptr) != SQLITE_OK) return c.Error();
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
   std::size_t rowNumber = 0;
   for (const auto& row : rows) {
-    if (auto why = BindRow(st, def.fields, row, ++rowNumber)) {
-      sqlite3_finalize(st);
-      return failWith(*why);
-    }
-    if (sqlite3_step(st) != SQLITE_DONE) {
-      std::string why = "row " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db);
-      sqlite3_finalize(st);
-      return failWith(why);
-    }
+    if (auto why = BindRow(st, def.fields, row, ++rowNumber)) return why;
+    if (sqlite3_step(st) != SQLITE_DONE)
+      return "rad " + std::to_string(rowNumber) + ": " + c.Error();
   }
+  guard.reset();
+  return c.Exec("COMMIT");
+}
+
+// The page size of an existing table file; a file SQLite cannot read as a database gives
+// the reason instead.
+std::optional<std::string> PageSizeOf(Connection& old, int& pageSize) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(old.db, "PRAGMA page_size", -1, &st, nullptr) != SQLITE_OK) {
+    return old.Error();
+  }
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) pageSize = sqlite3_column_int(st, 0);
   sqlite3_finalize(st);
-  if (auto e = exec("COMMIT")) return failWith(*e);
-  if (auto e = exec("PRAGMA journal_mode=WAL")) return failWith(*e);
-  if (sqlite3_close_v2(db) != SQLITE_OK) {
-    fs::remove(temp, ec);
-    return std::string("cannot close the new table");
+  if (rc != SQLITE_ROW) return old.Error();
+  // An unreadable file has no schema to read either.
+  return old.Exec("SELECT count(*) FROM sqlite_schema");
+}
+
+}  // namespace
+
+std::unique_ptr<TableStore> TableStore::OpenChecked(const std::filesystem::path& dir,
+                                                    std::string_view name, std::string* error) {
+  auto t = Open(dir, name, error);
+  if (!t) return nullptr;
+  if (auto damage = t->Check()) {
+    if (error) *error = *damage;
+    return nullptr;
   }
-  // Old WAL companions belong to the old file.
-  fs::remove(fs::path(target.string() + "-wal"), ec);
-  fs::remove(fs::path(target.string() + "-shm"), ec);
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return "cannot replace " + target.string();
+  return t;
+}
+
+std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
+                                              const std::vector<RowTexts>& rows) {
+  namespace fs = std::filesystem;
+  const fs::path file = FileOf(dir, def.name);
+  const fs::path target = SaveTarget(file);
+  const std::string shown = file.string();
+  std::error_code ec;
+  const bool replacing = fs::exists(target, ec);
+  if (replacing && IsReadOnly(target)) return ToUtf8(ReadOnlyMessage(file));
+
+  Connection old;
+  int pageSize = 0;
+  if (replacing) {
+    if (sqlite3_open_v2(target.c_str(), &old.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+      return shown + ": kan inte öppnas: " + old.Error();
+    }
+    sqlite3_busy_timeout(old.db, 10000);
+    RegisterCollation(old.db);
+    if (auto e = PageSizeOf(old, pageSize)) return shown + ": är inte en läsbar tabell: " + *e;
   }
+
+  // Declared before the connection to it, which must close first.
+  TempFile temp(target);
+  if (!temp.IsOpen()) {
+    return "kan inte skapa en tillfällig fil i " + target.parent_path().string() + ": " +
+           std::strerror(errno);
+  }
+  Connection fresh;
+  if (sqlite3_open_v2(temp.Path().c_str(), &fresh.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    return shown + ": " + fresh.Error();
+  }
+  RegisterCollation(fresh.db);
+  // A table in WAL mode can only take over pages of its own size.
+  if (pageSize > 0) (void)fresh.Exec("PRAGMA page_size=" + std::to_string(pageSize));
+  if (auto e = fresh.Exec("PRAGMA journal_mode=DELETE")) return shown + ": " + *e;
+  if (auto e = FillTable(fresh, def, rows)) return shown + ": " + *e;
+
+  if (replacing) {
+    sqlite3_backup* backup = sqlite3_backup_init(old.db, "main", fresh.db, "main");
+    if (!backup) return shown + ": " + old.Error();
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) return shown + ": kan inte skrivas: " + old.Error();
+    return std::nullopt;
+  }
+  if (auto e = fresh.Exec("PRAGMA journal_mode=WAL")) return shown + ": " + *e;
+  if (sqlite3_close_v2(fresh.db) != SQLITE_OK) return shown + ": " + fresh.Error();
+  fresh.db = nullptr;
+  // mkstemp made the file for its owner only; a new table gets the usual permissions.
+  TakeModeOf(target, temp.Fd());
+  if (!temp.PutInPlaceOf(target)) return "kan inte ersätta " + shown + ": " + std::strerror(errno);
   return std::nullopt;
 }
 
@@ -351,13 +422,66 @@ bool TableStore::Prepare(const std::string& sql) {
 
 void TableStore::Step() {
   Cancel();
-  if (walk_ && sqlite3_step(walk_) == SQLITE_ROW) {
+  const int rc = walk_ ? sqlite3_step(walk_) : SQLITE_DONE;
+  if (rc == SQLITE_ROW) {
     current_ = walk_;
     eof_ = false;
-  } else {
-    current_ = nullptr;
-    eof_ = true;
+    return;
   }
+  current_ = nullptr;
+  eof_ = true;
+  if (rc != SQLITE_DONE) NoteReadError(rc);
+}
+
+void TableStore::NoteReadError(int code) {
+  if (!readError_.empty()) return;
+  std::string what;
+  switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+      what = "filen är skadad"_w;
+      break;
+    case SQLITE_NOTADB:
+      what = "filen är ingen tabell"_w;
+      break;
+    case SQLITE_IOERR:
+      what = "läsfel"_w;
+      break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      what = "tabellen är låst av ett annat program"_w;
+      break;
+    case SQLITE_NOMEM:
+      what = "minnet räckte inte"_w;
+      break;
+    default:
+      what = "fel"_w;
+      break;
+  }
+  readError_ = "Kan inte läsa tabellen "_w + name_ + " (" + FromUtf8(file_.string()) +
+               "): " + what + " (" + FromUtf8(sqlite3_errmsg(db_)) + ").";
+}
+
+std::optional<std::string> TableStore::Check() {
+  sqlite3_stmt* st = nullptr;
+  std::string result;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      result = text ? text : "";
+    }
+  }
+  if (rc != SQLITE_ROW) result = sqlite3_errmsg(db_);
+  sqlite3_finalize(st);
+  if (rc == SQLITE_ROW && result == "ok") return std::nullopt;
+  // SQLite heads its report with the database's name; the table is named here instead.
+  if (const auto head = result.find("***\n");
+      result.starts_with("***") && head != std::string::npos) {
+    result.erase(0, head + 4);
+  }
+  return "Tabellen "_w + name_ + " (" + FromUtf8(file_.string()) +
+         ") är skadad och kan inte användas: "_w + FromUtf8(result) + ".";
 }
 
 void TableStore::First() {
@@ -396,6 +520,7 @@ void TableStore::StartWalk() {
     }
   }
   if (!Prepare("SELECT rowid, " + columns + " FROM " + table + " ORDER BY " + order)) {
+    NoteReadError(sqlite3_errcode(db_));
     eof_ = true;
     return;
   }
@@ -463,6 +588,7 @@ bool TableStore::FindKey(std::string_view key) {
                             Quote(ToUtf8(pk.name)) + " = ?";
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &find_, nullptr) != SQLITE_OK) {
       lastError_ = sqlite3_errmsg(db_);
+      NoteReadError(sqlite3_errcode(db_));
       find_ = nullptr;
       return false;
     }
@@ -480,7 +606,8 @@ bool TableStore::FindKey(std::string_view key) {
     if (!ParseInt(key, v)) return false;
     sqlite3_bind_int64(find_, 1, v);
   }
-  if (sqlite3_step(find_) != SQLITE_ROW) {
+  if (const int rc = sqlite3_step(find_); rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) NoteReadError(rc);
     sqlite3_reset(find_);
     return false;
   }
@@ -679,7 +806,7 @@ std::optional<std::string> TableStore::PutRows(const std::vector<RowTexts>& rows
     if (why) break;
     why = BindRow(st, fields_, row, ++rowNumber);
     if (!why && sqlite3_step(st) != SQLITE_DONE) {
-      why = "row " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db_);
+      why = "rad " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db_);
     }
   }
   sqlite3_finalize(st);

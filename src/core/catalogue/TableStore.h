@@ -46,9 +46,16 @@ class TableStore : public RecordView {
   // Opens <dir>/<name>.db. nullptr and a message when it cannot be opened.
   static std::unique_ptr<TableStore> Open(const std::filesystem::path& dir, std::string_view name,
                                           std::string* error = nullptr);
+  // Open, then Check: nullptr and the message also for a damaged table.
+  static std::unique_ptr<TableStore> OpenChecked(const std::filesystem::path& dir,
+                                                 std::string_view name, std::string* error);
 
-  // Writes a complete table file <dir>/<def.name>.db from rows, replacing any old file
-  // only once the new one is complete. nullopt on success, else the reason.
+  // Writes a complete table <dir>/<def.name>.db from rows. The new table is built in a
+  // temporary file of its own; an existing table then takes it over in one SQLite
+  // transaction through its own file, so that a connection that has it open (in this or
+  // another process) sees the new rows and the file keeps its mode, links and locks. A
+  // table the user made read-only, or one that is not readable as a table, is refused.
+  // nullopt on success, else the reason (UTF-8, Swedish).
   static std::optional<std::string> Create(const std::filesystem::path& dir, const TableDef& def,
                                            const std::vector<RowTexts>& rows);
 
@@ -89,6 +96,16 @@ class TableStore : public RecordView {
   void ReadText(int position, std::string& out, std::size_t maxChars = std::string::npos) const;
   bool HasCurrent() const { return current_ != nullptr; }
 
+  // The first read that failed since the table was opened (a damaged or unreadable file),
+  // as a message naming the table and what failed (Windows-1252); empty while every read
+  // succeeded. A walk that meets such an error ends as if at the end of the table and a
+  // lookup finds nothing, so a reader checks this before trusting what it read.
+  const std::string& ReadError() const { return readError_; }
+
+  // SQLite's quick check of the whole file: nullopt when it is whole, else a message
+  // naming the table and the first damage found (Windows-1252).
+  std::optional<std::string> Check();
+
   // Edit and post: SetText changes a field of the current record in edit mode (a number
   // field must be a number or empty; a text is cut to its field's size); Post stores the
   // change, Cancel drops it. False and LastError() on failure.
@@ -122,9 +139,12 @@ class TableStore : public RecordView {
   std::string ColumnText(int position) const;
   void ReadColumnText(int position, std::string& out, std::size_t maxChars) const;
   double ColumnFloat(int position) const;
+  void NoteReadError(int code);
 
   sqlite3* db_ = nullptr;
   std::string name_;
+  std::filesystem::path file_;
+  std::string readError_;
   std::vector<FieldDef> fields_;
   int primaryKey_ = -1;
   std::vector<std::pair<std::string, int>> indexes_;  // name, field position

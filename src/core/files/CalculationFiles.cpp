@@ -3,8 +3,10 @@
 #include <system_error>
 
 #include "app/EditStep.h"
+#include "app/FileMessages.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "files/LineSource.h"
 #include "person/Activities.h"
 #include "person/ActivityFile.h"
@@ -71,15 +73,20 @@ const RecordView* FindFood(Session& s, const std::string& code) {
   return nullptr;
 }
 
-void PlaceEntry(Session& s, TMealRow& row, const std::string& code, const std::string& amount) {
+// False when the amounts cannot be computed with: the row is then left empty.
+bool PlaceEntry(Session& s, TMealRow& row, const std::string& code, const std::string& amount) {
   const RecordView* food = FindFood(s, code);
-  if (!food) return;  // an unknown food leaves its row empty
+  if (!food) return true;  // an unknown food leaves its row empty
   const AmountParts p = SplitAmount(amount);
+  const float grams = ParseNumber(p.grams);
+  const float unitGrams = ParseNumber(p.unitGrams);
+  if (!InRange(grams, kMaxRowGrams) || !InRange(unitGrams, kMaxRowGrams)) return false;
   FillRowFromFood(row, code, *food);
   if (!p.unit.empty()) SetShort(row.Unit, p.unit, kUnitLength);
-  if (!p.unitGrams.empty()) row.UnitGrams = ParseNumber(p.unitGrams);
-  row.Grams = ParseNumber(p.grams);
+  if (!p.unitGrams.empty()) row.UnitGrams = unitGrams;
+  row.Grams = grams;
   SetShort(row.Spare, p.spare, kSpareLength);
+  return true;
 }
 
 std::string MealCaption(int day, int meal) {
@@ -138,7 +145,7 @@ bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
   const std::filesystem::path plan = WithExtension(chosen, ".dkal");
   bool saved = false;
   if (SaveLines(plan, PlanFileLines(s))) {
-    s.Ui.Message("Kan ej spara beräkningen"_w);
+    s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, plan));
   } else {
     saved = true;
     s.CalcFile = plan;
@@ -146,11 +153,13 @@ bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
     s.SetModified(false);
     s.SetTitle(ProgramText(plan) + "   " + s.Norm.PersonText);
   }
-  if (SaveLines(WithExtension(chosen, ".norm"), NormFileLines(s))) {
-    s.Ui.Message("Kan ej spara aktuell norm"_w);
+  const auto norm = WithExtension(chosen, ".norm");
+  if (SaveLines(norm, NormFileLines(s))) {
+    s.Ui.Message(SaveFailedMessage("Kan ej spara aktuell norm"_w, norm));
   }
-  if (SaveLines(WithExtension(chosen, ".akt"), ActivityListLines(s.Activities))) {
-    s.Ui.Message("Kan ej spara aktiviteterna."_w);
+  const auto akt = WithExtension(chosen, ".akt");
+  if (SaveLines(akt, ActivityListLines(s.Activities))) {
+    s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna."_w, akt));
   }
   return saved;
 }
@@ -166,7 +175,7 @@ std::string ReadNormLines(LineSource& in, TCurrentNorm& norm) {
   for (float& value : norm.Requirement) {
     const std::string line = in.Next();
     if (in.Failed()) break;
-    value = ParseNumber(line);
+    value = static_cast<float>(SaneOrZero(ParseNumber(line), kMaxRequirement));
   }
   return kind;
 }
@@ -206,6 +215,7 @@ std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
 
   int notLoaded = 0;
   std::string where;
+  std::vector<std::size_t> insane;
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
       int r = kFirstFoodRow;
@@ -220,7 +230,9 @@ std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
           if (code != kEmptyCode) ++dropped;
           continue;
         }
-        if (code != kEmptyCode) PlaceEntry(s, s.Plan.Row(d, m, r), code, amount);
+        if (code != kEmptyCode && !PlaceEntry(s, s.Plan.Row(d, m, r), code, amount)) {
+          insane.push_back(in.LineNumber());
+        }
         ++r;  // also for "0" and unknown codes: their row stays empty
       }
       if (dropped > 0) {
@@ -233,12 +245,14 @@ std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
     s.Ui.Message("En måltid rymmer 29 livsmedel. "_w + std::to_string(notLoaded) +
                  " livsmedel lästes inte in ("_w + where + ").");
   }
+  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(in.Name(), insane));
   return date;
 }
 
 void ReadFirstGenerationRows(Session& s, LineSource& in) {
   int shown = 0;
   int more = 0;
+  std::vector<std::size_t> insane;
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
       for (int r = 0; r < kRows; ++r) {
@@ -246,7 +260,9 @@ void ReadFirstGenerationRows(Session& s, LineSource& in) {
         const std::string code = in.Next();
         const std::string grams = in.Next();
         if (code == kEmptyCode) continue;
-        if (s.Foods && s.Foods->FindKey(code)) {
+        if (!InRange(ParseNumber(grams), kMaxRowGrams)) {
+          insane.push_back(in.LineNumber());
+        } else if (s.Foods && s.Foods->FindKey(code)) {
           TMealRow& row = s.Plan.Row(d, m, r);
           FillRowFromFood(row, code, *s.Foods);
           row.Grams = ParseNumber(grams);
@@ -265,6 +281,7 @@ done:
   if (more > 0) {
     s.Ui.Message("Ytterligare "_w + std::to_string(more) + " livsmedel finns ej.");
   }
+  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(in.Name(), insane));
 }
 
 namespace {

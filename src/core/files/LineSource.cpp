@@ -1,8 +1,15 @@
 #include "files/LineSource.h"
 
+#include "text/Text.h"
+
 namespace nv {
 
+std::string FileLines::Name() const {
+  return FromUtf8(path_.string());
+}
+
 std::string TextLines::Next() {
+  ++line_;
   const std::size_t start = pos_;
   std::size_t end = start;
   while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;

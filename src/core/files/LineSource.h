@@ -21,19 +21,31 @@ class LineSource {
   virtual std::string Next() = 0;
   // True when a read failed for another reason than the end of the data.
   virtual bool Failed() const = 0;
+  // The file's name for messages (Windows-1252); empty for bytes in memory.
+  virtual std::string Name() const { return {}; }
+  // The number of the line Next returned last (1 for the first line).
+  std::size_t LineNumber() const { return line_; }
+
+ protected:
+  std::size_t line_ = 0;
 };
 
 // Lines of a file.
 class FileLines : public LineSource {
  public:
-  explicit FileLines(const std::filesystem::path& path) : reader_(path) {}
+  explicit FileLines(const std::filesystem::path& path) : reader_(path), path_(path) {}
   bool IsOpen() const { return reader_.IsOpen(); }
   bool AtEnd() override { return reader_.AtEnd(); }
-  std::string Next() override { return reader_.Next(); }
+  std::string Next() override {
+    ++line_;
+    return reader_.Next();
+  }
   bool Failed() const override { return reader_.Failed(); }
+  std::string Name() const override;
 
  private:
   LineReader reader_;
+  std::filesystem::path path_;
 };
 
 // Lines of bytes in memory (not copied: the bytes must outlive the source).

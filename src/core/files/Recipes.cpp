@@ -6,10 +6,13 @@
 #include <system_error>
 
 #include "app/EditStep.h"
+#include "app/FileMessages.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "text/LineFile.h"
 #include "text/Literal.h"
+#include "text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -111,13 +114,24 @@ void SaveRecipe(Session& s) {
   file.replace_extension(".recept");
   const TMeal& meal = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
   if (SafeSave(file, RecipeBytes(meal))) {
-    s.Ui.Message("Kan ej spara beräkningen"_w);
+    s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
     return;
   }
   s.Ui.Message("Receptet är sparat."_w);
 }
 
-void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount) {
+bool HasSaneNumbers(const TMealRow& row) {
+  bool sane = InRange(row.Grams, kMaxRowGrams) && InRange(row.UnitGrams, kMaxRowGrams) &&
+              InRange(row.PricePerKg, kMaxPricePerKg);
+  for (const TAltUnit& u : row.AltUnit) sane = sane && InRange(u.Grams, kMaxRowGrams);
+  for (int i = 0; i < kNutrientCount; ++i) {
+    sane = sane && InRange(row.Per100g[i], MaxPer100g(kFirstNutrient + i));
+  }
+  return sane;
+}
+
+void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount,
+                    std::string_view fileName) {
   const int day = s.Pos.CurrentDay;
   const int meal = s.Pos.CurrentMeal;
   EditStep step(s);
@@ -125,6 +139,7 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
   TMeal& rows = s.Plan.Meal(day, meal);
   const std::uint64_t records = recordCount > 0 ? recordCount - 1 : 0;
   std::uint64_t foods = 0, placed = 0;
+  std::vector<std::size_t> insane;  // the recipe's rows, 1 for the first food
   int row = kFirstFoodRow;
   for (std::uint64_t i = 0; i < records; ++i) {
     const std::size_t at = static_cast<std::size_t>(i + 1) * kRecipeRecordSize;
@@ -135,6 +150,10 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
     }
     TMealRow food = DecodeRecipeRecord(data.substr(at, kRecipeRecordSize));
     if (IsEmptyRow(food)) continue;
+    if (!HasSaneNumbers(food)) {
+      insane.push_back(static_cast<std::size_t>(i + 1));
+      continue;
+    }
     ++foods;
     // A recipe fills empty rows only: the meal's own foods are never overwritten.
     while (row <= kLastFoodRow && !IsEmptyRow(rows[row])) ++row;
@@ -142,6 +161,7 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
     rows[row++] = std::move(food);
     ++placed;
   }
+  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(fileName, insane));
   if (placed < foods) {
     s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
                  " livsmedel hämtades inte."_w);
@@ -160,12 +180,13 @@ void LoadRecipe(Session& s) {
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   std::ifstream in(file, std::ios::binary);
   if (ec || !in) return;
-  // Only the records that can reach the meal are read.
-  const std::size_t wanted = (kLastFoodRow + 1) * kRecipeRecordSize;
+  // Only the records that can reach the meal are read, with room for records that are
+  // skipped; a recipe longer than that is a meal that does not fit anyway.
+  const std::size_t wanted = 1000 * kRecipeRecordSize;
   std::string data(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)), '\0');
   in.read(data.data(), static_cast<std::streamsize>(data.size()));
   data.resize(static_cast<std::size_t>(in.gcount()));
-  LoadRecipeData(s, data, size / kRecipeRecordSize);
+  LoadRecipeData(s, data, size / kRecipeRecordSize, FromUtf8(file.string()));
 }
 
 }  // namespace nv

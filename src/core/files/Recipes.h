@@ -35,7 +35,13 @@ void LoadRecipe(Session& session);
 // meal, in order, never over a food the meal holds; a message says how many foods did not
 // fit. Marks the plan modified and recalculates. data holds the file's first bytes;
 // recordCount is the number of whole records in the file (a tail shorter than a record is
-// ignored; records past data count as foods that were not fetched).
-void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount);
+// ignored; records past data count as foods that were not fetched). A record with a number
+// that cannot be computed with (negative, infinite, more than a row or a food can hold) is
+// skipped, with one message naming the file (fileName, Windows-1252) and the rows.
+void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount,
+                    std::string_view fileName = {});
+
+// True when every number of a row is one the program can compute with.
+bool HasSaneNumbers(const TMealRow& row);
 
 }  // namespace nv

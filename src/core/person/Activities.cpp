@@ -5,6 +5,7 @@
 #include "app/PersonWatch.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "person/Norms.h"
 #include "text/Collation.h"
 #include "text/Literal.h"
@@ -17,6 +18,9 @@ using namespace literals;
 namespace {
 
 constexpr double kKjPerKcal = 4.184;
+constexpr double kMaxWeightKg = 1'000.0;
+constexpr double kMaxBmrFactor = 100.0;
+constexpr double kMaxMinutes = 100'000.0;
 
 struct BmrEquation {
   int fromAge, toAge;
@@ -59,7 +63,8 @@ int ClampedRow(int row) {
 }  // namespace
 
 void ComputeBmr(TActivityList& list) {
-  const double weight = ParseNumber(list.WeightText);
+  // A weight or factor no person or activity has counts as none: no sum may overflow.
+  const double weight = SaneOrZero(ParseNumber(list.WeightText), kMaxWeightKg);
   const std::int64_t age = RoundedAge(list);
   for (const BmrEquation& e : kBmrTable) {
     if (age < e.fromAge || age > e.toAge) continue;
@@ -74,7 +79,7 @@ void ComputeBmr(TActivityList& list) {
   for (int r = 1; r <= kActivityRows; ++r) {
     TActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
-    const double factor = ParseNumber(row.BmrFactor);
+    const double factor = SaneOrZero(ParseNumber(row.BmrFactor), kMaxBmrFactor);
     row.KcalPerMinute = Fixed((factor - 1.0) * list.BmrPerMinute, 0, 2);
   }
 }
@@ -88,7 +93,7 @@ void RecomputeActivities(Session& s) {
   for (int r = 1; r <= kActivityRows; ++r) {
     TActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
-    const double minutes = ParseNumber(row.Minutes);
+    const double minutes = SaneOrZero(ParseNumber(row.Minutes), kMaxMinutes);
     const double k = static_cast<double>(ParseNumber(row.KcalPerMinute)) * minutes;
     row.ActivityKcal = Whole(k);
     total = static_cast<float>(static_cast<double>(total) + k);

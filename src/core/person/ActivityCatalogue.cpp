@@ -1,5 +1,6 @@
 #include "person/ActivityCatalogue.h"
 
+#include "app/FileMessages.h"
 #include "app/Session.h"
 #include "app/WorkingFiles.h"
 #include "files/LineSource.h"
@@ -75,7 +76,8 @@ bool SetActivityCatalogueCell(Session& s, int row, int column, std::string_view 
 bool SaveActivityCatalogue(Session& s) {
   const std::filesystem::path file = s.File(kActivityCatalogueFile);
   if (SaveLines(file, ActivityCatalogueLines(s.ActivityCatalogue))) {
-    s.Ui.Message("Kan ej spara aktivitetstabellen "_w + FromUtf8(file.string()) + ".");
+    s.Ui.Message(SaveFailedMessage(
+        "Kan ej spara aktivitetstabellen "_w + FromUtf8(file.string()) + ".", file));
     return false;
   }
   s.Ui.Message("Aktivitetslistan sparad");

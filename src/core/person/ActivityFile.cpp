@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FileMessages.h"
 #include "app/PersonWatch.h"
 #include "app/Session.h"
 #include "files/LineSource.h"
@@ -77,7 +78,7 @@ void SaveActivityList(Session& s) {
   std::filesystem::path file = *chosen;
   file.replace_extension(".akt");
   if (SaveLines(file, ActivityListLines(s.Activities))) {
-    s.Ui.Message("Kan ej spara aktiviteterna.");
+    s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna.", file));
   }
 }
 

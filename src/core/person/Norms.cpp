@@ -4,6 +4,7 @@
 #include "app/PersonWatch.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "setup/NormSets.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
@@ -13,7 +14,7 @@ namespace nv {
 void TakeNormRow(const RecordView& row, TCurrentNorm& norm) {
   SetShort(norm.NormName, row.TextByName("Norm"), kNormNameLength);
   for (int i = 0; i < kNutrientCount; ++i) {
-    norm.Requirement[i] = static_cast<float>(row.FloatAt(14 + i));
+    norm.Requirement[i] = static_cast<float>(SaneOrZero(row.FloatAt(14 + i), kMaxRequirement));
   }
 }
 
@@ -23,11 +24,12 @@ namespace nv {
 
 std::optional<std::string> StartNormsWindow(Session& s) {
   std::string error;
-  s.Norms = TableStore::Open(s.Dir, "normer", &error);
+  s.Norms = TableStore::OpenChecked(s.Dir, "normer", &error);
   if (!s.Norms) return error;
   TableStore& t = *s.Norms;
   t.SelectPrimaryIndex();
   if (!t.FindKey("12")) t.First();
+  if (!t.ReadError().empty()) return t.ReadError();
   if (t.HasCurrent()) {
     TakeNormRow(t, s.Norm);
   } else {

@@ -6,6 +6,7 @@
 #include "app/PasswordPrompt.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "text/LineFile.h"
 #include "text/Literal.h"
 #include "text/Numbers.h"
@@ -24,15 +25,18 @@ constexpr std::string_view kUnlockedLine = "password=nej";
 void SettingsFromCells(Session& s) {
   const auto& t = s.SettingsWindow.Texts;
   TCalcSettings& c = s.Settings;
+  // A share is a percentage: anything else counts as none, so that no requirement built
+  // from it overflows.
+  auto percent = [&](int i) { return static_cast<float>(SaneOrZero(ParseNumber(t[i]), 100.0)); };
   for (int i = 0; i < kMealShareCells; ++i) {
-    c.MealShare[i] = static_cast<float>(static_cast<double>(ParseNumber(t[i])) / 100.0);
+    c.MealShare[i] = static_cast<float>(static_cast<double>(percent(i)) / 100.0);
   }
-  c.IdealProteinPct = ParseNumber(t[4]);
-  c.IdealFatPct = ParseNumber(t[5]);
-  c.IdealCarbohydratePct = ParseNumber(t[6]);
-  c.IdealMonounsaturatedPct = ParseNumber(t[7]);
-  c.IdealPolyunsaturatedPct = ParseNumber(t[8]);
-  c.IdealSaturatedPct = ParseNumber(t[9]);
+  c.IdealProteinPct = percent(4);
+  c.IdealFatPct = percent(5);
+  c.IdealCarbohydratePct = percent(6);
+  c.IdealMonounsaturatedPct = percent(7);
+  c.IdealPolyunsaturatedPct = percent(8);
+  c.IdealSaturatedPct = percent(9);
 }
 
 // Reads the cells from nutrival.para; false when the file could not be opened or read
@@ -55,7 +59,7 @@ void SetPriceLock(Session& s, bool locked) {
 
 bool WritePriceFile(Session& s, std::string_view line) {
   if (SaveLines(s.File(kPriceFile), {std::string(line)})) {
-    s.Ui.Message(CannotWriteMessage(kPriceFile));
+    s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kPriceFile), s.File(kPriceFile)));
     return false;
   }
   return true;
@@ -116,7 +120,7 @@ bool ApplySettings(Session& s) {
   Recalculate(s);
   const auto& t = s.SettingsWindow.Texts;
   if (SaveLines(s.File(kSettingsFile), std::vector<std::string>(t.begin(), t.end()))) {
-    s.Ui.Message(CannotWriteMessage(kSettingsFile));
+    s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kSettingsFile), s.File(kSettingsFile)));
     return false;
   }
   return true;

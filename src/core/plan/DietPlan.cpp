@@ -1,5 +1,6 @@
 #include "plan/DietPlan.h"
 
+#include "catalogue/SaneValues.h"
 #include "text/Literal.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
@@ -53,15 +54,20 @@ void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& foo
   SetShort(row.Code, code, kCodeLength);
   SetShort(row.Name, food.TextByName("livsmedel"), kNameLength);
   SetShort(row.Unit, food.TextByName("enhet"), kUnitLength);
-  row.UnitGrams = ParseNumber(food.TextByName("portionsstorlek"));
-  row.PricePerKg = ParseNumber(food.TextByName("kgpris"));
+  // A value no food can have (a damaged or hand-edited table) reads as an empty field.
+  row.UnitGrams =
+      static_cast<float>(SaneOrZero(ParseNumber(food.TextByName("portionsstorlek")), kMaxRowGrams));
+  row.PricePerKg =
+      static_cast<float>(SaneOrZero(ParseNumber(food.TextByName("kgpris")), kMaxPricePerKg));
   for (int k = 0; k < 4; ++k) {
     const std::string n = std::to_string(k + 1);
     SetShort(row.AltUnit[k].Name, food.TextByName("Enhet" + n), kUnitLength);
-    row.AltUnit[k].Grams = ParseNumber(food.TextByName("port" + n));
+    row.AltUnit[k].Grams =
+        static_cast<float>(SaneOrZero(ParseNumber(food.TextByName("port" + n)), kMaxRowGrams));
   }
   for (int i = 0; i < kNutrientCount; ++i) {
-    row.Per100g[i] = static_cast<float>(food.FloatAt(14 + i));
+    row.Per100g[i] =
+        static_cast<float>(SaneOrZero(food.FloatAt(14 + i), MaxPer100g(kFirstNutrient + i)));
   }
 }
 

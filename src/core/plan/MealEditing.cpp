@@ -3,6 +3,7 @@
 #include "app/EditStep.h"
 #include "app/Recalculate.h"
 #include "app/Session.h"
+#include "catalogue/SaneValues.h"
 #include "files/CalculationFiles.h"
 #include "text/Literal.h"
 #include "text/Numbers.h"
@@ -70,6 +71,10 @@ bool EnterPrice(Session& s, std::string_view cellText) {
   if (!HoldsCode(row)) return true;
   const auto price = TypedNumber(s, cellText);
   if (!price) return false;
+  if (!InRange(*price, kMaxPricePerKg)) {
+    s.Ui.Message("Priset måste ligga mellan 0 och 1 000 000 kr/kg."_w);
+    return false;
+  }
   EditStep step(s);
   step.WatchCurrentMeal();
   row.PricePerKg = *price;
@@ -78,6 +83,17 @@ bool EnterPrice(Session& s, std::string_view cellText) {
     s.PriceWriteThrough = false;
   }
   Recalculate(s);
+  return true;
+}
+
+// A typed amount within what one row may hold; otherwise a message and the row unchanged,
+// refused as text that is no number is.
+bool TakeGrams(Session& s, TMealRow& row, double grams) {
+  if (!InRange(grams, kMaxRowGrams)) {
+    s.Ui.Message("Mängden måste ligga mellan 0 och 100 000 g."_w);
+    return false;
+  }
+  row.Grams = static_cast<float>(grams);
   return true;
 }
 
@@ -145,7 +161,8 @@ bool GridEnter(Session& s, std::string_view cellText) {
         EditStep step(s);
         step.WatchCurrentMeal();
         const double unitGrams = row.UnitGrams;
-        row.Grams = unitGrams > 0.01 ? static_cast<float>(*n * unitGrams) : 0.0f;
+        const double grams = unitGrams > 0.01 ? *n * unitGrams : 0.0;
+        if (!TakeGrams(s, row, grams)) return false;
         s.SetModified(true);
       }
       Recalculate(s);
@@ -157,8 +174,7 @@ bool GridEnter(Session& s, std::string_view cellText) {
       step.WatchCurrentMeal();
       if (HoldsCode(row)) {
         const auto grams = TypedNumber(s, cellText);
-        if (!grams) return false;
-        row.Grams = *grams;
+        if (!grams || !TakeGrams(s, row, *grams)) return false;
       }
       s.SetModified(true);
       Recalculate(s);

@@ -1,9 +1,12 @@
 #include "setup/UserDirectory.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
+#include "setup/WorkingDirectoryLock.h"
 #include "text/LineFile.h"
+#include "text/TempFile.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -53,15 +56,16 @@ UserDirectoryReport PrepareUserDirectory(const fs::path& reference, const fs::pa
     const std::string name = entry.path().filename().string();
     // SQLite's companions belong to a running connection, never to a copy.
     if (name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal")) continue;
-    if (name == kFoodDataStamp) continue;
+    if (name == kFoodDataStamp || name == WorkingDirectoryLock::kFileName) continue;
+    if (IsTempFileName(name)) continue;
     const fs::path target = user / name;
     if (fs::exists(target, ec)) continue;
     // Copy under a temporary name first, so that a half-copied table never looks whole.
-    const fs::path temp = user / ("." + name + ".new");
-    fs::copy_file(entry.path(), temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temp, target, ec);
+    TempFile temp(target);
+    if (!temp.IsOpen()) ec = std::error_code(errno, std::generic_category());
+    if (!ec) fs::copy_file(entry.path(), temp.Path(), fs::copy_options::overwrite_existing, ec);
+    if (!ec && !temp.PutInPlaceOf(target)) ec = std::error_code(errno, std::generic_category());
     if (ec) {
-      fs::remove(temp, ec);
       report.error = "cannot copy " + name + " to " + user.string();
       return report;
     }

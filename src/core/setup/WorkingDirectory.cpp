@@ -6,9 +6,12 @@
 
 #include "catalogue/AgencyExport.h"
 #include "catalogue/FoodGrouping.h"
+#include "catalogue/SaneValues.h"
 #include "catalogue/TableSchema.h"
 #include "setup/NormUpdate.h"
+#include "setup/WorkingDirectoryLock.h"
 #include "text/LineFile.h"
+#include "text/TempFile.h"
 #include "text/Text.h"
 
 namespace nv {
@@ -29,7 +32,7 @@ constexpr TextFile kTextFiles[] = {
 std::optional<std::string> ReadBytes(const fs::path& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path.string() + ": cannot read the file";
+    error = path.string() + ": kan inte läsa filen";
     return std::nullopt;
   }
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -59,7 +62,7 @@ std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToL
                                        std::string* error) {
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
   if (!IsUtf8(utf8)) {
-    if (error) *error = "not UTF-8 text";
+    if (error) *error = "inte UTF-8-text";
     return std::nullopt;
   }
   std::vector<std::string> lines;
@@ -75,8 +78,8 @@ std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToL
   if (padToLines > 0) {
     if (lines.size() > padToLines) {
       if (error) {
-        *error = std::to_string(lines.size()) + " lines, at most " + std::to_string(padToLines) +
-                 " are read";
+        *error =
+            std::to_string(lines.size()) + " rader, högst " + std::to_string(padToLines) + " läses";
       }
       return std::nullopt;
     }
@@ -93,12 +96,12 @@ std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
     if (error) *error = std::string(fileName) + ": " + why;
     return std::nullopt;
   };
-  if (cells.rows.empty()) return fail("no header row");
+  if (cells.rows.empty()) return fail("ingen rubrikrad");
   const auto& header = cells.rows[0];
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
     const std::string want = ToUtf8(def.fields[i].name);
     if (i >= header.size() || HeaderKey(header[i]) != HeaderKey(want)) {
-      return fail("row 1, column " + std::to_string(i + 1) + ": expected \"" + want + "\"");
+      return fail("rad 1, kolumn " + std::to_string(i + 1) + ": \"" + want + "\" väntades");
     }
   }
   std::vector<RowTexts> rows;
@@ -113,14 +116,20 @@ std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
       if (f.type != FieldType::Text && !cell.empty()) {
         const auto v = CellNumber(cell);
         if (!v || (f.type == FieldType::Integer && std::floor(*v) != *v)) {
-          return fail("row " + std::to_string(cells.rowNumbers[r]) + ", column \"" +
-                      ToUtf8(f.name) + "\": \"" + std::string(cell) + "\" is not a number");
+          return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" +
+                      ToUtf8(f.name) + "\": \"" + std::string(cell) + "\" är inte ett tal");
+        }
+        // A requirement the analysis divides by and sums against.
+        if (i >= 14 && i <= 64 && !InRange(*v, kMaxRequirement)) {
+          return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" +
+                      ToUtf8(f.name) + "\": \"" + std::string(cell) + "\" ligger utanför 0 till " +
+                      FloatText(kMaxRequirement));
         }
       }
       row[i] = FromUtf8(cell);
     }
     if (row[0].empty()) {
-      return fail("row " + std::to_string(cells.rowNumbers[r]) + ", column \"Nr\": no number");
+      return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"Nr\": numret saknas");
     }
     rows.push_back(std::move(row));
   }
@@ -144,7 +153,10 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     auto text = WorkingText(*bytes, tf.lines, &why);
     if (!text) return Failed(std::move(report), (dataDir / tf.name).string() + ": " + why);
     const fs::path path = target / tf.name;
-    writes.emplace_back(tf.name, [path, t = std::move(*text)] { return SafeSave(path, t); });
+    writes.emplace_back(tf.name, [path, t = std::move(*text)]() -> std::optional<std::string> {
+      if (auto e = SafeSave(path, t)) return ToUtf8(*e);
+      return std::nullopt;
+    });
   }
 
   if (missing("normer.db")) {
@@ -161,7 +173,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   if (missing("nvbase100.db") || missing("nvbase2005.db")) {
     const fs::path source = FindAgencyExport(dataDir);
     if (source.empty()) {
-      report.error = dataDir.string() + ": no livsmedelsdatabas-*.csv (the agency's export)";
+      report.error =
+          dataDir.string() + ": ingen livsmedelsdatabas-*.csv (Livsmedelsverkets export)";
       return report;
     }
     std::string why;
@@ -172,8 +185,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     ExportFoods foods = FoodRowsFromExport(*cells, *grouping, source.string());
     if (!foods.error.empty()) return Failed(std::move(report), foods.error);
     for (const auto& g : foods.unknownGroups) {
-      report.notes.push_back("group \"" + g +
-                             "\" has no row in food-groups.csv: filed under Övrigt");
+      report.notes.push_back("gruppen \"" + g +
+                             "\" finns inte i food-groups.csv: lagd under Övrigt");
     }
     if (missing("nvbase100.db")) {
       std::vector<RowTexts> rows = foods.rows;
@@ -191,9 +204,14 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
 
   fs::create_directories(target, ec);
   if (!fs::is_directory(target, ec)) {
-    report.error = target.string() + ": cannot create the directory";
+    report.error = target.string() + ": kan inte skapa katalogen";
     return report;
   }
+  // Nothing else may write the directory meanwhile (a running program, another init).
+  std::string lockError;
+  const auto lock = WorkingDirectoryLock::Acquire(target, &lockError);
+  if (!lock) return Failed(std::move(report), ToUtf8(lockError));
+  RemoveLeftoverTemps(target);
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
                            "info.txt", "nvval.txt", "nutrival.para"}) {
     bool planned = false;
@@ -202,7 +220,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   }
   for (auto& [name, write] : writes) {
     if (auto e = write()) {
-      report.error = (target / name).string() + ": " + *e;
+      report.error = *e;
       return report;
     }
     report.written.push_back(name);

@@ -1,13 +1,19 @@
 #include "text/LineFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "text/Literal.h"
+#include "text/TempFile.h"
+#include "text/Text.h"
+
 namespace nv {
+using namespace literals;
 
 LineReader::LineReader(const std::filesystem::path& path) {
   std::error_code ec;
@@ -68,48 +74,85 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::optional<std::string> SafeSave(const std::filesystem::path& path, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return "target is a directory: " + path.string();
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string tmpl = (dir / ("." + path.filename().string() + ".tmpXXXXXX")).string();
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return std::string("cannot create a temporary file: ") + std::strerror(errno);
-  // Keep the permissions of the file we replace; a new file gets the usual ones.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shown(const fs::path& path) {
+  return FromUtf8(path.string());
+}
+
+// The reason of a failed write in the program's words; the system's text for the rare rest.
+std::string SystemReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "disken är full"_w;
+    case EACCES:
+    case EPERM:
+      return "åtkomst nekas"_w;
+    case EROFS:
+      return "filsystemet är skrivskyddat"_w;
+    case ENOENT:
+      return "katalogen finns inte"_w;
+    default:
+      return std::strerror(error);
   }
+}
+
+}  // namespace
+
+fs::path SaveTarget(const fs::path& path) {
+  fs::path p = path;
+  std::error_code ec;
+  // A bounded number of hops: a loop of links is not followed for ever.
+  for (int hop = 0; hop < 40 && fs::is_symlink(p, ec); ++hop) {
+    const fs::path link = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = link.is_absolute() ? link : p.parent_path() / link;
+  }
+  return p;
+}
+
+bool IsReadOnly(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  const bool dir = S_ISDIR(st.st_mode);
+  const mode_t ownerNeeds = dir ? (S_IWUSR | S_IXUSR) : S_IWUSR;
+  if ((st.st_mode & 0222) == 0) return true;
+  if (st.st_uid == ::geteuid() && (st.st_mode & ownerNeeds) != ownerNeeds) return true;
+  return ::access(path.c_str(), dir ? (W_OK | X_OK) : W_OK) != 0;
+}
+
+std::string ReadOnlyMessage(const fs::path& path) {
+  return Shown(path) + " är skrivskyddad."_w;
+}
+
+std::optional<std::string> SafeSave(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  const fs::path target = SaveTarget(path);
+  if (fs::is_directory(target, ec)) return Shown(path) + " är en katalog."_w;
+  if (IsReadOnly(target)) return ReadOnlyMessage(path);
+  TempFile temp(target);
+  if (!temp.IsOpen()) {
+    return "Kan inte skriva i katalogen "_w + Shown(target.parent_path()) + ": " +
+           SystemReason(errno) + ".";
+  }
+  auto fail = [&](int error) -> std::optional<std::string> {
+    return "Kan inte spara "_w + Shown(path) + ": " + SystemReason(error) + ".";
+  };
+  TakeModeOf(target, temp.Fd());
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t n = ::write(temp.Fd(), bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string reason = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmpl.c_str());
-      return "write failed: " + reason;
+      return fail(errno);
     }
     written += static_cast<std::size_t>(n);
   }
-  const bool synced = ::fsync(fd) == 0;
-  const int syncErrno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!synced || !closed) {
-    const std::string reason = std::strerror(synced ? errno : syncErrno);
-    ::unlink(tmpl.c_str());
-    return "write failed: " + reason;
-  }
-  if (::rename(tmpl.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(tmpl.c_str());
-    return "cannot replace " + path.string() + ": " + reason;
-  }
+  if (::fsync(temp.Fd()) != 0) return fail(errno);
+  if (!temp.PutInPlaceOf(target)) return fail(errno);
   return std::nullopt;
 }
 

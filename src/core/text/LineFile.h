@@ -41,9 +41,23 @@ class LineReader {
 // All lines of a file; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::string>> ReadAllLines(const std::filesystem::path& path);
 
-// Writes bytes to path safely: a temporary file in the same directory, flushed, then
-// renamed over the target. On failure the old file is untouched and the reason returned.
+// Writes bytes to path safely: a temporary file beside the target, flushed, then renamed
+// over it. A symbolic link is followed (the link stays, the file it names changes); a file
+// the user made read-only is refused; a replaced file keeps its mode. On failure the old
+// file is untouched and the reason (Windows-1252, naming the file) returned.
 std::optional<std::string> SafeSave(const std::filesystem::path& path, std::string_view bytes);
+
+// The file a save really writes: a symbolic link followed to the file it names, also when
+// that file does not exist yet.
+std::filesystem::path SaveTarget(const std::filesystem::path& path);
+
+// True when the file (or directory) exists and may not be written: its owner took the
+// write permission away, or this user may not write it. Decided from the mode, so that it
+// holds for root too, who could write anyway.
+bool IsReadOnly(const std::filesystem::path& path);
+
+// "<file> är skrivskyddad."
+std::string ReadOnlyMessage(const std::filesystem::path& path);
 
 // Each line followed by CR LF, written through SafeSave. nullopt on success.
 std::optional<std::string> SaveLines(const std::filesystem::path& path,

@@ -96,8 +96,8 @@ std::string RoundedAbs(double ax, int d) {
 }
 
 std::string FormatDecimals(double x, int d) {
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  // Never "INF" or "NAN": a value without a number shows as a dash.
+  if (!std::isfinite(x)) return "-";
   if (d < 0) d = 0;
   std::string digits = x == 0.0 ? RoundedAbs(0.0, d) : RoundedAbs(std::fabs(x), d);
   if (std::signbit(x) && !AllZeroDigits(digits)) digits = '-' + digits;

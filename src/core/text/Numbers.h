@@ -24,7 +24,8 @@ std::string ConvertDosLetters(std::string_view text);
 
 // x rounded to d decimals, halves away from zero, "." as decimal separator, right-aligned
 // with blanks in at least w characters (w = 0: no blanks). A result that rounds to zero
-// carries no minus sign.
+// carries no minus sign. A value that is not finite (which the readers never let in) shows
+// as "-", never as INF or NAN.
 std::string Fixed(double x, int w, int d);
 
 // Fixed(x, 0, d) with the given decimal separator (the grid's numbers).

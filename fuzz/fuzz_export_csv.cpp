@@ -1,21 +1,19 @@
 // The CSV reader and the export mapping on arbitrary bytes: a refusal or foods, never a
-// crash. The grouping tables are small fixed ones.
+// crash, and every food's values within what 100 g can hold.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "GroupingTables.h"
 #include "catalogue/AgencyExport.h"
+#include "catalogue/SaneValues.h"
+#include "text/Numbers.h"
 
 namespace {
 const nv::FoodGrouping& Grouping() {
-  static const nv::FoodGrouping g = *nv::FoodGrouping::FromTables(
-      *nv::ParseCsv("Gruppering,Bildgrupp,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,"
-                    "Port3,Enhet4,Port4\nBröd,Bröd,skiva,35,st,60,,,,,,\n"),
-      "g",
-      *nv::ParseCsv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,"
-                    "Enhet4,Port4\nbulle,st,40,,,,,,,,\n"),
-      "u");
+  static const nv::FoodGrouping g =
+      *nv::FoodGrouping::FromTables(nv::fuzz::FixedGroups(), "g", nv::fuzz::FixedUnits(), "u");
   return g;
 }
 }  // namespace
@@ -25,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto cells = nv::ParseCsv(text)) {
     const auto foods = nv::FoodRowsFromExport(*cells, Grouping(), "fuzz.csv");
     if (foods.error.empty() && foods.rows.empty()) __builtin_trap();  // refused or foods
+    for (const auto& row : foods.rows) {
+      for (int n = 15; n <= 65; ++n) {
+        const std::string& v = row[static_cast<std::size_t>(n - 1)];
+        if (!v.empty() && !nv::InRange(nv::ParseNumber(v), nv::MaxPer100g(n))) __builtin_trap();
+      }
+    }
   }
   return 0;
 }

@@ -1,0 +1,13 @@
+// The nutrient selection nvval.txt, followed by the recalculation that shows it.
+#include "WorkingFileFuzz.h"
+#include "app/Recalculate.h"
+#include "person/NutrientSelection.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nv::Session& s = nv::fuzz::SessionWithFile("nvval.txt", data, size);
+  nv::LoadNutrientSelection(s);
+  if (s.Selection.Count() > nv::kNutrientCount) __builtin_trap();
+  nv::Recalculate(s);
+  nv::fuzz::RequireFiniteTotals(s);
+  return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One writer at a time in a working directory: the desktop program holds this lock for as
+// long as it runs, and every command that writes a table or a working file holds it while
+// it writes. Two programs writing the same tables lose each other's changes, so the second
+// one is refused with a message instead.
+//
+// The lock is an flock on the file .nutrival.lock in the directory. The system releases it
+// when its process ends, however it ends, so a dead program's lock is simply taken over;
+// and unlike the record locks SQLite uses, it is not released when some other descriptor
+// of the same file is closed.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace nv {
+
+class WorkingDirectoryLock {
+ public:
+  ~WorkingDirectoryLock();
+  WorkingDirectoryLock(const WorkingDirectoryLock&) = delete;
+  WorkingDirectoryLock& operator=(const WorkingDirectoryLock&) = delete;
+
+  // Takes the lock on dir. nullptr and a Swedish message (Windows-1252) naming the
+  // directory when another program holds it, or the directory is read-only or missing.
+  static std::unique_ptr<WorkingDirectoryLock> Acquire(const std::filesystem::path& dir,
+                                                       std::string* error);
+
+  const std::filesystem::path& Directory() const { return dir_; }
+
+  // The name of the lock file in a working directory.
+  static constexpr const char* kFileName = ".nutrival.lock";
+
+ private:
+  WorkingDirectoryLock(std::filesystem::path dir, int fd) : dir_(std::move(dir)), fd_(fd) {}
+  std::filesystem::path dir_;
+  int fd_ = -1;
+};
+
+}  // namespace nv

@@ -1,0 +1,25 @@
+// A second program for the tests: sets one field of one record of a table and commits it,
+// as another NUTRIVAL (or its table window) would.
+//   nutrival-table-writer DIR TABLE KEY FIELD VALUE
+
+#include <cstdio>
+
+#include "catalogue/TableStore.h"
+
+int main(int argc, char** argv) {
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: nutrival-table-writer DIR TABLE KEY FIELD VALUE\n");
+    return 2;
+  }
+  std::string error;
+  auto t = nv::TableStore::Open(argv[1], argv[2], &error);
+  if (!t) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  if (!t->FindKey(argv[3]) || !t->Edit() || !t->SetText(argv[4], argv[5]) || !t->Post()) {
+    std::fprintf(stderr, "not written: %s\n", t->LastError().c_str());
+    return 1;
+  }
+  return 0;
+}
