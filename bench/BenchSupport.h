@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue/AgencyExport.h"
-#include "catalogue/TableSchema.h"
-#include "setup/WorkingDirectory.h"
-#include "text/Collation.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/WorkingDirectory.h"
+#include "core/text/Collation.h"
 
 namespace nv::bench {
 

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "catalogue/FoodList.h"
-#include "plan/FoodFinder.h"
-#include "plan/FoodNameIndex.h"
-#include "text/Text.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/catalogue/FoodList.h"
+#include "core/plan/FoodFinder.h"
+#include "core/plan/FoodNameIndex.h"
+#include "core/text/Text.h"
 
 namespace nv::bench {
 namespace {

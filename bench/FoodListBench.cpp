@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "catalogue/FoodList.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/catalogue/FoodList.h"
 
 namespace nv::bench {
 namespace {

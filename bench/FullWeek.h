@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "analysis/Recalculate.h"
-#include "reports/ReportComposer.h"
+#include "core/analysis/Recalculate.h"
+#include "core/reports/ReportComposer.h"
 
 namespace nv::bench {
 

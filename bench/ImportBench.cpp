@@ -10,10 +10,10 @@
 
 #include "../tests/cli/XlsxBomb.h"
 #include "BenchSupport.h"
-#include "catalogue/FoodGrouping.h"
-#include "catalogue/FoodImport.h"
+#include "core/catalogue/FoodGrouping.h"
+#include "core/catalogue/FoodImport.h"
+#include "core/setup/WorkingDirectoryLock.h"
 #include "import/ExportFile.h"
-#include "setup/WorkingDirectoryLock.h"
 
 namespace nv::bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FullWeek.h"
-#include "plan/PortionFit.h"
+#include "core/plan/PortionFit.h"
 
 namespace nv {
 namespace {

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <random>
 
-#include "analysis/BarPaging.h"
-#include "analysis/ChartViews.h"
-#include "analysis/MealGridView.h"
-#include "analysis/NumbersView.h"
-#include "analysis/SaltView.h"
-#include "app/Recalculate.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "catalogue/TableSchema.h"
-#include "plan/MealEditing.h"
+#include "core/analysis/BarPaging.h"
+#include "core/analysis/ChartViews.h"
+#include "core/analysis/MealGridView.h"
+#include "core/analysis/NumbersView.h"
+#include "core/analysis/SaltView.h"
+#include "core/app/Recalculate.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/plan/MealEditing.h"
 
 namespace nv {
 namespace {

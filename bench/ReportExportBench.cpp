@@ -9,9 +9,9 @@
 #include <QGuiApplication>
 
 #include "FullWeek.h"
+#include "core/reports/ReportDocument.h"
 #include "export/BandedReport.h"
 #include "export/PdfExport.h"
-#include "reports/ReportDocument.h"
 
 namespace nv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Small fixed grouping tables for the targets that fuzz the other one, or the export.
 
-#include "catalogue/FoodGrouping.h"
+#include "core/catalogue/FoodGrouping.h"
 
 namespace nv::fuzz {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "FuzzSession.h"
-#include "files/LineSource.h"
-#include "person/ActivityFile.h"
+#include "core/files/LineSource.h"
+#include "core/person/ActivityFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();

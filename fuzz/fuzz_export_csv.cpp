@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "GroupingTables.h"
-#include "catalogue/AgencyExport.h"
-#include "catalogue/SaneValues.h"
-#include "text/Numbers.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/text/Numbers.h"
 
 namespace {
 const nv::FoodGrouping& Grouping() {

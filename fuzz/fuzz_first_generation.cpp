@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "FuzzSession.h"
-#include "app/Recalculate.h"
-#include "files/CalculationFiles.h"
-#include "files/LineSource.h"
+#include "core/app/Recalculate.h"
+#include "core/files/CalculationFiles.h"
+#include "core/files/LineSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();

@@ -1,7 +1,7 @@
 // The advice texts info.txt, and the advice of a day composed from them.
 #include "WorkingFileFuzz.h"
-#include "advice/AdviceTexts.h"
-#include "advice/Tips.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/advice/Tips.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("info.txt", data, size);

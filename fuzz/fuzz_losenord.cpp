@@ -1,6 +1,6 @@
 // The password file losenord.txt: the built-in password or an upper-cased first line.
 #include "WorkingFileFuzz.h"
-#include "app/WorkingFiles.h"
+#include "core/app/WorkingFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("losenord.txt", data, size);

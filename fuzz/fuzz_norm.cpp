@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "files/CalculationFiles.h"
-#include "files/LineSource.h"
-#include "text/Numbers.h"
+#include "core/files/CalculationFiles.h"
+#include "core/files/LineSource.h"
+#include "core/text/Numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::TCurrentNorm norm;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "catalogue/SaneValues.h"
-#include "catalogue/TableSchema.h"
-#include "setup/WorkingDirectory.h"
-#include "text/Numbers.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/WorkingDirectory.h"
+#include "core/text/Numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto cells = nv::ParseCsv(std::string_view(reinterpret_cast<const char*>(data), size));

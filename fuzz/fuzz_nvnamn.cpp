@@ -1,7 +1,7 @@
 // The nutrient catalogue nvnamn.txt: a catalogue or the format error, never more than the
 // field sizes in an entry.
 #include "WorkingFileFuzz.h"
-#include "catalogue/NutrientCatalogue.h"
+#include "core/catalogue/NutrientCatalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("nvnamn-fuzz.txt", data, size);

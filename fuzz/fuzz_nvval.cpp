@@ -1,7 +1,7 @@
 // The nutrient selection nvval.txt, followed by the recalculation that shows it.
 #include "WorkingFileFuzz.h"
-#include "app/Recalculate.h"
-#include "person/NutrientSelection.h"
+#include "core/app/Recalculate.h"
+#include "core/person/NutrientSelection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("nvval.txt", data, size);

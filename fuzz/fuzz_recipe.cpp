@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "FuzzSession.h"
-#include "files/Recipes.h"
+#include "core/files/Recipes.h"
 
 namespace {
 

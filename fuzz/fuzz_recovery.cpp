@@ -1,7 +1,7 @@
 // The reader of the recovery copy; what it accepts must be a plan the program can show.
 #include <cstdint>
 
-#include "files/RecoveryCopy.h"
+#include "core/files/RecoveryCopy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto copy =

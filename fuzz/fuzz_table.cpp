@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "../tests/core/TestSupport.h"
-#include "catalogue/TableStore.h"
+#include "core/catalogue/TableStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "catalogue/ImportBudget.h"
+#include "core/catalogue/ImportBudget.h"
 #include "import/XlsxReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

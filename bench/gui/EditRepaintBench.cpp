@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "analysis/BarPaging.h"
-#include "app/Recalculate.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
+#include "core/analysis/BarPaging.h"
+#include "core/app/Recalculate.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/plan/MealEditing.h"
 #include "gui/MealGrid.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
-#include "plan/MealEditing.h"
 
 namespace {
 

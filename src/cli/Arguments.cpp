@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/Numbers.h"
+#include "core/text/Numbers.h"
 
 namespace nv::cli {
 

@@ -9,6 +9,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/HelpFormatter.h"
+#include "version.h"
 
 namespace nv::cli {
 namespace {

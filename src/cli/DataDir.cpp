@@ -27,7 +27,8 @@ std::optional<fs::path> FindDataDir(const std::string& given, std::string* error
       ec ? fs::path() : exe.parent_path().parent_path() / "share" / "nutrival" / "data";
   if (!beside.empty() && HoldsData(beside)) return beside;
   if (error) {
-    *error = "hittar inga referensdata (sökte i " + beside.string() + "); ange en med --data KATALOG";
+    *error =
+        "hittar inga referensdata (sökte i " + beside.string() + "); ange en med --data KATALOG";
   }
   return std::nullopt;
 }

@@ -4,14 +4,14 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
 #include "cli/WritingLock.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/app/WorkingFiles.h"
+#include "core/text/TempFile.h"
 #include "import/FoodImportFile.h"
-#include "text/TempFile.h"
 
 namespace nv::cli {
 namespace {

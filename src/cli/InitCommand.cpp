@@ -6,8 +6,8 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
-#include "setup/NormSets.h"
-#include "setup/WorkingDirectory.h"
+#include "core/setup/NormSets.h"
+#include "core/setup/WorkingDirectory.h"
 
 namespace nv::cli {
 namespace {

@@ -8,11 +8,11 @@
 #include "cli/Cli.h"
 #include "cli/ReportOutput.h"
 #include "cli/StartedSession.h"
-#include "files/CalculationFiles.h"
-#include "reports/ReportComposer.h"
-#include "reports/ReportDocument.h"
-#include "text/LineFile.h"
-#include "text/Text.h"
+#include "core/files/CalculationFiles.h"
+#include "core/reports/ReportComposer.h"
+#include "core/reports/ReportDocument.h"
+#include "core/text/LineFile.h"
+#include "core/text/Text.h"
 
 namespace nv::cli {
 

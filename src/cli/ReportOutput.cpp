@@ -6,9 +6,9 @@
 
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
+#include "core/text/LineFile.h"
+#include "core/text/Text.h"
 #include "export/ReportExport.h"
-#include "text/LineFile.h"
-#include "text/Text.h"
 
 namespace nv::cli {
 

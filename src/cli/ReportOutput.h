@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/ReportDocument.h"
+#include "core/reports/ReportDocument.h"
 
 namespace CLI {
 class App;

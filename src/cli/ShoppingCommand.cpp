@@ -7,8 +7,8 @@
 #include "cli/Cli.h"
 #include "cli/ReportOutput.h"
 #include "cli/StartedSession.h"
-#include "reports/ShoppingList.h"
-#include "text/Text.h"
+#include "core/reports/ShoppingList.h"
+#include "core/text/Text.h"
 
 namespace nv::cli {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "app/Recalculate.h"
-#include "app/Startup.h"
-#include "files/CalculationFiles.h"
-#include "text/Text.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Startup.h"
+#include "core/files/CalculationFiles.h"
+#include "core/text/Text.h"
 
 namespace nv::cli {
 

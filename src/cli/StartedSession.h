@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/RefreshSink.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
 #include "cli/Cli.h"
+#include "core/app/RefreshSink.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
 
 namespace nv::cli {
 

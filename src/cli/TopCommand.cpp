@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "advice/TopList.h"
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
-#include "text/Text.h"
+#include "core/advice/TopList.h"
+#include "core/text/Text.h"
 
 namespace nv::cli {
 namespace {

@@ -5,16 +5,16 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "app/Recalculate.h"
-#include "app/RefreshSink.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "app/Startup.h"
 #include "cli/Cli.h"
-#include "files/CalculationFiles.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/Recalculate.h"
+#include "core/app/RefreshSink.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/app/Startup.h"
+#include "core/files/CalculationFiles.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv::cli {
 using namespace nv::literals;

@@ -8,7 +8,7 @@
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
 #include "cli/WritingLock.h"
-#include "setup/NormUpdate.h"
+#include "core/setup/NormUpdate.h"
 
 namespace nv::cli {
 namespace {

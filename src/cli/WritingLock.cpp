@@ -1,8 +1,8 @@
 #include "cli/WritingLock.h"
 
 #include "cli/Cli.h"
-#include "text/TempFile.h"
-#include "text/Text.h"
+#include "core/text/TempFile.h"
+#include "core/text/Text.h"
 
 namespace nv::cli {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "setup/WorkingDirectoryLock.h"
+#include "core/setup/WorkingDirectoryLock.h"
 
 namespace nv::cli {
 

@@ -17,8 +17,7 @@ namespace {
 // A new command: a line here, its Declare function in Cli.h, its section in the man page.
 const CommandInfo kCommands[] = {
     {"init", "bygg en arbetskatalog av referensdata", DeclareInit},
-    {"update-norms", "byt normuppsättning, egna normrader behålls",
-     DeclareUpdateNorms},
+    {"update-norms", "byt normuppsättning, egna normrader behålls", DeclareUpdateNorms},
     {"import-foods", "ny livsmedelstabell ur Livsmedelsverkets export", DeclareImportFoods},
     {"totals", "summor per dag och för perioden i en beräkning", DeclareTotals},
     {"top", "livsmedlen rikast på ett näringsämne", DeclareTop},

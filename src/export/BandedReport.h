@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "core/reports/ReportDocument.h"
+#include "core/reports/ReportPages.h"
 #include "export/PagedDocument.h"
-#include "reports/ReportDocument.h"
-#include "reports/ReportPages.h"
 
 namespace nv {
 

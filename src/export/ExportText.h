@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nv {
 

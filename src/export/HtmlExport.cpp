@@ -6,9 +6,9 @@
 #include <QXmlStreamWriter>
 #include <QtMath>
 
+#include "core/reports/ReportPages.h"
+#include "core/reports/ReportPies.h"
 #include "export/ExportText.h"
-#include "reports/ReportPages.h"
-#include "reports/ReportPies.h"
 
 namespace nv {
 

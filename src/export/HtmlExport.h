@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "reports/ReportDocument.h"
+#include "core/reports/ReportDocument.h"
 
 namespace nv {
 

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "core/reports/ReportPies.h"
 #include "export/ExportText.h"
 #include "export/ReportFonts.h"
-#include "reports/ReportPies.h"
 
 namespace nv {
 

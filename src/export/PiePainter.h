@@ -4,7 +4,7 @@
 
 #include <QRectF>
 
-#include "reports/ReportDocument.h"
+#include "core/reports/ReportDocument.h"
 
 class QPainter;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/reports/PriceList.h"
 #include "export/PagedDocument.h"
-#include "reports/PriceList.h"
 
 namespace nv {
 

@@ -2,13 +2,13 @@
 
 #include <QFile>
 
+#include "core/text/LineFile.h"
+#include "core/text/Text.h"
 #include "export/BandedReport.h"
 #include "export/HtmlExport.h"
 #include "export/PdfExport.h"
 #include "export/RtfExport.h"
 #include "export/XlsxExport.h"
-#include "text/LineFile.h"
-#include "text/Text.h"
 
 namespace nv {
 

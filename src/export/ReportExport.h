@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-#include "reports/ReportDocument.h"
-#include "reports/ReportRun.h"
+#include "core/reports/ReportDocument.h"
+#include "core/reports/ReportRun.h"
 
 namespace nv {
 

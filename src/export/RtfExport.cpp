@@ -7,9 +7,9 @@
 #include <cmath>
 #include <set>
 
+#include "core/reports/ReportPages.h"
 #include "export/HtmlExport.h"
 #include "export/PiePainter.h"
-#include "reports/ReportPages.h"
 
 namespace nv {
 

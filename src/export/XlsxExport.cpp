@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/reports/ReportPies.h"
+#include "core/text/TempFile.h"
 #include "export/ExportText.h"
-#include "reports/ReportPies.h"
-#include "text/TempFile.h"
 
 namespace nv {
 

@@ -1,8 +1,8 @@
 #include "gui/ActivityCatalogueModel.h"
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/ActivityCatalogue.h"
 #include "gui/QtText.h"
-#include "person/ActivityCatalogue.h"
 
 namespace nv {
 

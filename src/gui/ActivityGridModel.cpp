@@ -1,8 +1,8 @@
 #include "gui/ActivityGridModel.h"
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/Activities.h"
 #include "gui/QtText.h"
-#include "person/Activities.h"
 
 namespace nv {
 

@@ -11,7 +11,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "analysis/ChartApply.h"
+#include "core/analysis/ChartApply.h"
 #include "gui/QtText.h"
 
 namespace nv {

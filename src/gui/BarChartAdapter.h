@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "analysis/Chart.h"
+#include "core/analysis/Chart.h"
 
 class QBarCategoryAxis;
 class QBarSet;

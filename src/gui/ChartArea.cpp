@@ -3,11 +3,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "analysis/ChartApply.h"
+#include "core/analysis/ChartApply.h"
+#include "core/text/Literal.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/PieChartAdapter.h"
 #include "gui/SpinButton.h"
-#include "text/Literal.h"
 
 namespace nv {
 using namespace literals;

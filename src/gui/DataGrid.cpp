@@ -8,8 +8,8 @@
 #include <QUuid>
 #include <algorithm>
 
-#include "app/Session.h"
-#include "catalogue/TableStore.h"
+#include "core/app/Session.h"
+#include "core/catalogue/TableStore.h"
 #include "gui/QtText.h"
 #include "gui/TableGridModel.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/TableGrid.h"
+#include "core/catalogue/TableGrid.h"
 #include "gui/GridView.h"
 
 namespace nv {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "analysis/DayGlance.h"
+#include "core/analysis/DayGlance.h"
 
 class QLabel;
 

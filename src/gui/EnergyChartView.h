@@ -7,7 +7,7 @@
 #include <QChartView>
 #include <vector>
 
-#include "analysis/Chart.h"
+#include "core/analysis/Chart.h"
 
 class QBarCategoryAxis;
 class QHorizontalStackedBarSeries;

@@ -5,13 +5,15 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "advice/AdviceTexts.h"
-#include "advice/Tips.h"
-#include "app/About.h"
-#include "app/EditHistory.h"
-#include "app/Session.h"
-#include "files/CalculationFiles.h"
-#include "files/Recipes.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/advice/Tips.h"
+#include "core/app/About.h"
+#include "core/app/EditHistory.h"
+#include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
+#include "core/files/Recipes.h"
+#include "core/plan/FoodFinder.h"
+#include "core/plan/MealEditing.h"
 #include "gui/PlannerTools.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
@@ -24,8 +26,6 @@
 #include "gui/TFormToppen.h"
 #include "gui/TFormUtskriftsval2.h"
 #include "gui/Tformnvval.h"
-#include "plan/FoodFinder.h"
-#include "plan/MealEditing.h"
 
 namespace nv {
 

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <functional>
 
-#include "analysis/MealGridView.h"
+#include "core/analysis/MealGridView.h"
 
 class QLineEdit;
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "setup/NormUpdate.h"
+#include "core/setup/NormUpdate.h"
 
 namespace nv {
 namespace fs = std::filesystem;

@@ -4,10 +4,10 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include "core/plan/DayCommands.h"
 #include "gui/Shell.h"
 #include "gui/TFormInkop.h"
 #include "gui/TFormPortioner.h"
-#include "plan/DayCommands.h"
 
 namespace nv {
 

@@ -33,12 +33,17 @@ Answer QtDialogs::Ask(std::string_view text, Buttons buttons) {
   QMessageBox::StandardButtons b = QMessageBox::Ok;
   if (buttons == Buttons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), ToQ(text), b, Parent());
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), ToQ(text), b,
+                  Parent());
   switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    default:
+      return Answer::Cancel;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/Dialogs.h"
+#include "core/app/Dialogs.h"
 
 namespace nv {
 

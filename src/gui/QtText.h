@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nv {
 
-inline QString ToQ(std::string_view cp1252) { return QString::fromStdString(ToUtf8(cp1252)); }
-inline std::string FromQ(const QString& text) { return FromUtf8(text.toStdString()); }
+inline QString ToQ(std::string_view cp1252) {
+  return QString::fromStdString(ToUtf8(cp1252));
+}
+inline std::string FromQ(const QString& text) {
+  return FromUtf8(text.toStdString());
+}
 
 }  // namespace nv

@@ -1,8 +1,8 @@
 #include "gui/SettingsGridModel.h"
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/Settings.h"
 #include "gui/QtText.h"
-#include "person/Settings.h"
 
 namespace nv {
 

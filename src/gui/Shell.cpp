@@ -6,8 +6,10 @@
 #include <QTime>
 #include <QTimer>
 
-#include "app/Startup.h"
-#include "files/RecoveryCopy.h"
+#include "core/app/Startup.h"
+#include "core/files/RecoveryCopy.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 #include "gui/MealGrid.h"
 #include "gui/QtText.h"
 #include "gui/TForm1.h"
@@ -25,8 +27,6 @@
 #include "gui/TFormsiffror.h"
 #include "gui/Tformnvval.h"
 #include "gui/WindowPlaces.h"
-#include "text/Literal.h"
-#include "text/Text.h"
 
 // The GUI is a static library: its resources need an explicit start.
 static void InitGuiResources() {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/RefreshSink.h"
-#include "app/Session.h"
+#include "core/app/RefreshSink.h"
+#include "core/app/Session.h"
 
 class QSettings;
 class QTimer;

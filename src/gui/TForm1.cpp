@@ -18,12 +18,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "analysis/AnalysisCommands.h"
-#include "analysis/ChartApply.h"
-#include "analysis/ChartViews.h"
-#include "analysis/DayGlance.h"
-#include "app/Session.h"
-#include "files/CalculationFiles.h"
+#include "core/analysis/AnalysisCommands.h"
+#include "core/analysis/ChartApply.h"
+#include "core/analysis/ChartViews.h"
+#include "core/analysis/DayGlance.h"
+#include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
+#include "core/plan/FoodFinder.h"
+#include "core/plan/MealEditing.h"
+#include "core/text/Literal.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/ChartArea.h"
 #include "gui/DayGlanceLine.h"
@@ -38,9 +41,6 @@
 #include "gui/SpinButton.h"
 #include "gui/TFormSalt.h"
 #include "gui/TFormsiffror.h"
-#include "plan/FoodFinder.h"
-#include "plan/MealEditing.h"
-#include "text/Literal.h"
 
 namespace nv {
 using namespace literals;

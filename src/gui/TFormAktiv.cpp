@@ -17,13 +17,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/Activities.h"
+#include "core/person/ActivityFile.h"
+#include "core/person/EnergyChartApply.h"
 #include "gui/ActivityGridModel.h"
 #include "gui/EnergyChartView.h"
 #include "gui/QtText.h"
-#include "person/Activities.h"
-#include "person/ActivityFile.h"
-#include "person/EnergyChartApply.h"
 
 namespace nv {
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/ActivityCatalogue.h"
 #include "gui/ActivityCatalogueModel.h"
 #include "gui/GridView.h"
-#include "person/ActivityCatalogue.h"
 
 namespace nv {
 

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "advice/AdviceTexts.h"
-#include "app/Session.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 
 namespace nv {

@@ -10,13 +10,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 #include "export/BandedReport.h"
 #include "export/ReportExport.h"
 #include "gui/QtText.h"
 #include "gui/ReportPreview.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <array>
 
+#include "core/reports/ShoppingList.h"
 #include "gui/BuiltOnShow.h"
 #include "gui/ReportPreview.h"
-#include "reports/ShoppingList.h"
 
 class QCheckBox;
 class QComboBox;

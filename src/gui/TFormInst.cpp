@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/Settings.h"
 #include "gui/GridView.h"
 #include "gui/QtText.h"
 #include "gui/SettingsGridModel.h"
-#include "person/Settings.h"
 
 namespace nv {
 
@@ -51,7 +51,8 @@ QWidget* Group(QWidget* parent) {
 
 }  // namespace
 
-TFormInst::TFormInst(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
+TFormInst::TFormInst(Session& session, QWidget* parent)
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormInst");
   setWindowTitle(QString::fromUtf8("Inställningar"));
 }

@@ -9,17 +9,18 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
-#include "catalogue/TableStore.h"
+#include "core/app/Session.h"
+#include "core/catalogue/TableStore.h"
+#include "core/person/Norms.h"
+#include "core/person/NormsGrid.h"
 #include "gui/DataGrid.h"
 #include "gui/QtText.h"
 #include "gui/TableGridModel.h"
-#include "person/Norms.h"
-#include "person/NormsGrid.h"
 
 namespace nv {
 
-TFormNorm::TFormNorm(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
+TFormNorm::TFormNorm(Session& session, QWidget* parent)
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormNorm");
   setWindowTitle(QString::fromUtf8("Dagsbehovet av energi och näringsämnen"));
   resize(920, 480);

@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 
 namespace nv {

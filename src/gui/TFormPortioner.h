@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "plan/PortionFit.h"
+#include "core/plan/PortionFit.h"
 
 class QButtonGroup;
 class QDoubleSpinBox;

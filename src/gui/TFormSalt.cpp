@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "analysis/SaltView.h"
-#include "app/Session.h"
+#include "core/analysis/SaltView.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 
 namespace nv {

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
-#include "catalogue/TableStore.h"
+#include "core/app/Session.h"
+#include "core/catalogue/TableStore.h"
 #include "gui/DataGrid.h"
 #include "gui/QtText.h"
 #include "gui/TableGridModel.h"
@@ -48,7 +48,8 @@ TGridKey KindOf(const QKeyEvent* key) {
 
 }  // namespace
 
-TFormTab::TFormTab(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
+TFormTab::TFormTab(Session& session, QWidget* parent)
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormTab");
   setWindowTitle(ToQ(kFoodTableCaption));
 

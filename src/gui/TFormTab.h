@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "advice/FoodTableBrowser.h"
+#include "core/advice/FoodTableBrowser.h"
 #include "gui/BuiltOnShow.h"
 
 class QLabel;

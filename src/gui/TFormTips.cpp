@@ -5,14 +5,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "advice/Tips.h"
-#include "app/Session.h"
+#include "core/advice/Tips.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 #include "gui/TextPrinting.h"
 
 namespace nv {
 
-TFormTips::TFormTips(Session& session, QWidget* parent) : BuiltOnShow(parent, Qt::Window), s_(session) {
+TFormTips::TFormTips(Session& session, QWidget* parent)
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName("TFormTips");
   setWindowTitle(QString::fromUtf8("Goda råd"));
   resize(640, 560);

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 
 namespace nv {

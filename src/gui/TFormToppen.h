@@ -1,7 +1,7 @@
 #pragma once
 // The top list: foods richest in a chosen nutrient.
 
-#include "advice/TopList.h"
+#include "core/advice/TopList.h"
 #include "gui/BuiltOnShow.h"
 
 class QButtonGroup;

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/FileMessages.h"
-#include "app/Session.h"
+#include "core/app/FileMessages.h"
+#include "core/app/Session.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 #include "export/PriceListDocument.h"
 #include "gui/QtText.h"
 #include "gui/ReportPreview.h"
 #include "gui/TextPrinting.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
 
 namespace nv {
 using namespace literals;

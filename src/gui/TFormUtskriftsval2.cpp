@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
 #include "export/BandedReport.h"
 #include "export/ReportExport.h"
 #include "gui/QtText.h"
 #include "gui/ReportPreview.h"
-#include "text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
+#include "core/reports/ReportLines.h"
+#include "core/reports/ReportRun.h"
 #include "gui/BuiltOnShow.h"
-#include "reports/ReportLines.h"
-#include "reports/ReportRun.h"
 
 class QButtonGroup;
 class QCheckBox;

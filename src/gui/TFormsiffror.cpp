@@ -5,9 +5,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "analysis/AnalysisCommands.h"
-#include "analysis/NumbersView.h"
-#include "app/Session.h"
+#include "core/analysis/AnalysisCommands.h"
+#include "core/analysis/NumbersView.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 
 namespace nv {

@@ -2,7 +2,7 @@
 
 #include <QSqlRecord>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
 #include "gui/QtText.h"
 
 namespace nv {

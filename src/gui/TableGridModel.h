@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/TableGrid.h"
+#include "core/catalogue/TableGrid.h"
 
 namespace nv {
 class Session;

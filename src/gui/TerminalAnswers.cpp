@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "version.h"
+
 namespace nv {
 
 // In the layout of nutrival-cli's help, which the man page test reads for both programs.

@@ -6,9 +6,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/reports/TextPrintLayout.h"
 #include "export/ReportFonts.h"
 #include "gui/QtText.h"
-#include "reports/TextPrintLayout.h"
 
 namespace nv {
 

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "core/person/NutrientSelection.h"
 #include "gui/QtText.h"
-#include "person/NutrientSelection.h"
 
 namespace nv {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/WindowPlacement.h"
+#include "core/app/WindowPlacement.h"
 
 namespace nv {
 

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include "core/setup/UserDirectory.h"
+#include "core/setup/WorkingDirectory.h"
+#include "core/text/TempFile.h"
 #include "gui/QtText.h"
 #include "import/FoodImportFile.h"
-#include "setup/UserDirectory.h"
-#include "setup/WorkingDirectory.h"
-#include "text/TempFile.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -23,15 +23,15 @@ fs::path InstalledShare() {
 
 void OfferNewerFoodData(QWidget* parent, const WorkingDirectoryLock& lock, const fs::path& data,
                         const fs::path& user, const UserDirectoryReport& report) {
-  const QString text = QString::fromUtf8(
-      "Den här versionen av NUTRIVAL har en nyare livsmedelstabell (%1).\n"
-      "Din livsmedelstabell kommer från %2.\n\n"
-      "Vill du importera den nya tabellen nu? Dina egna livsmedel och dina priser behålls, "
-      "och livsmedel som försvunnit finns kvar för dina sparade beräkningar.")
-                           .arg(QString::fromStdString(report.installedExport),
-                                report.userExport.empty()
-                                    ? QString::fromUtf8("en tidigare version")
-                                    : QString::fromStdString(report.userExport));
+  const QString text =
+      QString::fromUtf8(
+          "Den här versionen av NUTRIVAL har en nyare livsmedelstabell (%1).\n"
+          "Din livsmedelstabell kommer från %2.\n\n"
+          "Vill du importera den nya tabellen nu? Dina egna livsmedel och dina priser behålls, "
+          "och livsmedel som försvunnit finns kvar för dina sparade beräkningar.")
+          .arg(QString::fromStdString(report.installedExport),
+               report.userExport.empty() ? QString::fromUtf8("en tidigare version")
+                                         : QString::fromStdString(report.userExport));
   const auto answer = QMessageBox::question(parent, "NUTRIVAL", text,
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer == QMessageBox::Yes) {
@@ -97,10 +97,10 @@ std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent) {
   const std::string installedExport = FindAgencyExport(data).filename().string();
   const UserDirectoryReport report = PrepareUserDirectory(reference, user, installedExport);
   if (!report.error.empty()) {
-    QMessageBox::critical(parent, "NUTRIVAL",
-                          QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
-                              .arg(QString::fromStdString(user.string()),
-                                   QString::fromStdString(report.error)));
+    QMessageBox::critical(
+        parent, "NUTRIVAL",
+        QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
+            .arg(QString::fromStdString(user.string()), QString::fromStdString(report.error)));
     return std::nullopt;
   }
   if (report.newerFoodData) OfferNewerFoodData(parent, *chosen->lock, data, user, report);

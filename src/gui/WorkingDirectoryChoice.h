@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "setup/WorkingDirectoryLock.h"
+#include "core/setup/WorkingDirectoryLock.h"
 
 class QWidget;
 

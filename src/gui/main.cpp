@@ -4,7 +4,8 @@
 #include <QMessageBox>
 #include <QSettings>
 
-#include "files/RecoveryCopy.h"
+#include "core/files/RecoveryCopy.h"
+#include "core/setup/UserDirectory.h"
 #include "gui/DesktopApplication.h"
 #include "gui/NormUpdateOffer.h"
 #include "gui/QtDialogs.h"
@@ -13,7 +14,7 @@
 #include "gui/TForm1.h"
 #include "gui/TerminalAnswers.h"
 #include "gui/WorkingDirectoryChoice.h"
-#include "setup/UserDirectory.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
   if (const auto answered = nv::AnswerOnTerminal(argc, argv)) return *answered;

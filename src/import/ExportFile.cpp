@@ -1,7 +1,7 @@
 #include "import/ExportFile.h"
 
+#include "core/text/Text.h"
 #include "import/XlsxReader.h"
-#include "text/Text.h"
 
 namespace nv {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/CellTable.h"
+#include "core/catalogue/CellTable.h"
 
 namespace nv {
 

@@ -1,7 +1,7 @@
 #include "import/FoodImportFile.h"
 
-#include "catalogue/AgencyExport.h"
-#include "catalogue/FoodGrouping.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodGrouping.h"
 #include "import/ExportFile.h"
 
 namespace nv {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/FoodImport.h"
+#include "core/catalogue/FoodImport.h"
 
 namespace nv {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/ImportBudget.h"
+#include "core/catalogue/ImportBudget.h"
 
 namespace nv {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/CellTable.h"
+#include "core/catalogue/CellTable.h"
 
 namespace nv {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CliRun.h"
+#include "version.h"
 
 namespace nv::test {
 namespace {

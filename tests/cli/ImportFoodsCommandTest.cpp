@@ -3,10 +3,10 @@
 
 #include "CliRun.h"
 #include "XlsxBomb.h"
-#include "catalogue/CellTable.h"
-#include "catalogue/FoodImport.h"
-#include "catalogue/TableSchema.h"
-#include "setup/WorkingDirectoryLock.h"
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/FoodImport.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/WorkingDirectoryLock.h"
 
 namespace nv {
 namespace {

@@ -2,11 +2,11 @@
 #include <sqlite3.h>
 
 #include "CliRun.h"
-#include "catalogue/CellTable.h"
-#include "catalogue/TableSchema.h"
-#include "catalogue/TableStore.h"
-#include "setup/NormUpdate.h"
-#include "setup/WorkingDirectory.h"
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/catalogue/TableStore.h"
+#include "core/setup/NormUpdate.h"
+#include "core/setup/WorkingDirectory.h"
 
 namespace nv {
 
@@ -113,8 +113,9 @@ TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
   ASSERT_EQ(u.code, 0) << u.err;
   EXPECT_NE(u.out.find("ersatt:   12 Kvinna 15-18 år\n"), std::string::npos) << u.out;
   EXPECT_NE(u.out.find("tillagd:  43 Barn 7-10 år (NNR 2023)\n"), std::string::npos) << u.out;
-  EXPECT_NE(u.out.find("normer.db: 27 rader ersatta med NNR 2023, 0 behållna som de var, 12 tillagda.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      u.out.find("normer.db: 27 rader ersatta med NNR 2023, 0 behållna som de var, 12 tillagda.\n"),
+      std::string::npos)
       << u.out;
   auto norms = TableStore::Open(w, "normer");
   ASSERT_TRUE(norms && norms->FindKey("12"));
@@ -132,7 +133,8 @@ TEST(InitCommand, RefusesAMissingDataDirectoryAndBadUse) {
   EXPECT_EQ(test::RunCli("init a b").code, 2);
   const auto badSet = test::RunCli("init --norms nnr2000 " + (dir / "w").string());
   EXPECT_EQ(badSet.code, 2);
-  EXPECT_NE(badSet.err.find("--norms tar nnr2023 eller nnr2012, inte 'nnr2000'"), std::string::npos);
+  EXPECT_NE(badSet.err.find("--norms tar nnr2023 eller nnr2012, inte 'nnr2000'"),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "w"));
   EXPECT_EQ(test::RunCli("--workdir " + dir.path().string() + " update-norms").code, 2);
   EXPECT_EQ(test::RunCli("--workdir " + dir.path().string() + " update-norms nnr2000").code, 2);

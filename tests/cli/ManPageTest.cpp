@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "CliRun.h"
+#include "version.h"
 
 namespace nv::test {
 namespace {

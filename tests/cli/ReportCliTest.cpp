@@ -2,11 +2,11 @@
 
 #include "CliRun.h"
 #include "Fixture.h"
-#include "advice/Tips.h"
-#include "files/CalculationFiles.h"
-#include "reports/ReportComposer.h"
-#include "text/LineFile.h"
-#include "text/Text.h"
+#include "core/advice/Tips.h"
+#include "core/files/CalculationFiles.h"
+#include "core/reports/ReportComposer.h"
+#include "core/text/LineFile.h"
+#include "core/text/Text.h"
 
 namespace nv::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "CliRun.h"
 #include "Fixture.h"
-#include "text/LineFile.h"
+#include "core/text/LineFile.h"
 
 namespace nv::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../core/Fixture.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

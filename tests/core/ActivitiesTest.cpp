@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "person/Activities.h"
-#include "person/ActivityFile.h"
-#include "text/Literal.h"
+#include "core/person/Activities.h"
+#include "core/person/ActivityFile.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

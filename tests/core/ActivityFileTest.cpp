@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "person/ActivityCatalogue.h"
-#include "person/ActivityFile.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
+#include "core/person/ActivityCatalogue.h"
+#include "core/person/ActivityFile.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Fixture.h"
-#include "advice/AdviceTexts.h"
-#include "advice/Tips.h"
-#include "app/Recalculate.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/advice/Tips.h"
+#include "core/app/Recalculate.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv::test {
 namespace {

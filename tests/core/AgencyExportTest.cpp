@@ -4,12 +4,12 @@
 #include <set>
 
 #include "TestSupport.h"
-#include "catalogue/AgencyExport.h"
-#include "catalogue/TableSchema.h"
-#include "setup/WorkingDirectory.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/WorkingDirectory.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

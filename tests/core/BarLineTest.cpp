@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/BarLine.h"
+#include "core/reports/BarLine.h"
 
 namespace nv {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "Fixture.h"
-#include "files/CalculationFiles.h"
-#include "person/Activities.h"
-#include "person/ActivityFile.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/files/CalculationFiles.h"
+#include "core/person/Activities.h"
+#include "core/person/ActivityFile.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

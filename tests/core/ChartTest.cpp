@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "analysis/AnalysisCommands.h"
-#include "analysis/ChartApply.h"
-#include "app/Recalculate.h"
-#include "text/Literal.h"
+#include "core/analysis/AnalysisCommands.h"
+#include "core/analysis/ChartApply.h"
+#include "core/app/Recalculate.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "analysis/AnalysisCommands.h"
-#include "analysis/BarPaging.h"
-#include "analysis/ChartViews.h"
-#include "analysis/MealGridView.h"
-#include "analysis/NumbersView.h"
-#include "analysis/SaltView.h"
-#include "app/Recalculate.h"
-#include "text/Literal.h"
+#include "core/analysis/AnalysisCommands.h"
+#include "core/analysis/BarPaging.h"
+#include "core/analysis/ChartViews.h"
+#include "core/analysis/MealGridView.h"
+#include "core/analysis/NumbersView.h"
+#include "core/analysis/SaltView.h"
+#include "core/app/Recalculate.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "RecordingSink.h"
-#include "app/EditHistory.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "plan/DayCommands.h"
+#include "core/app/EditHistory.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/plan/DayCommands.h"
 
 namespace nv::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "analysis/DayGlance.h"
-#include "app/Recalculate.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "text/Literal.h"
+#include "core/analysis/DayGlance.h"
+#include "core/app/Recalculate.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
 
 namespace nv::test {
 namespace {

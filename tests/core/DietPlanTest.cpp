@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "plan/DietPlan.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 namespace {
@@ -102,8 +102,8 @@ TEST(DietPlan, FillRowFromFoodReadsTextsNumbersAndNutrients) {
   EXPECT_EQ(row.AltUnit[1].Name, "dl");
   EXPECT_EQ(row.AltUnit[1].Grams, 60.5f);
   EXPECT_EQ(row.AltUnit[0].Name, "");
-  EXPECT_EQ(row.Per100g[0], 7.0f);   // field 14
-  EXPECT_EQ(row.Per100g[50], 32.0f); // field 64
+  EXPECT_EQ(row.Per100g[0], 7.0f);    // field 14
+  EXPECT_EQ(row.Per100g[50], 32.0f);  // field 64
   EXPECT_EQ(row.Spare, "keep");
   EXPECT_EQ(row.Grams, 33.0f);
 }

@@ -2,13 +2,13 @@
 
 #include "Fixture.h"
 #include "PlanCommands.h"
-#include "app/EditHistory.h"
-#include "app/EditStep.h"
-#include "files/CalculationFiles.h"
-#include "files/Recipes.h"
-#include "person/Norms.h"
-#include "plan/MealEditing.h"
-#include "text/Literal.h"
+#include "core/app/EditHistory.h"
+#include "core/app/EditStep.h"
+#include "core/files/CalculationFiles.h"
+#include "core/files/Recipes.h"
+#include "core/person/Norms.h"
+#include "core/plan/MealEditing.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -9,20 +9,20 @@
 
 #include "RecordingSink.h"
 #include "TestSupport.h"
-#include "app/RefreshSink.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "app/Startup.h"
-#include "catalogue/TableSchema.h"
-#include "text/Numbers.h"
+#include "core/app/RefreshSink.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/app/Startup.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/text/Numbers.h"
 
 namespace nv::test {
 
 struct FoodRow {
   std::string code, name, grupp1, grupp2, unit;
-  std::string portion;  // grams of the standard unit, as text
-  std::string price;    // kgpris text
-  std::map<int, double> nutrients;  // by nutrient number
+  std::string portion;                                        // grams of the standard unit, as text
+  std::string price;                                          // kgpris text
+  std::map<int, double> nutrients;                            // by nutrient number
   std::vector<std::pair<std::string, std::string>> altUnits;  // name, grams
 };
 
@@ -102,7 +102,8 @@ class Fixture {
     namespace fs = std::filesystem;
     if (!fs::exists(dir / "nvbase100.db")) WriteFoods({});
     if (!fs::exists(dir / "nvbase2005.db")) WriteFoods({}, "nvbase2005");
-    if (!fs::exists(dir / "normer.db")) WriteNorms({{12, "Kvinna 15-18 \xE5r", {{15, 9200}, {16, 2199}}}});
+    if (!fs::exists(dir / "normer.db"))
+      WriteNorms({{12, "Kvinna 15-18 \xE5r", {{15, 9200}, {16, 2199}}}});
     if (!fs::exists(dir / "nvnamn.txt")) WriteFile(dir / "nvnamn.txt", FixtureCatalogue());
     if (!fs::exists(dir / "nvval.txt")) WriteFile(dir / "nvval.txt", "");
     if (!fs::exists(dir / "aktiv.txt")) WriteFile(dir / "aktiv.txt", FixtureActivities());

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "plan/FoodFinder.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/plan/FoodFinder.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "catalogue/AgencyExport.h"
-#include "catalogue/FoodImport.h"
-#include "setup/WorkingDirectoryLock.h"
-#include "text/Literal.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodImport.h"
+#include "core/setup/WorkingDirectoryLock.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;
@@ -108,13 +108,9 @@ TEST(FoodImport, NumbersSurviveTheCopyThroughText) {
   }
   EXPECT_EQ(FloatText(0.1), "0.1");
   // Whole numbers read as integers up to where the general format turns to exponents.
-  const std::pair<double, const char*> whole[] = {{150.0, "150"},
-                                                  {-3.0, "-3"},
-                                                  {0.0, "0"},
-                                                  {-0.0, "-0"},
-                                                  {1e14, "100000000000000"},
-                                                  {1e15, "1e+15"},
-                                                  {1e20, "1e+20"}};
+  const std::pair<double, const char*> whole[] = {
+      {150.0, "150"},  {-3.0, "-3"},   {0.0, "0"}, {-0.0, "-0"}, {1e14, "100000000000000"},
+      {1e15, "1e+15"}, {1e20, "1e+20"}};
   for (const auto& [v, text] : whole) EXPECT_EQ(FloatText(v), text) << v;
 }
 

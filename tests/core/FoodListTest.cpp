@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "text/Literal.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

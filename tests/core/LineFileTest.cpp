@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "text/LineFile.h"
-#include "text/TempFile.h"
+#include "core/text/LineFile.h"
+#include "core/text/TempFile.h"
 
 namespace nv {
 

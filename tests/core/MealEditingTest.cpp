@@ -5,9 +5,9 @@
 
 #include "Fixture.h"
 #include "PlanCommands.h"
-#include "analysis/MealGridView.h"
-#include "plan/MealEditing.h"
-#include "text/Literal.h"
+#include "core/analysis/MealGridView.h"
+#include "core/plan/MealEditing.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

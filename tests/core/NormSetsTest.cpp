@@ -4,10 +4,10 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "catalogue/CellTable.h"
-#include "catalogue/TableSchema.h"
-#include "setup/NormSets.h"
-#include "text/Text.h"
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/NormSets.h"
+#include "core/text/Text.h"
 
 namespace nv {
 namespace {

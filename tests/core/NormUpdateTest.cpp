@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "TestSupport.h"
-#include "app/ScriptedDialogs.h"
-#include "catalogue/TableSchema.h"
-#include "setup/NormUpdate.h"
-#include "text/Literal.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/NormUpdate.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

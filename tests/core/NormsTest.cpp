@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "person/Norms.h"
-#include "text/Literal.h"
+#include "core/person/Norms.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "catalogue/NutrientCatalogue.h"
-#include "person/NutrientSelection.h"
-#include "setup/WorkingDirectory.h"
-#include "text/Literal.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/person/NutrientSelection.h"
+#include "core/setup/WorkingDirectory.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 namespace {
@@ -28,12 +28,12 @@ TEST(NutrientCatalogue, ReadsNamesUnitsAndDecimals) {
   auto l = Load(
       "* comment line\r\n"
       "15 Energi kJ,0\r\n"
-      "16xEnergi kcal,0\r\n"                 // any separator character
+      "16xEnergi kcal,0\r\n"  // any separator character
       "19 Protein g,1 anything after\r\n"
-      "22 Retinolekvivalent ug,0\r\n"        // long name: cut to 12
-      "28 NoBlank,2\r\n"                     // no blank before the comma
-      "36 J\x94rn mg,1\r\n"                  // DOS letter
-      "19 Prot g,2\r\n");                    // later line wins
+      "22 Retinolekvivalent ug,0\r\n"  // long name: cut to 12
+      "28 NoBlank,2\r\n"               // no blank before the comma
+      "36 J\x94rn mg,1\r\n"            // DOS letter
+      "19 Prot g,2\r\n");              // later line wins
   ASSERT_FALSE(l.error);
   EXPECT_EQ(l.cat[15].ShortName, "Energi");
   EXPECT_EQ(l.cat[15].LabelName, "Energi kJ");
@@ -59,11 +59,11 @@ TEST(NutrientCatalogue, OnlyCommentsLeaveItEmpty) {
 
 TEST(NutrientCatalogue, FormatErrorsAreReportedNeverStored) {
   const char* bad[] = {
-      "xx Energi kJ,0\r\n",  // not a number
+      "xx Energi kJ,0\r\n",      // not a number
       "15 Energi kJ,0\r\n\r\n",  // an empty line
-      "99 Energi kJ,0\r\n",  // outside 0..65
-      "15 Energi kJ\r\n",    // no comma
-      "15 Energi kJ,x\r\n",  // no decimals digit
+      "99 Energi kJ,0\r\n",      // outside 0..65
+      "15 Energi kJ\r\n",        // no comma
+      "15 Energi kJ,x\r\n",      // no decimals digit
   };
   for (const char* content : bad) {
     auto l = Load(content);

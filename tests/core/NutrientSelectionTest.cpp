@@ -3,9 +3,9 @@
 #include <set>
 
 #include "Fixture.h"
-#include "analysis/ChartViews.h"
-#include "person/NutrientSelection.h"
-#include "text/Literal.h"
+#include "core/analysis/ChartViews.h"
+#include "core/person/NutrientSelection.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

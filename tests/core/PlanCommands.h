@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/Session.h"
-#include "plan/MealEditing.h"
+#include "core/app/Session.h"
+#include "core/plan/MealEditing.h"
 
 namespace nv::test {
 

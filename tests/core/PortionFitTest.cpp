@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RecordingSink.h"
-#include "app/EditHistory.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
-#include "plan/PortionFit.h"
-#include "text/Literal.h"
+#include "core/app/EditHistory.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/plan/PortionFit.h"
+#include "core/text/Literal.h"
 
 namespace nv::test {
 namespace {

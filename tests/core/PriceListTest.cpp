@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "reports/PriceList.h"
-#include "text/Text.h"
+#include "core/reports/PriceList.h"
+#include "core/text/Text.h"
 
 namespace nv::test {
 namespace {

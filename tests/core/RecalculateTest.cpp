@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "analysis/Recalculate.h"
-
 #include <cstring>
 #include <random>
+
+#include "core/analysis/Recalculate.h"
 
 namespace nv {
 namespace {
@@ -15,7 +15,8 @@ struct Calc {
   TNutrientTotals totals;
 
   Calc() { ClearPlan(plan); }
-  TMealRow& Add(int d, int m, int r, float grams, std::initializer_list<std::pair<int, float>> per100) {
+  TMealRow& Add(int d, int m, int r, float grams,
+                std::initializer_list<std::pair<int, float>> per100) {
     TMealRow& row = plan.Row(d, m, r);
     row.Code = "1";
     row.Grams = grams;
@@ -65,7 +66,8 @@ TEST(Recalculate, RequirementThresholds) {
   c.norm.Requirement[fat] = 0.0005f;
   c.norm.Requirement[carb] = 0.0f;
   c.norm.Requirement[alc] = 0.001f;  // the float nearest 0.001 lies above it
-  c.Add(0, 0, 1, 100.0f, {{nutrient::Fat, 2.0f}, {nutrient::Carbohydrate, 5.0f}, {nutrient::Alcohol, 1.0f}});
+  c.Add(0, 0, 1, 100.0f,
+        {{nutrient::Fat, 2.0f}, {nutrient::Carbohydrate, 5.0f}, {nutrient::Alcohol, 1.0f}});
   c.plan.Row(0, 0, 2).Grams = 500.0f;  // an empty row's grams are ignored
   c.plan.Row(0, 0, 2).Per100g[fat] = 9.0f;
   c.Run();
@@ -99,7 +101,8 @@ TEST(Recalculate, CountedDaysAndThePeriodAverage) {
 
 TEST(Recalculate, EnergyShares) {
   Calc c;
-  c.Add(0, 0, 1, 100.0f, {{nutrient::Protein, 20}, {nutrient::Fat, 10}, {nutrient::Carbohydrate, 50}});
+  c.Add(0, 0, 1, 100.0f,
+        {{nutrient::Protein, 20}, {nutrient::Fat, 10}, {nutrient::Carbohydrate, 50}});
   c.Add(0, 1, 1, 100.0f, {{nutrient::Alcohol, 10}});
   c.Run();
   const TEnergyShares& e = c.totals.MealEnergy[0][0];

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "Fixture.h"
-#include "files/Recipes.h"
-#include "text/Literal.h"
+#include "core/files/Recipes.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

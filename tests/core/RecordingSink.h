@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RefreshSink.h"
+#include "core/app/RefreshSink.h"
 
 namespace nv::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "files/RecoveryCopy.h"
-#include "person/Activities.h"
-#include "text/Literal.h"
+#include "core/files/RecoveryCopy.h"
+#include "core/person/Activities.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ReportFixture.h"
-#include "reports/BarLine.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/reports/BarLine.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
-#include "reports/ReportDocument.h"
-#include "reports/ReportPages.h"
-#include "reports/ReportPies.h"
-#include "text/Literal.h"
+#include "core/reports/ReportDocument.h"
+#include "core/reports/ReportPages.h"
+#include "core/reports/ReportPies.h"
+#include "core/text/Literal.h"
 
 namespace nv::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "analysis/Recalculate.h"
-#include "reports/ReportComposer.h"
+#include "core/analysis/Recalculate.h"
+#include "core/reports/ReportComposer.h"
 
 namespace nv::test {
 

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "ReportFixture.h"
-#include "text/LineFile.h"
-#include "text/Text.h"
+#include "core/text/LineFile.h"
+#include "core/text/Text.h"
 
 namespace nv::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "person/Settings.h"
-#include "text/Literal.h"
+#include "core/person/Settings.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "reports/ShoppingList.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/reports/ShoppingList.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "app/WorkingFiles.h"
+#include "core/app/WorkingFiles.h"
 
 namespace nv {
 

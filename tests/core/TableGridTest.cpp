@@ -2,12 +2,12 @@
 #include <sqlite3.h>
 
 #include "Fixture.h"
-#include "advice/FoodTableBrowser.h"
-#include "catalogue/TableGrid.h"
-#include "catalogue/TableSchema.h"
-#include "person/NormsGrid.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/advice/FoodTableBrowser.h"
+#include "core/catalogue/TableGrid.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/person/NormsGrid.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

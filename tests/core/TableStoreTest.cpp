@@ -2,9 +2,9 @@
 
 #include "Fixture.h"
 #include "OtherProcess.h"
-#include "catalogue/TableSchema.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -12,7 +12,15 @@ using namespace literals;
 TEST(TableStore, WalkFindReadAndEdit) {
   test::Fixture f;
   f.WriteFoods({
-      {"10", "\xD6l", "Dryck", "Drycker", "glas", "200", "12,5", {{15, 150}, {65, 0.5}}, {{"dl", "100"}}},
+      {"10",
+       "\xD6l",
+       "Dryck",
+       "Drycker",
+       "glas",
+       "200",
+       "12,5",
+       {{15, 150}, {65, 0.5}},
+       {{"dl", "100"}}},
       {"2", "\xC4pple", "Frukt, b\xE4r", "Frukt,b\xE4r", "st", "150", "", {{19, 0.3}}, {}},
       {"R001", "RESERV", "", "", "", "", "", {}, {}},
       {"3", "apelsin", "Frukt, b\xE4r", "Frukt", "st", "", "", {}, {}},

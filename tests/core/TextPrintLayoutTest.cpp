@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/TextPrintLayout.h"
+#include "core/reports/TextPrintLayout.h"
 
 namespace nv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -14,11 +14,11 @@ TEST(ParseNumber, ReadsTheLenientForms) {
     const char* text;
     float expected;
   } cases[] = {
-      {"  2,5", 2.5f}, {"2.5", 2.5f},   {"-3", -3.0f},  {"2,5,1", 0.0f}, {"12 ", 0.0f},
-      {"", 0.0f},      {"abc", 0.0f},   {"1e3", 1000.0f}, {"+4", 4.0f},  {",5", 0.5f},
-      {"5.", 5.0f},    {"1,5e2", 150.0f}, {"1e", 0.0f},  {".", 0.0f},    {"-", 0.0f},
-      {"1.2.3", 0.0f}, {"0x10", 0.0f},  {"inf", 0.0f},  {"nan", 0.0f},   {"1e400", 0.0f},
-      {"1e-400", 0.0f}, {"\t1", 0.0f},  {"   ", 0.0f},  {"49.95", 49.95f},
+      {"  2,5", 2.5f},  {"2.5", 2.5f},     {"-3", -3.0f},    {"2,5,1", 0.0f},   {"12 ", 0.0f},
+      {"", 0.0f},       {"abc", 0.0f},     {"1e3", 1000.0f}, {"+4", 4.0f},      {",5", 0.5f},
+      {"5.", 5.0f},     {"1,5e2", 150.0f}, {"1e", 0.0f},     {".", 0.0f},       {"-", 0.0f},
+      {"1.2.3", 0.0f},  {"0x10", 0.0f},    {"inf", 0.0f},    {"nan", 0.0f},     {"1e400", 0.0f},
+      {"1e-400", 0.0f}, {"\t1", 0.0f},     {"   ", 0.0f},    {"49.95", 49.95f},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -65,11 +65,18 @@ TEST(Fixed, RoundsHalvesAwayFromZeroAndAligns) {
     int w, d;
     const char* expected;
   } cases[] = {
-      {2.5, 0, 0, "3"},        {-2.5, 0, 0, "-3"},     {0.125, 0, 2, "0.13"},
+      {2.5, 0, 0, "3"},
+      {-2.5, 0, 0, "-3"},
+      {0.125, 0, 2, "0.13"},
       {1.005, 0, 2, "1.01"},  // a half as written, although the double lies just below it
-      {21.7948717, 0, 2, "21.79"}, {3.0, 6, 1, "   3.0"}, {123456.0, 3, 0, "123456"},
-      {-0.04, 0, 1, "0.0"},    {9.995, 0, 2, "10.00"},   {0.5, 5, 2, " 0.50"},
-      {999.5, 0, 0, "1000"},   {1e20, 0, 0, "100000000000000000000"},
+      {21.7948717, 0, 2, "21.79"},
+      {3.0, 6, 1, "   3.0"},
+      {123456.0, 3, 0, "123456"},
+      {-0.04, 0, 1, "0.0"},
+      {9.995, 0, 2, "10.00"},
+      {0.5, 5, 2, " 0.50"},
+      {999.5, 0, 0, "1000"},
+      {1e20, 0, 0, "100000000000000000000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Fixed(c.x, c.w, c.d), c.expected) << c.x << " " << c.w << " " << c.d;
@@ -119,16 +126,25 @@ TEST(Windows1252, RoundTripsAndReplacesMissingCharacters) {
   EXPECT_EQ(ToUtf8("\xE5\xE4\xF6\x80"), "åäö€");
   EXPECT_EQ(FromUtf8("Fett ≥ 3 %"), "Fett >= 3 %");
   EXPECT_EQ(FromUtf8("β-karoten"), "?-karoten");
-  EXPECT_EQ(FromUtf8("\xC3"), "?");         // cut short
-  EXPECT_EQ(FromUtf8("a\xFF" "b"), "a?b");  // not UTF-8
-  EXPECT_EQ(FromUtf8("\xC0\xAF"), "?");     // overlong
+  EXPECT_EQ(FromUtf8("\xC3"), "?");  // cut short
+  EXPECT_EQ(FromUtf8("a\xFF"
+                     "b"),
+            "a?b");                      // not UTF-8
+  EXPECT_EQ(FromUtf8("\xC0\xAF"), "?");  // overlong
   EXPECT_EQ("Mellanmål"_w, "Mellanm\xE5l");
 }
 
 TEST(Windows1252, ConvertingIntoABufferCutsAsCuttingTheConvertedText) {
   // Runs of ASCII around Swedish letters, a two-character replacement at the limit,
   // malformed bytes, and limits inside, at and past the end.
-  const std::string inputs[] = {"Smörgås med ost", "a≥b", "≥≥", "x\xC3", "ab\xFF" "cd", "", "Äpple"};
+  const std::string inputs[] = {"Smörgås med ost",
+                                "a≥b",
+                                "≥≥",
+                                "x\xC3",
+                                "ab\xFF"
+                                "cd",
+                                "",
+                                "Äpple"};
   std::string out = "an old text longer than any of these";
   for (const std::string& in : inputs) {
     for (std::size_t limit : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3),

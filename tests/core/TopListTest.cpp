@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "advice/TopList.h"
-#include "text/Literal.h"
+#include "core/advice/TopList.h"
+#include "core/text/Literal.h"
 
 namespace nv::test {
 namespace {

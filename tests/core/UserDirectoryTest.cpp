@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "TestSupport.h"
-#include "setup/UserDirectory.h"
+#include "core/setup/UserDirectory.h"
 
 namespace nv {
 
@@ -15,7 +15,10 @@ TEST(UserDirectory, FollowsXdgDataHome) {
   setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
   EXPECT_EQ(UserWorkingDirectory().filename(), "nutrival");
   EXPECT_NE(UserWorkingDirectory().string().find(".local/share"), std::string::npos);
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(UserDirectory, FirstStartCopiesLaterStartsKeepTheUsersFiles) {
@@ -48,7 +51,8 @@ TEST(UserDirectory, FirstStartCopiesLaterStartsKeepTheUsersFiles) {
 
   // Declined or imported: not offered again for the same export.
   ASSERT_TRUE(RecordFoodDataStamp(user, "livsmedelsdatabas-2024-01-10.csv"));
-  EXPECT_FALSE(PrepareUserDirectory(ref.path(), user, "livsmedelsdatabas-2024-01-10.csv").newerFoodData);
+  EXPECT_FALSE(
+      PrepareUserDirectory(ref.path(), user, "livsmedelsdatabas-2024-01-10.csv").newerFoodData);
 
   auto missing = PrepareUserDirectory(ref / "nope", user, "");
   EXPECT_FALSE(missing.error.empty());

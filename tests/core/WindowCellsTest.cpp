@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "advice/AdviceTexts.h"
-#include "person/ActivityCatalogue.h"
-#include "person/Settings.h"
-#include "text/Literal.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/person/ActivityCatalogue.h"
+#include "core/person/Settings.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/WindowPlacement.h"
+#include "core/app/WindowPlacement.h"
 
 namespace nv {
 namespace {

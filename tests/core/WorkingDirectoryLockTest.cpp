@@ -4,8 +4,8 @@
 
 #include "OtherProcess.h"
 #include "TestSupport.h"
-#include "setup/WorkingDirectoryLock.h"
-#include "text/Literal.h"
+#include "core/setup/WorkingDirectoryLock.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "catalogue/AgencyExport.h"
-#include "plan/FoodFinder.h"
-#include "setup/WorkingDirectory.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/plan/FoodFinder.h"
+#include "core/setup/WorkingDirectory.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <string>
 
-#include "reports/ReportDocument.h"
-#include "reports/ReportLines.h"
-#include "text/Literal.h"
+#include "core/reports/ReportDocument.h"
+#include "core/reports/ReportLines.h"
+#include "core/text/Literal.h"
 
 namespace nv::test {
 using namespace literals;

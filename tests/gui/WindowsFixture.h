@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "../core/Fixture.h"
+#include "core/text/Text.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
-#include "text/Text.h"
 
 namespace nv::test {
 

@@ -13,14 +13,14 @@
 #include <QtTest>
 
 #include "WindowsFixture.h"
+#include "core/person/Activities.h"
+#include "core/plan/MealEditing.h"
 #include "gui/EnergyChartView.h"
 #include "gui/GridView.h"
 #include "gui/QtText.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormAktskapa.h"
 #include "gui/TFormUt.h"
-#include "person/Activities.h"
-#include "plan/MealEditing.h"
 
 using nv::test::WindowsRun;
 

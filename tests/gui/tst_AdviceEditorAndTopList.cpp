@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "WindowsFixture.h"
-#include "advice/TopList.h"
+#include "core/advice/TopList.h"
 #include "gui/TFormInfotext.h"
 #include "gui/TFormToppen.h"
 

@@ -14,14 +14,14 @@
 #include <cmath>
 
 #include "GuiFixture.h"
-#include "analysis/ChartApply.h"
-#include "app/Recalculate.h"
+#include "core/analysis/ChartApply.h"
+#include "core/app/Recalculate.h"
+#include "core/text/Text.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/ChartArea.h"
 #include "gui/SpinButton.h"
 #include "gui/TFormUtskriftsval2.h"
 #include "gui/TFormsiffror.h"
-#include "text/Text.h"
 
 using nv::test::GuiRun;
 

@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "../core/Fixture.h"
+#include "core/text/Text.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
-#include "text/Text.h"
 
 class MainWindowClose : public QObject {
   Q_OBJECT

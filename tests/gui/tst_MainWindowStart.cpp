@@ -10,11 +10,12 @@
 #include <QSet>
 
 #include "GuiFixture.h"
-#include "app/ScriptedDialogs.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/text/Text.h"
 #include "gui/FoodListBox.h"
 #include "gui/TFormInfotext.h"
 #include "gui/TFormTips.h"
-#include "text/Text.h"
+#include "version.h"
 
 using nv::test::GuiRun;
 

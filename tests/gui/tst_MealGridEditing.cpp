@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 using nv::test::GuiRun;
 

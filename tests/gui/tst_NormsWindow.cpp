@@ -8,13 +8,13 @@
 #include <QtTest>
 
 #include "WindowsFixture.h"
-#include "catalogue/TableSchema.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/NormSets.h"
+#include "core/setup/NormUpdate.h"
 #include "gui/DataGrid.h"
 #include "gui/QtDialogs.h"
 #include "gui/TFormNorm.h"
 #include "gui/TableGridModel.h"
-#include "setup/NormSets.h"
-#include "setup/NormUpdate.h"
 
 using nv::test::WindowsRun;
 

@@ -11,13 +11,13 @@
 #include <QTimer>
 
 #include "GuiFixture.h"
+#include "core/plan/DayCommands.h"
+#include "core/reports/ShoppingList.h"
 #include "export/BandedReport.h"
 #include "gui/DayGlanceLine.h"
 #include "gui/QtText.h"
 #include "gui/TFormInkop.h"
 #include "gui/TFormPortioner.h"
-#include "plan/DayCommands.h"
-#include "reports/ShoppingList.h"
 
 using nv::test::GuiRun;
 

@@ -17,11 +17,11 @@
 #include <map>
 
 #include "GuiFixture.h"
-#include "files/CalculationFiles.h"
-#include "files/Recipes.h"
-#include "files/RecoveryCopy.h"
+#include "core/files/CalculationFiles.h"
+#include "core/files/Recipes.h"
+#include "core/files/RecoveryCopy.h"
+#include "core/text/Text.h"
 #include "gui/TFormNorm.h"
-#include "text/Text.h"
 
 using nv::test::GuiRun;
 

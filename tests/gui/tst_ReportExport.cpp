@@ -13,12 +13,12 @@
 #include <map>
 
 #include "ReportTestSupport.h"
+#include "core/reports/ReportPages.h"
+#include "core/text/Text.h"
 #include "export/BandedReport.h"
 #include "export/ReportExport.h"
 #include "export/ReportFonts.h"
 #include "export/RtfExport.h"
-#include "reports/ReportPages.h"
-#include "text/Text.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -13,12 +13,12 @@
 #include <QtTest>
 
 #include "../core/Fixture.h"
-#include "app/Recalculate.h"
+#include "core/app/Recalculate.h"
+#include "core/reports/ReportComposer.h"
+#include "core/text/Literal.h"
 #include "export/BandedReport.h"
 #include "gui/ReportPreview.h"
 #include "gui/TFormUtskriftsval2.h"
-#include "reports/ReportComposer.h"
-#include "text/Literal.h"
 
 using namespace nv;
 using namespace nv::literals;

@@ -28,9 +28,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/text/Text.h"
 #include "gui/DesktopApplication.h"
 #include "gui/QtDialogs.h"
-#include "text/Text.h"
 
 using namespace nv;
 

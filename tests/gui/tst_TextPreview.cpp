@@ -13,7 +13,9 @@
 
 #include "../core/Fixture.h"
 #include "ReportTestSupport.h"
-#include "advice/Tips.h"
+#include "core/advice/Tips.h"
+#include "core/reports/PriceList.h"
+#include "core/text/LineFile.h"
 #include "export/PdfExport.h"
 #include "export/PriceListDocument.h"
 #include "gui/QtText.h"
@@ -21,8 +23,6 @@
 #include "gui/TFormTips.h"
 #include "gui/TFormUt.h"
 #include "gui/TextPrinting.h"
-#include "reports/PriceList.h"
-#include "text/LineFile.h"
 
 using namespace nv;
 

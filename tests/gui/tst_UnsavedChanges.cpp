@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "GuiFixture.h"
+#include "core/text/Text.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormNorm.h"
-#include "text/Text.h"
 
 using nv::test::GuiRun;
 

@@ -10,7 +10,12 @@
 #include <QtTest>
 
 #include "WindowsFixture.h"
-#include "advice/AdviceTexts.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/person/ActivityCatalogue.h"
+#include "core/person/Norms.h"
+#include "core/person/NutrientSelection.h"
+#include "core/person/Settings.h"
+#include "core/plan/FoodFinder.h"
 #include "gui/DataGrid.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormAktskapa.h"
@@ -18,11 +23,6 @@
 #include "gui/TFormInst.h"
 #include "gui/TFormNorm.h"
 #include "gui/Tformnvval.h"
-#include "person/ActivityCatalogue.h"
-#include "person/Norms.h"
-#include "person/NutrientSelection.h"
-#include "person/Settings.h"
-#include "plan/FoodFinder.h"
 
 using nv::test::WindowsRun;
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "catalogue/TableStore.h"
+#include "core/catalogue/TableStore.h"
 
 int main(int argc, char** argv) {
   if (argc != 6) {

@@ -1,11 +1,11 @@
-#include "advice/AdviceTexts.h"
+#include "core/advice/AdviceTexts.h"
 
-#include "app/FileMessages.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/app/FileMessages.h"
+#include "core/app/Session.h"
+#include "core/app/WorkingFiles.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

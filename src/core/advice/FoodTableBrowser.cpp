@@ -1,9 +1,9 @@
-#include "advice/FoodTableBrowser.h"
+#include "core/advice/FoodTableBrowser.h"
 
-#include "app/PasswordPrompt.h"
-#include "app/Session.h"
-#include "catalogue/TableSchema.h"
-#include "text/Literal.h"
+#include "core/app/PasswordPrompt.h"
+#include "core/app/Session.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

@@ -1,11 +1,11 @@
-#include "advice/Tips.h"
+#include "core/advice/Tips.h"
 
 #include <array>
 
-#include "advice/AdviceTexts.h"
-#include "app/Session.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;
@@ -17,7 +17,7 @@ struct TTipTopic {
   int tested;  // nutrient whose percentage picks the band
   std::string_view header;
   std::string_view unitText;  // empty: the shown nutrient's unit from the catalogue
-  int firstTag;  // tag of the lowest band; the next three follow
+  int firstTag;               // tag of the lowest band; the next three follow
 };
 
 const std::array<TTipTopic, 8> kTopics = {{

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/NutrientTotals.h"
-#include "catalogue/NutrientCatalogue.h"
+#include "core/analysis/NutrientTotals.h"
+#include "core/catalogue/NutrientCatalogue.h"
 
 namespace nv {
 class Session;

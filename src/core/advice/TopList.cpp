@@ -1,13 +1,13 @@
-#include "advice/TopList.h"
+#include "core/advice/TopList.h"
 
 #include <algorithm>
 
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "catalogue/TableStore.h"
-#include "text/Collation.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableStore.h"
+#include "core/text/Collation.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

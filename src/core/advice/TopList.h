@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/NutrientCatalogue.h"
+#include "core/catalogue/NutrientCatalogue.h"
 
 namespace nv {
 class Session;

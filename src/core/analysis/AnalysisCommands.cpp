@@ -1,7 +1,7 @@
-#include "analysis/AnalysisCommands.h"
+#include "core/analysis/AnalysisCommands.h"
 
-#include "app/Recalculate.h"
-#include "app/Session.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
 
 namespace nv {
 

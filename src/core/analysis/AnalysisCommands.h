@@ -2,7 +2,7 @@
 // The buttons that choose what the analysis area shows: the scope ("Måltid", "Dag",
 // "Dagar"), bars or energy pies ("Staplar", "Energicirklar"), and the numbers window.
 
-#include "analysis/NutrientTotals.h"
+#include "core/analysis/NutrientTotals.h"
 
 namespace nv {
 class Session;

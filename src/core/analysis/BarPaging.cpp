@@ -1,10 +1,10 @@
-#include "analysis/BarPaging.h"
+#include "core/analysis/BarPaging.h"
 
 #include <algorithm>
 
-#include "analysis/ChartViews.h"
-#include "app/Session.h"
-#include "text/Numbers.h"
+#include "core/analysis/ChartViews.h"
+#include "core/app/Session.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Colour.h"
+#include "core/analysis/Colour.h"
 
 namespace nv {
 

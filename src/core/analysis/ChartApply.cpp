@@ -1,7 +1,7 @@
-#include "analysis/ChartApply.h"
+#include "core/analysis/ChartApply.h"
 
-#include "app/Session.h"
-#include "text/Literal.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

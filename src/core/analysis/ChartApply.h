@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "analysis/BarPaging.h"
-#include "analysis/Chart.h"
-#include "analysis/ChartViews.h"
+#include "core/analysis/BarPaging.h"
+#include "core/analysis/Chart.h"
+#include "core/analysis/ChartViews.h"
 
 namespace nv {
 class Session;

@@ -1,8 +1,8 @@
-#include "analysis/ChartViews.h"
+#include "core/analysis/ChartViews.h"
 
-#include "app/Session.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

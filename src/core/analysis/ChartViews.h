@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Colour.h"
-#include "plan/DietPlan.h"
+#include "core/analysis/Colour.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

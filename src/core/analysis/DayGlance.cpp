@@ -1,9 +1,9 @@
-#include "analysis/DayGlance.h"
+#include "core/analysis/DayGlance.h"
 
-#include "analysis/SaltView.h"
-#include "app/Session.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/analysis/SaltView.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

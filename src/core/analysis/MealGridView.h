@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "analysis/Colour.h"
-#include "plan/DietPlan.h"
+#include "core/analysis/Colour.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

@@ -1,9 +1,9 @@
-#include "analysis/NumbersView.h"
+#include "core/analysis/NumbersView.h"
 
-#include "analysis/ChartViews.h"
-#include "analysis/MealGridView.h"
-#include "app/Session.h"
-#include "text/Numbers.h"
+#include "core/analysis/ChartViews.h"
+#include "core/analysis/MealGridView.h"
+#include "core/app/Session.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "catalogue/NutrientCatalogue.h"
-#include "plan/DietPlan.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 

@@ -1,4 +1,4 @@
-#include "analysis/Recalculate.h"
+#include "core/analysis/Recalculate.h"
 
 #include <cstring>
 
@@ -96,7 +96,8 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         const TMealRow& row = meal[r];
         if (IsEmptyRow(row)) continue;
-        Accumulate(price, 0.001 * static_cast<double>(row.Grams) * static_cast<double>(row.PricePerKg));
+        Accumulate(price,
+                   0.001 * static_cast<double>(row.Grams) * static_cast<double>(row.PricePerKg));
       }
       t.MealPrice[d][m] = price;
       Accumulate(t.DayPrice[d], price);

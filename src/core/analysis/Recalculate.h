@@ -3,9 +3,9 @@
 // the daily requirement, energy distributions and prices. Every call starts from zero;
 // nothing is allocated.
 
-#include "analysis/NutrientTotals.h"
-#include "person/Records.h"
-#include "plan/DietPlan.h"
+#include "core/analysis/NutrientTotals.h"
+#include "core/person/Records.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 

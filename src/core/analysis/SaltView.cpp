@@ -1,10 +1,10 @@
-#include "analysis/SaltView.h"
+#include "core/analysis/SaltView.h"
 
 #include <algorithm>
 
-#include "app/Session.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

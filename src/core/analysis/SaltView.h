@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "analysis/Colour.h"
+#include "core/analysis/Colour.h"
 
 namespace nv {
 class Session;

@@ -1,6 +1,7 @@
-#include "app/About.h"
+#include "core/app/About.h"
 
-#include "app/Session.h"
+#include "core/app/Session.h"
+#include "version.h"
 
 namespace nv {
 

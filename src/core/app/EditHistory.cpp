@@ -1,9 +1,9 @@
-#include "app/EditHistory.h"
+#include "core/app/EditHistory.h"
 
 #include <algorithm>
 
-#include "app/Recalculate.h"
-#include "app/Session.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
 
 namespace nv {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "person/Activities.h"
-#include "person/Records.h"
-#include "plan/DietPlan.h"
+#include "core/person/Activities.h"
+#include "core/person/Records.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

@@ -1,6 +1,6 @@
-#include "app/EditStep.h"
+#include "core/app/EditStep.h"
 
-#include "app/Session.h"
+#include "core/app/Session.h"
 
 namespace nv {
 

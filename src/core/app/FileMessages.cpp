@@ -1,7 +1,7 @@
-#include "app/FileMessages.h"
+#include "core/app/FileMessages.h"
 
-#include "text/LineFile.h"
-#include "text/Literal.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

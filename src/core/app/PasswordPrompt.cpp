@@ -1,8 +1,8 @@
-#include "app/PasswordPrompt.h"
+#include "core/app/PasswordPrompt.h"
 
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
-#include "text/Literal.h"
+#include "core/app/Session.h"
+#include "core/app/WorkingFiles.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

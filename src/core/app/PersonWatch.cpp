@@ -1,8 +1,8 @@
-#include "app/PersonWatch.h"
+#include "core/app/PersonWatch.h"
 
-#include "app/Session.h"
-#include "files/CalculationFiles.h"
-#include "person/ActivityFile.h"
+#include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
+#include "core/person/ActivityFile.h"
 
 namespace nv {
 

@@ -1,7 +1,7 @@
-#include "app/Recalculate.h"
+#include "core/app/Recalculate.h"
 
-#include "analysis/Recalculate.h"
-#include "app/Session.h"
+#include "core/analysis/Recalculate.h"
+#include "core/app/Session.h"
 
 namespace nv {
 

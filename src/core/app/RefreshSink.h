@@ -25,13 +25,13 @@ class RefreshSink {
   virtual void CalculationChanged() {}
 
   // What commands ask of the widgets beyond the refresh steps.
-  virtual void FoodListChanged() {}                   // ListBoxLivs was refilled
-  virtual void FocusFoodList() {}                     // ListBoxLivs gets the keyboard focus
-  virtual void HideUnitList() {}                      // ListBoxVikter is hidden
-  virtual void ShowUnitHint() {}                      // MemoHogerklick shown, its timer runs
+  virtual void FoodListChanged() {}                     // ListBoxLivs was refilled
+  virtual void FocusFoodList() {}                       // ListBoxLivs gets the keyboard focus
+  virtual void HideUnitList() {}                        // ListBoxVikter is hidden
+  virtual void ShowUnitHint() {}                        // MemoHogerklick shown, its timer runs
   virtual void SetGridCurrentCell(int row, int col) {}  // the meal grid's current cell
-  virtual void FocusGrid() {}                         // the meal grid gets the keyboard focus
-  virtual void ActivitiesChanged() {}                 // the activity window's content changed
+  virtual void FocusGrid() {}                           // the meal grid gets the keyboard focus
+  virtual void ActivitiesChanged() {}                   // the activity window's content changed
 };
 
 }  // namespace nv

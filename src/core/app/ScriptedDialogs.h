@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "core/app/Dialogs.h"
 
 namespace nv {
 
@@ -16,10 +16,10 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<std::string>> inputs;
   std::deque<std::optional<std::filesystem::path>> files;
 
-  std::vector<std::string> messages;   // every Message text
-  std::vector<std::string> questions;  // every Ask text
-  std::vector<std::string> prompts;    // every InputText caption
-  std::vector<std::string> fileTitles; // every file dialog title
+  std::vector<std::string> messages;    // every Message text
+  std::vector<std::string> questions;   // every Ask text
+  std::vector<std::string> prompts;     // every InputText caption
+  std::vector<std::string> fileTitles;  // every file dialog title
   std::vector<std::string> fileFilters;
   std::vector<std::filesystem::path> fileDirs;
 

@@ -1,11 +1,11 @@
-#include "app/Session.h"
+#include "core/app/Session.h"
 
 #include <chrono>
 #include <ctime>
 
-#include "plan/FoodNameIndex.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/plan/FoodNameIndex.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -46,8 +46,12 @@ Session::Session(Dialogs& dialogs, RefreshSink& sink)
 
 Session::~Session() = default;
 
-std::filesystem::path Session::WorkDirPath() const { return Under(Dir, WorkDir); }
-std::filesystem::path Session::DatabaseDirPath() const { return Under(Dir, DatabaseDir); }
+std::filesystem::path Session::WorkDirPath() const {
+  return Under(Dir, WorkDir);
+}
+std::filesystem::path Session::DatabaseDirPath() const {
+  return Under(Dir, DatabaseDir);
+}
 
 void Session::SetTitle(std::string title) {
   Title = std::move(title);

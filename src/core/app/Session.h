@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "analysis/BarPaging.h"
-#include "analysis/NutrientTotals.h"
-#include "app/Dialogs.h"
-#include "app/EditHistory.h"
-#include "app/RefreshSink.h"
-#include "catalogue/FoodList.h"
-#include "catalogue/NutrientCatalogue.h"
-#include "catalogue/TableStore.h"
-#include "person/Activities.h"
-#include "person/Records.h"
-#include "person/Settings.h"
-#include "plan/DietPlan.h"
+#include "core/analysis/BarPaging.h"
+#include "core/analysis/NutrientTotals.h"
+#include "core/app/Dialogs.h"
+#include "core/app/EditHistory.h"
+#include "core/app/RefreshSink.h"
+#include "core/catalogue/FoodList.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/catalogue/TableStore.h"
+#include "core/person/Activities.h"
+#include "core/person/Records.h"
+#include "core/person/Settings.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 
@@ -103,13 +103,13 @@ class Session {
   TCalcSettings Settings{};
   TActivityList Activities{};
   std::array<std::array<std::string, 2>, 300> ActivityCatalogue{};
-  bool ActivityCatalogueEditable = false;         // unlocked with the built-in password
-  std::vector<TActivityChoice> ActivityChoices;   // the activity window's choice list
-  std::vector<std::string> AdviceLines;            // the advice texts, each line with its tag
+  bool ActivityCatalogueEditable = false;        // unlocked with the built-in password
+  std::vector<TActivityChoice> ActivityChoices;  // the activity window's choice list
+  std::vector<std::string> AdviceLines;          // the advice texts, each line with its tag
   std::array<std::vector<std::string>, 32> AdviceEditorTexts{};  // the editor's 32 text boxes
 
   // The analysis area and its windows.
-  bool ShowEnergyPies = false;     // "Energicirklar" pressed instead of "Staplar"
+  bool ShowEnergyPies = false;  // "Energicirklar" pressed instead of "Staplar"
   TBarPaging BarPaging{};
   bool NumbersWindowOpen = false;  // TFormsiffror shown
 

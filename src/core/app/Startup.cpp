@@ -1,19 +1,19 @@
-#include "app/Startup.h"
+#include "core/app/Startup.h"
 
 #include <filesystem>
 
-#include "advice/AdviceTexts.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
-#include "catalogue/FoodList.h"
-#include "person/ActivityCatalogue.h"
-#include "person/Norms.h"
-#include "person/NutrientSelection.h"
-#include "person/Settings.h"
-#include "plan/FoodFinder.h"
-#include "plan/MealEditing.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/advice/AdviceTexts.h"
+#include "core/app/Session.h"
+#include "core/app/WorkingFiles.h"
+#include "core/catalogue/FoodList.h"
+#include "core/person/ActivityCatalogue.h"
+#include "core/person/Norms.h"
+#include "core/person/NutrientSelection.h"
+#include "core/person/Settings.h"
+#include "core/plan/FoodFinder.h"
+#include "core/plan/MealEditing.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -1,8 +1,8 @@
-#include "app/WorkingFiles.h"
+#include "core/app/WorkingFiles.h"
 
-#include "app/Session.h"
-#include "text/LineFile.h"
-#include "text/Text.h"
+#include "core/app/Session.h"
+#include "core/text/LineFile.h"
+#include "core/text/Text.h"
 
 namespace nv {
 

@@ -1,14 +1,14 @@
-#include "catalogue/AgencyExport.h"
+#include "core/catalogue/AgencyExport.h"
 
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
-#include "catalogue/NutrientCatalogue.h"
-#include "catalogue/SaneValues.h"
-#include "catalogue/TableSchema.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

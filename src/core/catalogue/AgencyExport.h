@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/CellTable.h"
-#include "catalogue/FoodGrouping.h"
-#include "catalogue/TableStore.h"
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/FoodGrouping.h"
+#include "core/catalogue/TableStore.h"
 
 namespace nv {
 

@@ -1,4 +1,4 @@
-#include "catalogue/CellTable.h"
+#include "core/catalogue/CellTable.h"
 
 #include <csv.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "catalogue/ImportBudget.h"
+#include "core/catalogue/ImportBudget.h"
 
 namespace nv {
 

@@ -1,9 +1,9 @@
-#include "catalogue/FoodGrouping.h"
+#include "core/catalogue/FoodGrouping.h"
 
-#include "catalogue/SaneValues.h"
-#include "catalogue/TableStore.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableStore.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

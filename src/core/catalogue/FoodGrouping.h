@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/CellTable.h"
+#include "core/catalogue/CellTable.h"
 
 namespace nv {
 

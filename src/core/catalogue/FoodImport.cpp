@@ -1,10 +1,10 @@
-#include "catalogue/FoodImport.h"
+#include "core/catalogue/FoodImport.h"
 
 #include <unordered_map>
 
-#include "catalogue/AgencyExport.h"
-#include "catalogue/TableSchema.h"
-#include "text/Text.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/text/Text.h"
 
 namespace nv {
 namespace {

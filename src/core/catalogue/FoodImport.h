@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/TableStore.h"
+#include "core/catalogue/TableStore.h"
 
 namespace nv {
 class WorkingDirectoryLock;

@@ -1,12 +1,12 @@
-#include "catalogue/FoodList.h"
+#include "core/catalogue/FoodList.h"
 
 #include <algorithm>
 
-#include "app/Session.h"
-#include "plan/FoodNameIndex.h"
-#include "text/Collation.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/app/Session.h"
+#include "core/plan/FoodNameIndex.h"
+#include "core/text/Collation.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -1,4 +1,4 @@
-#include "catalogue/ImportBudget.h"
+#include "core/catalogue/ImportBudget.h"
 
 namespace nv {
 

@@ -1,9 +1,9 @@
-#include "catalogue/NutrientCatalogue.h"
+#include "core/catalogue/NutrientCatalogue.h"
 
-#include "text/LineFile.h"
-#include "text/Numbers.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

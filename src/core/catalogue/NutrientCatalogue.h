@@ -35,7 +35,9 @@ constexpr int Alcohol = 49;
 }  // namespace nutrient
 
 // Slot of nutrient N in every array of 51 values.
-constexpr int Slot(int n) { return n - kFirstNutrient; }
+constexpr int Slot(int n) {
+  return n - kFirstNutrient;
+}
 
 struct TNutrientInfo {
   std::string ShortName;  // at most 12: the name without its unit

@@ -1,4 +1,4 @@
-#include "catalogue/SaneValues.h"
+#include "core/catalogue/SaneValues.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "catalogue/TableGrid.h"
+#include "core/catalogue/TableGrid.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
 
-#include "app/Session.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "catalogue/TableStore.h"
+#include "core/catalogue/TableStore.h"
 
 namespace nv {
 

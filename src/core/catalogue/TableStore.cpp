@@ -1,4 +1,4 @@
-#include "catalogue/TableStore.h"
+#include "core/catalogue/TableStore.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,12 +11,12 @@
 #include <cstring>
 #include <system_error>
 
-#include "text/Collation.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/TempFile.h"
-#include "text/Text.h"
+#include "core/text/Collation.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/TempFile.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -25,8 +25,9 @@ namespace {
 constexpr const char* kCollation = "NV_SWEDISH";
 
 int CollateSwedish(void*, int na, const void* a, int nb, const void* b) {
-  return SwedishCompareUtf8(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
-                            std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+  return SwedishCompareUtf8(
+      std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
+      std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
 }
 
 std::string Quote(std::string_view identifierUtf8) {
@@ -66,10 +67,13 @@ FieldDef ParseDeclared(std::string nameUtf8, std::string declared) {
 
 std::string DeclaredType(const FieldDef& f) {
   switch (f.type) {
-    case FieldType::Integer: return "INTEGER";
-    case FieldType::Float: return "REAL";
+    case FieldType::Integer:
+      return "INTEGER";
+    case FieldType::Float:
+      return "REAL";
     case FieldType::Text:
-    default: return f.size > 0 ? "VARCHAR(" + std::to_string(f.size) + ")" : "TEXT";
+    default:
+      return f.size > 0 ? "VARCHAR(" + std::to_string(f.size) + ")" : "TEXT";
   }
 }
 
@@ -136,7 +140,8 @@ void RegisterSwedishCollation(sqlite3* db) {
 std::string FloatText(double value) {
   char buf[64];
   // Whole numbers (most amounts and portions) print as integers in either format.
-  if (value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
+  if (value == std::trunc(value) && std::abs(value) < 1e15 &&
+      !(value == 0 && std::signbit(value))) {
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
     return std::string(buf, r.ptr);
   }
@@ -145,7 +150,8 @@ std::string FloatText(double value) {
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
   double back = 0;
   std::from_chars(buf, r.ptr, back);
-  if (back != value) r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+  if (back != value)
+    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
   return std::string(buf, r.ptr);
 }
 
@@ -170,8 +176,8 @@ TableStore::~TableStore() {
   if (db_) sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir, std::string_view name,
-                                             std::string* error) {
+std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir,
+                                             std::string_view name, std::string* error) {
   const auto file = FileOf(dir, name);
   auto fail = [&](const std::string& why) -> std::unique_ptr<TableStore> {
     if (error) {
@@ -500,7 +506,8 @@ void TableStore::First(const std::vector<int>& fields) {
 }
 
 int TableStore::StatementColumn(int position) const {
-  if (current_ == walk_ && !walkFields_.empty()) return walkColumn_[static_cast<std::size_t>(position)];
+  if (current_ == walk_ && !walkFields_.empty())
+    return walkColumn_[static_cast<std::size_t>(position)];
   return position + 1;
 }
 
@@ -536,8 +543,8 @@ std::string TableStore::OrderFor(int orderField) const {
     const std::string pk = Quote(ToUtf8(fields_[static_cast<std::size_t>(primaryKey_)].name));
     if (fields_[static_cast<std::size_t>(primaryKey_)].type == FieldType::Text) {
       // Numeric codes in number order, then the others (reserve rows) by text.
-      return "CASE WHEN " + pk + " GLOB '[0-9]*' THEN 0 ELSE 1 END, CAST(" + pk +
-             " AS INTEGER), " + pk;
+      return "CASE WHEN " + pk + " GLOB '[0-9]*' THEN 0 ELSE 1 END, CAST(" + pk + " AS INTEGER), " +
+             pk;
     }
     return pk;
   }
@@ -616,7 +623,9 @@ bool TableStore::FindKey(std::string_view key) {
   return true;
 }
 
-int TableStore::ResolveField(std::string_view name) const { return FieldIndex(name); }
+int TableStore::ResolveField(std::string_view name) const {
+  return FieldIndex(name);
+}
 
 std::string TableStore::ColumnText(int position) const {
   std::string out;
@@ -635,9 +644,14 @@ void TableStore::ReadColumnText(int position, std::string& out, std::size_t maxC
   const int col = StatementColumn(position);
   if (col < 0) return;
   switch (sqlite3_column_type(current_, col)) {
-    case SQLITE_NULL: return;
-    case SQLITE_INTEGER: out = std::to_string(sqlite3_column_int64(current_, col)); break;
-    case SQLITE_FLOAT: out = FloatText(sqlite3_column_double(current_, col)); break;
+    case SQLITE_NULL:
+      return;
+    case SQLITE_INTEGER:
+      out = std::to_string(sqlite3_column_int64(current_, col));
+      break;
+    case SQLITE_FLOAT:
+      out = FloatText(sqlite3_column_double(current_, col));
+      break;
     default: {
       const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
       const int n = sqlite3_column_bytes(current_, col);
@@ -655,9 +669,11 @@ double TableStore::ColumnFloat(int position) const {
   const int col = StatementColumn(position);
   if (col < 0) return 0.0;
   switch (sqlite3_column_type(current_, col)) {
-    case SQLITE_NULL: return 0.0;
+    case SQLITE_NULL:
+      return 0.0;
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT: return sqlite3_column_double(current_, col);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(current_, col);
     default: {
       const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
       const int n = sqlite3_column_bytes(current_, col);
@@ -666,13 +682,21 @@ double TableStore::ColumnFloat(int position) const {
   }
 }
 
-std::string TableStore::TextByName(std::string_view field) const { return ColumnText(ResolveField(field)); }
-std::string TableStore::TextAt(int position) const { return ColumnText(position); }
+std::string TableStore::TextByName(std::string_view field) const {
+  return ColumnText(ResolveField(field));
+}
+std::string TableStore::TextAt(int position) const {
+  return ColumnText(position);
+}
 void TableStore::ReadText(int position, std::string& out, std::size_t maxChars) const {
   ReadColumnText(position, out, maxChars);
 }
-double TableStore::FloatByName(std::string_view field) const { return ColumnFloat(ResolveField(field)); }
-double TableStore::FloatAt(int position) const { return ColumnFloat(position); }
+double TableStore::FloatByName(std::string_view field) const {
+  return ColumnFloat(ResolveField(field));
+}
+double TableStore::FloatAt(int position) const {
+  return ColumnFloat(position);
+}
 
 std::int64_t TableStore::IntegerByName(std::string_view field) const {
   const int pos = ResolveField(field);
@@ -775,12 +799,16 @@ bool TableStore::Post() {
   pending_.assign(fields_.size(), std::nullopt);
   if (rc != SQLITE_DONE) {
     lastError_ = sqlite3_errmsg(db_);
-    if (fromWalk) Reposition(rowid);
-    else if (!key.empty()) FindKey(key);
+    if (fromWalk)
+      Reposition(rowid);
+    else if (!key.empty())
+      FindKey(key);
     return false;
   }
-  if (fromWalk) Reposition(rowid);
-  else if (!key.empty()) FindKey(key);
+  if (fromWalk)
+    Reposition(rowid);
+  else if (!key.empty())
+    FindKey(key);
   return true;
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/RecordView.h"
+#include "core/catalogue/RecordView.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,9 +28,9 @@ struct FieldDef {
 };
 
 struct TableDef {
-  std::string name;                // table and file name
-  std::vector<FieldDef> fields;    // in their documented order
-  std::string primaryKey;          // field name
+  std::string name;                                          // table and file name
+  std::vector<FieldDef> fields;                              // in their documented order
+  std::string primaryKey;                                    // field name
   std::vector<std::pair<std::string, std::string>> indexes;  // index name, field name
 };
 
@@ -148,9 +148,9 @@ class TableStore : public RecordView {
   std::vector<FieldDef> fields_;
   int primaryKey_ = -1;
   std::vector<std::pair<std::string, int>> indexes_;  // name, field position
-  int orderField_ = -1;  // -1: primary key
-  std::vector<int> walkFields_;   // the fields a limited walk reads; empty: all
-  std::vector<int> walkColumn_;   // statement column of each field in a limited walk, -1 none
+  int orderField_ = -1;                               // -1: primary key
+  std::vector<int> walkFields_;                       // the fields a limited walk reads; empty: all
+  std::vector<int> walkColumn_;  // statement column of each field in a limited walk, -1 none
   sqlite3_stmt* walk_ = nullptr;
   sqlite3_stmt* find_ = nullptr;     // the lookup by primary key, prepared once
   sqlite3_stmt* current_ = nullptr;  // walk_ or find_: the statement whose row is current

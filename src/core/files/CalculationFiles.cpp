@@ -1,20 +1,20 @@
-#include "files/CalculationFiles.h"
+#include "core/files/CalculationFiles.h"
 
 #include <system_error>
 
-#include "app/EditStep.h"
-#include "app/FileMessages.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "files/LineSource.h"
-#include "person/Activities.h"
-#include "person/ActivityFile.h"
-#include "plan/MealEditing.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/EditStep.h"
+#include "core/app/FileMessages.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/files/LineSource.h"
+#include "core/person/Activities.h"
+#include "core/person/ActivityFile.h"
+#include "core/plan/MealEditing.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

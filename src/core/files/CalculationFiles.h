@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "person/Records.h"
+#include "core/person/Records.h"
 
 namespace nv {
 class Session;

@@ -1,6 +1,6 @@
-#include "files/LineSource.h"
+#include "core/files/LineSource.h"
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nv {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/LineFile.h"
+#include "core/text/LineFile.h"
 
 namespace nv {
 

@@ -1,18 +1,18 @@
-#include "files/Recipes.h"
+#include "core/files/Recipes.h"
 
 #include <algorithm>
 #include <bit>
 #include <fstream>
 #include <system_error>
 
-#include "app/EditStep.h"
-#include "app/FileMessages.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/app/EditStep.h"
+#include "core/app/FileMessages.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

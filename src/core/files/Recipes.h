@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/DietPlan.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

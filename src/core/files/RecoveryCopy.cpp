@@ -1,4 +1,4 @@
-#include "files/RecoveryCopy.h"
+#include "core/files/RecoveryCopy.h"
 
 #include <charconv>
 #include <cstdint>
@@ -6,15 +6,15 @@
 #include <system_error>
 #include <vector>
 
-#include "app/EditStep.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "files/LineSource.h"
-#include "files/Recipes.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/EditStep.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/files/LineSource.h"
+#include "core/files/Recipes.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/EditHistory.h"
-#include "plan/DietPlan.h"
+#include "core/app/EditHistory.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

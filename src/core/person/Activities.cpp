@@ -1,16 +1,16 @@
-#include "person/Activities.h"
+#include "core/person/Activities.h"
 
 #include <algorithm>
 
-#include "app/PersonWatch.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "person/Norms.h"
-#include "text/Collation.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/PersonWatch.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/person/Norms.h"
+#include "core/text/Collation.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

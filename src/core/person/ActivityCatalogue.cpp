@@ -1,12 +1,12 @@
-#include "person/ActivityCatalogue.h"
+#include "core/person/ActivityCatalogue.h"
 
-#include "app/FileMessages.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
-#include "files/LineSource.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/app/FileMessages.h"
+#include "core/app/Session.h"
+#include "core/app/WorkingFiles.h"
+#include "core/files/LineSource.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

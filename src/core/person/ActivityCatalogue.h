@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "person/Activities.h"
+#include "core/person/Activities.h"
 
 namespace nv {
 class LineSource;

@@ -1,14 +1,14 @@
-#include "person/ActivityFile.h"
+#include "core/person/ActivityFile.h"
 
 #include <algorithm>
 
-#include "app/FileMessages.h"
-#include "app/PersonWatch.h"
-#include "app/Session.h"
-#include "files/LineSource.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/app/FileMessages.h"
+#include "core/app/PersonWatch.h"
+#include "core/app/Session.h"
+#include "core/files/LineSource.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "person/Activities.h"
+#include "core/person/Activities.h"
 
 namespace nv {
 class LineSource;

@@ -1,6 +1,6 @@
-#include "person/EnergyChartApply.h"
+#include "core/person/EnergyChartApply.h"
 
-#include "text/Literal.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

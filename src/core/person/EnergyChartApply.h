@@ -2,8 +2,8 @@
 // Puts the activity window's energy chart onto a bar chart: two stacked series over the
 // bars "Intag" and "Förbrukn.", the first coloured per bar.
 
-#include "analysis/Chart.h"
-#include "person/Activities.h"
+#include "core/analysis/Chart.h"
+#include "core/person/Activities.h"
 
 namespace nv {
 

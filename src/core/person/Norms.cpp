@@ -1,13 +1,13 @@
-#include "person/Norms.h"
+#include "core/person/Norms.h"
 
-#include "app/PasswordPrompt.h"
-#include "app/PersonWatch.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "setup/NormSets.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/PasswordPrompt.h"
+#include "core/app/PersonWatch.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/setup/NormSets.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/RecordView.h"
-#include "person/Records.h"
+#include "core/catalogue/RecordView.h"
+#include "core/person/Records.h"
 
 namespace nv {
 

@@ -1,6 +1,6 @@
-#include "person/NormsGrid.h"
+#include "core/person/NormsGrid.h"
 
-#include "catalogue/TableSchema.h"
+#include "core/catalogue/TableSchema.h"
 
 namespace nv {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "catalogue/TableGrid.h"
+#include "core/catalogue/TableGrid.h"
 
 namespace nv {
 

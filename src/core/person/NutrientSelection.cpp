@@ -1,14 +1,14 @@
-#include "person/NutrientSelection.h"
+#include "core/person/NutrientSelection.h"
 
 #include <cstdint>
 
-#include "analysis/BarPaging.h"
-#include "app/FileMessages.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/analysis/BarPaging.h"
+#include "core/app/FileMessages.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

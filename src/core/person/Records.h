@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "catalogue/NutrientCatalogue.h"
+#include "core/catalogue/NutrientCatalogue.h"
 
 namespace nv {
 

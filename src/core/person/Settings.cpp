@@ -1,15 +1,15 @@
-#include "person/Settings.h"
+#include "core/person/Settings.h"
 
 #include <filesystem>
 
-#include "app/FileMessages.h"
-#include "app/PasswordPrompt.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/app/FileMessages.h"
+#include "core/app/PasswordPrompt.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

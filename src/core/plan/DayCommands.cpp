@@ -1,9 +1,9 @@
-#include "plan/DayCommands.h"
+#include "core/plan/DayCommands.h"
 
-#include "app/EditStep.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "text/Literal.h"
+#include "core/app/EditStep.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

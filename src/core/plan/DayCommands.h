@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "plan/DietPlan.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

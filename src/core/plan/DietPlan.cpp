@@ -1,9 +1,9 @@
-#include "plan/DietPlan.h"
+#include "core/plan/DietPlan.h"
 
-#include "catalogue/SaneValues.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -11,7 +11,9 @@ using namespace literals;
 const std::array<std::string, kMeals> kMealNames = {"Frukost"_w, "Lunch"_w, "Middag"_w,
                                                     "Mellanmål"_w};
 
-bool IsEmptyRow(const TMealRow& row) { return row.Code == kEmptyCode; }
+bool IsEmptyRow(const TMealRow& row) {
+  return row.Code == kEmptyCode;
+}
 
 void ClearRow(TMealRow& row) {
   row.Code = kEmptyCode;

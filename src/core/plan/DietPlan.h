@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/NutrientCatalogue.h"
-#include "catalogue/RecordView.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/catalogue/RecordView.h"
 
 namespace nv {
 
 constexpr int kDays = 7;
 constexpr int kMeals = 4;
-constexpr int kRows = 30;       // rows 0..29; rows 1..29 hold the meal's foods
+constexpr int kRows = 30;  // rows 0..29; rows 1..29 hold the meal's foods
 constexpr int kFirstFoodRow = 1;
 constexpr int kLastFoodRow = 29;
 

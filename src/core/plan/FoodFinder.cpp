@@ -1,14 +1,14 @@
-#include "plan/FoodFinder.h"
+#include "core/plan/FoodFinder.h"
 
 #include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#include "app/Session.h"
-#include "plan/FoodNameIndex.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/app/Session.h"
+#include "core/plan/FoodNameIndex.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/FoodList.h"
+#include "core/catalogue/FoodList.h"
 
 namespace nv {
 class Session;

@@ -1,9 +1,9 @@
-#include "plan/FoodNameIndex.h"
+#include "core/plan/FoodNameIndex.h"
 
 #include <algorithm>
 #include <array>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nv {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/FoodList.h"
+#include "core/catalogue/FoodList.h"
 
 namespace nv {
 

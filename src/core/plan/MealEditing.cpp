@@ -1,13 +1,13 @@
-#include "plan/MealEditing.h"
+#include "core/plan/MealEditing.h"
 
-#include "app/EditStep.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "catalogue/SaneValues.h"
-#include "files/CalculationFiles.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/EditStep.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/files/CalculationFiles.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -1,4 +1,4 @@
-#include "plan/PortionFit.h"
+#include "core/plan/PortionFit.h"
 
 #include <glpk.h>
 
@@ -6,11 +6,11 @@
 #include <cmath>
 #include <memory>
 
-#include "app/EditStep.h"
-#include "app/Recalculate.h"
-#include "app/Session.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/app/EditStep.h"
+#include "core/app/Recalculate.h"
+#include "core/app/Session.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/NutrientCatalogue.h"
-#include "person/Records.h"
-#include "plan/DietPlan.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/person/Records.h"
+#include "core/plan/DietPlan.h"
 
 namespace nv {
 class Session;

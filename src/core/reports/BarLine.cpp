@@ -1,4 +1,4 @@
-#include "reports/BarLine.h"
+#include "core/reports/BarLine.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "reports/PriceList.h"
+#include "core/reports/PriceList.h"
 
-#include "catalogue/TableStore.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/catalogue/TableStore.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 

@@ -1,12 +1,12 @@
-#include "reports/ReportComposer.h"
+#include "core/reports/ReportComposer.h"
 
 #include <utility>
 
-#include "app/Session.h"
-#include "reports/BarLine.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/Session.h"
+#include "core/reports/BarLine.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

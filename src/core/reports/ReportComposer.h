@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/NutrientTotals.h"
-#include "catalogue/NutrientCatalogue.h"
-#include "person/Records.h"
-#include "plan/DietPlan.h"
-#include "reports/ReportLines.h"
-#include "reports/ReportOptions.h"
+#include "core/analysis/NutrientTotals.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/person/Records.h"
+#include "core/plan/DietPlan.h"
+#include "core/reports/ReportLines.h"
+#include "core/reports/ReportOptions.h"
 
 namespace nv {
 class Session;

@@ -1,9 +1,9 @@
-#include "reports/ReportDocument.h"
+#include "core/reports/ReportDocument.h"
 
 #include <charconv>
 #include <system_error>
 
-#include "reports/ReportPies.h"
+#include "core/reports/ReportPies.h"
 
 namespace nv {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ChartViews.h"
-#include "person/Records.h"
-#include "reports/BarLine.h"
-#include "reports/ReportLines.h"
+#include "core/analysis/ChartViews.h"
+#include "core/person/Records.h"
+#include "core/reports/BarLine.h"
+#include "core/reports/ReportLines.h"
 
 namespace nv {
 

@@ -1,10 +1,10 @@
-#include "reports/ReportLines.h"
+#include "core/reports/ReportLines.h"
 
 #include <algorithm>
 #include <charconv>
 #include <system_error>
 
-#include "text/Numbers.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "analysis/NutrientTotals.h"
+#include "core/analysis/NutrientTotals.h"
 
 namespace nv {
 

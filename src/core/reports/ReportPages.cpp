@@ -1,4 +1,4 @@
-#include "reports/ReportPages.h"
+#include "core/reports/ReportPages.h"
 
 namespace nv {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "reports/ReportDocument.h"
+#include "core/reports/ReportDocument.h"
 
 namespace nv {
 

@@ -1,7 +1,7 @@
-#include "reports/ReportPies.h"
+#include "core/reports/ReportPies.h"
 
-#include "text/Literal.h"
-#include "text/Numbers.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;

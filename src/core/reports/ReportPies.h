@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ChartViews.h"
-#include "analysis/NutrientTotals.h"
-#include "person/Records.h"
+#include "core/analysis/ChartViews.h"
+#include "core/analysis/NutrientTotals.h"
+#include "core/person/Records.h"
 
 namespace nv {
 

@@ -1,8 +1,8 @@
-#include "reports/ReportRun.h"
+#include "core/reports/ReportRun.h"
 
-#include "app/Session.h"
-#include "reports/ReportComposer.h"
-#include "text/Literal.h"
+#include "core/app/Session.h"
+#include "core/reports/ReportComposer.h"
+#include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;

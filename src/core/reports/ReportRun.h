@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "reports/ReportDocument.h"
-#include "reports/ReportOptions.h"
+#include "core/reports/ReportDocument.h"
+#include "core/reports/ReportOptions.h"
 
 namespace nv {
 class Session;

@@ -1,14 +1,14 @@
-#include "reports/ShoppingList.h"
+#include "core/reports/ShoppingList.h"
 
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
 
-#include "app/Session.h"
-#include "text/Collation.h"
-#include "text/Literal.h"
-#include "text/Numbers.h"
-#include "text/Text.h"
+#include "core/app/Session.h"
+#include "core/text/Collation.h"
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/FoodList.h"
-#include "plan/DietPlan.h"
-#include "reports/ReportDocument.h"
-#include "reports/ReportRun.h"
+#include "core/catalogue/FoodList.h"
+#include "core/plan/DietPlan.h"
+#include "core/reports/ReportDocument.h"
+#include "core/reports/ReportRun.h"
 
 namespace nv {
 class Session;

@@ -1,4 +1,4 @@
-#include "reports/TextPrintLayout.h"
+#include "core/reports/TextPrintLayout.h"
 
 namespace nv {
 

@@ -1,6 +1,6 @@
-#include "setup/NormSets.h"
+#include "core/setup/NormSets.h"
 
-#include "setup/WorkingDirectory.h"
+#include "core/setup/WorkingDirectory.h"
 
 namespace nv {
 

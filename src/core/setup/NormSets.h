@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/TableStore.h"
+#include "core/catalogue/TableStore.h"
 
 namespace nv {
 

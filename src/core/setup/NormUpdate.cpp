@@ -1,13 +1,13 @@
-#include "setup/NormUpdate.h"
+#include "core/setup/NormUpdate.h"
 
 #include <algorithm>
 #include <map>
 
-#include "app/Dialogs.h"
-#include "catalogue/TableSchema.h"
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/app/Dialogs.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/NormSets.h"
+#include "core/setup/NormSets.h"
 
 namespace nv {
 

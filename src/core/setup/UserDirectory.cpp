@@ -1,12 +1,12 @@
-#include "setup/UserDirectory.h"
+#include "core/setup/UserDirectory.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
-#include "setup/WorkingDirectoryLock.h"
-#include "text/LineFile.h"
-#include "text/TempFile.h"
+#include "core/setup/WorkingDirectoryLock.h"
+#include "core/text/LineFile.h"
+#include "core/text/TempFile.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -22,7 +22,8 @@ bool IsWorkingDirectory(const fs::path& dir) {
   std::error_code ec;
   // initdir.txt may put the tables elsewhere: the start-up looks for them where it says.
   if (fs::is_regular_file(dir / "initdir.txt", ec)) return true;
-  return fs::is_regular_file(dir / "nvnamn.txt", ec) && fs::is_regular_file(dir / "nvbase100.db", ec);
+  return fs::is_regular_file(dir / "nvnamn.txt", ec) &&
+         fs::is_regular_file(dir / "nvbase100.db", ec);
 }
 
 namespace {

@@ -1,18 +1,18 @@
-#include "setup/WorkingDirectory.h"
+#include "core/setup/WorkingDirectory.h"
 
 #include <cmath>
 #include <fstream>
 #include <functional>
 
-#include "catalogue/AgencyExport.h"
-#include "catalogue/FoodGrouping.h"
-#include "catalogue/SaneValues.h"
-#include "catalogue/TableSchema.h"
-#include "setup/NormUpdate.h"
-#include "setup/WorkingDirectoryLock.h"
-#include "text/LineFile.h"
-#include "text/TempFile.h"
-#include "text/Text.h"
+#include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodGrouping.h"
+#include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/setup/NormUpdate.h"
+#include "core/setup/WorkingDirectoryLock.h"
+#include "core/text/LineFile.h"
+#include "core/text/TempFile.h"
+#include "core/text/Text.h"
 
 namespace nv {
 namespace fs = std::filesystem;

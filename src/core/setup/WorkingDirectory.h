@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/CellTable.h"
-#include "catalogue/TableStore.h"
-#include "setup/NormSets.h"
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/TableStore.h"
+#include "core/setup/NormSets.h"
 
 namespace nv {
 

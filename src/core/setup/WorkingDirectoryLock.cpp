@@ -1,4 +1,4 @@
-#include "setup/WorkingDirectoryLock.h"
+#include "core/setup/WorkingDirectoryLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "text/LineFile.h"
-#include "text/Literal.h"
-#include "text/Text.h"
+#include "core/text/LineFile.h"
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;

@@ -1,4 +1,4 @@
-#include "text/Collation.h"
+#include "core/text/Collation.h"
 
 #include <cstdint>
 
@@ -10,25 +10,85 @@ std::uint32_t Weight(char32_t cp) {
   if (cp >= 'a' && cp <= 'z') cp -= 32;
   if (cp >= 'A' && cp <= 'Z') return 1000 + (cp - 'A') * 10;
   switch (cp) {
-    case 0xC5: case 0xE5: return 1000 + 26 * 10;            // Å
-    case 0xC4: case 0xE4: case 0xC6: case 0xE6: return 1000 + 27 * 10;  // Ä Æ
-    case 0xD6: case 0xF6: case 0xD8: case 0xF8: return 1000 + 28 * 10;  // Ö Ø
-    case 0xC0: case 0xC1: case 0xC2: case 0xC3: case 0xE0: case 0xE1: case 0xE2: case 0xE3:
+    case 0xC5:
+    case 0xE5:
+      return 1000 + 26 * 10;  // Å
+    case 0xC4:
+    case 0xE4:
+    case 0xC6:
+    case 0xE6:
+      return 1000 + 27 * 10;  // Ä Æ
+    case 0xD6:
+    case 0xF6:
+    case 0xD8:
+    case 0xF8:
+      return 1000 + 28 * 10;  // Ö Ø
+    case 0xC0:
+    case 0xC1:
+    case 0xC2:
+    case 0xC3:
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
       return 1000 + 1;  // A with accents
-    case 0xC7: case 0xE7: return 1000 + 2 * 10 + 1;
-    case 0xC8: case 0xC9: case 0xCA: case 0xCB: case 0xE8: case 0xE9: case 0xEA: case 0xEB:
+    case 0xC7:
+    case 0xE7:
+      return 1000 + 2 * 10 + 1;
+    case 0xC8:
+    case 0xC9:
+    case 0xCA:
+    case 0xCB:
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB:
       return 1000 + 4 * 10 + 1;
-    case 0xCC: case 0xCD: case 0xCE: case 0xCF: case 0xEC: case 0xED: case 0xEE: case 0xEF:
+    case 0xCC:
+    case 0xCD:
+    case 0xCE:
+    case 0xCF:
+    case 0xEC:
+    case 0xED:
+    case 0xEE:
+    case 0xEF:
       return 1000 + 8 * 10 + 1;
-    case 0xD1: case 0xF1: return 1000 + 13 * 10 + 1;
-    case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xF2: case 0xF3: case 0xF4: case 0xF5:
+    case 0xD1:
+    case 0xF1:
+      return 1000 + 13 * 10 + 1;
+    case 0xD2:
+    case 0xD3:
+    case 0xD4:
+    case 0xD5:
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
       return 1000 + 14 * 10 + 1;
-    case 0xD9: case 0xDA: case 0xDB: case 0xF9: case 0xFA: case 0xFB: return 1000 + 20 * 10 + 1;
-    case 0xDC: case 0xFC: case 0xDD: case 0xFD: case 0xFF: case 0x178: return 1000 + 24 * 10 + 1;
-    case 0x160: case 0x161: return 1000 + 18 * 10 + 1;
-    case 0x17D: case 0x17E: return 1000 + 25 * 10 + 1;
-    case 0xDF: return 1000 + 18 * 10 + 2;
-    default: break;
+    case 0xD9:
+    case 0xDA:
+    case 0xDB:
+    case 0xF9:
+    case 0xFA:
+    case 0xFB:
+      return 1000 + 20 * 10 + 1;
+    case 0xDC:
+    case 0xFC:
+    case 0xDD:
+    case 0xFD:
+    case 0xFF:
+    case 0x178:
+      return 1000 + 24 * 10 + 1;
+    case 0x160:
+    case 0x161:
+      return 1000 + 18 * 10 + 1;
+    case 0x17D:
+    case 0x17E:
+      return 1000 + 25 * 10 + 1;
+    case 0xDF:
+      return 1000 + 18 * 10 + 2;
+    default:
+      break;
   }
   if (cp >= '0' && cp <= '9') return 500 + (cp - '0');
   return cp < 1000 ? cp : 5000 + cp;  // punctuation and blanks first, then the rest
@@ -55,11 +115,10 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char32_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t NextCp1252(std::string_view s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i++]);
@@ -83,7 +142,11 @@ int Compare(std::string_view a, std::string_view b, Next next) {
 
 }  // namespace
 
-int SwedishCompareUtf8(std::string_view a, std::string_view b) { return Compare(a, b, NextUtf8); }
-int SwedishCompare(std::string_view a, std::string_view b) { return Compare(a, b, NextCp1252); }
+int SwedishCompareUtf8(std::string_view a, std::string_view b) {
+  return Compare(a, b, NextUtf8);
+}
+int SwedishCompare(std::string_view a, std::string_view b) {
+  return Compare(a, b, NextCp1252);
+}
 
 }  // namespace nv

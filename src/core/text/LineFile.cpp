@@ -1,4 +1,4 @@
-#include "text/LineFile.h"
+#include "core/text/LineFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "text/Literal.h"
-#include "text/TempFile.h"
-#include "text/Text.h"
+#include "core/text/Literal.h"
+#include "core/text/TempFile.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -36,7 +36,9 @@ int LineReader::Peek() {
   return c;
 }
 
-bool LineReader::AtEnd() { return Peek() == EOF; }
+bool LineReader::AtEnd() {
+  return Peek() == EOF;
+}
 
 std::string LineReader::Next() {
   std::string line;

@@ -1,4 +1,4 @@
-#include "text/Numbers.h"
+#include "core/text/Numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,9 @@
 namespace nv {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // True when s is exactly: [sign] (digits [. digits*] | . digits) [(e|E) [sign] digits].
 bool IsDecimalNumber(std::string_view s) {
@@ -148,9 +150,9 @@ std::optional<float> ParseTypedNumber(std::string_view text) {
 }
 
 std::string ConvertDosLetters(std::string_view text) {
-  static constexpr unsigned char kPairs[9][2] = {
-      {0x8E, 0xC4}, {0x8F, 0xC5}, {0x99, 0xD6}, {0x84, 0xE4}, {0x86, 0xE5},
-      {0x94, 0xF6}, {0xF8, 0xB0}, {0x8A, 0xE8}, {0x82, 0xE9}};
+  static constexpr unsigned char kPairs[9][2] = {{0x8E, 0xC4}, {0x8F, 0xC5}, {0x99, 0xD6},
+                                                 {0x84, 0xE4}, {0x86, 0xE5}, {0x94, 0xF6},
+                                                 {0xF8, 0xB0}, {0x8A, 0xE8}, {0x82, 0xE9}};
   std::string out(text);
   for (const auto& pair : kPairs) {
     for (char& c : out) {
@@ -203,7 +205,9 @@ std::string UpToOneDecimal(double x, char decimalSeparator) {
   return FixedSep(rounded, whole ? 0 : 1, decimalSeparator);
 }
 
-std::string Whole(double x) { return Fixed(x, 0, 0); }
+std::string Whole(double x) {
+  return Fixed(x, 0, 0);
+}
 
 double RoundHalfAwayFromZero(double x, int decimals) {
   if (!std::isfinite(x)) return x;

@@ -1,4 +1,4 @@
-#include "text/TempFile.h"
+#include "core/text/TempFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

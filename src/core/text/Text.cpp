@@ -1,4 +1,4 @@
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,9 @@ namespace {
 // Unicode code points of the bytes 0x80-0x9F; the five undefined bytes map to the C1
 // controls of the same value so that every byte survives a round trip.
 constexpr std::array<char32_t, 32> kHighTable = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t CodePoint(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kHighTable[b - 0x80];
@@ -51,16 +50,40 @@ void AppendCp1252(std::string& out, char32_t cp) {
     }
   }
   switch (cp) {
-    case 0x2265: out += ">="; return;  // ≥
-    case 0x2264: out += "<="; return;  // ≤
-    case 0x2212: out += "-"; return;   // minus sign
-    case 0x2010: case 0x2011: out += "-"; return;
-    case 0x2032: out += "'"; return;
-    case 0x2033: out += "\""; return;
-    case 0x03BC: out.push_back(static_cast<char>(0xB5)); return;  // Greek mu as micro sign
-    case 0x2044: out += "/"; return;
-    case 0x2009: case 0x200A: case 0x202F: case 0x2007: out += " "; return;
-    default: out += "?"; return;
+    case 0x2265:
+      out += ">=";
+      return;  // ≥
+    case 0x2264:
+      out += "<=";
+      return;  // ≤
+    case 0x2212:
+      out += "-";
+      return;  // minus sign
+    case 0x2010:
+    case 0x2011:
+      out += "-";
+      return;
+    case 0x2032:
+      out += "'";
+      return;
+    case 0x2033:
+      out += "\"";
+      return;
+    case 0x03BC:
+      out.push_back(static_cast<char>(0xB5));
+      return;  // Greek mu as micro sign
+    case 0x2044:
+      out += "/";
+      return;
+    case 0x2009:
+    case 0x200A:
+    case 0x202F:
+    case 0x2007:
+      out += " ";
+      return;
+    default:
+      out += "?";
+      return;
   }
 }
 
@@ -122,8 +145,8 @@ void AssignFromUtf8(std::string& out, std::string_view utf8, std::size_t maxChar
       continue;
     }
     // Overlong forms and surrogates are malformed.
-    const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) ||
-                          (extra == 3 && cp < 0x10000);
+    const bool overlong =
+        (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
     if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
       out += "?";
     } else {
@@ -146,11 +169,16 @@ char UpperSwedish(char c) {
   if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
   switch (b) {
-    case 0x9A: return static_cast<char>(0x8A);  // š
-    case 0x9C: return static_cast<char>(0x8C);  // œ
-    case 0x9E: return static_cast<char>(0x8E);  // ž
-    case 0xFF: return static_cast<char>(0x9F);  // ÿ
-    default: return c;
+    case 0x9A:
+      return static_cast<char>(0x8A);  // š
+    case 0x9C:
+      return static_cast<char>(0x8C);  // œ
+    case 0x9E:
+      return static_cast<char>(0x8E);  // ž
+    case 0xFF:
+      return static_cast<char>(0x9F);  // ÿ
+    default:
+      return c;
   }
 }
 

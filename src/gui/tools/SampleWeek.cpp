@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/plan/MealEditing.h"
 #include "gui/FoodListBox.h"
 #include "gui/MealGrid.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
 #include "gui/TForm1.h"
-#include "plan/MealEditing.h"
 
 namespace nv {
 

@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
 #include "gui/FoodSearchField.h"
 #include "gui/MealGrid.h"
 #include "gui/QtText.h"
@@ -118,10 +118,9 @@ int main(int argc, char** argv) {
        ok;
 
   // The other windows, on the same week.
-  ok = nv::SaveWindowPictures(shell, dialogs,
-                              [&out](QWidget* window, const char* name) {
-                                return Save(window, out, name);
-                              }) &&
+  ok = nv::SaveWindowPictures(
+           shell, dialogs,
+           [&out](QWidget* window, const char* name) { return Save(window, out, name); }) &&
        ok;
 
   shell.session().Pos.Modified = false;  // nothing to ask on the way out

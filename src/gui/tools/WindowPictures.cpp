@@ -4,9 +4,10 @@
 #include <QListWidget>
 #include <QWidget>
 
-#include "advice/TopList.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
+#include "core/advice/TopList.h"
+#include "core/app/ScriptedDialogs.h"
+#include "core/app/Session.h"
+#include "core/person/Activities.h"
 #include "gui/Shell.h"
 #include "gui/TFormAktiv.h"
 #include "gui/TFormAktskapa.h"
@@ -16,7 +17,6 @@
 #include "gui/TFormTab.h"
 #include "gui/TFormToppen.h"
 #include "gui/Tformnvval.h"
-#include "person/Activities.h"
 
 namespace nv {
 
