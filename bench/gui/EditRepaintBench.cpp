@@ -15,16 +15,16 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/MealEditing.h"
+#include "gui/MainWindow.h"
 #include "gui/MealGrid.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
 
 namespace {
 
 struct Program {
   nv::ScriptedDialogs dialogs;
   std::unique_ptr<nv::Shell> shell;
-  nv::TForm1* w = nullptr;
+  nv::MainWindow* w = nullptr;
 
   Program() {
     shell = std::make_unique<nv::Shell>(dialogs);

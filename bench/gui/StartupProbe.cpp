@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "FirstPaint.h"
+#include "gui/MainWindow.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

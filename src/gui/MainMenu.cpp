@@ -14,18 +14,18 @@
 #include "core/files/Recipes.h"
 #include "core/plan/FoodFinder.h"
 #include "core/plan/MealEditing.h"
+#include "gui/ActivitiesWindow.h"
+#include "gui/AdviceEditorWindow.h"
+#include "gui/AdviceWindow.h"
+#include "gui/FoodTableWindow.h"
+#include "gui/MainWindow.h"
+#include "gui/NormsWindow.h"
+#include "gui/NutrientSelectionWindow.h"
 #include "gui/PlannerTools.h"
+#include "gui/ReportWindow.h"
+#include "gui/SettingsWindow.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
-#include "gui/TFormAktiv.h"
-#include "gui/TFormInfotext.h"
-#include "gui/TFormInst.h"
-#include "gui/TFormNorm.h"
-#include "gui/TFormTab.h"
-#include "gui/TFormTips.h"
-#include "gui/TFormToppen.h"
-#include "gui/TFormUtskriftsval2.h"
-#include "gui/Tformnvval.h"
+#include "gui/TopListWindow.h"
 
 namespace nv {
 
@@ -37,7 +37,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   auto connectTo = [this, &shell](QAction* a, std::function<void()> run) {
     connect(a, &QAction::triggered, this, [&shell, run = std::move(run)] {
       // A cell that is being edited is handed over before any command; refused text stops it.
-      if (TForm1* w = shell.mainWindow(); w && !w->CommitCellEdit()) return;
+      if (MainWindow* w = shell.mainWindow(); w && !w->CommitCellEdit()) return;
       run();
     });
     return a;
@@ -85,7 +85,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
     redo->setEnabled(true);
   });
   arkiv->addSeparator();
-  entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::formUtskriftsval2));
+  entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::reportWindow));
   auto* planner = new PlannerTools(window, s);
   planner->AddShoppingEntry(*arkiv);
   arkiv->addSeparator();
@@ -98,22 +98,22 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
         [&s] { SaveRecipe(s); });
   arkiv->addSeparator();
-  entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::formInst));
+  entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::settingsWindow));
   entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
   entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
-    if (OpenAdviceEditor(s)) Shell::Open(shell.formInfotext());
+    if (OpenAdviceEditor(s)) Shell::Open(shell.adviceEditorWindow());
   });
 
   QMenu* who = bar->addMenu(QString::fromUtf8("&Vem är du?"));
   who->setObjectName("Vemrdu1");
-  entry(who, "Standardnormer1", "Standardnormer", open(&Shell::formNorm));
-  entry(who, "Aktiviteter1", "Aktiviteter", open(&Shell::formAktiv));
+  entry(who, "Standardnormer1", "Standardnormer", open(&Shell::normsWindow));
+  entry(who, "Aktiviteter1", "Aktiviteter", open(&Shell::activitiesWindow));
 
-  command("Vljnringsmnen1", "Välj &näringsämnen", open(&Shell::formNvval));
-  command("Nringstoppen1", "Närings&toppen", open(&Shell::formToppen));
-  command("Livsmedelstabell1", "&Livsmedelstabell", open(&Shell::formTab));
+  command("Vljnringsmnen1", "Välj &näringsämnen", open(&Shell::nutrientSelectionWindow));
+  command("Nringstoppen1", "Närings&toppen", open(&Shell::topListWindow));
+  command("Livsmedelstabell1", "&Livsmedelstabell", open(&Shell::foodTableWindow));
   command("MatTips1", "&MatTips", [&s, &shell] {
-    if (MatTips(s)) shell.formTips()->ShowTips();
+    if (MatTips(s)) shell.adviceWindow()->ShowTips();
   });
   command("Copyright1", "&Copyright", [&s] { ShowAbout(s); });
 }

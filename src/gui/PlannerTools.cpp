@@ -5,9 +5,9 @@
 #include <QMenu>
 
 #include "core/plan/DayCommands.h"
+#include "gui/PortionProposalWindow.h"
 #include "gui/Shell.h"
-#include "gui/TFormInkop.h"
-#include "gui/TFormPortioner.h"
+#include "gui/ShoppingListWindow.h"
 
 namespace nv {
 
@@ -28,7 +28,7 @@ PlannerTools::PlannerTools(QMainWindow& window, Session& session)
 
 void PlannerTools::AddShoppingEntry(QMenu& menu) {
   connect(Entry(menu, "Inkopslista1", "Inköpslista"), &QAction::triggered, this, [this] {
-    TFormInkop* w = shoppingWindow();
+    ShoppingListWindow* w = shoppingWindow();
     w->ShowList();
     Shell::Open(w);
   });
@@ -41,22 +41,22 @@ void PlannerTools::AddDayEntries(QMenu& menu) {
           [this] { PasteDay(s_); });
   connect(Entry(menu, "Tmdag1", "Töm dag"), &QAction::triggered, this, [this] { ClearDay(s_); });
   connect(Entry(menu, "Anpassaportioner1", "Anpassa portioner"), &QAction::triggered, this, [this] {
-    TFormPortioner* w = portionWindow();
+    PortionProposalWindow* w = portionWindow();
     w->Propose();
     w->exec();
   });
 }
 
-TFormInkop* PlannerTools::shoppingWindow() {
+ShoppingListWindow* PlannerTools::shoppingWindow() {
   if (!shopping_) {
-    shopping_ = new TFormInkop(s_, &window_);
+    shopping_ = new ShoppingListWindow(s_, &window_);
     shopping_->setAttribute(Qt::WA_QuitOnClose, false);
   }
   return shopping_;
 }
 
-TFormPortioner* PlannerTools::portionWindow() {
-  if (!portions_) portions_ = new TFormPortioner(s_, &window_);
+PortionProposalWindow* PlannerTools::portionWindow() {
+  if (!portions_) portions_ = new PortionProposalWindow(s_, &window_);
   return portions_;
 }
 

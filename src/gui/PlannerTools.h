@@ -11,8 +11,8 @@ class QMenu;
 namespace nv {
 
 class Session;
-class TFormInkop;
-class TFormPortioner;
+class ShoppingListWindow;
+class PortionProposalWindow;
 
 class PlannerTools : public QObject {
   Q_OBJECT
@@ -24,14 +24,14 @@ class PlannerTools : public QObject {
   // "Kopiera dag", "Klistra in dag", "Töm dag" and "Anpassa portioner".
   void AddDayEntries(QMenu& menu);
 
-  TFormInkop* shoppingWindow();
-  TFormPortioner* portionWindow();
+  ShoppingListWindow* shoppingWindow();
+  PortionProposalWindow* portionWindow();
 
  private:
   QMainWindow& window_;
   Session& s_;
-  QPointer<TFormInkop> shopping_;
-  QPointer<TFormPortioner> portions_;
+  QPointer<ShoppingListWindow> shopping_;
+  QPointer<PortionProposalWindow> portions_;
 };
 
 }  // namespace nv

@@ -10,23 +10,24 @@
 #include "core/files/RecoveryCopy.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "gui/ActivitiesWindow.h"
+#include "gui/ActivityCatalogueWindow.h"
+#include "gui/AdviceEditorWindow.h"
+#include "gui/AdviceWindow.h"
+#include "gui/FoodTableWindow.h"
+#include "gui/MainWindow.h"
 #include "gui/MealGrid.h"
+#include "gui/NormsWindow.h"
+#include "gui/NumbersWindow.h"
+#include "gui/NutrientSelectionWindow.h"
 #include "gui/QtText.h"
-#include "gui/TForm1.h"
-#include "gui/TFormAktiv.h"
-#include "gui/TFormAktskapa.h"
-#include "gui/TFormInfotext.h"
-#include "gui/TFormInst.h"
-#include "gui/TFormNorm.h"
-#include "gui/TFormSalt.h"
-#include "gui/TFormTab.h"
-#include "gui/TFormTips.h"
-#include "gui/TFormToppen.h"
-#include "gui/TFormUt.h"
-#include "gui/TFormUtskriftsval2.h"
-#include "gui/TFormsiffror.h"
-#include "gui/Tformnvval.h"
+#include "gui/ReportWindow.h"
+#include "gui/SaltWindow.h"
+#include "gui/SettingsWindow.h"
+#include "gui/TextPreviewWindow.h"
+#include "gui/TopListWindow.h"
 #include "gui/WindowPlaces.h"
+#include "gui/WindowTable.h"
 
 // The GUI is a static library: its resources need an explicit start.
 static void InitGuiResources() {
@@ -72,55 +73,55 @@ void Shell::RememberWindowPlaces(QSettings* settings) {
   places_->SetSettings(settings);
 }
 
-void Shell::Create(int order) {
+void Shell::Create(WindowId id) {
   Session& s = session_;
   QWidget* window = nullptr;
-  switch (order) {
-    case 1:
-      form1_ = std::make_unique<TForm1>(*this);
-      places_->SetMainWindow(form1_.get());
-      places_->KeepClear(form1_->menuBar());
-      places_->KeepClear(form1_->grid());
-      places_->Watch(form1_.get());
+  switch (id) {
+    case WindowId::Main:
+      main_ = std::make_unique<MainWindow>(*this);
+      places_->SetMainWindow(main_.get());
+      places_->KeepClear(main_->menuBar());
+      places_->KeepClear(main_->grid());
+      places_->Watch(main_.get());
       return;
-    case 2:
-      window = (formNorm_ = std::make_unique<TFormNorm>(s)).get();
+    case WindowId::Norms:
+      window = (normsWindow_ = std::make_unique<NormsWindow>(s)).get();
       break;
-    case 3:
-      window = (formNvval_ = std::make_unique<Tformnvval>(s)).get();
+    case WindowId::NutrientSelection:
+      window = (nutrientSelectionWindow_ = std::make_unique<NutrientSelectionWindow>(s)).get();
       break;
-    case 4:
-      window = (formTab_ = std::make_unique<TFormTab>(s)).get();
+    case WindowId::FoodTable:
+      window = (foodTableWindow_ = std::make_unique<FoodTableWindow>(s)).get();
       break;
-    case 5:
-      window = (formAktskapa_ = std::make_unique<TFormAktskapa>(s)).get();
+    case WindowId::ActivityCatalogue:
+      window = (activityCatalogueWindow_ = std::make_unique<ActivityCatalogueWindow>(s)).get();
       break;
-    case 6:
-      window = (formAktiv_ = std::make_unique<TFormAktiv>(s)).get();
+    case WindowId::Activities:
+      window = (activitiesWindow_ = std::make_unique<ActivitiesWindow>(s)).get();
       break;
-    case 7:
-      window = (formTips_ = std::make_unique<TFormTips>(s)).get();
+    case WindowId::Advice:
+      window = (adviceWindow_ = std::make_unique<AdviceWindow>(s)).get();
       break;
-    case 8:
-      window = (formInfotext_ = std::make_unique<TFormInfotext>(s)).get();
+    case WindowId::AdviceEditor:
+      window = (adviceEditorWindow_ = std::make_unique<AdviceEditorWindow>(s)).get();
       break;
-    case 9:
-      window = (formToppen_ = std::make_unique<TFormToppen>(s)).get();
+    case WindowId::TopList:
+      window = (topListWindow_ = std::make_unique<TopListWindow>(s)).get();
       break;
-    case 10:
-      window = (formUt_ = std::make_unique<TFormUt>(s)).get();
+    case WindowId::TextPreview:
+      window = (textPreviewWindow_ = std::make_unique<TextPreviewWindow>(s)).get();
       break;
-    case 11:
-      window = (formUtskriftsval2_ = std::make_unique<TFormUtskriftsval2>(s)).get();
+    case WindowId::Report:
+      window = (reportWindow_ = std::make_unique<ReportWindow>(s)).get();
       break;
-    case 12:
-      window = (formInst_ = std::make_unique<TFormInst>(s)).get();
+    case WindowId::Settings:
+      window = (settingsWindow_ = std::make_unique<SettingsWindow>(s)).get();
       break;
-    case 13:
-      window = (formSalt_ = std::make_unique<TFormSalt>(s)).get();
+    case WindowId::Salt:
+      window = (saltWindow_ = std::make_unique<SaltWindow>(s)).get();
       break;
-    case 14:
-      window = (formSiffror_ = std::make_unique<TFormsiffror>(s)).get();
+    case WindowId::Numbers:
+      window = (numbersWindow_ = std::make_unique<NumbersWindow>(s)).get();
       break;
     default:
       return;
@@ -128,25 +129,26 @@ void Shell::Create(int order) {
   // Only the main window's close ends the program.
   window->setAttribute(Qt::WA_QuitOnClose, false);
   // The salt and numbers windows open beside the main window, the others where they are.
-  places_->Watch(window, order == 13 || order == 14);
+  places_->Watch(window, id == WindowId::Salt || id == WindowId::Numbers);
 }
 
 std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   session_.Dir = dir;
   for (int order = 1; order <= kWindowCount; ++order) {
-    Create(order);
+    Create(kWindows[order - 1].id);
     if (auto error = WindowCreationStep(session_, order)) {
       return StartupFailureMessage(session_, *error);
     }
   }
   // What the windows ask of other windows.
-  QObject::connect(formAktiv_.get(), &TFormAktiv::activityCatalogueRequested, formAktskapa_.get(),
-                   [w = formAktskapa_.get()] { Open(w); });
-  QObject::connect(formAktiv_.get(), &TFormAktiv::textPreviewRequested, formUt_.get(),
-                   &TFormUt::ShowLines);
-  QObject::connect(formTab_.get(), &TFormTab::priceListRequested, formUt_.get(),
-                   &TFormUt::ShowPriceList);
-  form1_->setWindowTitle(ToQ(session_.ShownTitle()));
+  QObject::connect(activitiesWindow_.get(), &ActivitiesWindow::activityCatalogueRequested,
+                   activityCatalogueWindow_.get(),
+                   [w = activityCatalogueWindow_.get()] { Open(w); });
+  QObject::connect(activitiesWindow_.get(), &ActivitiesWindow::textPreviewRequested,
+                   textPreviewWindow_.get(), &TextPreviewWindow::ShowLines);
+  QObject::connect(foodTableWindow_.get(), &FoodTableWindow::priceListRequested,
+                   textPreviewWindow_.get(), &TextPreviewWindow::ShowPriceList);
+  main_->setWindowTitle(ToQ(session_.ShownTitle()));
   // What start-up did is where the user's history begins.
   session_.History.Clear(session_.Pos.Modified);
   return std::nullopt;
@@ -180,56 +182,56 @@ void Shell::WriteRecoveryCopy() {
 }
 
 void Shell::RefreshMealGrid() {
-  if (form1_) form1_->RefreshMealGrid();
+  if (main_) main_->RefreshMealGrid();
 }
 void Shell::RefreshChartTitle() {
-  if (form1_) form1_->RefreshChartTitle();
+  if (main_) main_->RefreshChartTitle();
 }
 void Shell::RefreshCharts() {
-  if (form1_) form1_->RefreshCharts();
+  if (main_) main_->RefreshCharts();
 }
 void Shell::RefreshEnergyChart() {
-  if (formAktiv_) formAktiv_->RefreshEnergyChart();
+  if (activitiesWindow_) activitiesWindow_->RefreshEnergyChart();
 }
 void Shell::RefreshSaltWindow() {
-  if (formSalt_) formSalt_->Refresh();
+  if (saltWindow_) saltWindow_->Refresh();
 }
 void Shell::RefreshDaySelector() {
-  if (form1_) form1_->RefreshDaySelector();
+  if (main_) main_->RefreshDaySelector();
 }
 void Shell::RefreshMealButtons() {
-  if (form1_) form1_->RefreshMealButtons();
+  if (main_) main_->RefreshMealButtons();
 }
 void Shell::RefreshNumbersWindow() {
-  if (formSiffror_ && session_.NumbersWindowOpen) formSiffror_->Refresh();
+  if (numbersWindow_ && session_.NumbersWindowOpen) numbersWindow_->Refresh();
 }
 
 void Shell::TitleChanged(std::string_view title) {
-  if (form1_) form1_->setWindowTitle(ToQ(title));
+  if (main_) main_->setWindowTitle(ToQ(title));
 }
 
 void Shell::FoodListChanged() {
-  if (form1_) form1_->ShowFoodList();
+  if (main_) main_->ShowFoodList();
 }
 void Shell::FocusFoodList() {
-  if (form1_) form1_->FocusFoodList();
+  if (main_) main_->FocusFoodList();
 }
 void Shell::HideUnitList() {
-  if (form1_) form1_->HideUnitList();
+  if (main_) main_->HideUnitList();
 }
 void Shell::ShowUnitHint() {
-  if (form1_) form1_->ShowUnitHint();
+  if (main_) main_->ShowUnitHint();
 }
 void Shell::SetGridCurrentCell(int row, int col) {
-  if (form1_) form1_->SetGridCurrentCell(row, col);
+  if (main_) main_->SetGridCurrentCell(row, col);
 }
 void Shell::FocusGrid() {
-  if (form1_) form1_->FocusGrid();
+  if (main_) main_->FocusGrid();
 }
 void Shell::ActivitiesChanged() {
-  if (formAktiv_) formAktiv_->Refresh();
+  if (activitiesWindow_) activitiesWindow_->Refresh();
   // The activity norm moves the norms table onto the row it took.
-  if (formNorm_) formNorm_->Refresh();
+  if (normsWindow_) normsWindow_->Refresh();
 }
 
 }  // namespace nv

@@ -15,21 +15,22 @@ class QWidget;
 
 namespace nv {
 
-class TForm1;
-class TFormNorm;
-class Tformnvval;
-class TFormTab;
-class TFormAktskapa;
-class TFormAktiv;
-class TFormTips;
-class TFormInfotext;
-class TFormToppen;
-class TFormUt;
-class TFormUtskriftsval2;
-class TFormInst;
-class TFormSalt;
-class TFormsiffror;
+class MainWindow;
+class NormsWindow;
+class NutrientSelectionWindow;
+class FoodTableWindow;
+class ActivityCatalogueWindow;
+class ActivitiesWindow;
+class AdviceWindow;
+class AdviceEditorWindow;
+class TopListWindow;
+class TextPreviewWindow;
+class ReportWindow;
+class SettingsWindow;
+class SaltWindow;
+class NumbersWindow;
 class WindowPlaces;
+enum class WindowId;
 
 class Shell : public RefreshSink {
  public:
@@ -37,20 +38,24 @@ class Shell : public RefreshSink {
   ~Shell() override;
 
   Session& session() { return session_; }
-  TForm1* mainWindow() const { return form1_.get(); }
-  TFormNorm* formNorm() const { return formNorm_.get(); }
-  Tformnvval* formNvval() const { return formNvval_.get(); }
-  TFormTab* formTab() const { return formTab_.get(); }
-  TFormAktskapa* formAktskapa() const { return formAktskapa_.get(); }
-  TFormAktiv* formAktiv() const { return formAktiv_.get(); }
-  TFormTips* formTips() const { return formTips_.get(); }
-  TFormInfotext* formInfotext() const { return formInfotext_.get(); }
-  TFormToppen* formToppen() const { return formToppen_.get(); }
-  TFormUt* formUt() const { return formUt_.get(); }
-  TFormUtskriftsval2* formUtskriftsval2() const { return formUtskriftsval2_.get(); }
-  TFormInst* formInst() const { return formInst_.get(); }
-  TFormSalt* formSalt() const { return formSalt_.get(); }
-  TFormsiffror* formSiffror() const { return formSiffror_.get(); }
+  MainWindow* mainWindow() const { return main_.get(); }
+  NormsWindow* normsWindow() const { return normsWindow_.get(); }
+  NutrientSelectionWindow* nutrientSelectionWindow() const {
+    return nutrientSelectionWindow_.get();
+  }
+  FoodTableWindow* foodTableWindow() const { return foodTableWindow_.get(); }
+  ActivityCatalogueWindow* activityCatalogueWindow() const {
+    return activityCatalogueWindow_.get();
+  }
+  ActivitiesWindow* activitiesWindow() const { return activitiesWindow_.get(); }
+  AdviceWindow* adviceWindow() const { return adviceWindow_.get(); }
+  AdviceEditorWindow* adviceEditorWindow() const { return adviceEditorWindow_.get(); }
+  TopListWindow* topListWindow() const { return topListWindow_.get(); }
+  TextPreviewWindow* textPreviewWindow() const { return textPreviewWindow_.get(); }
+  ReportWindow* reportWindow() const { return reportWindow_.get(); }
+  SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
+  SaltWindow* saltWindow() const { return saltWindow_.get(); }
+  NumbersWindow* numbersWindow() const { return numbersWindow_.get(); }
 
   // Creates the windows in the program's order, each followed by its creation step, in
   // the directory dir. nullopt, or the message to show before the program ends.
@@ -92,8 +97,8 @@ class Shell : public RefreshSink {
  private:
   void WriteRecoveryCopy();
 
-  // Makes window number `order` of the creation order.
-  void Create(int order);
+  // Makes one of the windows of the start.
+  void Create(WindowId id);
 
   Session session_;
   std::unique_ptr<QTimer> recoveryTimer_;
@@ -101,20 +106,20 @@ class Shell : public RefreshSink {
   bool recoveryFailureShown_ = false;
   std::unique_ptr<WindowPlaces> places_;
   // Destroyed in reverse order: the main window last.
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TFormNorm> formNorm_;
-  std::unique_ptr<Tformnvval> formNvval_;
-  std::unique_ptr<TFormTab> formTab_;
-  std::unique_ptr<TFormAktskapa> formAktskapa_;
-  std::unique_ptr<TFormAktiv> formAktiv_;
-  std::unique_ptr<TFormTips> formTips_;
-  std::unique_ptr<TFormInfotext> formInfotext_;
-  std::unique_ptr<TFormToppen> formToppen_;
-  std::unique_ptr<TFormUt> formUt_;
-  std::unique_ptr<TFormUtskriftsval2> formUtskriftsval2_;
-  std::unique_ptr<TFormInst> formInst_;
-  std::unique_ptr<TFormSalt> formSalt_;
-  std::unique_ptr<TFormsiffror> formSiffror_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<NormsWindow> normsWindow_;
+  std::unique_ptr<NutrientSelectionWindow> nutrientSelectionWindow_;
+  std::unique_ptr<FoodTableWindow> foodTableWindow_;
+  std::unique_ptr<ActivityCatalogueWindow> activityCatalogueWindow_;
+  std::unique_ptr<ActivitiesWindow> activitiesWindow_;
+  std::unique_ptr<AdviceWindow> adviceWindow_;
+  std::unique_ptr<AdviceEditorWindow> adviceEditorWindow_;
+  std::unique_ptr<TopListWindow> topListWindow_;
+  std::unique_ptr<TextPreviewWindow> textPreviewWindow_;
+  std::unique_ptr<ReportWindow> reportWindow_;
+  std::unique_ptr<SettingsWindow> settingsWindow_;
+  std::unique_ptr<SaltWindow> saltWindow_;
+  std::unique_ptr<NumbersWindow> numbersWindow_;
 };
 
 }  // namespace nv

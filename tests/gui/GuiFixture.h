@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "../core/Fixture.h"
+#include "gui/MainWindow.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
 
 namespace nv::test {
 
@@ -60,7 +60,7 @@ class GuiRun {
  public:
   Fixture f;
   std::unique_ptr<Shell> shell;
-  TForm1* w = nullptr;
+  MainWindow* w = nullptr;
 
   // Starts with the nutrients selected (nvval.txt), and shows the main window; windows are
   // placed as places remembers them, when given.

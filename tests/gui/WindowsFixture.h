@@ -16,8 +16,8 @@
 
 #include "../core/Fixture.h"
 #include "core/text/Text.h"
+#include "gui/MainWindow.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
 
 namespace nv::test {
 

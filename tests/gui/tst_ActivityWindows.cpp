@@ -15,12 +15,12 @@
 #include "WindowsFixture.h"
 #include "core/person/Activities.h"
 #include "core/plan/MealEditing.h"
+#include "gui/ActivitiesWindow.h"
+#include "gui/ActivityCatalogueWindow.h"
 #include "gui/EnergyChartView.h"
 #include "gui/GridView.h"
 #include "gui/QtText.h"
-#include "gui/TFormAktiv.h"
-#include "gui/TFormAktskapa.h"
-#include "gui/TFormUt.h"
+#include "gui/TextPreviewWindow.h"
 
 using nv::test::WindowsRun;
 
@@ -62,7 +62,7 @@ class ActivityWindows : public QObject {
  private slots:
   void everyKeystrokeAndClickRecomputes() {
     WindowsRun run;
-    nv::TFormAktiv* w = run.shell->formAktiv();
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
     WindowsRun::Show(w);
     // Nothing is computed before the first change.
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1356"));
@@ -91,7 +91,7 @@ class ActivityWindows : public QObject {
 
   void activitiesTheirMinutesAndTheBars() {
     WindowsRun run;
-    nv::TFormAktiv* w = run.shell->formAktiv();
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
     WindowsRun::Show(w);
     auto* choices = WindowsRun::Find<QListWidget>(w, "ListBoxAktiv");
     // "Gå" is too short a name to be offered.
@@ -141,7 +141,7 @@ class ActivityWindows : public QObject {
 
   void aHiddenWindowShowsWhatChangedMeanwhileWhenShownAgain() {
     WindowsRun run;
-    nv::TFormAktiv* w = run.shell->formAktiv();
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
     WindowsRun::Show(w);
     auto* chart = WindowsRun::Find<nv::EnergyChartView>(w, "Chart1");
     const double before = chart->Parts(0).empty() ? 0.0 : chart->Parts(0)[0].value;
@@ -169,7 +169,7 @@ class ActivityWindows : public QObject {
 
   void savingLoadingAndPrintingTheList() {
     WindowsRun run;
-    nv::TFormAktiv* w = run.shell->formAktiv();
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
     WindowsRun::Show(w);
     auto* choices = WindowsRun::Find<QListWidget>(w, "ListBoxAktiv");
     DoubleClickChoice(choices, "Sova");
@@ -185,7 +185,7 @@ class ActivityWindows : public QObject {
     Trigger(w, "Hmtaaktivitetslista1");
     QCOMPARE(Cell(kcal, 0, 0), QString("Sova"));
 
-    QSignalSpy preview(w, &nv::TFormAktiv::textPreviewRequested);
+    QSignalSpy preview(w, &nv::ActivitiesWindow::textPreviewRequested);
     Trigger(w, "Utskrift1");  // the title dialog cancelled
     QCOMPARE(preview.count(), 0);
     run.dialogs().inputs = {std::string("Min dag")};
@@ -196,16 +196,16 @@ class ActivityWindows : public QObject {
     QCOMPARE(lines.at(2), QString::fromUtf8("AKTIVITETSLISTA för Kvinna 15 år  55 kg"));
     QVERIFY(lines.at(6).startsWith("Sova"));
     // The program shows them in the text preview.
-    QVERIFY(run.shell->formUt()->isVisible());
-    QCOMPARE(run.shell->formUt()->Lines(), lines);
+    QVERIFY(run.shell->textPreviewWindow()->isVisible());
+    QCOMPARE(run.shell->textPreviewWindow()->Lines(), lines);
   }
 
   void theCatalogueOpensFromTheMenuAndNeedsTheBuiltInPassword() {
     WindowsRun run(
         [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
-    nv::TFormAktiv* w = run.shell->formAktiv();
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
     WindowsRun::Show(w);
-    nv::TFormAktskapa* catalogue = run.shell->formAktskapa();
+    nv::ActivityCatalogueWindow* catalogue = run.shell->activityCatalogueWindow();
     Trigger(w, "Aktivitetstabell1");
     QVERIFY(QTest::qWaitForWindowExposed(catalogue));
 

@@ -10,8 +10,8 @@
 
 #include "WindowsFixture.h"
 #include "core/advice/TopList.h"
-#include "gui/TFormInfotext.h"
-#include "gui/TFormToppen.h"
+#include "gui/AdviceEditorWindow.h"
+#include "gui/TopListWindow.h"
 
 using nv::test::WindowsRun;
 
@@ -36,7 +36,7 @@ class AdviceEditorAndTopList : public QObject {
   void theEditorOpensOnlyWithTheBuiltInPassword() {
     WindowsRun run(
         [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
-    nv::TFormInfotext* w = run.shell->formInfotext();
+    nv::AdviceEditorWindow* w = run.shell->adviceEditorWindow();
     run.dialogs().inputs = {std::string("hemlig"), std::string("valnotr "), std::nullopt};
     QVERIFY(!w->OpenBehindPassword());
     QVERIFY(!w->OpenBehindPassword());  // a trailing blank is not trimmed
@@ -50,7 +50,7 @@ class AdviceEditorAndTopList : public QObject {
       nv::test::WriteFile(f.dir / "info.txt",
                           "M3 Bra energi.\r\nM1 Mycket l\xE5g.\r\nM3 Forts\xE4tt s\xE5.\r\n");
     });
-    nv::TFormInfotext* w = run.shell->formInfotext();
+    nv::AdviceEditorWindow* w = run.shell->adviceEditorWindow();
     run.dialogs().inputs = {std::string("Valnotr")};
     QVERIFY(w->OpenBehindPassword());
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -89,7 +89,7 @@ class AdviceEditorAndTopList : public QObject {
 
   void theTopListPerPortionAndPer100Gram() {
     WindowsRun run;
-    nv::TFormToppen* w = run.shell->formToppen();
+    nv::TopListWindow* w = run.shell->topListWindow();
     WindowsRun::Show(w);
     auto* nutrients = WindowsRun::Find<QListWidget>(w, "ListBox1");
     auto* results = WindowsRun::Find<QListWidget>(w, "ListBoxSynlig");

@@ -10,9 +10,9 @@
 #include "GuiFixture.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/ChartArea.h"
+#include "gui/NumbersWindow.h"
 #include "gui/PieChartAdapter.h"
-#include "gui/TFormSalt.h"
-#include "gui/TFormsiffror.h"
+#include "gui/SaltWindow.h"
 
 using nv::test::GuiRun;
 
@@ -165,7 +165,7 @@ class AnalysisViews : public QObject {
     run.Click("ButtonDiverse");
     Add(run, "Salt");
     run.Click("ButtonSalt");
-    nv::TFormSalt* salt = run.shell->formSalt();
+    nv::SaltWindow* salt = run.shell->saltWindow();
     QVERIFY(salt->isVisible());
     QVERIFY(salt->windowFlags() & Qt::WindowStaysOnTopHint);
     auto* bar = salt->findChild<QProgressBar*>("ProgressBar1");
@@ -205,7 +205,7 @@ class AnalysisViews : public QObject {
     Add(run, "Gurka");
     auto* open = run.find<QWidget>("ButtonVisaSiffror");
     QTest::mouseClick(open, Qt::LeftButton);
-    nv::TFormsiffror* numbers = run.shell->formSiffror();
+    nv::NumbersWindow* numbers = run.shell->numbersWindow();
     QVERIFY(numbers->isVisible());
     QTableWidget* grid = numbers->grid();
     QCOMPARE(grid->columnCount(), 4);

@@ -19,9 +19,9 @@
 #include "core/text/Text.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/ChartArea.h"
+#include "gui/NumbersWindow.h"
+#include "gui/ReportWindow.h"
 #include "gui/SpinButton.h"
-#include "gui/TFormUtskriftsval2.h"
-#include "gui/TFormsiffror.h"
 
 using nv::test::GuiRun;
 
@@ -127,7 +127,7 @@ class ChartsAndReadability : public QObject {
     // The numbers window cuts the name and keeps the grams.
     run.grid()->setCurrentCell(0, 0);
     run.Click("ButtonVisaSiffror");
-    auto* numbers = run.shell->formSiffror();
+    auto* numbers = run.shell->numbersWindow();
     const QString head = numbers->grid()->horizontalHeaderItem(1)->text();
     QVERIFY2(head.endsWith("  50 gram"), qPrintable(head));
     QVERIFY(head.startsWith("Pannkaka"));
@@ -137,7 +137,7 @@ class ChartsAndReadability : public QObject {
 
   void theReportWindowsRestingChoicesAreLegible() {
     GuiRun run;
-    nv::TFormUtskriftsval2* w = run.shell->formUtskriftsval2();
+    nv::ReportWindow* w = run.shell->reportWindow();
     nv::Shell::Open(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto* files = w->findChild<QGroupBox*>("RadioGroup3");

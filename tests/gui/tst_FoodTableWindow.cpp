@@ -10,8 +10,8 @@
 
 #include "WindowsFixture.h"
 #include "gui/DataGrid.h"
+#include "gui/FoodTableWindow.h"
 #include "gui/ReportPreview.h"
-#include "gui/TFormTab.h"
 #include "gui/TableGridModel.h"
 
 using nv::test::WindowsRun;
@@ -47,12 +47,12 @@ const char* kKeyMessage =
 
 }  // namespace
 
-class FoodTableWindow : public QObject {
+class FoodTableWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void opensInCodeOrderWithTheColumnsAndFormats() {
     WindowsRun run;
-    nv::TFormTab* w = run.shell->formTab();
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     QCOMPARE(Column(grid, "Kod"), (QStringList{"1", "2", "10", "R001"}));
@@ -77,10 +77,10 @@ class FoodTableWindow : public QObject {
 
   void ordersAndThePriceList() {
     WindowsRun run;
-    nv::TFormTab* w = run.shell->formTab();
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
-    QSignalSpy priceList(w, &nv::TFormTab::priceListRequested);
+    QSignalSpy priceList(w, &nv::FoodTableWindow::priceListRequested);
 
     WindowsRun::Click(w, "SpeedButton2");
     QCOMPARE(Column(grid, "Livsmedel"),
@@ -106,7 +106,7 @@ class FoodTableWindow : public QObject {
 
   void keysThatEditExplainTheButtonWhileReadOnly() {
     WindowsRun run;
-    nv::TFormTab* w = run.shell->formTab();
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     grid->setFocus();
@@ -139,7 +139,7 @@ class FoodTableWindow : public QObject {
 
   void afterThePasswordEditsReachTheTable() {
     WindowsRun run;
-    nv::TFormTab* w = run.shell->formTab();
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     run.dialogs().inputs = {std::string("valnotr")};
@@ -170,7 +170,7 @@ class FoodTableWindow : public QObject {
 
   void showingAgainReadsWhatOthersWroteAndKeepsThePlace() {
     WindowsRun run;
-    nv::TFormTab* w = run.shell->formTab();
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     WindowsRun::Click(w, "SpeedButton2");
@@ -188,5 +188,5 @@ class FoodTableWindow : public QObject {
   }
 };
 
-QTEST_MAIN(FoodTableWindow)
+QTEST_MAIN(FoodTableWindowTest)
 #include "tst_FoodTableWindow.moc"

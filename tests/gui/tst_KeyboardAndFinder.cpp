@@ -11,9 +11,9 @@
 #include "WindowsFixture.h"
 #include "gui/DataGrid.h"
 #include "gui/FoodSearchField.h"
-#include "gui/TFormNorm.h"
-#include "gui/TFormSalt.h"
-#include "gui/TFormTab.h"
+#include "gui/FoodTableWindow.h"
+#include "gui/NormsWindow.h"
+#include "gui/SaltWindow.h"
 
 using nv::test::GuiRun;
 using nv::test::WindowsRun;
@@ -148,7 +148,7 @@ class KeyboardAndFinder : public QObject {
     QTRY_VERIFY(run.w->findChild<QMenu*>("Arkiv1")->isVisible());
     run.w->findChild<QMenu*>("Arkiv1")->close();
 
-    QWidget* salt = run.shell->formSalt();
+    QWidget* salt = run.shell->saltWindow();
     nv::Shell::Open(salt);
     QVERIFY(QTest::qWaitForWindowExposed(salt));
     QTest::keyClick(salt, Qt::Key_Escape);
@@ -157,7 +157,7 @@ class KeyboardAndFinder : public QObject {
 
   void theNormsWindowTakesARowByTheKeyboard() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     grid->setFocus();

@@ -5,8 +5,8 @@
 
 #include "../core/Fixture.h"
 #include "core/text/Text.h"
+#include "gui/MainWindow.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
 
 class MainWindowClose : public QObject {
   Q_OBJECT

@@ -12,9 +12,9 @@
 #include "GuiFixture.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/text/Text.h"
+#include "gui/AdviceEditorWindow.h"
+#include "gui/AdviceWindow.h"
 #include "gui/FoodListBox.h"
-#include "gui/TFormInfotext.h"
-#include "gui/TFormTips.h"
 #include "version.h"
 
 using nv::test::GuiRun;
@@ -123,7 +123,7 @@ class MainWindowStart : public QObject {
   void adviceNeedsFoodFirst() {
     GuiRun run;
     auto* action = run.w->findChild<QAction*>("MatTips1");
-    QWidget* advice = run.shell->formTips();
+    QWidget* advice = run.shell->adviceWindow();
     action->trigger();
     QVERIFY(!advice->isVisible());
     QCOMPARE(Utf8(run.f.dialogs.messages.back()),
@@ -132,13 +132,13 @@ class MainWindowStart : public QObject {
     run.Click("ButtonOK");
     action->trigger();
     QVERIFY(advice->isVisible());
-    QVERIFY(run.shell->formTips()->memo()->toPlainText().startsWith("OBS! TIPSEN"));
+    QVERIFY(run.shell->adviceWindow()->memo()->toPlainText().startsWith("OBS! TIPSEN"));
   }
 
   void theAdviceEditorNeedsThePassword() {
     GuiRun run;
     auto* action = run.w->findChild<QAction*>("Tipstexter1");
-    QWidget* editor = run.shell->formInfotext();
+    QWidget* editor = run.shell->adviceEditorWindow();
     run.f.dialogs.inputs = {std::string("fel")};
     action->trigger();
     QVERIFY(!editor->isVisible());

@@ -12,8 +12,8 @@
 #include "core/setup/NormSets.h"
 #include "core/setup/NormUpdate.h"
 #include "gui/DataGrid.h"
+#include "gui/NormsWindow.h"
 #include "gui/QtDialogs.h"
-#include "gui/TFormNorm.h"
 #include "gui/TableGridModel.h"
 
 using nv::test::WindowsRun;
@@ -47,12 +47,12 @@ double StoredValue(const std::filesystem::path& dir, int nr, const char* field) 
 
 }  // namespace
 
-class NormsWindow : public QObject {
+class NormsWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void showsTheStartRowAndTheChosenColumns() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     QVERIFY(!w->isVisible());
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
@@ -81,14 +81,14 @@ class NormsWindow : public QObject {
   void namesTheSetOfNormsInUse() {
     // Without shipped rows the note stays empty; a row of NNR 2023 names that set.
     WindowsRun own;
-    WindowsRun::Show(own.shell->formNorm());
-    QCOMPARE(WindowsRun::Find<QLabel>(own.shell->formNorm(), "LabelNormer")->text(), QString());
+    WindowsRun::Show(own.shell->normsWindow());
+    QCOMPARE(WindowsRun::Find<QLabel>(own.shell->normsWindow(), "LabelNormer")->text(), QString());
     WindowsRun shipped([](nv::test::Fixture& f) {
       auto t = nv::TableStore::Open(f.dir.path(), "normer");
       QVERIFY(t && t->FindKey("13") && t->Edit() && t->SetText("Datum", "2023") && t->Post());
     });
-    WindowsRun::Show(shipped.shell->formNorm());
-    QCOMPARE(WindowsRun::Find<QLabel>(shipped.shell->formNorm(), "LabelNormer")->text(),
+    WindowsRun::Show(shipped.shell->normsWindow());
+    QCOMPARE(WindowsRun::Find<QLabel>(shipped.shell->normsWindow(), "LabelNormer")->text(),
              QString("Normer: NNR 2023"));
   }
 
@@ -117,7 +117,7 @@ class NormsWindow : public QObject {
 
   void aClickTakesTheRowEveryTime() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     WindowsRun::Show(w);
     auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     run.s().Norm.NormKind = nv::kActivityNorm;
@@ -139,7 +139,7 @@ class NormsWindow : public QObject {
 
   void aWrongPasswordKeepsTheTableLocked() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     WindowsRun::Show(w);
     run.dialogs().inputs = {std::string("valnot")};
     WindowsRun::Click(w, "Button1");
@@ -152,7 +152,7 @@ class NormsWindow : public QObject {
 
   void anEditIsStoredWhenTheCursorLeavesTheRow() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     WindowsRun::Show(w);
     run.dialogs().inputs = {std::string("Valnotr")};
     WindowsRun::Click(w, "Button1");
@@ -179,7 +179,7 @@ class NormsWindow : public QObject {
 
   void aRowTheTableRefusesStaysUntilEscape() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     WindowsRun::Show(w);
     run.dialogs().inputs = {std::string("VALNOTR")};
     WindowsRun::Click(w, "Button1");
@@ -205,7 +205,7 @@ class NormsWindow : public QObject {
 
   void anAppendedRowIsStoredOnlyWhenSomethingWasTyped() {
     WindowsRun run;
-    nv::TFormNorm* w = run.shell->formNorm();
+    nv::NormsWindow* w = run.shell->normsWindow();
     WindowsRun::Show(w);
     run.dialogs().inputs = {std::string("VALNOTR")};
     WindowsRun::Click(w, "Button1");
@@ -230,5 +230,5 @@ class NormsWindow : public QObject {
   }
 };
 
-QTEST_MAIN(NormsWindow)
+QTEST_MAIN(NormsWindowTest)
 #include "tst_NormsWindow.moc"

@@ -15,9 +15,9 @@
 #include "core/reports/ShoppingList.h"
 #include "export/BandedReport.h"
 #include "gui/DayGlanceLine.h"
+#include "gui/PortionProposalWindow.h"
 #include "gui/QtText.h"
-#include "gui/TFormInkop.h"
-#include "gui/TFormPortioner.h"
+#include "gui/ShoppingListWindow.h"
 
 using nv::test::GuiRun;
 
@@ -52,7 +52,7 @@ class PlannerTools : public QObject {
     run.Click("ButtonOK");
 
     Trigger(run, "Inkopslista1");
-    auto* w = run.w->findChild<nv::TFormInkop*>("TFormInkop");
+    auto* w = run.w->findChild<nv::ShoppingListWindow*>("TFormInkop");
     QVERIFY(w);
     QTRY_VERIFY(w->isVisible());
     // The days with food are chosen.
@@ -128,9 +128,9 @@ class PlannerTools : public QObject {
     // The breakfast's share of 1800 kJ is 450 kJ: 300 g of carrots at 150 kJ in 100 g.
     run.s().Norm.Requirement[nv::Slot(nv::nutrient::EnergyKj)] = 1800.0f;
     run.s().Pos.Modified = false;
-    nv::TFormPortioner* dialog = nullptr;
+    nv::PortionProposalWindow* dialog = nullptr;
     QTimer::singleShot(0, [&] {
-      dialog = run.w->findChild<nv::TFormPortioner*>("TFormPortioner");
+      dialog = run.w->findChild<nv::PortionProposalWindow*>("TFormPortioner");
       QVERIFY(dialog && dialog->isVisible());
       // Today's 50 g may grow to 200 %: 100 g, 150 kJ, and the energy cannot be reached.
       QVERIFY(!dialog->useButton()->isEnabled());

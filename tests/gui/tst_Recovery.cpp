@@ -21,7 +21,7 @@
 #include "core/files/Recipes.h"
 #include "core/files/RecoveryCopy.h"
 #include "core/text/Text.h"
-#include "gui/TFormNorm.h"
+#include "gui/NormsWindow.h"
 
 using nv::test::GuiRun;
 
@@ -120,7 +120,7 @@ class Child {
                       units->visualItemRect(units->item(item)).center());
   }
   void ChooseFirstNorm() {
-    QWidget* norms = shell_.formNorm();
+    QWidget* norms = shell_.normsWindow();
     norms->show();
     if (!QTest::qWaitForWindowExposed(norms)) qFatal("no norms window");
     auto* grid = norms->findChild<QAbstractItemView*>("DBISAMDBGridNorm");
@@ -130,7 +130,7 @@ class Child {
 
   nv::ScriptedDialogs dialogs_;
   nv::Shell shell_;
-  nv::TForm1* w_ = nullptr;
+  nv::MainWindow* w_ = nullptr;
   std::string recovery_;
 };
 

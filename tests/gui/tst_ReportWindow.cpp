@@ -18,7 +18,7 @@
 #include "core/text/Literal.h"
 #include "export/BandedReport.h"
 #include "gui/ReportPreview.h"
-#include "gui/TFormUtskriftsval2.h"
+#include "gui/ReportWindow.h"
 
 using namespace nv;
 using namespace nv::literals;
@@ -69,12 +69,12 @@ std::vector<std::string> SectionTitles(const TReportDocument& doc) {
 
 }  // namespace
 
-class ReportWindow : public QObject {
+class ReportWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void startStateAndCaptions() {
     PlanFixture p;
-    TFormUtskriftsval2 w(p.f.s());
+    ReportWindow w(p.f.s());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Välj typ av utskrift"));
@@ -119,7 +119,7 @@ class ReportWindow : public QObject {
 
   void fileAndCompressedRules() {
     PlanFixture p;
-    TFormUtskriftsval2 w(p.f.s());
+    ReportWindow w(p.f.s());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* pies = Child<QCheckBox>(w, "CheckBoxCirkeldiagram");
@@ -147,7 +147,7 @@ class ReportWindow : public QObject {
     PlanFixture p;
     p.f.s().Pos.CurrentDay = 1;
     p.f.s().Pos.CurrentMeal = 2;
-    TFormUtskriftsval2 w(p.f.s());
+    ReportWindow w(p.f.s());
     w.show();
     Child<QLineEdit>(w, "EditRubrik")->setText(QString::fromUtf8("Min vecka"));
     struct Case {
@@ -198,7 +198,7 @@ class ReportWindow : public QObject {
   void skrivToEachFileType() {
     PlanFixture p;
     Session& s = p.f.s();
-    TFormUtskriftsval2 w(s);
+    ReportWindow w(s);
     w.show();
     Click(w, "CheckBox1");
     const std::tuple<const char*, const char*, QByteArray> types[] = {
@@ -239,5 +239,5 @@ class ReportWindow : public QObject {
   }
 };
 
-QTEST_MAIN(ReportWindow)
+QTEST_MAIN(ReportWindowTest)
 #include "tst_ReportWindow.moc"

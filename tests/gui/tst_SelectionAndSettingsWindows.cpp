@@ -9,8 +9,8 @@
 
 #include "WindowsFixture.h"
 #include "gui/GridView.h"
-#include "gui/TFormInst.h"
-#include "gui/Tformnvval.h"
+#include "gui/NutrientSelectionWindow.h"
+#include "gui/SettingsWindow.h"
 
 using nv::test::WindowsRun;
 
@@ -21,7 +21,7 @@ class SelectionAndSettingsWindows : public QObject {
     WindowsRun run([](nv::test::Fixture& f) {
       nv::test::WriteFile(f.dir / "nvval.txt", "21\r\n16\r\n18\r\n");
     });
-    nv::Tformnvval* w = run.shell->formNvval();
+    nv::NutrientSelectionWindow* w = run.shell->nutrientSelectionWindow();
     WindowsRun::Show(w);
     const auto boxes = w->findChildren<QCheckBox*>();
     QCOMPARE(boxes.size(), 50);
@@ -64,7 +64,7 @@ class SelectionAndSettingsWindows : public QObject {
   void settingsNeedTheBuiltInPasswordAndApplyTheCells() {
     WindowsRun run(
         [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
-    nv::TFormInst* w = run.shell->formInst();
+    nv::SettingsWindow* w = run.shell->settingsWindow();
     WindowsRun::Show(w);
     auto* meals = WindowsRun::Find<nv::GridView>(w, "StringGrid1");
     auto* energy = WindowsRun::Find<nv::GridView>(w, "StringGrid2");
@@ -102,7 +102,7 @@ class SelectionAndSettingsWindows : public QObject {
   void thePriceLockButtons() {
     WindowsRun run(
         [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
-    nv::TFormInst* w = run.shell->formInst();
+    nv::SettingsWindow* w = run.shell->settingsWindow();
     WindowsRun::Show(w);
     auto* status = WindowsRun::Find<QLabel>(w, "Label1");
     // "NEJ" needs the built-in password, "JA" the edit password.

@@ -18,10 +18,10 @@
 #include "core/text/LineFile.h"
 #include "export/PdfExport.h"
 #include "export/PriceListDocument.h"
+#include "gui/AdviceWindow.h"
 #include "gui/QtText.h"
 #include "gui/ReportPreview.h"
-#include "gui/TFormTips.h"
-#include "gui/TFormUt.h"
+#include "gui/TextPreviewWindow.h"
 #include "gui/TextPrinting.h"
 
 using namespace nv;
@@ -55,7 +55,7 @@ class TextPreview : public QObject {
   void showLinesFillsTheTextBox() {
     test::Fixture f;
     QVERIFY(!f.Start());
-    TFormUt w(f.s());
+    TextPreviewWindow w(f.s());
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Så här kommer utskriften att se ut."));
     QVERIFY(!w.isVisible());
     const QStringList lines = {"Aktivitet    Tid", "", QString::fromUtf8("Sova        8 tim"),
@@ -80,7 +80,7 @@ class TextPreview : public QObject {
     // The text box keeps the control characters, so they reach the printing.
     test::Fixture f;
     QVERIFY(!f.Start());
-    TFormUt w(f.s());
+    TextPreviewWindow w(f.s());
     w.ShowLines({"Forsta", "\v", "Andra", "\f", "Tredje", "x\fy"});
     QCOMPARE(w.Lines()[1], QString("\v"));
     QCOMPARE(PrintToPdf(pdf, w.Lines()), 2);
@@ -121,7 +121,7 @@ class TextPreview : public QObject {
     test::Fixture f;
     QVERIFY(!f.Start());
     f.s().AdviceLines = {"M1 \xC4t mer.", "M5 Mer protein."};
-    TFormTips w(f.s());
+    AdviceWindow w(f.s());
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Goda råd"));
     w.ShowTips();
     QVERIFY(w.isVisible());
@@ -152,7 +152,7 @@ class TextPreview : public QObject {
     }
     f.WriteFoods(foods);
     QVERIFY(!f.Start());
-    TFormUt w(f.s());
+    TextPreviewWindow w(f.s());
     w.ShowPriceList();
     ReportPreview* preview = OpenPreview();
     QVERIFY(preview);

@@ -12,8 +12,8 @@
 
 #include "GuiFixture.h"
 #include "core/text/Text.h"
-#include "gui/TFormAktiv.h"
-#include "gui/TFormNorm.h"
+#include "gui/ActivitiesWindow.h"
+#include "gui/NormsWindow.h"
 
 using nv::test::GuiRun;
 
@@ -86,7 +86,7 @@ class UnsavedChanges : public QObject {
         run.TypeInCell(1, 4, "9,90");
         break;
       case 3: {
-        QWidget* norms = run.shell->formNorm();
+        QWidget* norms = run.shell->normsWindow();
         norms->show();
         QVERIFY(QTest::qWaitForWindowExposed(norms));
         auto* grid = norms->findChild<QAbstractItemView*>("DBISAMDBGridNorm");
@@ -96,7 +96,7 @@ class UnsavedChanges : public QObject {
         break;
       }
       case 4: {
-        QWidget* activities = run.shell->formAktiv();
+        QWidget* activities = run.shell->activitiesWindow();
         activities->show();
         QVERIFY(QTest::qWaitForWindowExposed(activities));
         auto* age = activities->findChild<QLineEdit*>("EditAge");

@@ -8,21 +8,20 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QtTest>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "WindowsFixture.h"
-#include "core/advice/AdviceTexts.h"
-#include "core/person/ActivityCatalogue.h"
-#include "core/person/Norms.h"
-#include "core/person/NutrientSelection.h"
-#include "core/person/Settings.h"
-#include "core/plan/FoodFinder.h"
+#include "core/app/Startup.h"
+#include "gui/ActivitiesWindow.h"
+#include "gui/ActivityCatalogueWindow.h"
+#include "gui/AdviceEditorWindow.h"
 #include "gui/DataGrid.h"
-#include "gui/TFormAktiv.h"
-#include "gui/TFormAktskapa.h"
-#include "gui/TFormInfotext.h"
-#include "gui/TFormInst.h"
-#include "gui/TFormNorm.h"
-#include "gui/Tformnvval.h"
+#include "gui/NormsWindow.h"
+#include "gui/NutrientSelectionWindow.h"
+#include "gui/SettingsWindow.h"
+#include "gui/WindowTable.h"
 
 using nv::test::WindowsRun;
 
@@ -39,41 +38,66 @@ class WindowCreationOrder : public QObject {
     QVERIFY(!f.Start());  // writes the rest of the working directory
     nv::Session s(f.dialogs, f.sink);
     s.Dir = f.dir.path();
-    QVERIFY(!nv::StartMainWindow(s));
 
-    nv::TFormNorm norm(s);
-    QVERIFY(!nv::StartNormsWindow(s));
-    nv::Tformnvval selection(s);
-    nv::LoadNutrientSelection(s);
-    nv::StartFoodTableWindow(s);
-    nv::TFormAktskapa catalogue(s);
-    nv::LoadActivityCatalogue(s);
-    nv::TFormAktiv activities(s);
-    nv::StartActivitiesWindow(s);
-    nv::TFormInfotext editor(s);
-    nv::LoadAdviceTexts(s);
-    nv::TFormInst settings(s);
-    nv::LoadSettings(s);
+    // The windows checked here are made as the shell makes them: each in its place of the
+    // creation order, right before that place's step.
+    nv::NormsWindow* norm = nullptr;
+    nv::NutrientSelectionWindow* selection = nullptr;
+    nv::ActivityCatalogueWindow* catalogue = nullptr;
+    nv::ActivitiesWindow* activities = nullptr;
+    nv::AdviceEditorWindow* editor = nullptr;
+    nv::SettingsWindow* settings = nullptr;
+    std::vector<std::unique_ptr<QWidget>> made;
+    auto make = [&](auto*& window) {
+      window = new std::remove_reference_t<decltype(*window)>(s);
+      made.emplace_back(window);
+    };
+    for (int order = 1; order <= nv::kWindowCount; ++order) {
+      switch (nv::kWindows[static_cast<std::size_t>(order - 1)].id) {
+        case nv::WindowId::Norms:
+          make(norm);
+          break;
+        case nv::WindowId::NutrientSelection:
+          make(selection);
+          break;
+        case nv::WindowId::ActivityCatalogue:
+          make(catalogue);
+          break;
+        case nv::WindowId::Activities:
+          make(activities);
+          break;
+        case nv::WindowId::AdviceEditor:
+          make(editor);
+          break;
+        case nv::WindowId::Settings:
+          make(settings);
+          break;
+        default:
+          break;
+      }
+      QVERIFY(!nv::WindowCreationStep(s, order));
+    }
+    QVERIFY(norm && selection && catalogue && activities && editor && settings);
 
-    WindowsRun::Show(&norm);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(&norm, "DBISAMDBGridNorm");
+    WindowsRun::Show(norm);
+    auto* grid = WindowsRun::Find<nv::DataGrid>(norm, "DBISAMDBGridNorm");
     QCOMPARE(grid->FieldValue(grid->currentIndex().row(), "Nr").toInt(), 12);
-    WindowsRun::Show(&selection);
-    QVERIFY(WindowsRun::Find<QCheckBox>(&selection, "CheckBox48")->isChecked());
-    WindowsRun::Show(&catalogue);
-    QCOMPARE(WindowsRun::Find<QTableView>(&catalogue, "StringGrid1")
+    WindowsRun::Show(selection);
+    QVERIFY(WindowsRun::Find<QCheckBox>(selection, "CheckBox48")->isChecked());
+    WindowsRun::Show(catalogue);
+    QCOMPARE(WindowsRun::Find<QTableView>(catalogue, "StringGrid1")
                  ->model()
                  ->index(0, 0)
                  .data()
                  .toString(),
              QString("Sova"));
-    WindowsRun::Show(&activities);
-    QCOMPARE(WindowsRun::Find<QListWidget>(&activities, "ListBoxAktiv")->count(), 3);
-    WindowsRun::Show(&editor);
-    QCOMPARE(WindowsRun::Find<QPlainTextEdit>(&editor, "Memo2")->toPlainText(),
+    WindowsRun::Show(activities);
+    QCOMPARE(WindowsRun::Find<QListWidget>(activities, "ListBoxAktiv")->count(), 3);
+    WindowsRun::Show(editor);
+    QCOMPARE(WindowsRun::Find<QPlainTextEdit>(editor, "Memo2")->toPlainText(),
              QString::fromUtf8("Låg energi."));
-    WindowsRun::Show(&settings);
-    QCOMPARE(WindowsRun::Find<QTableView>(&settings, "StringGrid1")
+    WindowsRun::Show(settings);
+    QCOMPARE(WindowsRun::Find<QTableView>(settings, "StringGrid1")
                  ->model()
                  ->index(3, 0)
                  .data()

@@ -10,11 +10,11 @@
 
 #include "GuiFixture.h"
 #include "ScreenConfig.h"
-#include "gui/TFormNorm.h"
-#include "gui/TFormSalt.h"
-#include "gui/TFormTab.h"
-#include "gui/TFormsiffror.h"
-#include "gui/Tformnvval.h"
+#include "gui/FoodTableWindow.h"
+#include "gui/NormsWindow.h"
+#include "gui/NumbersWindow.h"
+#include "gui/NutrientSelectionWindow.h"
+#include "gui/SaltWindow.h"
 #include "gui/WindowPlaces.h"
 
 using nv::test::GuiRun;
@@ -34,8 +34,8 @@ class WindowPlacesTest : public QObject {
 
     run.Click("ButtonSalt");
     run.Click("ButtonVisaSiffror");
-    QWidget* salt = run.shell->formSalt();
-    QWidget* numbers = run.shell->formSiffror();
+    QWidget* salt = run.shell->saltWindow();
+    QWidget* numbers = run.shell->numbersWindow();
     QVERIFY(QTest::qWaitForWindowExposed(salt));
     QVERIFY(QTest::qWaitForWindowExposed(numbers));
     const QRect menu = OnScreen(run.w->menuBar());
@@ -64,8 +64,9 @@ class WindowPlacesTest : public QObject {
     QVERIFY(steppedDown);
     QVERIFY(onTop(salt) && onTop(numbers));
 
-    for (QWidget* other : std::initializer_list<QWidget*>{
-             run.shell->formNorm(), run.shell->formTab(), run.shell->formNvval()}) {
+    for (QWidget* other :
+         std::initializer_list<QWidget*>{run.shell->normsWindow(), run.shell->foodTableWindow(),
+                                         run.shell->nutrientSelectionWindow()}) {
       nv::Shell::Open(other);
       QVERIFY(QTest::qWaitForWindowExposed(other));
       QVERIFY2(screen.contains(other->frameGeometry()), other->objectName().toLatin1());
@@ -81,7 +82,7 @@ class WindowPlacesTest : public QObject {
       GuiRun run({16}, nv::test::GuiFoods(), &settings);
       run.w->move(30, 20);
       main = run.w->frameGeometry();
-      QWidget* w = run.shell->formNorm();
+      QWidget* w = run.shell->normsWindow();
       nv::Shell::Open(w);
       QVERIFY(QTest::qWaitForWindowExposed(w));
       w->resize(700, 400);
@@ -91,7 +92,7 @@ class WindowPlacesTest : public QObject {
     }
     GuiRun run({16}, nv::test::GuiFoods(), &settings);
     QCOMPARE(run.w->frameGeometry(), main);
-    QWidget* w = run.shell->formNorm();
+    QWidget* w = run.shell->normsWindow();
     nv::Shell::Open(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->frameGeometry(), norms);

@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 
+#include "gui/MainWindow.h"
 #include "gui/PlannerTools.h"
+#include "gui/PortionProposalWindow.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
-#include "gui/TFormInkop.h"
-#include "gui/TFormPortioner.h"
+#include "gui/ShoppingListWindow.h"
 
 namespace nv {
 
@@ -15,14 +15,14 @@ bool SavePlannerPictures(Shell& shell, const std::function<bool(QWidget*, const 
   if (!tools) return false;
   bool ok = true;
 
-  TFormInkop* list = tools->shoppingWindow();
+  ShoppingListWindow* list = tools->shoppingWindow();
   list->ShowList();
   Shell::Open(list);
   ok = save(list, "shopping-list.png") && ok;
   list->hide();
 
   // The whole day, so that the proposal has foods of every meal to move.
-  TFormPortioner* portions = tools->portionWindow();
+  PortionProposalWindow* portions = tools->portionWindow();
   portions->Propose();
   if (auto* day = portions->findChild<QAbstractButton*>("RadioDag")) day->click();
   portions->show();

@@ -9,10 +9,10 @@
 #include "core/app/Session.h"
 #include "core/plan/MealEditing.h"
 #include "gui/FoodListBox.h"
+#include "gui/MainWindow.h"
 #include "gui/MealGrid.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
 
 namespace nv {
 
@@ -123,7 +123,7 @@ constexpr Entry kWeek[] = {
 
 std::string EnterSampleWeek(Shell& shell, ScriptedDialogs& dialogs) {
   Session& s = shell.session();
-  TForm1& w = *shell.mainWindow();
+  MainWindow& w = *shell.mainWindow();
   auto* search = w.findChild<QPushButton*>("ButtonSok");
   auto* ok = w.findChild<QPushButton*>("ButtonOK");
   std::string missing;

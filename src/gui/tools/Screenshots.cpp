@@ -16,12 +16,12 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "gui/FoodSearchField.h"
+#include "gui/MainWindow.h"
 #include "gui/MealGrid.h"
+#include "gui/NumbersWindow.h"
 #include "gui/QtText.h"
+#include "gui/SaltWindow.h"
 #include "gui/Shell.h"
-#include "gui/TForm1.h"
-#include "gui/TFormSalt.h"
-#include "gui/TFormsiffror.h"
 #include "gui/tools/PlannerPictures.h"
 #include "gui/tools/SampleWeek.h"
 #include "gui/tools/WindowPictures.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", nv::ToUtf8(*error).c_str());
     return 1;
   }
-  nv::TForm1* w = shell.mainWindow();
+  nv::MainWindow* w = shell.mainWindow();
   w->show();
   Settle(200);
   const std::string missing = nv::EnterSampleWeek(shell, dialogs);
@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
   w->resize(size);
 
   Click(w, "ButtonSalt");
-  ok = Save(shell.formSalt(), out, "salt.png") && ok;
+  ok = Save(shell.saltWindow(), out, "salt.png") && ok;
   Click(w, "ButtonVisaSiffror");
-  ok = Save(shell.formSiffror(), out, "numbers.png") && ok;
+  ok = Save(shell.numbersWindow(), out, "numbers.png") && ok;
 
   // The shopping list of the week and the portion proposal for Wednesday.
   ok = nv::SavePlannerPictures(

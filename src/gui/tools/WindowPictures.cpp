@@ -8,15 +8,15 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/person/Activities.h"
+#include "gui/ActivitiesWindow.h"
+#include "gui/ActivityCatalogueWindow.h"
+#include "gui/AdviceEditorWindow.h"
+#include "gui/FoodTableWindow.h"
+#include "gui/NormsWindow.h"
+#include "gui/NutrientSelectionWindow.h"
+#include "gui/SettingsWindow.h"
 #include "gui/Shell.h"
-#include "gui/TFormAktiv.h"
-#include "gui/TFormAktskapa.h"
-#include "gui/TFormInfotext.h"
-#include "gui/TFormInst.h"
-#include "gui/TFormNorm.h"
-#include "gui/TFormTab.h"
-#include "gui/TFormToppen.h"
-#include "gui/Tformnvval.h"
+#include "gui/TopListWindow.h"
 
 namespace nv {
 
@@ -48,7 +48,7 @@ bool SaveWindowPictures(Shell& shell, ScriptedDialogs& dialogs,
     w->hide();
   };
 
-  picture(shell.formNorm(), "norms.png");
+  picture(shell.normsWindow(), "norms.png");
 
   // A woman of 34 with an ordinary weekday.
   SetActivityAge(s, "34");
@@ -57,23 +57,23 @@ bool SaveWindowPictures(Shell& shell, ScriptedDialogs& dialogs,
   AddActivityNamed(s, "Kontorsarbete", 480);
   AddActivityNamed(s, "Cykla, lugnt", 60);
   AddActivityNamed(s, "Laga mat", 60);
-  picture(shell.formAktiv(), "activities.png");
+  picture(shell.activitiesWindow(), "activities.png");
   SetActivityDisplayUnit(s, 1);
-  picture(shell.formAktiv(), "activities-kj.png");
+  picture(shell.activitiesWindow(), "activities-kj.png");
   SetActivityDisplayUnit(s, 0);
 
-  picture(shell.formAktskapa(), "activity-catalogue.png");
-  picture(shell.formNvval(), "nutrient-selection.png");
-  picture(shell.formInst(), "settings.png");
+  picture(shell.activityCatalogueWindow(), "activity-catalogue.png");
+  picture(shell.nutrientSelectionWindow(), "nutrient-selection.png");
+  picture(shell.settingsWindow(), "settings.png");
 
   dialogs.inputs = {std::string(kDefaultPassword)};
-  if (shell.formInfotext()->OpenBehindPassword()) {
-    shell.formInfotext()->SelectText(2);
-    ok = save(shell.formInfotext(), "advice-editor.png") && ok;
-    shell.formInfotext()->hide();
+  if (shell.adviceEditorWindow()->OpenBehindPassword()) {
+    shell.adviceEditorWindow()->SelectText(2);
+    ok = save(shell.adviceEditorWindow(), "advice-editor.png") && ok;
+    shell.adviceEditorWindow()->hide();
   }
 
-  TFormToppen* top = shell.formToppen();
+  TopListWindow* top = shell.topListWindow();
   Shell::Open(top);
   if (auto* nutrients = top->findChild<QListWidget*>("ListBox1")) {
     if (QListWidgetItem* item = nutrients->item(TopListEntry(nutrient::VitaminC))) {
@@ -84,7 +84,7 @@ bool SaveWindowPictures(Shell& shell, ScriptedDialogs& dialogs,
   ok = save(top, "top-list.png") && ok;
   top->hide();
 
-  TFormTab* tab = shell.formTab();
+  FoodTableWindow* tab = shell.foodTableWindow();
   Shell::Open(tab);
   Click(tab, "SpeedButton2");
   ok = save(tab, "food-table.png") && ok;

@@ -1,0 +1,35 @@
+#pragma once
+// The numbers window: the nutrients of the meal grid's current row, of the meal and of the
+// day, as numbers. It stays on top; closing it only hides it.
+
+#include "gui/BuiltOnShow.h"
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace nv {
+
+class Session;
+
+class NumbersWindow : public BuiltOnShow {
+  Q_OBJECT
+ public:
+  explicit NumbersWindow(Session& session, QWidget* parent = nullptr);
+
+  // Refills the grid from the last recalculation.
+  void Refresh();
+  QTableWidget* grid() const { return grid_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The grid is made when the window is first shown: most runs never show it.
+  void Build() override;
+  QTableWidgetItem* NewItem(int col) const;
+
+  Session& s_;
+  QTableWidget* grid_ = nullptr;
+};
+
+}  // namespace nv
