@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "WindowsFixture.h"
+#include "GuiFixture.h"
 #include "core/person/Activities.h"
 #include "core/plan/MealEditing.h"
 #include "gui/ActivitiesWindow.h"
@@ -22,12 +22,12 @@
 #include "gui/QtText.h"
 #include "gui/TextPreviewWindow.h"
 
-using nv::test::WindowsRun;
+using nv::test::GuiRun;
 
 namespace {
 
 QString Text(QWidget* w, const char* name) {
-  return WindowsRun::Find<QLineEdit>(w, name)->text();
+  return GuiRun::Find<QLineEdit>(w, name)->text();
 }
 
 QString Cell(QTableView* grid, int row, int column) {
@@ -61,50 +61,50 @@ class ActivityWindows : public QObject {
   Q_OBJECT
  private slots:
   void everyKeystrokeAndClickRecomputes() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     // Nothing is computed before the first change.
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1356"));
     QCOMPARE(Text(w, "EditMinuterKvar"), QString("1440"));
-    QCOMPARE(WindowsRun::Find<QLabel>(w, "LabelAktivitet")->text(), QString("Aktivitet, kcal"));
+    QCOMPARE(GuiRun::Find<QLabel>(w, "LabelAktivitet")->text(), QString("Aktivitet, kcal"));
     QCOMPARE(run.s().Norm.NormKind, std::string(nv::kStandardNorm));
 
-    TypeInto(WindowsRun::Find<QLineEdit>(w, "EditAge"), "30");
+    TypeInto(GuiRun::Find<QLineEdit>(w, "EditAge"), "30");
     QCOMPARE(run.s().Activities.AgeText, std::string("30"));
-    TypeInto(WindowsRun::Find<QLineEdit>(w, "EditWeight"), "60");
+    TypeInto(GuiRun::Find<QLineEdit>(w, "EditWeight"), "60");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1378"));  // 14.7 x 60 + 496
     QCOMPARE(run.s().Norm.NormKind, std::string(nv::kActivityNorm));
     // The changed requirement is unsaved: "*" first.
     QVERIFY(run.shell->mainWindow()->windowTitle().startsWith(
         QString::fromUtf8("*Norm: Kvinna 30 år, 60 kg.  ")));
 
-    WindowsRun::Click(w, "RadioMan");
+    GuiRun::Click(w, "RadioMan");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1597"));  // 15.3 x 60 + 679
-    WindowsRun::Click(w, "RadioKj");
+    GuiRun::Click(w, "RadioKj");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("6682"));
-    QCOMPARE(WindowsRun::Find<QLabel>(w, "LabelGrundforbrukning")->text(),
+    QCOMPARE(GuiRun::Find<QLabel>(w, "LabelGrundforbrukning")->text(),
              QString::fromUtf8("Grundförbrukn. kJ"));
     auto* grids = w->findChild<QStackedWidget*>();
     QCOMPARE(grids->currentWidget()->objectName(), QString("StringGridAktivKj"));
   }
 
   void activitiesTheirMinutesAndTheBars() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();
-    WindowsRun::Show(w);
-    auto* choices = WindowsRun::Find<QListWidget>(w, "ListBoxAktiv");
+    GuiRun::Show(w);
+    auto* choices = GuiRun::Find<QListWidget>(w, "ListBoxAktiv");
     // "Gå" is too short a name to be offered.
     QCOMPARE(choices->count(), 3);
     QCOMPARE(choices->item(0)->text(), QString("Arbete vid dator"));
-    WindowsRun::Click(w, "ButtonOK");  // nothing chosen: nothing happens
+    GuiRun::Click(w, "ButtonOK");  // nothing chosen: nothing happens
     QCOMPARE(run.s().Activities.Rows[1].ActivityName, std::string());
 
     DoubleClickChoice(choices, "Cykla");
     choices->setCurrentRow(2);  // "Sova"
-    WindowsRun::Click(w, "ButtonOK");
-    auto* kcal = WindowsRun::Find<QTableView>(w, "StringGridAktiv");
-    auto* kj = WindowsRun::Find<QTableView>(w, "StringGridAktivKj");
+    GuiRun::Click(w, "ButtonOK");
+    auto* kcal = GuiRun::Find<QTableView>(w, "StringGridAktiv");
+    auto* kj = GuiRun::Find<QTableView>(w, "StringGridAktivKj");
     QCOMPARE(Cell(kcal, 0, 0), QString("Cykla"));
     QCOMPARE(Cell(kcal, 0, 2), QString("30"));
     QCOMPARE(Cell(kcal, 1, 0), QString("Sova"));
@@ -113,14 +113,14 @@ class ActivityWindows : public QObject {
     QCOMPARE(kj->model()->headerData(3, Qt::Horizontal).toString(), QString("+kJ"));
 
     // A click in one view selects the same cell in both; the minute buttons act on it.
-    WindowsRun::ClickCell(kcal, 0, 2);
+    GuiRun::ClickCell(kcal, 0, 2);
     QCOMPARE(run.s().Activities.SelectedRow, 1);
     QCOMPARE(kj->currentIndex(), kj->model()->index(0, 2));
-    WindowsRun::Click(w, "ButtonPlus15");
+    GuiRun::Click(w, "ButtonPlus15");
     QCOMPARE(Cell(kcal, 0, 2), QString("45"));
 
     // The bars: intake, and the rest with the activities stacked on it.
-    auto* chart = WindowsRun::Find<nv::EnergyChartView>(w, "Chart1");
+    auto* chart = GuiRun::Find<nv::EnergyChartView>(w, "Chart1");
     QCOMPARE(chart->Categories(), (QStringList{"Intag", QString::fromUtf8("Förbrukn.")}));
     const auto parts = chart->Parts(1);
     QCOMPARE(parts.size(), std::size_t(2));
@@ -129,21 +129,21 @@ class ActivityWindows : public QObject {
     QCOMPARE(parts[1].colour, QColor(0, 255, 0));
     QCOMPARE(parts[1].value, double(run.s().Activities.ActivityTotalKcal));
     QVERIFY(run.s().Activities.ActivityTotalKcal > 0);
-    WindowsRun::Click(w, "ButtonMinus30");
-    WindowsRun::Click(w, "ButtonMinus30");
+    GuiRun::Click(w, "ButtonMinus30");
+    GuiRun::Click(w, "ButtonMinus30");
     QCOMPARE(Cell(kcal, 0, 2), QString("0"));
     QCOMPARE(Text(w, "EditMinuterKvar"), QString("1410"));
 
-    WindowsRun::Click(w, "ButtonTabort");
+    GuiRun::Click(w, "ButtonTabort");
     QCOMPARE(Cell(kcal, 0, 0), QString("Sova"));
     QCOMPARE(Cell(kcal, 1, 0), QString());
   }
 
   void aHiddenWindowShowsWhatChangedMeanwhileWhenShownAgain() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();
-    WindowsRun::Show(w);
-    auto* chart = WindowsRun::Find<nv::EnergyChartView>(w, "Chart1");
+    GuiRun::Show(w);
+    auto* chart = GuiRun::Find<nv::EnergyChartView>(w, "Chart1");
     const double before = chart->Parts(0).empty() ? 0.0 : chart->Parts(0)[0].value;
     w->hide();
 
@@ -153,7 +153,7 @@ class ActivityWindows : public QObject {
     s.FoodBox.Selected = 0;
     nv::AddFood(s, 0, false);
     QVERIFY(nv::AddActivity(s, 0));
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
 
     const nv::TEnergyChartModel model = nv::EnergyChart(s);
     QVERIFY(model.First[0] > before);
@@ -163,23 +163,23 @@ class ActivityWindows : public QObject {
     const auto use = chart->Parts(1);
     QCOMPARE(use.size(), std::size_t(2));
     QCOMPARE(use[1].value, double(model.Second[1]));
-    auto* kcal = WindowsRun::Find<QTableView>(w, "StringGridAktiv");
+    auto* kcal = GuiRun::Find<QTableView>(w, "StringGridAktiv");
     QCOMPARE(Cell(kcal, 0, 0), nv::ToQ(s.ActivityChoices[0].Name));
   }
 
   void savingLoadingAndPrintingTheList() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();
-    WindowsRun::Show(w);
-    auto* choices = WindowsRun::Find<QListWidget>(w, "ListBoxAktiv");
+    GuiRun::Show(w);
+    auto* choices = GuiRun::Find<QListWidget>(w, "ListBoxAktiv");
     DoubleClickChoice(choices, "Sova");
     run.dialogs().files = {run.f.dir / "dag"};
     Trigger(w, "Sparaaktivitetslista1");
     QCOMPARE(nv::ToUtf8(run.dialogs().fileTitles.back()), std::string("Spara aktivitetslista"));
     QVERIFY(std::filesystem::exists(run.f.dir / "dag.akt"));
 
-    WindowsRun::Click(w, "ButtonTabort");
-    auto* kcal = WindowsRun::Find<QTableView>(w, "StringGridAktiv");
+    GuiRun::Click(w, "ButtonTabort");
+    auto* kcal = GuiRun::Find<QTableView>(w, "StringGridAktiv");
     QCOMPARE(Cell(kcal, 0, 0), QString());
     run.dialogs().files = {run.f.dir / "dag.akt"};
     Trigger(w, "Hmtaaktivitetslista1");
@@ -201,41 +201,41 @@ class ActivityWindows : public QObject {
   }
 
   void theCatalogueOpensFromTheMenuAndNeedsTheBuiltInPassword() {
-    WindowsRun run(
-        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
+    GuiRun run(nv::test::WindowsSetup(
+        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); }));
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     nv::ActivityCatalogueWindow* catalogue = run.shell->activityCatalogueWindow();
     Trigger(w, "Aktivitetstabell1");
     QVERIFY(QTest::qWaitForWindowExposed(catalogue));
 
-    auto* grid = WindowsRun::Find<nv::GridView>(catalogue, "StringGrid1");
+    auto* grid = GuiRun::Find<nv::GridView>(catalogue, "StringGrid1");
     QCOMPARE(grid->model()->rowCount(), 299);
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QString("BMR-faktor"));
     QCOMPARE(Cell(grid, 0, 0), QString("Sova"));
     QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
-    QVERIFY(WindowsRun::Find<QPushButton>(catalogue, "ButtonSpara")->isHidden());
+    QVERIFY(GuiRun::Find<QPushButton>(catalogue, "ButtonSpara")->isHidden());
 
     // The edit password of losenord.txt does not open the catalogue.
     run.dialogs().inputs = {std::string("hemlig")};
-    WindowsRun::Click(catalogue, "Button1");
+    GuiRun::Click(catalogue, "Button1");
     QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
-    QVERIFY(WindowsRun::Find<QLabel>(catalogue, "Memo1")->isHidden());
+    QVERIFY(GuiRun::Find<QLabel>(catalogue, "Memo1")->isHidden());
 
     run.dialogs().messages.clear();
     run.dialogs().inputs = {std::string("valnotr")};
-    WindowsRun::Click(catalogue, "Button1");
-    QVERIFY(WindowsRun::Find<QPushButton>(catalogue, "ButtonSpara")->isVisible());
-    QVERIFY(WindowsRun::Find<QLabel>(catalogue, "Memo1")->isVisible());
-    QVERIFY(WindowsRun::Find<QPushButton>(catalogue, "Button1")->isHidden());
-    WindowsRun::TypeInCell(grid, 5, 0, "Simma");
-    WindowsRun::TypeInCell(grid, 5, 1, "6,0");
-    WindowsRun::Click(catalogue, "ButtonSpara");
+    GuiRun::Click(catalogue, "Button1");
+    QVERIFY(GuiRun::Find<QPushButton>(catalogue, "ButtonSpara")->isVisible());
+    QVERIFY(GuiRun::Find<QLabel>(catalogue, "Memo1")->isVisible());
+    QVERIFY(GuiRun::Find<QPushButton>(catalogue, "Button1")->isHidden());
+    GuiRun::TypeInCell(grid, 5, 0, "Simma");
+    GuiRun::TypeInCell(grid, 5, 1, "6,0");
+    GuiRun::Click(catalogue, "ButtonSpara");
     QCOMPARE(run.Messages(), std::vector<std::string>{"Aktivitetslistan sparad"});
     const std::string saved = nv::test::ReadFile(run.f.dir / "aktiv.txt");
     QVERIFY(saved.find("\r\nSimma\r\n6,0\r\n") != std::string::npos);
     // The activity window keeps the choice list it was made with.
-    QCOMPARE(WindowsRun::Find<QListWidget>(w, "ListBoxAktiv")->count(), 3);
+    QCOMPARE(GuiRun::Find<QListWidget>(w, "ListBoxAktiv")->count(), 3);
   }
 };
 

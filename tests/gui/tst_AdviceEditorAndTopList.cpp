@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "WindowsFixture.h"
+#include "GuiFixture.h"
 #include "core/advice/TopList.h"
 #include "gui/AdviceEditorWindow.h"
 #include "gui/TopListWindow.h"
 
-using nv::test::WindowsRun;
+using nv::test::GuiRun;
 
 namespace {
 
@@ -34,8 +34,8 @@ class AdviceEditorAndTopList : public QObject {
   Q_OBJECT
  private slots:
   void theEditorOpensOnlyWithTheBuiltInPassword() {
-    WindowsRun run(
-        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
+    GuiRun run(nv::test::WindowsSetup(
+        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); }));
     nv::AdviceEditorWindow* w = run.shell->adviceEditorWindow();
     run.dialogs().inputs = {std::string("hemlig"), std::string("valnotr "), std::nullopt};
     QVERIFY(!w->OpenBehindPassword());
@@ -46,10 +46,10 @@ class AdviceEditorAndTopList : public QObject {
   }
 
   void oneBoxAtATimeAndSavingTheTexts() {
-    WindowsRun run([](nv::test::Fixture& f) {
+    GuiRun run(nv::test::WindowsSetup([](nv::test::Fixture& f) {
       nv::test::WriteFile(f.dir / "info.txt",
                           "M3 Bra energi.\r\nM1 Mycket l\xE5g.\r\nM3 Forts\xE4tt s\xE5.\r\n");
-    });
+    }));
     nv::AdviceEditorWindow* w = run.shell->adviceEditorWindow();
     run.dialogs().inputs = {std::string("Valnotr")};
     QVERIFY(w->OpenBehindPassword());
@@ -62,13 +62,13 @@ class AdviceEditorAndTopList : public QObject {
       return names;
     };
     QCOMPARE(visible(), QStringList{"Memo1"});
-    QCOMPARE(WindowsRun::Find<QPlainTextEdit>(w, "Memo1")->toPlainText(),
+    QCOMPARE(GuiRun::Find<QPlainTextEdit>(w, "Memo1")->toPlainText(),
              QString::fromUtf8("Mycket låg."));
-    auto* third = WindowsRun::Find<QRadioButton>(w, "RadioButton3");
+    auto* third = GuiRun::Find<QRadioButton>(w, "RadioButton3");
     QCOMPARE(third->text(), QString("Energi bra"));
     QTest::mouseClick(third, Qt::LeftButton);
     QCOMPARE(visible(), QStringList{"Memo3"});
-    auto* memo = WindowsRun::Find<QPlainTextEdit>(w, "Memo3");
+    auto* memo = GuiRun::Find<QPlainTextEdit>(w, "Memo3");
     QCOMPARE(memo->toPlainText(), QString::fromUtf8("Bra energi.\nFortsätt så."));
 
     memo->moveCursor(QTextCursor::End);
@@ -80,7 +80,7 @@ class AdviceEditorAndTopList : public QObject {
     QVERIFY(w->OpenBehindPassword());
     QCOMPARE(memo->toPlainText(), QString::fromUtf8("Bra energi.\nFortsätt så.\nÄt frukost."));
 
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QCOMPARE(nv::test::ReadFile(run.f.dir / "info.txt"),
              std::string("M1 Mycket l\xE5g.\r\nM3 Bra energi.\r\nM3 Forts\xE4tt s\xE5.\r\nM3 \xC4t "
                          "frukost.\r\n"));
@@ -88,19 +88,19 @@ class AdviceEditorAndTopList : public QObject {
   }
 
   void theTopListPerPortionAndPer100Gram() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::TopListWindow* w = run.shell->topListWindow();
-    WindowsRun::Show(w);
-    auto* nutrients = WindowsRun::Find<QListWidget>(w, "ListBox1");
-    auto* results = WindowsRun::Find<QListWidget>(w, "ListBoxSynlig");
-    auto* heading = WindowsRun::Find<QLabel>(w, "Label2");
+    GuiRun::Show(w);
+    auto* nutrients = GuiRun::Find<QListWidget>(w, "ListBox1");
+    auto* results = GuiRun::Find<QListWidget>(w, "ListBoxSynlig");
+    auto* heading = GuiRun::Find<QLabel>(w, "Label2");
     QCOMPARE(nutrients->count(), 49);
     QCOMPARE(heading->text(), QString::fromUtf8("Mängd per 100 gram"));
-    QVERIFY(WindowsRun::Find<QRadioButton>(w, "RadioPerPortion")->isChecked());
+    QVERIFY(GuiRun::Find<QRadioButton>(w, "RadioPerPortion")->isChecked());
     // "Visning" before a nutrient is chosen changes nothing.
-    QTest::mouseClick(WindowsRun::Find<QRadioButton>(w, "RadioPer100g"), Qt::LeftButton);
+    QTest::mouseClick(GuiRun::Find<QRadioButton>(w, "RadioPer100g"), Qt::LeftButton);
     QCOMPARE(results->count(), 0);
-    QTest::mouseClick(WindowsRun::Find<QRadioButton>(w, "RadioPerPortion"), Qt::LeftButton);
+    QTest::mouseClick(GuiRun::Find<QRadioButton>(w, "RadioPerPortion"), Qt::LeftButton);
 
     // Moving with the keys chooses too.
     nutrients->setFocus();
@@ -116,7 +116,7 @@ class AdviceEditorAndTopList : public QObject {
     QCOMPARE(Items(results),
              (QStringList{QString::fromUtf8("      7.20 mg Äpple (120 g)"),
                           "      3.00 mg Apelsin (150 g)", "      2.06 mg Morot (50 g)"}));
-    QTest::mouseClick(WindowsRun::Find<QRadioButton>(w, "RadioPer100g"), Qt::LeftButton);
+    QTest::mouseClick(GuiRun::Find<QRadioButton>(w, "RadioPer100g"), Qt::LeftButton);
     QCOMPARE(heading->text(), QString::fromUtf8("Mängd per 100 gram"));
     QCOMPARE(Items(results), (QStringList{QString::fromUtf8("      6.00 mg Äpple"),
                                           "      4.13 mg Morot", "      2.00 mg Apelsin"}));

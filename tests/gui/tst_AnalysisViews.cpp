@@ -38,7 +38,7 @@ class AnalysisViews : public QObject {
   Q_OBJECT
  private slots:
   void scopeButtonsChangeTheBarsAndTheGridColours() {
-    GuiRun run({16, 19});
+    GuiRun run({.selected = {16, 19}});
     Add(run, "Morot");
     Add(run, "Gurka");
     QTest::mouseClick(run.w->mealButton(1), Qt::LeftButton);
@@ -86,7 +86,7 @@ class AnalysisViews : public QObject {
   void seventeenNutrientsPageSevenSevenAndThree() {
     std::vector<int> selected;
     for (int n = 15; n < 15 + 17; ++n) selected.push_back(n);
-    GuiRun run(selected);
+    GuiRun run({.selected = selected});
     Add(run, "Morot");
     nv::BarChartAdapter& bars = Bars(run);
     bars.setFixedHeight(229);
@@ -200,7 +200,7 @@ class AnalysisViews : public QObject {
   }
 
   void numbersWindowFollowsTheClickedRow() {
-    GuiRun run({16, 19});
+    GuiRun run({.selected = {16, 19}});
     Add(run, "Morot");
     Add(run, "Gurka");
     auto* open = run.find<QWidget>("ButtonVisaSiffror");

@@ -77,7 +77,7 @@ class ChartsAndReadability : public QObject {
   }
 
   void aBarPastTheAxisIsMarkedAndThePageShown() {
-    GuiRun run({15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38});
+    GuiRun run({.selected = {15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38}});
     nv::BarChartAdapter* bars = run.w->chartArea()->bars();
     run.s().Norm.Requirement[nv::Slot(38)] = 100.0f;  // 2 g of salt holds 2000 mg sodium
     run.ClickFood("Morot");
@@ -106,7 +106,7 @@ class ChartsAndReadability : public QObject {
   }
 
   void longNamesShowWholeAndTheGramsStay() {
-    GuiRun run({16}, FoodsWithALongName());
+    GuiRun run({.selected = {16}, .foods = FoodsWithALongName()});
     const QString name = QString::fromUtf8(kLongName);
     run.ClickFood(name);
     run.Click("ButtonOK");

@@ -8,13 +8,13 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "WindowsFixture.h"
+#include "GuiFixture.h"
 #include "gui/DataGrid.h"
 #include "gui/FoodTableWindow.h"
 #include "gui/ReportPreview.h"
 #include "gui/TableGridModel.h"
 
-using nv::test::WindowsRun;
+using nv::test::GuiRun;
 
 namespace {
 
@@ -51,10 +51,10 @@ class FoodTableWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void opensInCodeOrderWithTheColumnsAndFormats() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::FoodTableWindow* w = run.shell->foodTableWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     QCOMPARE(Column(grid, "Kod"), (QStringList{"1", "2", "10", "R001"}));
     int shown = 0;
     for (int c = 0; c < grid->model()->columnCount(); ++c) shown += grid->isColumnHidden(c) ? 0 : 1;
@@ -69,31 +69,31 @@ class FoodTableWindowTest : public QObject {
     QCOMPARE(vitaminC.data(Qt::EditRole).toString(), QString("4,125"));
     QCOMPARE(grid->model()->index(0, ColumnTitled(grid, "kgpris")).data().toString(),
              QString("9.90"));
-    QVERIFY(!WindowsRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
-    QVERIFY(!WindowsRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
-    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button2")->isVisible());
-    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo1")->isHidden());
+    QVERIFY(!GuiRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
+    QVERIFY(!GuiRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
+    QVERIFY(GuiRun::Find<QPushButton>(w, "Button2")->isVisible());
+    QVERIFY(GuiRun::Find<QLabel>(w, "Memo1")->isHidden());
   }
 
   void ordersAndThePriceList() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::FoodTableWindow* w = run.shell->foodTableWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     QSignalSpy priceList(w, &nv::FoodTableWindow::priceListRequested);
 
-    WindowsRun::Click(w, "SpeedButton2");
+    GuiRun::Click(w, "SpeedButton2");
     QCOMPARE(Column(grid, "Livsmedel"),
              (QStringList{"Apelsin", "Morot", "RESERV", QString::fromUtf8("Äpple")}));
     QCOMPARE(grid->currentIndex().row(), 0);
-    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button2")->isHidden());
+    QVERIFY(GuiRun::Find<QPushButton>(w, "Button2")->isHidden());
 
     grid->setCurrentIndex(grid->model()->index(2, grid->currentIndex().column()));
-    WindowsRun::Click(w, "SpeedButton1");
+    GuiRun::Click(w, "SpeedButton1");
     QCOMPARE(Column(grid, "Kod"), (QStringList{"1", "2", "10", "R001"}));
     QCOMPARE(grid->currentIndex().row(), 0);
-    QVERIFY(WindowsRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
-    WindowsRun::Click(w, "Button2");
+    QVERIFY(GuiRun::Find<QToolButton>(w, "SpeedButton1")->isChecked());
+    GuiRun::Click(w, "Button2");
     QCOMPARE(priceList.count(), 1);
     // The program shows it in the print preview.
     nv::ReportPreview* preview = nullptr;
@@ -105,10 +105,10 @@ class FoodTableWindowTest : public QObject {
   }
 
   void keysThatEditExplainTheButtonWhileReadOnly() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::FoodTableWindow* w = run.shell->foodTableWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     grid->setFocus();
     // Keys that move browse without a word.
     const QModelIndex first = grid->currentIndex();
@@ -131,23 +131,23 @@ class FoodTableWindowTest : public QObject {
     // A wrong password changes nothing.
     run.dialogs().messages.clear();
     run.dialogs().inputs = {std::string("fel")};
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
     QVERIFY(!grid->Editable());
-    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo1")->isHidden());
+    QVERIFY(GuiRun::Find<QLabel>(w, "Memo1")->isHidden());
   }
 
   void afterThePasswordEditsReachTheTable() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::FoodTableWindow* w = run.shell->foodTableWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
     run.dialogs().inputs = {std::string("valnotr")};
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QCOMPARE(run.Messages(),
              std::vector<std::string>{
                  "Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."});
-    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo1")->isVisible());
+    QVERIFY(GuiRun::Find<QLabel>(w, "Memo1")->isVisible());
     run.dialogs().messages.clear();
 
     grid->setFocus();
@@ -156,35 +156,35 @@ class FoodTableWindowTest : public QObject {
     QVERIFY(run.Messages().empty());
 
     // A new food in the reserve row: the name goes through the name index's collation.
-    WindowsRun::TypeInCell(grid, 3, ColumnTitled(grid, "Livsmedel"), QString::fromUtf8("Ärtor"));
-    WindowsRun::TypeInCell(grid, 3, ColumnTitled(grid, "kJ"), "340,5");
+    GuiRun::TypeInCell(grid, 3, ColumnTitled(grid, "Livsmedel"), QString::fromUtf8("Ärtor"));
+    GuiRun::TypeInCell(grid, 3, ColumnTitled(grid, "kJ"), "340,5");
     QCOMPARE(Stored(run.f.dir.path(), "R001", "Livsmedel"), std::string("RESERV"));
-    WindowsRun::ClickCell(grid, 0, ColumnTitled(grid, "Livsmedel"));
+    GuiRun::ClickCell(grid, 0, ColumnTitled(grid, "Livsmedel"));
     QVERIFY(run.Messages().empty());
     QCOMPARE(Stored(run.f.dir.path(), "R001", "Livsmedel"), std::string("Ärtor"));
     QCOMPARE(Stored(run.f.dir.path(), "R001", "Energi _kJ_ _kJ_"), std::string("340.5"));
 
-    WindowsRun::Click(w, "SpeedButton2");
+    GuiRun::Click(w, "SpeedButton2");
     QCOMPARE(Column(grid, "Livsmedel").last(), QString::fromUtf8("Ärtor"));
   }
 
   void showingAgainReadsWhatOthersWroteAndKeepsThePlace() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::FoodTableWindow* w = run.shell->foodTableWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
-    WindowsRun::Click(w, "SpeedButton2");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
+    GuiRun::Click(w, "SpeedButton2");
     grid->setCurrentIndex(grid->model()->index(1, ColumnTitled(grid, "kgpris")));
     w->hide();
     // A price typed into the meal grid is written to the table by the main window's
     // connection.
     nv::TableStore& foods = *run.s().Foods;
     QVERIFY(foods.FindKey("1") && foods.Edit() && foods.SetText("kgpris", "12.50") && foods.Post());
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     QCOMPARE(grid->currentIndex().row(), 1);
     QCOMPARE(grid->FieldValue(1, "Livsmedel").toString(), QString("Morot"));
     QCOMPARE(grid->currentIndex().data().toString(), QString("12.50"));
-    QVERIFY(WindowsRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
+    QVERIFY(GuiRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
   }
 };
 

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 
 #include "GuiFixture.h"
-#include "WindowsFixture.h"
 #include "gui/DataGrid.h"
 #include "gui/FoodSearchField.h"
 #include "gui/FoodTableWindow.h"
@@ -16,7 +15,6 @@
 #include "gui/SaltWindow.h"
 
 using nv::test::GuiRun;
-using nv::test::WindowsRun;
 
 class KeyboardAndFinder : public QObject {
   Q_OBJECT
@@ -156,10 +154,10 @@ class KeyboardAndFinder : public QObject {
   }
 
   void theNormsWindowTakesARowByTheKeyboard() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     QTest::keyClick(grid, Qt::Key_Down);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "WindowsFixture.h"
+#include "GuiFixture.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/NormSets.h"
 #include "core/setup/NormUpdate.h"
@@ -16,7 +16,7 @@
 #include "gui/QtDialogs.h"
 #include "gui/TableGridModel.h"
 
-using nv::test::WindowsRun;
+using nv::test::GuiRun;
 
 namespace {
 
@@ -51,11 +51,11 @@ class NormsWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void showsTheStartRowAndTheChosenColumns() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
     QVERIFY(!w->isVisible());
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     QCOMPARE(grid->FieldValue(grid->currentIndex().row(), "Nr").toInt(), 12);
 
     QStringList titles;
@@ -75,20 +75,20 @@ class NormsWindowTest : public QObject {
     const int row13 = RowOf(grid, 13);
     QCOMPARE(grid->model()->index(row13, ColumnTitled(grid, "Prot g")).data().toString(),
              QString("55,5"));
-    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isHidden());
+    QVERIFY(GuiRun::Find<QLabel>(w, "Memo2")->isHidden());
   }
 
   void namesTheSetOfNormsInUse() {
     // Without shipped rows the note stays empty; a row of NNR 2023 names that set.
-    WindowsRun own;
-    WindowsRun::Show(own.shell->normsWindow());
-    QCOMPARE(WindowsRun::Find<QLabel>(own.shell->normsWindow(), "LabelNormer")->text(), QString());
-    WindowsRun shipped([](nv::test::Fixture& f) {
+    GuiRun own(nv::test::WindowsSetup());
+    GuiRun::Show(own.shell->normsWindow());
+    QCOMPARE(GuiRun::Find<QLabel>(own.shell->normsWindow(), "LabelNormer")->text(), QString());
+    GuiRun shipped(nv::test::WindowsSetup([](nv::test::Fixture& f) {
       auto t = nv::TableStore::Open(f.dir.path(), "normer");
       QVERIFY(t && t->FindKey("13") && t->Edit() && t->SetText("Datum", "2023") && t->Post());
-    });
-    WindowsRun::Show(shipped.shell->normsWindow());
-    QCOMPARE(WindowsRun::Find<QLabel>(shipped.shell->normsWindow(), "LabelNormer")->text(),
+    }));
+    GuiRun::Show(shipped.shell->normsWindow());
+    QCOMPARE(GuiRun::Find<QLabel>(shipped.shell->normsWindow(), "LabelNormer")->text(),
              QString("Normer: NNR 2023"));
   }
 
@@ -116,12 +116,12 @@ class NormsWindowTest : public QObject {
   }
 
   void aClickTakesTheRowEveryTime() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
-    WindowsRun::Show(w);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    GuiRun::Show(w);
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     run.s().Norm.NormKind = nv::kActivityNorm;
-    WindowsRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "kcal"));
+    GuiRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "kcal"));
     QCOMPARE(QString::fromStdString(nv::ToUtf8(run.s().Norm.PersonText)),
              QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
     // The new requirement is unsaved: "*" first.
@@ -131,63 +131,63 @@ class NormsWindowTest : public QObject {
     QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
     // The same row again, after something else changed the requirement.
     run.s().Norm.Requirement.fill(1.0f);
-    WindowsRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "Norm"));
+    GuiRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "Norm"));
     QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
     // Nothing is editable before the password.
     QVERIFY(!(grid->model()->flags(grid->currentIndex()) & Qt::ItemIsEditable));
   }
 
   void aWrongPasswordKeepsTheTableLocked() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     run.dialogs().inputs = {std::string("valnot")};
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
-    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button1")->isVisible());
-    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isHidden());
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    QVERIFY(GuiRun::Find<QPushButton>(w, "Button1")->isVisible());
+    QVERIFY(GuiRun::Find<QLabel>(w, "Memo2")->isHidden());
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     QVERIFY(!grid->Editable());
   }
 
   void anEditIsStoredWhenTheCursorLeavesTheRow() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     run.dialogs().inputs = {std::string("Valnotr")};
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QVERIFY(run.Messages().empty());
-    QVERIFY(WindowsRun::Find<QLabel>(w, "Memo2")->isVisible());
-    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button1")->isHidden());
+    QVERIFY(GuiRun::Find<QLabel>(w, "Memo2")->isVisible());
+    QVERIFY(GuiRun::Find<QPushButton>(w, "Button1")->isHidden());
 
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     const int kcal = ColumnTitled(grid, "kcal");
-    WindowsRun::TypeInCell(grid, RowOf(grid, 13), kcal, "2000,5");
+    GuiRun::TypeInCell(grid, RowOf(grid, 13), kcal, "2000,5");
     // Not a number: refused with the table's message, the cell keeps its value.
-    WindowsRun::TypeInCell(grid, RowOf(grid, 13), ColumnTitled(grid, "Prot g"), "mycket");
+    GuiRun::TypeInCell(grid, RowOf(grid, 13), ColumnTitled(grid, "Prot g"), "mycket");
     QCOMPARE(run.Messages(), std::vector<std::string>{"'mycket' är inte ett giltigt tal."});
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kcal_ _kcal_"), 2151.0);
 
     // Clicking another row stores the edit and takes the clicked row.
-    WindowsRun::ClickCell(grid, RowOf(grid, 12), kcal);
+    GuiRun::ClickCell(grid, RowOf(grid, 12), kcal);
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kcal_ _kcal_"), 2000.5);
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Protein _g_"), 55.5);
     QCOMPARE(run.s().Norm.Requirement[nv::Slot(nv::nutrient::EnergyKcal)], 2199.0f);
-    WindowsRun::ClickCell(grid, RowOf(grid, 13), kcal);
+    GuiRun::ClickCell(grid, RowOf(grid, 13), kcal);
     QVERIFY(nv::ToUtf8(run.s().Norm.PersonText).ends_with("9000 kJ/dag (2001 kcal/dag)"));
   }
 
   void aRowTheTableRefusesStaysUntilEscape() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     run.dialogs().inputs = {std::string("VALNOTR")};
-    WindowsRun::Click(w, "Button1");
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    GuiRun::Click(w, "Button1");
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     // Nr 13 takes the key of Nr 3.
     const int row = RowOf(grid, 13);
-    WindowsRun::TypeInCell(grid, row, ColumnTitled(grid, "Nr"), "3");
-    WindowsRun::ClickCell(grid, RowOf(grid, 12), ColumnTitled(grid, "Norm"));
+    GuiRun::TypeInCell(grid, row, ColumnTitled(grid, "Nr"), "3");
+    GuiRun::ClickCell(grid, RowOf(grid, 12), ColumnTitled(grid, "Norm"));
     QCOMPARE(run.dialogs().messages.size(), std::size_t(1));
     QVERIFY(run.Messages()[0].starts_with("Raden kan inte sparas: UNIQUE"));
     QVERIFY(grid->gridModel()->isDirty());
@@ -204,12 +204,12 @@ class NormsWindowTest : public QObject {
   }
 
   void anAppendedRowIsStoredOnlyWhenSomethingWasTyped() {
-    WindowsRun run;
+    GuiRun run(nv::test::WindowsSetup());
     nv::NormsWindow* w = run.shell->normsWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     run.dialogs().inputs = {std::string("VALNOTR")};
-    WindowsRun::Click(w, "Button1");
-    auto* grid = WindowsRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    GuiRun::Click(w, "Button1");
+    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     const int last = grid->model()->rowCount() - 1;
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(last, ColumnTitled(grid, "Norm")));
@@ -220,9 +220,9 @@ class NormsWindowTest : public QObject {
 
     grid->setCurrentIndex(grid->model()->index(last, ColumnTitled(grid, "Norm")));
     QTest::keyClick(grid, Qt::Key_Down);
-    WindowsRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Nr"), "20");
-    WindowsRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Norm"), QString::fromUtf8("Äldre"));
-    WindowsRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));
+    GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Nr"), "20");
+    GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Norm"), QString::fromUtf8("Äldre"));
+    GuiRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));
     auto t = nv::TableStore::Open(run.f.dir.path(), "normer");
     QVERIFY(t && t->FindKey("20"));
     QCOMPARE(QString::fromStdString(nv::ToUtf8(t->TextByName("Norm"))), QString::fromUtf8("Äldre"));

@@ -7,22 +7,22 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "WindowsFixture.h"
+#include "GuiFixture.h"
 #include "gui/GridView.h"
 #include "gui/NutrientSelectionWindow.h"
 #include "gui/SettingsWindow.h"
 
-using nv::test::WindowsRun;
+using nv::test::GuiRun;
 
 class SelectionAndSettingsWindows : public QObject {
   Q_OBJECT
  private slots:
   void theBoxesStandInTheirColumnsAndOkApplies() {
-    WindowsRun run([](nv::test::Fixture& f) {
+    GuiRun run(nv::test::WindowsSetup([](nv::test::Fixture& f) {
       nv::test::WriteFile(f.dir / "nvval.txt", "21\r\n16\r\n18\r\n");
-    });
+    }));
     nv::NutrientSelectionWindow* w = run.shell->nutrientSelectionWindow();
-    WindowsRun::Show(w);
+    GuiRun::Show(w);
     const auto boxes = w->findChildren<QCheckBox*>();
     QCOMPARE(boxes.size(), 50);
     QVERIFY(!w->findChild<QCheckBox*>("CheckBox18"));
@@ -38,21 +38,21 @@ class SelectionAndSettingsWindows : public QObject {
     QCOMPARE(place("CheckBox48"), QPoint(0, 5));
     QCOMPARE(place("CheckBox32"), QPoint(1, 0));
     QCOMPARE(place("CheckBox17"), QPoint(2, 14));
-    QCOMPARE(WindowsRun::Find<QCheckBox>(w, "CheckBox50")->text(),
+    QCOMPARE(GuiRun::Find<QCheckBox>(w, "CheckBox50")->text(),
              QString::fromUtf8("F410, smörsyra g"));
-    QVERIFY(WindowsRun::Find<QCheckBox>(w, "CheckBox16")->isChecked());
-    QVERIFY(WindowsRun::Find<QCheckBox>(w, "CheckBox21")->isChecked());
+    QVERIFY(GuiRun::Find<QCheckBox>(w, "CheckBox16")->isChecked());
+    QVERIFY(GuiRun::Find<QCheckBox>(w, "CheckBox21")->isChecked());
 
     // Boxes clicked and the window closed without "OK": the selection in use stays.
-    WindowsRun::Click(w, "CheckBox48");
-    WindowsRun::Click(w, "CheckBox21");
+    GuiRun::Click(w, "CheckBox48");
+    GuiRun::Click(w, "CheckBox21");
     w->close();
     QVERIFY(!run.s().Selection.Selected[48]);
     QVERIFY(run.s().Selection.Selected[18]);
-    WindowsRun::Show(w);
-    QVERIFY(WindowsRun::Find<QCheckBox>(w, "CheckBox48")->isChecked());
+    GuiRun::Show(w);
+    QVERIFY(GuiRun::Find<QCheckBox>(w, "CheckBox48")->isChecked());
 
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QVERIFY(!w->isVisible());
     QVERIFY(run.s().Selection.Selected[48]);
     QVERIFY(!run.s().Selection.Selected[21]);
@@ -62,36 +62,35 @@ class SelectionAndSettingsWindows : public QObject {
   }
 
   void settingsNeedTheBuiltInPasswordAndApplyTheCells() {
-    WindowsRun run(
-        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
+    GuiRun run(nv::test::WindowsSetup(
+        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); }));
     nv::SettingsWindow* w = run.shell->settingsWindow();
-    WindowsRun::Show(w);
-    auto* meals = WindowsRun::Find<nv::GridView>(w, "StringGrid1");
-    auto* energy = WindowsRun::Find<nv::GridView>(w, "StringGrid2");
+    GuiRun::Show(w);
+    auto* meals = GuiRun::Find<nv::GridView>(w, "StringGrid1");
+    auto* energy = GuiRun::Find<nv::GridView>(w, "StringGrid2");
     QCOMPARE(meals->model()->headerData(0, Qt::Horizontal).toString(), QString("% av dagbehovet"));
     QCOMPARE(meals->model()->headerData(3, Qt::Vertical).toString(),
              QString::fromUtf8("Mellanmål"));
     QCOMPARE(energy->model()->index(3, 0).data().toString(), QString("12.5"));
     QVERIFY(!meals->isEnabled());
     QVERIFY(!energy->isEnabled());
-    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button2")->isHidden());
-    QCOMPARE(WindowsRun::Find<QLabel>(w, "Label1")->text(),
-             QString::fromUtf8("Priser kan ändras."));
+    QVERIFY(GuiRun::Find<QPushButton>(w, "Button2")->isHidden());
+    QCOMPARE(GuiRun::Find<QLabel>(w, "Label1")->text(), QString::fromUtf8("Priser kan ändras."));
 
     // The edit password of losenord.txt is not the one for "Ändra".
     run.dialogs().inputs = {std::string("hemlig")};
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QCOMPARE(run.Messages(), std::vector<std::string>{"Fel lösenord!"});
     QVERIFY(!meals->isEnabled());
 
     run.dialogs().messages.clear();
     run.dialogs().inputs = {std::string("valnotr")};
-    WindowsRun::Click(w, "Button1");
+    GuiRun::Click(w, "Button1");
     QVERIFY(meals->isEnabled() && energy->isEnabled());
-    QVERIFY(WindowsRun::Find<QPushButton>(w, "Button2")->isVisible());
-    WindowsRun::TypeInCell(meals, 0, 0, "40");
-    WindowsRun::TypeInCell(energy, 5, 0, "8,5");
-    WindowsRun::Click(w, "Button2");
+    QVERIFY(GuiRun::Find<QPushButton>(w, "Button2")->isVisible());
+    GuiRun::TypeInCell(meals, 0, 0, "40");
+    GuiRun::TypeInCell(energy, 5, 0, "8,5");
+    GuiRun::Click(w, "Button2");
     QCOMPARE(run.s().Settings.MealShare[0], 0.40f);
     QCOMPARE(run.s().Settings.IdealSaturatedPct, 8.5f);
     QCOMPARE(nv::test::ReadFile(run.f.dir / "nutrival.para"),
@@ -100,24 +99,24 @@ class SelectionAndSettingsWindows : public QObject {
   }
 
   void thePriceLockButtons() {
-    WindowsRun run(
-        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); });
+    GuiRun run(nv::test::WindowsSetup(
+        [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); }));
     nv::SettingsWindow* w = run.shell->settingsWindow();
-    WindowsRun::Show(w);
-    auto* status = WindowsRun::Find<QLabel>(w, "Label1");
+    GuiRun::Show(w);
+    auto* status = GuiRun::Find<QLabel>(w, "Label1");
     // "NEJ" needs the built-in password, "JA" the edit password.
     run.dialogs().inputs = {std::string("hemlig"), std::string("VALNOTR")};
-    WindowsRun::Click(w, "Button4");
+    GuiRun::Click(w, "Button4");
     QVERIFY(!run.s().Settings.PricesLocked);
-    WindowsRun::Click(w, "Button4");
+    GuiRun::Click(w, "Button4");
     QVERIFY(run.s().Settings.PricesLocked);
     QCOMPARE(status->text(), QString::fromUtf8("Priser kan ej ändras"));
     QCOMPARE(nv::test::ReadFile(run.f.dir / "prisPassword.txt"), std::string("password=ja\r\n"));
 
     run.dialogs().inputs = {std::string("valnotr"), std::string("Hemlig")};
-    WindowsRun::Click(w, "Button3");
+    GuiRun::Click(w, "Button3");
     QVERIFY(run.s().Settings.PricesLocked);
-    WindowsRun::Click(w, "Button3");
+    GuiRun::Click(w, "Button3");
     QVERIFY(!run.s().Settings.PricesLocked);
     QCOMPARE(status->text(), QString::fromUtf8("Priser kan ändras"));
     QCOMPARE(run.Messages(), (std::vector<std::string>{"Fel lösenord!", "Fel lösenord!"}));

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "WindowsFixture.h"
+#include "GuiFixture.h"
 #include "core/app/Startup.h"
 #include "gui/ActivitiesWindow.h"
 #include "gui/ActivityCatalogueWindow.h"
@@ -23,7 +23,7 @@
 #include "gui/SettingsWindow.h"
 #include "gui/WindowTable.h"
 
-using nv::test::WindowsRun;
+using nv::test::GuiRun;
 
 class WindowCreationOrder : public QObject {
   Q_OBJECT
@@ -79,30 +79,24 @@ class WindowCreationOrder : public QObject {
     }
     QVERIFY(norm && selection && catalogue && activities && editor && settings);
 
-    WindowsRun::Show(norm);
-    auto* grid = WindowsRun::Find<nv::DataGrid>(norm, "DBISAMDBGridNorm");
+    GuiRun::Show(norm);
+    auto* grid = GuiRun::Find<nv::DataGrid>(norm, "DBISAMDBGridNorm");
     QCOMPARE(grid->FieldValue(grid->currentIndex().row(), "Nr").toInt(), 12);
-    WindowsRun::Show(selection);
-    QVERIFY(WindowsRun::Find<QCheckBox>(selection, "CheckBox48")->isChecked());
-    WindowsRun::Show(catalogue);
-    QCOMPARE(WindowsRun::Find<QTableView>(catalogue, "StringGrid1")
-                 ->model()
-                 ->index(0, 0)
-                 .data()
-                 .toString(),
-             QString("Sova"));
-    WindowsRun::Show(activities);
-    QCOMPARE(WindowsRun::Find<QListWidget>(activities, "ListBoxAktiv")->count(), 3);
-    WindowsRun::Show(editor);
-    QCOMPARE(WindowsRun::Find<QPlainTextEdit>(editor, "Memo2")->toPlainText(),
+    GuiRun::Show(selection);
+    QVERIFY(GuiRun::Find<QCheckBox>(selection, "CheckBox48")->isChecked());
+    GuiRun::Show(catalogue);
+    QCOMPARE(
+        GuiRun::Find<QTableView>(catalogue, "StringGrid1")->model()->index(0, 0).data().toString(),
+        QString("Sova"));
+    GuiRun::Show(activities);
+    QCOMPARE(GuiRun::Find<QListWidget>(activities, "ListBoxAktiv")->count(), 3);
+    GuiRun::Show(editor);
+    QCOMPARE(GuiRun::Find<QPlainTextEdit>(editor, "Memo2")->toPlainText(),
              QString::fromUtf8("Låg energi."));
-    WindowsRun::Show(settings);
-    QCOMPARE(WindowsRun::Find<QTableView>(settings, "StringGrid1")
-                 ->model()
-                 ->index(3, 0)
-                 .data()
-                 .toString(),
-             QString("20"));
+    GuiRun::Show(settings);
+    QCOMPARE(
+        GuiRun::Find<QTableView>(settings, "StringGrid1")->model()->index(3, 0).data().toString(),
+        QString("20"));
   }
 };
 

@@ -79,7 +79,7 @@ class WindowPlacesTest : public QObject {
     QSettings settings(dir.filePath("places.ini"), QSettings::IniFormat);
     QRect norms, main;
     {
-      GuiRun run({16}, nv::test::GuiFoods(), &settings);
+      GuiRun run({.selected = {16}, .places = &settings});
       run.w->move(30, 20);
       main = run.w->frameGeometry();
       QWidget* w = run.shell->normsWindow();
@@ -90,7 +90,7 @@ class WindowPlacesTest : public QObject {
       norms = w->frameGeometry();
       w->close();
     }
-    GuiRun run({16}, nv::test::GuiFoods(), &settings);
+    GuiRun run({.selected = {16}, .places = &settings});
     QCOMPARE(run.w->frameGeometry(), main);
     QWidget* w = run.shell->normsWindow();
     nv::Shell::Open(w);
