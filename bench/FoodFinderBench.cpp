@@ -17,8 +17,9 @@ namespace {
 
 struct Loaded {
   ScriptedDialogs dialogs;
-  RefreshSink sink;
-  Session s{dialogs, sink};
+  ModelEvents events;
+  ViewIntents view;
+  Session s{dialogs, events, view};
   // The baselines' texts: upper case made once, before timing, so that a plain scan finds
   // exactly the foods the finder lists.
   std::vector<std::string> names, groups1, groups2;

@@ -17,8 +17,9 @@ const std::filesystem::path& Dir(std::int64_t which) {
 
 void BM_BuildFoodList(benchmark::State& state) {
   ScriptedDialogs dialogs;
-  RefreshSink sink;
-  Session s(dialogs, sink);
+  ModelEvents events;
+  ViewIntents view;
+  Session s(dialogs, events, view);
   s.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100");
   for (auto _ : state) {
     BuildFoodList(s);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/analysis/Recalculate.h"
+#include "core/analysis/NutrientSums.h"
 #include "core/reports/ReportComposer.h"
 
 namespace nv::bench {

@@ -13,7 +13,7 @@
 #include "core/analysis/MealGridView.h"
 #include "core/analysis/NumbersView.h"
 #include "core/analysis/SaltView.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/catalogue/TableSchema.h"
@@ -24,7 +24,7 @@ namespace {
 
 // A sink that builds every view model in its refresh step, as the GUI does when it
 // paints them.
-class ViewModelSink : public RefreshSink {
+class ViewModelSink : public ModelEvents {
  public:
   Session* s = nullptr;
   void RefreshMealGrid() override { benchmark::DoNotOptimize(MealGridTexts(*s)); }
@@ -74,7 +74,8 @@ class FoodDir {
 struct FullPlan {
   ScriptedDialogs dialogs;
   ViewModelSink sink;
-  Session s{dialogs, sink};
+  ViewIntents view;
+  Session s{dialogs, sink, view};
 
   FullPlan() {
     sink.s = &s;
@@ -126,8 +127,8 @@ BENCHMARK(BM_BareLoop);
 
 void BM_Recalculate(benchmark::State& state) {
   FullPlan p;
-  RefreshSink quiet;  // the computation and the refresh calls, without views
-  Session s(p.dialogs, quiet);
+  ModelEvents quiet;  // the computation and the refresh calls, without views
+  Session s(p.dialogs, quiet, p.view);
   s.Plan = p.s.Plan;
   s.Norm = p.s.Norm;
   s.Selection = p.s.Selection;

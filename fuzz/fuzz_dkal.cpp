@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzSession.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/files/CalculationFiles.h"
 #include "core/files/LineSource.h"
 

@@ -1,6 +1,6 @@
 // The nutrient selection nvval.txt, followed by the recalculation that shows it.
 #include "WorkingFileFuzz.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/person/NutrientSelection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

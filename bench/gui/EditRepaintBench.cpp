@@ -11,7 +11,7 @@
 
 #include "BenchSupport.h"
 #include "core/analysis/BarPaging.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/MealEditing.h"

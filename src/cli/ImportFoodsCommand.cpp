@@ -29,8 +29,9 @@ int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
   if (!lock) return 1;
   // The tables lie where the program opens them: DatabaseDir of initdir.txt.
   ScriptedDialogs dialogs;
-  RefreshSink sink;
-  Session session(dialogs, sink);
+  ModelEvents events;
+  ViewIntents view;
+  Session session(dialogs, events, view);
   session.Dir = options.workdir;
   ReadInitDir(session);
   const std::filesystem::path dbDir = session.DatabaseDirPath();

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Startup.h"
 #include "core/files/CalculationFiles.h"
 #include "core/text/Text.h"
@@ -12,7 +12,7 @@ namespace nv::cli {
 std::unique_ptr<StartedSession> StartedSession::Start(const GlobalOptions& options,
                                                       std::string* error) {
   std::unique_ptr<StartedSession> s(new StartedSession());
-  s->session_ = std::make_unique<Session>(s->dialogs_, s->sink_);
+  s->session_ = std::make_unique<Session>(s->dialogs_, s->events_, s->view_);
   Session& session = *s->session_;
   session.Dir = options.workdir;
   session.DecimalSeparator = options.decimalSeparator;

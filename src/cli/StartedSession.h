@@ -8,9 +8,10 @@
 #include <string>
 
 #include "cli/Cli.h"
-#include "core/app/RefreshSink.h"
+#include "core/app/ModelEvents.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
+#include "core/app/ViewIntents.h"
 
 namespace nv::cli {
 
@@ -33,7 +34,8 @@ class StartedSession {
  private:
   StartedSession() = default;
   ScriptedDialogs dialogs_;
-  RefreshSink sink_;
+  ModelEvents events_;
+  ViewIntents view_;
   std::unique_ptr<Session> session_;
   std::size_t shown_ = 0;
 };

@@ -6,11 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Cli.h"
-#include "core/app/Recalculate.h"
-#include "core/app/RefreshSink.h"
+#include "core/app/ModelEvents.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
+#include "core/app/ViewIntents.h"
 #include "core/files/CalculationFiles.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -133,8 +134,9 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   const std::filesystem::path file = args.file;
   const bool json = args.json;
   ScriptedDialogs dialogs;
-  RefreshSink sink;
-  Session s(dialogs, sink);
+  ModelEvents events;
+  ViewIntents view;
+  Session s(dialogs, events, view);
   s.Dir = options.workdir;
   s.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8(d); };

@@ -38,7 +38,7 @@ namespace nv {
 using namespace literals;
 
 Shell::Shell(Dialogs& dialogs)
-    : session_(dialogs, *this), places_(std::make_unique<WindowPlaces>()) {
+    : session_(dialogs, *this, *this), places_(std::make_unique<WindowPlaces>()) {
   InitGuiResources();
   const QLocale locale = QLocale::system();
   const QString point = locale.decimalPoint();

@@ -1,13 +1,14 @@
 #pragma once
-// The desktop program's run: the session, the refresh sink that forwards to the windows,
-// and the windows themselves, created once in the program's fixed order.
+// The desktop program's run: the session, the model events and view intents it forwards to
+// the windows, and the windows themselves, created once in the program's fixed order.
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/app/RefreshSink.h"
+#include "core/app/ModelEvents.h"
 #include "core/app/Session.h"
+#include "core/app/ViewIntents.h"
 
 class QSettings;
 class QTimer;
@@ -32,7 +33,7 @@ class NumbersWindow;
 class WindowPlaces;
 enum class WindowId;
 
-class Shell : public RefreshSink {
+class Shell : public ModelEvents, public ViewIntents {
  public:
   explicit Shell(Dialogs& dialogs);
   ~Shell() override;
@@ -75,7 +76,7 @@ class Shell : public RefreshSink {
   // between runs). Without it, windows open where the program puts them.
   void RememberWindowPlaces(QSettings* settings);
 
-  // RefreshSink: forwards to the windows.
+  // ModelEvents: forwards to the windows that show what changed.
   void RefreshMealGrid() override;
   void RefreshChartTitle() override;
   void RefreshCharts() override;
@@ -86,13 +87,15 @@ class Shell : public RefreshSink {
   void RefreshNumbersWindow() override;
   void TitleChanged(std::string_view title) override;
   void FoodListChanged() override;
+  void ActivitiesChanged() override;
+  void CalculationChanged() override;
+
+  // ViewIntents: forwards to the main window.
   void FocusFoodList() override;
   void HideUnitList() override;
   void ShowUnitHint() override;
   void SetGridCurrentCell(int row, int col) override;
   void FocusGrid() override;
-  void ActivitiesChanged() override;
-  void CalculationChanged() override;
 
  private:
   void WriteRecoveryCopy();

@@ -5,7 +5,7 @@
 #include "Fixture.h"
 #include "core/advice/AdviceTexts.h"
 #include "core/advice/Tips.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"

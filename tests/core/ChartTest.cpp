@@ -3,7 +3,7 @@
 #include "Fixture.h"
 #include "core/analysis/AnalysisCommands.h"
 #include "core/analysis/ChartApply.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/Literal.h"
 
 namespace nv {

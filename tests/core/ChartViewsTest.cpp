@@ -7,7 +7,7 @@
 #include "core/analysis/MealGridView.h"
 #include "core/analysis/NumbersView.h"
 #include "core/analysis/SaltView.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/Literal.h"
 
 namespace nv {

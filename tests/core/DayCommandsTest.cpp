@@ -15,7 +15,7 @@ class DayCommandsTest : public ::testing::Test {
  protected:
   ScriptedDialogs dialogs;
   RecordingSink sink;
-  Session s{dialogs, sink};
+  Session s{dialogs, sink, sink};
 
   TMealRow& Put(int day, int meal, int row, const std::string& code, float grams) {
     TMealRow& r = s.Plan.Row(day, meal, row);

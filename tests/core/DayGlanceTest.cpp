@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/DayGlance.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/text/Literal.h"
@@ -13,8 +13,9 @@ using namespace literals;
 class DayGlanceTest : public ::testing::Test {
  protected:
   ScriptedDialogs dialogs;
-  RefreshSink sink;
-  Session s{dialogs, sink};
+  ModelEvents events;
+  ViewIntents view;
+  Session s{dialogs, events, view};
 
   void SetUp() override {
     s.Norm.NormName = "Kvinna 31-60 år"_w;

@@ -9,7 +9,6 @@
 
 #include "RecordingSink.h"
 #include "TestSupport.h"
-#include "core/app/RefreshSink.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
@@ -108,7 +107,7 @@ class Fixture {
     if (!fs::exists(dir / "nvval.txt")) WriteFile(dir / "nvval.txt", "");
     if (!fs::exists(dir / "aktiv.txt")) WriteFile(dir / "aktiv.txt", FixtureActivities());
     if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
-    session = std::make_unique<Session>(dialogs, sink);
+    session = std::make_unique<Session>(dialogs, sink, sink);
     session->Dir = dir.path();
     session->DecimalSeparator = ',';
     session->Today = [] { return std::string("2026-12-12"); };

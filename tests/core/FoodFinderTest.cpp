@@ -10,7 +10,7 @@ using namespace literals;
 namespace {
 
 // Records the widget requests the finder makes.
-struct RecordingSink : RefreshSink {
+struct RecordingSink : ModelEvents, ViewIntents {
   std::vector<std::string> calls;
   void FoodListChanged() override { calls.push_back("changed"); }
   void FocusFoodList() override { calls.push_back("focus"); }
@@ -21,7 +21,7 @@ struct RecordingSink : RefreshSink {
 struct Finder {
   ScriptedDialogs dialogs;
   RecordingSink sink;
-  Session s{dialogs, sink};
+  Session s{dialogs, sink, sink};
 
   explicit Finder(std::vector<TFoodListEntry> foods) {
     s.FoodList = std::move(foods);

@@ -16,7 +16,7 @@ class PortionFitTest : public ::testing::Test {
  protected:
   ScriptedDialogs dialogs;
   RecordingSink sink;
-  Session s{dialogs, sink};
+  Session s{dialogs, sink, sink};
 
   void SetUp() override {
     s.Catalogue[nutrient::EnergyKj].ShortName = "Energi";

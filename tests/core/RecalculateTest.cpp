@@ -3,7 +3,7 @@
 #include <cstring>
 #include <random>
 
-#include "core/analysis/Recalculate.h"
+#include "core/analysis/NutrientSums.h"
 
 namespace nv {
 namespace {

@@ -1,14 +1,15 @@
 #pragma once
-// A RefreshSink that records every refresh step and widget request, in order.
+// Model events and view intents, recorded in the order they came.
 
 #include <string>
 #include <vector>
 
-#include "core/app/RefreshSink.h"
+#include "core/app/ModelEvents.h"
+#include "core/app/ViewIntents.h"
 
 namespace nv::test {
 
-class RecordingSink : public RefreshSink {
+class RecordingSink : public ModelEvents, public ViewIntents {
  public:
   std::vector<std::string> calls;
   std::vector<std::pair<int, int>> gridCells;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "core/analysis/Recalculate.h"
+#include "core/analysis/NutrientSums.h"
 #include "core/reports/ReportComposer.h"
 
 namespace nv::test {

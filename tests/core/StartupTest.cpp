@@ -97,7 +97,7 @@ TEST(Startup, FailureMessageNamesTheFileAndTheWorkingDirectory) {
   f.WriteFoods({}, "nvbase2005");
   f.WriteNorms({{12, "A", {}}});
   // Fixture::Start writes a catalogue when none is there: start by hand instead.
-  Session s(f.dialogs, f.sink);
+  Session s(f.dialogs, f.sink, f.sink);
   s.Dir = f.dir.path();
   const auto e = StartSession(s);
   ASSERT_TRUE(e);
@@ -111,7 +111,7 @@ TEST(Startup, EachWindowSetsUpItsShareInCreationOrder) {
   f.WriteFoods({{"1", "Morot", "", "Gr\xF6nsaker", "st", "50", "", {}, {}},
                 {"2", "Mj\xF6lk", "", "Mj\xF6lk", "dl", "100", "", {}, {}}});
   ASSERT_TRUE(f.Start() == std::nullopt);
-  Session s(f.dialogs, f.sink);
+  Session s(f.dialogs, f.sink, f.sink);
   s.Dir = f.dir.path();
   ASSERT_FALSE(WindowCreationStep(s, 1));
   EXPECT_EQ(s.Norm.Requirement[0], 100.0f);  // the norms window has not run yet

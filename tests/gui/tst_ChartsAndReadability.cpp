@@ -15,7 +15,7 @@
 
 #include "GuiFixture.h"
 #include "core/analysis/ChartApply.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/Text.h"
 #include "gui/BarChartAdapter.h"
 #include "gui/ChartArea.h"

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "../core/Fixture.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 #include "export/BandedReport.h"

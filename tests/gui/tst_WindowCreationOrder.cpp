@@ -36,7 +36,7 @@ class WindowCreationOrder : public QObject {
     nv::test::WriteFile(f.dir / "nutrival.para", "20\r\n30\r\n30\r\n20\r\n");
     nv::test::WriteFile(f.dir / "info.txt", "M2 L\xE5g energi.\r\n");
     QVERIFY(!f.Start());  // writes the rest of the working directory
-    nv::Session s(f.dialogs, f.sink);
+    nv::Session s(f.dialogs, f.sink, f.sink);
     s.Dir = f.dir.path();
 
     // The windows checked here are made as the shell makes them: each in its place of the

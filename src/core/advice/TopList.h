@@ -32,8 +32,8 @@ struct TTopListView {
   static constexpr int kPer100g = 1;     // "Per 100 gram"
   int Chosen = -1;                       // entry of the nutrient list, -1 none yet
   int Display = kPerPortion;
-  std::string Heading;               // Label2
-  std::vector<std::string> Results;  // ListBoxSynlig
+  std::string Heading;               // the heading over the results
+  std::vector<std::string> Results;  // the lines shown
 
   TTopListView();
 };

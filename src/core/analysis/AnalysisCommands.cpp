@@ -1,6 +1,6 @@
 #include "core/analysis/AnalysisCommands.h"
 
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 
 namespace nv {
@@ -8,12 +8,12 @@ namespace nv {
 void SelectScope(Session& s, TAnalysisScope scope) {
   s.Scope = scope;
   Recalculate(s);
-  s.Sink.RefreshMealGrid();
+  s.Events.RefreshMealGrid();
 }
 
 void ShowEnergyPies(Session& s, bool pies) {
   s.ShowEnergyPies = pies;
-  s.Sink.RefreshCharts();
+  s.Events.RefreshCharts();
 }
 
 void ShowNumbersWindow(Session& s) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 
 namespace nv {
@@ -166,8 +166,8 @@ void EditHistory::ResetOpenStep() {
 namespace {
 void ShowMove(Session& s) {
   Recalculate(s);
-  s.Sink.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
-  if (s.History.LastMoveChangedDocument()) s.Sink.ActivitiesChanged();
+  s.View.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
+  if (s.History.LastMoveChangedDocument()) s.Events.ActivitiesChanged();
 }
 }  // namespace
 

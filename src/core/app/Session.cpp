@@ -34,9 +34,10 @@ std::filesystem::path Under(const std::filesystem::path& base, const std::string
 }
 }  // namespace
 
-Session::Session(Dialogs& dialogs, RefreshSink& sink)
+Session::Session(Dialogs& dialogs, ModelEvents& events, ViewIntents& view)
     : Ui(dialogs),
-      Sink(sink),
+      Events(events),
+      View(view),
       Today(IsoToday),
       Now(IsoNow),
       totals_(std::make_unique<TNutrientTotals>()) {
@@ -55,7 +56,7 @@ std::filesystem::path Session::DatabaseDirPath() const {
 
 void Session::SetTitle(std::string title) {
   Title = std::move(title);
-  Sink.TitleChanged(ShownTitle());
+  Events.TitleChanged(ShownTitle());
 }
 
 std::string Session::ShownTitle() const {
@@ -70,8 +71,8 @@ void Session::SetModified(bool modified) {
 void Session::ShowModified(bool modified) {
   const bool changed = Pos.Modified != modified;
   Pos.Modified = modified;
-  if (changed) Sink.TitleChanged(ShownTitle());
-  Sink.CalculationChanged();
+  if (changed) Events.TitleChanged(ShownTitle());
+  Events.CalculationChanged();
 }
 
 }  // namespace nv

@@ -17,7 +17,8 @@
 #include "core/analysis/NutrientTotals.h"
 #include "core/app/Dialogs.h"
 #include "core/app/EditHistory.h"
-#include "core/app/RefreshSink.h"
+#include "core/app/ModelEvents.h"
+#include "core/app/ViewIntents.h"
 #include "core/catalogue/FoodList.h"
 #include "core/catalogue/NutrientCatalogue.h"
 #include "core/catalogue/TableStore.h"
@@ -34,13 +35,14 @@ inline constexpr const char* kDefaultPassword = "VALNOTR";
 
 class Session {
  public:
-  Session(Dialogs& dialogs, RefreshSink& sink);
+  Session(Dialogs& dialogs, ModelEvents& events, ViewIntents& view);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Dialogs& Ui;
-  RefreshSink& Sink;
+  ModelEvents& Events;  // what changed
+  ViewIntents& View;    // where the user's attention goes next
 
   // The program's current directory: working files are opened here by bare name.
   std::filesystem::path Dir = ".";
@@ -65,8 +67,8 @@ class Session {
   std::unique_ptr<TableStore> Norms;      // normer
   std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
   std::vector<std::string> GroupList;     // the extended groups, alphabetical
-  TFoodListBox FoodBox;                   // ListBoxLivs / ListBoxLivsH
-  std::string SlvGroupText;               // the text shown in ComboBoxSLVgrupp
+  TFoodListBox FoodBox;                   // the food list as shown
+  std::string SlvGroupText;               // the extended group chosen, as shown
   // The search field: the typed text the food list shows the hits of (empty while it shows
   // a group or the name search), the foods of the last group filter (shown again when the
   // field is emptied), and the names prepared for searching, made at the first keystroke.
@@ -81,7 +83,7 @@ class Session {
   std::optional<std::array<TMeal, kMeals>> DayClipboard;  // "Kopiera dag", once used
   bool UnitHintPending = true;
   bool PriceWriteThrough = true;
-  std::vector<std::string> UnitChoices;  // ListBoxVikter's items while it is shown
+  std::vector<std::string> UnitChoices;  // the units offered while the choice is open
   // The calculation's file (.dkal): set by a load and a save, empty after a new calculation.
   std::filesystem::path CalcFile;
   EditHistory History;
@@ -90,7 +92,7 @@ class Session {
   // Today's date and the time as the user reads them.
   std::function<std::string()> Now;
   // The unsaved mark (Pos.Modified), set or cleared by a command: the title shows it, and
-  // the sink hears of every change. ShowModified leaves the history out of it.
+  // the events hear of every change. ShowModified leaves the history out of it.
   void SetModified(bool modified);
   void ShowModified(bool modified);
 
@@ -111,7 +113,7 @@ class Session {
   // The analysis area and its windows.
   bool ShowEnergyPies = false;  // "Energicirklar" pressed instead of "Staplar"
   TBarPaging BarPaging{};
-  bool NumbersWindowOpen = false;  // TFormsiffror shown
+  bool NumbersWindowOpen = false;  // the numbers window shown
 
   // The norms window's grid is editable once the password was given.
   bool NormTableUnlocked = false;

@@ -16,11 +16,11 @@ struct TFoodListEntry {
   std::string portionsstorlek;  // at most 8
 };
 
-// ListBoxLivs and its hidden twin ListBoxLivsH, filled in step.
+// The food list as shown: the names and, line for line, their hidden twin.
 struct TFoodListBox {
-  std::vector<std::string> Items;   // ListBoxLivs: food names
-  std::vector<std::string> Hidden;  // ListBoxLivsH: "<kod>;<livsmedel>!<portionsstorlek>@<enhet>"
-  int Selected = -1;                // selected index of ListBoxLivs, -1 none
+  std::vector<std::string> Items;   // food names
+  std::vector<std::string> Hidden;  // "<kod>;<livsmedel>!<portionsstorlek>@<enhet>"
+  int Selected = -1;                // selected index of Items, -1 none
 };
 
 }  // namespace nv

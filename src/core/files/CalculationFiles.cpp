@@ -4,7 +4,7 @@
 
 #include "core/app/EditStep.h"
 #include "core/app/FileMessages.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/files/LineSource.h"
@@ -97,7 +97,7 @@ std::string MealCaption(int day, int meal) {
 void MoveToPriceColumn(Session& s) {
   if (s.Pos.CurrentRow < kFirstFoodRow) s.Pos.CurrentRow = kFirstFoodRow;
   s.Pos.CurrentCol = 4;
-  s.Sink.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
+  s.View.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ void ReadCompanionFiles(Session& s, const std::filesystem::path& planFile) {
       const int unit = s.Activities.DisplayUnit;
       s.Activities = TActivityList{};
       s.Activities.DisplayUnit = unit;
-      s.Sink.ActivitiesChanged();
+      s.Events.ActivitiesChanged();
       s.Ui.Message("Kan ej öppna aktivitetslistan "_w + ProgramText(akt));
     }
   }

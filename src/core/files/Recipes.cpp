@@ -7,7 +7,7 @@
 
 #include "core/app/EditStep.h"
 #include "core/app/FileMessages.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/text/LineFile.h"

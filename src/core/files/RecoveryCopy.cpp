@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/app/EditStep.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/files/LineSource.h"
 #include "core/files/Recipes.h"
@@ -293,8 +293,8 @@ void RestoreRecovery(Session& s, const TRecoveryCopy& c) {
     s.SetModified(true);
   }
   Recalculate(s);
-  s.Sink.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
-  s.Sink.ActivitiesChanged();
+  s.View.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
+  s.Events.ActivitiesChanged();
 }
 
 bool OfferRecovery(Session& s) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app/PersonWatch.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/person/Norms.h"
@@ -107,7 +107,7 @@ void RecomputeActivities(Session& s) {
 
   BuildActivityNorm(s);
   Recalculate(s);
-  s.Sink.RefreshEnergyChart();
+  s.Events.RefreshEnergyChart();
   s.Norm.NormKind = kActivityNorm;
 
   for (int r = 1; r <= kActivityRows; ++r) {
@@ -118,7 +118,7 @@ void RecomputeActivities(Session& s) {
   }
   list.BmrLabel = InKj(list) ? "Grundförbrukn. kJ"_w : "Grundförbrukn. kcal"_w;
   list.ActivityLabel = InKj(list) ? "Aktivitet kJ" : "Aktivitet kcal";
-  s.Sink.ActivitiesChanged();
+  s.Events.ActivitiesChanged();
 }
 
 void BuildActivityNorm(Session& s) {
@@ -232,7 +232,7 @@ void RemoveActivityRow(Session& s) {
 void SelectActivityRow(Session& s, int row) {
   if (row < 1 || row > kActivityRows) return;
   s.Activities.SelectedRow = row;
-  s.Sink.ActivitiesChanged();
+  s.Events.ActivitiesChanged();
 }
 
 void SetActivityAge(Session& s, std::string_view text) {

@@ -88,7 +88,7 @@ void LoadActivityList(Session& s) {
   const PersonWatch watch(s);
   if (!ReadActivityFile(s, *chosen)) {
     s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
-    s.Sink.ActivitiesChanged();
+    s.Events.ActivitiesChanged();
     return;
   }
   RecomputeActivities(s);

@@ -2,7 +2,7 @@
 
 #include "core/app/PasswordPrompt.h"
 #include "core/app/PersonWatch.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/setup/NormSets.h"

@@ -4,7 +4,7 @@
 
 #include "core/analysis/BarPaging.h"
 #include "core/app/FileMessages.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"

@@ -4,7 +4,7 @@
 
 #include "core/app/FileMessages.h"
 #include "core/app/PasswordPrompt.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/text/LineFile.h"

@@ -1,7 +1,7 @@
 #include "core/plan/DayCommands.h"
 
 #include "core/app/EditStep.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/text/Literal.h"
 

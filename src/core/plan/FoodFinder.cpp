@@ -53,8 +53,8 @@ void AddFood(TFoodListBox& box, const TFoodListEntry& food) {
 }
 
 void Filled(Session& s, bool moveFocus) {
-  s.Sink.FoodListChanged();
-  if (moveFocus && !s.StartingUp) s.Sink.FocusFoodList();
+  s.Events.FoodListChanged();
+  if (moveFocus && !s.StartingUp) s.View.FocusFoodList();
 }
 
 // Whether a group text matches, remembered per distinct text during one filter run: the
@@ -145,7 +145,7 @@ std::string HiddenFoodItem(const TFoodListEntry& food) {
 
 void FilterFoodsByGroup(Session& s, std::string_view word) {
   s.SlvGroupText = "Livsmedelsgrupper, utökat"_w;
-  s.Sink.HideUnitList();
+  s.View.HideUnitList();
   const std::string w = UpperSwedish(word);
   ClearBox(s.FoodBox);
   std::string buffer;
@@ -162,7 +162,7 @@ void FilterFoodsByGroup(Session& s, std::string_view word) {
 
 void FilterFoodsBySlvGroup(Session& s, std::string_view group) {
   s.SlvGroupText = std::string(group);
-  s.Sink.HideUnitList();
+  s.View.HideUnitList();
   const std::string w = UpperSwedish(group);
   const bool exact = w.size() < 3;
   ClearBox(s.FoodBox);

@@ -1,5 +1,5 @@
 #pragma once
-// The food finder decides what the food list box (ListBoxLivs and its hidden twin) holds:
+// The food finder decides what the food list (names and their hidden twin) holds:
 // the foods of a picture group, of an extended group, or those whose name holds a word.
 // It works on the in-memory food list only and never reads the food table.
 

@@ -1,7 +1,7 @@
 #include "core/plan/MealEditing.h"
 
 #include "core/app/EditStep.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/files/CalculationFiles.h"
@@ -34,7 +34,7 @@ TMealRow& EditedRow(Session& s) {
 // Moves the grid's current cell, which selects it as a click would.
 void MoveGridCell(Session& s, int row, int col) {
   SelectCell(s, row, col);
-  s.Sink.SetGridCurrentCell(row, col);
+  s.View.SetGridCurrentCell(row, col);
 }
 
 // The price typed for a food also goes into nvbase100, exactly as typed. False when the
@@ -148,7 +148,7 @@ void SelectCell(Session& s, int row, int col) {
 
 void GridLeftClick(Session& s) {
   Recalculate(s);
-  s.Sink.HideUnitList();
+  s.View.HideUnitList();
 }
 
 bool GridEnter(Session& s, std::string_view cellText) {
@@ -208,7 +208,7 @@ void AddFood(Session& s, int row, bool insert) {
   step.WatchCurrentMeal();
   s.SetModified(true);
   if (s.UnitHintPending) {
-    s.Sink.ShowUnitHint();
+    s.View.ShowUnitHint();
     s.UnitHintPending = false;
   }
   const int day = s.Pos.CurrentDay, meal = s.Pos.CurrentMeal;
@@ -229,14 +229,14 @@ void AddFood(Session& s, int row, bool insert) {
   MoveGridCell(s, t, 1);
   // However the food came (OK, Enter, a double-click, the search field, a drop), the
   // keyboard goes to its count, ready for typing.
-  s.Sink.FocusGrid();
+  s.View.FocusGrid();
   Recalculate(s);
 }
 
 std::vector<std::string> ShowUnitChoices(Session& s, int row) {
   s.UnitChoices.clear();
   if (!IsFoodRow(row)) {
-    s.Sink.HideUnitList();
+    s.View.HideUnitList();
     return {};
   }
   MoveGridCell(s, row, s.Pos.CurrentCol);
@@ -269,10 +269,10 @@ void ChooseUnit(Session& s, int index) {
     row.Grams = grams;
     Recalculate(s);
     MoveGridCell(s, r, 1);
-    s.Sink.FocusGrid();
+    s.View.FocusGrid();
   }
   s.UnitChoices.clear();
-  s.Sink.HideUnitList();
+  s.View.HideUnitList();
 }
 
 void IncreaseAmount(Session& s) {
@@ -314,7 +314,7 @@ void SelectDay(Session& s, int day) {
   if (day < 0 || day >= kDays) return;
   s.Pos.CurrentDay = day;
   Recalculate(s);
-  s.Sink.RefreshMealGrid();
+  s.Events.RefreshMealGrid();
 }
 
 void SelectMeal(Session& s, int meal) {
@@ -322,7 +322,7 @@ void SelectMeal(Session& s, int meal) {
   s.Pos.CurrentMeal = meal;
   s.Pos.CurrentMealName = kMealNames[meal];
   Recalculate(s);
-  s.Sink.RefreshMealGrid();
+  s.Events.RefreshMealGrid();
 }
 
 void CopyMeal(Session& s) {

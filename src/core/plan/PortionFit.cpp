@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/app/EditStep.h"
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"

@@ -1,13 +1,13 @@
-#include "core/app/Recalculate.h"
+#include "core/app/RecalculateAndRefresh.h"
 
-#include "core/analysis/Recalculate.h"
+#include "core/analysis/NutrientSums.h"
 #include "core/app/Session.h"
 
 namespace nv {
 
 void Recalculate(Session& s) {
   ComputeTotals(s.Plan, s.Norm, s.Selection, s.Totals());
-  RefreshSink& sink = s.Sink;
+  ModelEvents& sink = s.Events;
   sink.RefreshMealGrid();
   sink.RefreshChartTitle();
   sink.RefreshCharts();

@@ -1,4 +1,4 @@
-#include "core/analysis/Recalculate.h"
+#include "core/analysis/NutrientSums.h"
 
 #include <cstring>
 
