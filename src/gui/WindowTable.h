@@ -55,8 +55,9 @@ inline constexpr std::array<WindowEntry, 16> kWindows = {{
     {WindowId::PortionProposal, "TFormPortioner", "a portion proposal for the meal or day"},
 }};
 
-// The windows made at start come first, in their creation order.
-static_assert(kWindowCount <= static_cast<int>(kWindows.size()));
+// The windows made at start come first, in their creation order; the two made when first
+// asked for follow them.
+static_assert(static_cast<int>(WindowId::ShoppingList) == kWindowCount);
 
 // The entries are in the order of the ids, so that an id is an index.
 static_assert([] {

@@ -1,55 +1,93 @@
 #pragma once
-// Runs nutrival-cli (or any command line) as a process and collects its exit code and output.
+// Runs nutrival-cli (or any program) as a child process with an argument vector, no shell in
+// between, and collects its exit code and output: the tests pass paths and texts as they are,
+// with nothing to quote.
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
+
+extern char** environ;
 
 namespace nv::test {
 
 struct CliResult {
-  int code = -1;
+  int code = -1;  // -1 when the program did not end by itself
   std::string out, err;
 };
 
-// A shell command line, its input empty.
-inline CliResult RunShell(const std::string& commandLine) {
-  TempDir io;
-  const std::string command = "(" + commandLine + ") >" + (io / "out").string() + " 2>" +
-                              (io / "err").string() + " </dev/null";
-  const int status = std::system(command.c_str());
-  CliResult r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = ReadFile(io / "out");
-  r.err = ReadFile(io / "err");
-  return r;
-}
-
-inline CliResult RunCli(const std::string& arguments) {
-  return RunShell(std::string(NUTRIVAL_CLI) + " " + arguments);
-}
-
-// s quoted for the shell.
-inline std::string ShellQuote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// What a shell command prints on standard output.
-inline std::string ToolOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
+// One running program: its input is empty, its output goes to files until Finish reads them,
+// so that several may run at once without waiting for each other's output.
+class ChildProcess {
+ public:
+  // program is looked up on PATH unless it holds a '/'; dir, when given, is where it runs.
+  ChildProcess(const std::string& program, const std::vector<std::string>& args,
+               const std::filesystem::path& dir = {}) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const std::string out = (io_ / "out").string(), err = (io_ / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    const int failed =
+        posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error("cannot start " + program);
   }
-  return out;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess() {
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  // Waits until the program ends.
+  CliResult Finish() {
+    int status = 0;
+    CliResult r;
+    if (waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) r.code = WEXITSTATUS(status);
+    pid_ = -1;
+    r.out = ReadFile(io_ / "out");
+    r.err = ReadFile(io_ / "err");
+    return r;
+  }
+
+ private:
+  TempDir io_;
+  pid_t pid_ = -1;
+};
+
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& dir = {}) {
+  return ChildProcess(program, args, dir).Finish();
+}
+
+inline CliResult RunCli(const std::vector<std::string>& args) {
+  return RunProgram(NUTRIVAL_CLI, args);
+}
+
+// The global options first, then the command's arguments.
+inline CliResult RunCli(std::vector<std::string> globals, const std::vector<std::string>& args) {
+  globals.insert(globals.end(), args.begin(), args.end());
+  return RunCli(globals);
+}
+
+// The arguments one after another, for the messages of a failed check.
+inline std::string Joined(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+  return line;
 }
 
 }  // namespace nv::test

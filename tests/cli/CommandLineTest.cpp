@@ -18,7 +18,7 @@ bool IsEmptyDirectory(const std::filesystem::path& dir) {
 
 // The command names listed in the overview.
 std::vector<std::string> Commands() {
-  const auto r = RunCli("--help");
+  const auto r = RunCli({"--help"});
   std::vector<std::string> names;
   const std::size_t start = r.out.find("\nKommandon:\n");
   if (start == std::string::npos) return names;
@@ -36,15 +36,18 @@ TEST(CommandLine, HelpOfTheToolAndOfEachCommandTouchesNoFile) {
   }
   TempDir dir;
   for (const std::string& call : {std::string("--help"), std::string("-h")}) {
-    const auto r = RunCli("--workdir " + dir.path().string() + " " + call);
+    const auto r = RunCli({"--workdir", dir.path().string(), call});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("Användning: nutrival-cli [globala flaggor] KOMMANDO", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");
   }
   for (const std::string& command : commands) {
-    for (const char* call : {" --help", " -h", " 17 --help", " --day 9 -h"}) {
-      const auto r = RunCli("--workdir " + dir.path().string() + " " + command + call);
-      EXPECT_EQ(r.code, 0) << command << call;
+    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"17", "--help"}, {"--day", "9", "-h"}}) {
+      std::vector<std::string> args = {"--workdir", dir.path().string(), command};
+      args.insert(args.end(), call.begin(), call.end());
+      const auto r = RunCli(args);
+      EXPECT_EQ(r.code, 0) << Joined(args);
       EXPECT_EQ(r.out.rfind("Användning: nutrival-cli [globala flaggor] " + command, 0), 0u)
           << r.out;
       EXPECT_NE(r.out.find("\nFlaggor:\n"), std::string::npos) << r.out;
@@ -56,45 +59,56 @@ TEST(CommandLine, HelpOfTheToolAndOfEachCommandTouchesNoFile) {
 
 TEST(CommandLine, EveryMistakeInTheCallIsOneLineAndAHintWithExitCode2) {
   struct Case {
-    const char* arguments;
+    std::vector<std::string> arguments;
     const char* message;
     const char* help;  // the command whose help the hint names
   };
   const Case cases[] = {
-      {"", "ett kommando saknas", ""},
-      {"frobnicate", "okänt kommando 'frobnicate'", ""},
-      {"--bogus", "okänd flagga '--bogus'", ""},
-      {"init", "KATALOG saknas", "init"},
-      {"init a b", "oväntat argument 'b'", "init"},
-      {"init --frob a", "okänd flagga '--frob'", "init"},
-      {"import-foods --data", "--data behöver ett värde", "import-foods"},
-      {"totals", "FIL.dkal saknas", "totals"},
-      {"totals a.dkal --xml", "okänd flagga '--xml'", "totals"},
-      {"top 17", "N tar ett näringsämne från 15 till 65 utom 17 och 18, inte '17'", "top"},
-      {"top 19x", "N tar ett näringsämne från 15 till 65 utom 17 och 18, inte '19x'", "top"},
-      {"top 19 --per-100g --per-portion",
-       "--per-100g och --per-portion går inte att ge tillsammans", "top"},
-      {"report a.dkal --scope week", "--scope tar meal, day eller all, inte 'week'", "report"},
-      {"report a.dkal --day 8", "--day tar ett heltal från 1 till 7, inte '8'", "report"},
-      {"report a.dkal --detail", "--detail behöver ett värde", "report"},
-      {"report a.dkal --format doc -o x",
-       "--format tar text, pdf, rtf, xlsx eller html, inte 'doc'", "report"},
-      {"report a.dkal --format pdf", "--format pdf behöver -o FIL", "report"},
-      {"report a.dkal --price=yes", "--price tar inget värde", "report"},
-      {"advice a.dkal --day 0", "--day tar ett heltal från 1 till 7, inte '0'", "advice"},
-      {"--decimal-separator ab totals a.dkal", "--decimal-separator tar ett tecken, inte 'ab'",
+      {{}, "ett kommando saknas", ""},
+      {{"frobnicate"}, "okänt kommando 'frobnicate'", ""},
+      {{"--bogus"}, "okänd flagga '--bogus'", ""},
+      {{"init"}, "KATALOG saknas", "init"},
+      {{"init", "a", "b"}, "oväntat argument 'b'", "init"},
+      {{"init", "--frob", "a"}, "okänd flagga '--frob'", "init"},
+      {{"import-foods", "--data"}, "--data behöver ett värde", "import-foods"},
+      {{"totals"}, "FIL.dkal saknas", "totals"},
+      {{"totals", "a.dkal", "--xml"}, "okänd flagga '--xml'", "totals"},
+      {{"top", "17"}, "N tar ett näringsämne från 15 till 65 utom 17 och 18, inte '17'", "top"},
+      {{"top", "19x"}, "N tar ett näringsämne från 15 till 65 utom 17 och 18, inte '19x'", "top"},
+      {{"top", "19", "--per-100g", "--per-portion"},
+       "--per-100g och --per-portion går inte att ge tillsammans",
+       "top"},
+      {{"report", "a.dkal", "--scope", "week"},
+       "--scope tar meal, day eller all, inte 'week'",
+       "report"},
+      {{"report", "a.dkal", "--day", "8"},
+       "--day tar ett heltal från 1 till 7, inte '8'",
+       "report"},
+      {{"report", "a.dkal", "--detail"}, "--detail behöver ett värde", "report"},
+      {{"report", "a.dkal", "--format", "doc", "-o", "x"},
+       "--format tar text, pdf, rtf, xlsx eller html, inte 'doc'",
+       "report"},
+      {{"report", "a.dkal", "--format", "pdf"}, "--format pdf behöver -o FIL", "report"},
+      {{"report", "a.dkal", "--price=yes"}, "--price tar inget värde", "report"},
+      {{"advice", "a.dkal", "--day", "0"},
+       "--day tar ett heltal från 1 till 7, inte '0'",
+       "advice"},
+      {{"--decimal-separator", "ab", "totals", "a.dkal"},
+       "--decimal-separator tar ett tecken, inte 'ab'",
        "totals"},
   };
   TempDir dir;
   for (const Case& c : cases) {
-    const auto r = RunCli("--workdir " + dir.path().string() + " " + c.arguments);
+    std::vector<std::string> args = {"--workdir", dir.path().string()};
+    args.insert(args.end(), c.arguments.begin(), c.arguments.end());
+    const auto r = RunCli(args);
     const std::string help = *c.help ? std::string("nutrival-cli ") + c.help : "nutrival-cli";
-    EXPECT_EQ(r.code, 2) << c.arguments;
-    EXPECT_EQ(r.out, "") << c.arguments;
+    EXPECT_EQ(r.code, 2) << Joined(c.arguments);
+    EXPECT_EQ(r.out, "") << Joined(c.arguments);
     EXPECT_EQ(r.err, std::string("nutrival-cli: ") + c.message + "\nProva '" + help + " --help'.\n")
-        << c.arguments;
+        << Joined(c.arguments);
   }
-  const auto r = RunCli("--workdir");
+  const auto r = RunCli({"--workdir"});
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.err, "nutrival-cli: --workdir behöver ett värde\nProva 'nutrival-cli --help'.\n");
   EXPECT_TRUE(IsEmptyDirectory(dir.path()));
@@ -102,7 +116,7 @@ TEST(CommandLine, EveryMistakeInTheCallIsOneLineAndAHintWithExitCode2) {
 
 TEST(CommandLine, AFailureOfTheWorkExits1WithTheProgramsMessageOnly) {
   TempDir dir;
-  const auto r = RunCli("--workdir " + dir.path().string() + " totals saknas.dkal");
+  const auto r = RunCli({"--workdir", dir.path().string(), "totals", "saknas.dkal"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("nutrival-cli: ", 0), 0u) << r.err;
@@ -111,10 +125,11 @@ TEST(CommandLine, AFailureOfTheWorkExits1WithTheProgramsMessageOnly) {
 
 TEST(CommandLine, GlobalOptionsMayFollowTheCommand) {
   TempDir dir;
-  for (const std::string& call : {"init w --workdir " + dir.path().string(),
-                                  "init --workdir " + dir.path().string() + " v"}) {
+  for (const std::vector<std::string>& call :
+       std::vector<std::vector<std::string>>{{"init", "w", "--workdir", dir.path().string()},
+                                             {"init", "--workdir", dir.path().string(), "v"}}) {
     const auto r = RunCli(call);
-    ASSERT_EQ(r.code, 0) << call << r.err;
+    ASSERT_EQ(r.code, 0) << Joined(call) << r.err;
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "w" / "nvbase100.db"));
   EXPECT_TRUE(std::filesystem::exists(dir / "v" / "nvbase100.db"));
@@ -122,15 +137,17 @@ TEST(CommandLine, GlobalOptionsMayFollowTheCommand) {
 
 TEST(CommandLine, BothProgramsPrintTheirVersionAndTheDesktopProgramItsHelpWithoutADisplay) {
   const std::string version = std::string("NUTRIVAL ") + NUTRIVAL_VERSION + "\n";
-  EXPECT_EQ(RunCli("--version").out, version);
+  EXPECT_EQ(RunCli({"--version"}).out, version);
   // Without a display Qt would abort: these answers must come before any window.
-  const std::string gui =
-      std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ") + NUTRIVAL_GUI;
-  auto r = RunShell(gui + " --version");
+  const auto gui = [](const char* option) {
+    return RunProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
+                              NUTRIVAL_GUI, option});
+  };
+  auto r = gui("--version");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, version);
-  for (const char* call : {" --help", " -h"}) {
-    r = RunShell(gui + call);
+  for (const char* call : {"--help", "-h"}) {
+    r = gui(call);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Användning: nutrival [flaggor]\n", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");

@@ -16,15 +16,16 @@ std::set<std::string> Complete(const std::string& typed, const std::filesystem::
   std::istringstream in(typed);
   for (std::string w; in >> w;) words.push_back(w);
   if (typed.empty() || typed.back() == ' ') words.push_back("");
+  // The words reach the script as its arguments, after the completion file.
   TempDir scripts;
-  std::string script = "source '" + std::string(NUTRIVAL_SOURCE) +
-                       "/packaging/nutrival-cli.bash-completion'\nCOMP_WORDS=(";
-  for (const auto& w : words) script += " '" + w + "'";
-  script += " )\nCOMP_CWORD=" + std::to_string(words.size() - 1) +
-            "\n_nutrival_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
-  WriteFile(scripts / "complete.sh", script);
-  const auto r =
-      RunShell("cd '" + dir.string() + "' && bash '" + (scripts / "complete.sh").string() + "'");
+  WriteFile(scripts / "complete.sh",
+            "source \"$1\"\nshift\nCOMP_WORDS=(\"$@\")\nCOMP_CWORD=$(($# - 1))\n"
+            "_nutrival_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n");
+  std::vector<std::string> args = {
+      (scripts / "complete.sh").string(),
+      std::string(NUTRIVAL_SOURCE) + "/packaging/nutrival-cli.bash-completion"};
+  args.insert(args.end(), words.begin(), words.end());
+  const auto r = RunProgram("bash", args, dir);
   EXPECT_EQ(r.code, 0) << r.err;
   std::set<std::string> offered;
   std::istringstream lines(r.out);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <memory>
+
 #include "CliRun.h"
 #include "XlsxBomb.h"
 #include "core/catalogue/CellTable.h"
@@ -72,11 +74,11 @@ class ImportFoodsCommand : public ::testing::Test {
   std::filesystem::path work = dir / "w";
 
   void SetUp() override {
-    const auto r = test::RunCli("init " + work.string());
+    const auto r = test::RunCli({"init", work.string()});
     ASSERT_EQ(r.code, 0) << r.err;
   }
   test::CliResult Import(const std::filesystem::path& file) {
-    return test::RunCli("--workdir " + work.string() + " import-foods " + file.string());
+    return test::RunCli({"--workdir", work.string(), "import-foods", file.string()});
   }
   std::vector<RowTexts> Rows(const std::string& table) {
     auto t = TableStore::Open(work, table);
@@ -166,7 +168,7 @@ TEST_F(ImportFoodsCommand, AnImportWhileTheProgramRunsIsRefusedAndWhatItTypesAft
       << r.err;
   EXPECT_NE(r.err.find("import-foods ändrar ingenting."), std::string::npos) << r.err;
   EXPECT_EQ(test::ReadFile(work / "nvbase100.db"), before);
-  const auto init = test::RunCli("init " + work.string());
+  const auto init = test::RunCli({"init", work.string()});
   EXPECT_EQ(init.code, 1);
   EXPECT_NE(init.err.find("NUTRIVAL körs redan"), std::string::npos) << init.err;
 
@@ -193,19 +195,17 @@ TEST_F(ImportFoodsCommand, AReadOnlyWorkingDirectoryIsNamedAsSuch) {
 
 TEST_F(ImportFoodsCommand, ImportsAtTheSameTimeNeverLeaveAPartialTable) {
   // Four at once: each one either imports the whole export or is refused by the lock.
-  std::string command;
+  std::vector<std::unique_ptr<test::ChildProcess>> imports;
   for (int i = 0; i < 4; ++i) {
-    command += std::string(NUTRIVAL_CLI) + " --workdir " + work.string() + " import-foods " +
-               kExport.string() + " >" + (dir / ("out" + std::to_string(i))).string() +
-               " 2>&1; echo $? >" + (dir / ("code" + std::to_string(i))).string() + " & ";
+    imports.push_back(std::make_unique<test::ChildProcess>(
+        NUTRIVAL_CLI,
+        std::vector<std::string>{"--workdir", work.string(), "import-foods", kExport.string()}));
   }
-  ASSERT_EQ(std::system((command + "wait").c_str()), 0);
-  for (int i = 0; i < 4; ++i) {
-    const std::string code = test::ReadFile(dir / ("code" + std::to_string(i)));
-    const std::string out = test::ReadFile(dir / ("out" + std::to_string(i)));
-    EXPECT_TRUE(code == "0\n" ||
-                (code == "1\n" && out.find("NUTRIVAL körs redan") != std::string::npos))
-        << out;
+  for (auto& child : imports) {
+    const auto r = child->Finish();
+    EXPECT_TRUE(r.code == 0 ||
+                (r.code == 1 && (r.out + r.err).find("NUTRIVAL körs redan") != std::string::npos))
+        << r.out << r.err;
   }
   EXPECT_EQ(Rows("nvbase100").size(), 2433u);
   EXPECT_EQ(Rows("nvbase2005").size(), 2333u);

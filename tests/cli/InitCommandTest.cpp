@@ -12,7 +12,7 @@ namespace nv {
 
 TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
   test::TempDir dir;
-  const auto first = test::RunCli("--workdir " + dir.path().string() + " init w");
+  const auto first = test::RunCli({"--workdir", dir.path().string(), "init", "w"});
   ASSERT_EQ(first.code, 0) << first.err;
   const auto w = dir / "w";
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
@@ -40,7 +40,7 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
 
   test::WriteFile(w / "nvval.txt", "16\r\n");
   std::filesystem::remove(w / "aktiv.txt");
-  const auto again = test::RunCli("--workdir " + dir.path().string() + " init w");
+  const auto again = test::RunCli({"--workdir", dir.path().string(), "init", "w"});
   ASSERT_EQ(again.code, 0) << again.err;
   EXPECT_NE(again.out.find("behållen: " + (w / "nvval.txt").string()), std::string::npos);
   EXPECT_NE(again.out.find("skriven:  " + (w / "aktiv.txt").string()), std::string::npos);
@@ -72,7 +72,7 @@ std::vector<std::vector<std::string>> StoredNorms(const std::filesystem::path& d
 TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
   test::TempDir dir;
   const auto w = dir / "w";
-  const auto r = test::RunCli("init --norms nnr2012 " + w.string());
+  const auto r = test::RunCli({"init", "--norms", "nnr2012", w.string()});
   ASSERT_EQ(r.code, 0) << r.err;
 
   // Every cell as normer.csv has it: whole numbers for Nr, reals, texts, nothing for empty.
@@ -109,7 +109,7 @@ TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
   EXPECT_EQ(test::ReadFile(w / kDeclinedNormSets), "nnr2023\r\n");
 
   // update-norms then brings it to NNR 2023 and says what it did.
-  const auto u = test::RunCli("--workdir " + w.string() + " update-norms nnr2023");
+  const auto u = test::RunCli({"--workdir", w.string(), "update-norms", "nnr2023"});
   ASSERT_EQ(u.code, 0) << u.err;
   EXPECT_NE(u.out.find("ersatt:   12 Kvinna 15-18 år\n"), std::string::npos) << u.out;
   EXPECT_NE(u.out.find("tillagd:  43 Barn 7-10 år (NNR 2023)\n"), std::string::npos) << u.out;
@@ -124,21 +124,20 @@ TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
 
 TEST(InitCommand, RefusesAMissingDataDirectoryAndBadUse) {
   test::TempDir dir;
-  const auto noData =
-      test::RunCli("init --data " + dir.path().string() + " " + (dir / "w").string());
+  const auto noData = test::RunCli({"init", "--data", dir.path().string(), (dir / "w").string()});
   EXPECT_EQ(noData.code, 1);
   EXPECT_NE(noData.err.find("inte en datakatalog för NUTRIVAL"), std::string::npos) << noData.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "w"));
-  EXPECT_EQ(test::RunCli("init").code, 2);
-  EXPECT_EQ(test::RunCli("init a b").code, 2);
-  const auto badSet = test::RunCli("init --norms nnr2000 " + (dir / "w").string());
+  EXPECT_EQ(test::RunCli({"init"}).code, 2);
+  EXPECT_EQ(test::RunCli({"init", "a", "b"}).code, 2);
+  const auto badSet = test::RunCli({"init", "--norms", "nnr2000", (dir / "w").string()});
   EXPECT_EQ(badSet.code, 2);
   EXPECT_NE(badSet.err.find("--norms tar nnr2023 eller nnr2012, inte 'nnr2000'"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "w"));
-  EXPECT_EQ(test::RunCli("--workdir " + dir.path().string() + " update-norms").code, 2);
-  EXPECT_EQ(test::RunCli("--workdir " + dir.path().string() + " update-norms nnr2000").code, 2);
-  const auto noTable = test::RunCli("--workdir " + dir.path().string() + " update-norms nnr2023");
+  EXPECT_EQ(test::RunCli({"--workdir", dir.path().string(), "update-norms"}).code, 2);
+  EXPECT_EQ(test::RunCli({"--workdir", dir.path().string(), "update-norms", "nnr2000"}).code, 2);
+  const auto noTable = test::RunCli({"--workdir", dir.path().string(), "update-norms", "nnr2023"});
   EXPECT_EQ(noTable.code, 1);
   EXPECT_NE(noTable.err.find("normer"), std::string::npos) << noTable.err;
 }

@@ -90,7 +90,7 @@ TEST(ManPage, NutrivalCliListsWhatItsHelpLists) {
   EXPECT_NE(page.header.find(std::string("\"NUTRIVAL ") + NUTRIVAL_VERSION + "\""),
             std::string::npos)
       << page.header;
-  const Entries root = ReadHelp(RunCli("--help").out);
+  const Entries root = ReadHelp(RunCli({"--help"}).out);
   EXPECT_EQ(page.sections.at("GLOBALA FLAGGOR"), root.at("Globala flaggor"));
 
   const std::set<std::string>& commands = root.at("Kommandon");
@@ -98,7 +98,7 @@ TEST(ManPage, NutrivalCliListsWhatItsHelpLists) {
   EXPECT_EQ(std::set<std::string>(page.commands.begin(), page.commands.end()), commands);
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
-    const Entries help = ReadHelp(RunCli(command + " --help").out);
+    const Entries help = ReadHelp(RunCli({command, "--help"}).out);
     const auto man = page.sections.find(command);
     ASSERT_NE(man, page.sections.end());
     // --help is described once, among the global options.
@@ -113,7 +113,7 @@ TEST(ManPage, NutrivalListsWhatItsHelpLists) {
   EXPECT_NE(page.header.find(std::string("\"NUTRIVAL ") + NUTRIVAL_VERSION + "\""),
             std::string::npos)
       << page.header;
-  const auto help = RunShell(std::string(NUTRIVAL_GUI) + " --help");
+  const auto help = RunProgram(NUTRIVAL_GUI, {"--help"});
   ASSERT_EQ(help.code, 0);
   EXPECT_EQ(page.sections.at("FLAGGOR"), ReadHelp(help.out).at("Flaggor"));
 }

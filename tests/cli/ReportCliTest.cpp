@@ -11,12 +11,6 @@
 namespace nv::test {
 namespace {
 
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 // A working directory with three foods and a saved calculation: breakfast and lunch on
 // day 1, a snack on day 3.
 class ReportCli : public ::testing::Test {
@@ -69,9 +63,7 @@ class ReportCli : public ::testing::Test {
   }
 
   CliResult Run(const std::vector<std::string>& args) {
-    std::string line = "--workdir " + Quoted(f.dir.path().string()) + " --decimal-separator ,";
-    for (const auto& a : args) line += " " + Quoted(a);
-    return RunCli(line);
+    return RunCli({"--workdir", f.dir.path().string(), "--decimal-separator", ","}, args);
   }
 
   // What the core composes for the same calculation, as the command should print it.

@@ -43,9 +43,7 @@ class ReportExportCli : public ::testing::Test {
   }
 
   CliResult Run(const std::vector<std::string>& args) {
-    std::string line = "--workdir " + ShellQuote(f.dir.path().string()) + " --date 2026-12-12";
-    for (const auto& a : args) line += " " + ShellQuote(a);
-    return RunCli(line);
+    return RunCli({"--workdir", f.dir.path().string(), "--date", "2026-12-12"}, args);
   }
 };
 
@@ -63,7 +61,7 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   EXPECT_TRUE(r.err.empty()) << r.err;
-  const std::string text = ToolOutput("pdftotext -layout " + ShellQuote(pdf.string()) + " -");
+  const std::string text = RunProgram("pdftotext", {"-layout", pdf.string(), "-"}).out;
   for (const char* expected :
        {"Dag 1 Frukost", "Havregrynsgr\xC3\xB6t", "Dag 3 Mellanm\xC3\xA5l",
         "Sammanst\xC3\xA4llning", "Min vecka", "2026-12-12", "Energif\xC3\xB6rdelning, IDEAL"}) {
@@ -71,18 +69,18 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   }
   EXPECT_EQ(text.find("?"), std::string::npos);  // no bar markers
   // Every section on a page of its own: breakfast, day 1, snack, day 3, the period.
-  const std::string info = ToolOutput("pdfinfo " + ShellQuote(pdf.string()));
+  const std::string info = RunProgram("pdfinfo", {pdf.string()}).out;
   EXPECT_NE(info.find("Pages:           5\n"), std::string::npos) << info;
 
   const auto xlsx = f.dir / "vecka.xlsx";
   r = withOutput("xlsx", xlsx);
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string strings =
-      ToolOutput("unzip -p " + ShellQuote(xlsx.string()) + " xl/sharedStrings.xml");
+      RunProgram("unzip", {"-p", xlsx.string(), "xl/sharedStrings.xml"}).out;
   EXPECT_NE(strings.find("Havregrynsgr\xC3\xB6t"), std::string::npos);
-  EXPECT_NE(ToolOutput("unzip -p " + ShellQuote(xlsx.string()) + " xl/worksheets/sheet1.xml")
-                .find("<dataBar>"),
-            std::string::npos);
+  EXPECT_NE(
+      RunProgram("unzip", {"-p", xlsx.string(), "xl/worksheets/sheet1.xml"}).out.find("<dataBar>"),
+      std::string::npos);
 
   const auto html = f.dir / "vecka.html";
   r = withOutput("html", html);

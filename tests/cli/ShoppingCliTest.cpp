@@ -33,10 +33,9 @@ class ShoppingCli : public ::testing::Test {
   }
 
   CliResult Run(const std::vector<std::string>& args) {
-    std::string line = "--workdir " + ShellQuote(f.dir.path().string()) +
-                       " --date 2026-12-12 --decimal-separator ,";
-    for (const auto& a : args) line += " " + ShellQuote(a);
-    return RunCli(line);
+    return RunCli(
+        {"--workdir", f.dir.path().string(), "--date", "2026-12-12", "--decimal-separator", ","},
+        args);
   }
 };
 
@@ -63,7 +62,7 @@ TEST_F(ShoppingCli, WritesFilesAndRefusesBadArguments) {
   const auto pdf = f.dir / "lista.pdf";
   auto r = Run({"shopping", plan.string(), "--format", "pdf", "-o", pdf.string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string text = ToolOutput("pdftotext -layout " + ShellQuote(pdf.string()) + " -");
+  const std::string text = RunProgram("pdftotext", {"-layout", pdf.string(), "-"}).out;
   EXPECT_NE(text.find("Ink\xC3\xB6pslista"), std::string::npos) << text;
   EXPECT_NE(text.find("Havregrynsgr\xC3\xB6t"), std::string::npos) << text;
 

@@ -6,12 +6,6 @@
 namespace nv::test {
 namespace {
 
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 class TopCli : public ::testing::Test {
  protected:
   Fixture f;
@@ -24,9 +18,7 @@ class TopCli : public ::testing::Test {
     ASSERT_FALSE(f.Start());
   }
   CliResult Run(const std::vector<std::string>& args) {
-    std::string line = "--workdir " + Quoted(f.dir.path().string());
-    for (const auto& a : args) line += " " + Quoted(a);
-    return RunCli(line);
+    return RunCli({"--workdir", f.dir.path().string()}, args);
   }
 };
 

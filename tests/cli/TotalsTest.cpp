@@ -1,41 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "../core/Fixture.h"
+#include "CliRun.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 
 namespace nv {
 using namespace literals;
 namespace {
-
-struct Result {
-  int exit = -1;
-  std::string out, err;
-};
-
-Result RunCli(const std::string& args, const test::TempDir& scratch) {
-  const auto errFile = scratch / "stderr.txt";
-  const std::string cmd =
-      std::string("'") + NUTRIVAL_CLI + "' " + args + " 2>'" + errFile.string() + "'";
-  Result r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = pclose(p);
-  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = test::ReadFile(errFile);
-  return r;
-}
-
-std::string Quoted(const std::filesystem::path& p) {
-  return "'" + p.string() + "'";
-}
 
 // A working directory with two foods and a calculation of one day: 300 g of milk
 // (270 kJ and 3.4 g protein per 100 g, 12.5 kr/kg) for breakfast and 33.3 g of bread
@@ -65,10 +39,9 @@ struct CliFixture : test::Fixture {
 
 TEST(CliTotals, JsonOfASavedCalculation) {
   CliFixture f;
-  const Result r = RunCli(
-      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal") + " --json",
-      f.scratch);
-  ASSERT_EQ(r.exit, 0) << r.err;
+  const auto r = test::RunCli(
+      {"--workdir", f.dir.path().string(), "totals", (f.dir / "dag.dkal").string(), "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::json::parse(r.out);
   auto f32 = [](const nlohmann::json& v) { return static_cast<float>(v.get<double>()); };
@@ -117,28 +90,27 @@ TEST(CliTotals, JsonOfASavedCalculation) {
 
 TEST(CliTotals, TableAndFailures) {
   CliFixture f;
-  const Result table = RunCli(
-      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
-  ASSERT_EQ(table.exit, 0) << table.err;
+  const auto table =
+      test::RunCli({"--workdir", f.dir.path().string(), "totals", (f.dir / "dag.dkal").string()});
+  ASSERT_EQ(table.code, 0) << table.err;
   EXPECT_NE(table.out.find("Norm (standardnorm): Norm: Kvinna 15-18 år"), std::string::npos);
   EXPECT_NE(table.out.find("DAG1      dag2"), std::string::npos);
   EXPECT_NE(table.out.find("Räknade dagar: 1   Totalt pris: 3.75 kr"), std::string::npos)
       << table.out;
 
-  const Result missing = RunCli(
-      "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "saknas.dkal") + " --json",
-      f.scratch);
-  EXPECT_NE(missing.exit, 0);
+  const auto missing = test::RunCli(
+      {"--workdir", f.dir.path().string(), "totals", (f.dir / "saknas.dkal").string(), "--json"});
+  EXPECT_NE(missing.code, 0);
   EXPECT_EQ(missing.out, "");
   EXPECT_NE(missing.err.find("Kan ej öppna beräkningen"), std::string::npos);
 
-  const Result noTables = RunCli(
-      "--workdir " + Quoted(f.scratch.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
-  EXPECT_NE(noTables.exit, 0);
+  const auto noTables = test::RunCli(
+      {"--workdir", f.scratch.path().string(), "totals", (f.dir / "dag.dkal").string()});
+  EXPECT_NE(noTables.code, 0);
   EXPECT_NE(noTables.err.find("nvbase"), std::string::npos);
 
-  EXPECT_EQ(RunCli("totals", f.scratch).exit, 2);
-  EXPECT_EQ(RunCli("totals a.dkal --xml", f.scratch).exit, 2);
+  EXPECT_EQ(test::RunCli({"totals"}).code, 2);
+  EXPECT_EQ(test::RunCli({"totals", "a.dkal", "--xml"}).code, 2);
 }
 
 }  // namespace nv
