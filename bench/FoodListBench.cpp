@@ -19,7 +19,7 @@ void BM_BuildFoodList(benchmark::State& state) {
   ScriptedDialogs dialogs;
   RefreshSink sink;
   Session s(dialogs, sink);
-  s.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100");
+  s.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100").value();
   for (auto _ : state) {
     BuildFoodList(s);
     benchmark::DoNotOptimize(s.FoodList.data());

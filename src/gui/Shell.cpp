@@ -131,12 +131,12 @@ void Shell::Create(int order) {
   places_->Watch(window, order == 13 || order == 14);
 }
 
-std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
+Status Shell::Start(const std::filesystem::path& dir) {
   session_.Dir = dir;
   for (int order = 1; order <= kWindowCount; ++order) {
     Create(order);
-    if (auto error = WindowCreationStep(session_, order)) {
-      return StartupFailureMessage(session_, *error);
+    if (auto step = WindowCreationStep(session_, order); !step) {
+      return Failure(StartupFailureMessage(session_, step.error()));
     }
   }
   // What the windows ask of other windows.
@@ -149,7 +149,7 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   form1_->setWindowTitle(ToQ(session_.ShownTitle()));
   // What start-up did is where the user's history begins.
   session_.History.Clear(session_.Pos.Modified);
-  return std::nullopt;
+  return {};
 }
 
 void Shell::StartRecovery(const std::filesystem::path& file) {
@@ -172,11 +172,11 @@ void Shell::CalculationChanged() {
 
 void Shell::WriteRecoveryCopy() {
   if (!recoveryOn_) return;
-  const auto error = UpdateRecoveryCopy(session_);
-  if (!error || recoveryFailureShown_) return;
+  const auto written = UpdateRecoveryCopy(session_);
+  if (written || recoveryFailureShown_) return;
   recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
   session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
-                      FromUtf8(session_.RecoveryFile.string()) + ": " + *error);
+                      FromUtf8(session_.RecoveryFile.string()) + ": " + written.error());
 }
 
 void Shell::RefreshMealGrid() {

@@ -8,6 +8,7 @@
 
 #include "core/app/RefreshSink.h"
 #include "core/app/Session.h"
+#include "core/text/Result.h"
 
 class QSettings;
 class QTimer;
@@ -53,8 +54,8 @@ class Shell : public RefreshSink {
   TFormsiffror* formSiffror() const { return formSiffror_.get(); }
 
   // Creates the windows in the program's order, each followed by its creation step, in
-  // the directory dir. nullopt, or the message to show before the program ends.
-  std::optional<std::string> Start(const std::filesystem::path& dir);
+  // the directory dir. On failure the message to show before the program ends.
+  Status Start(const std::filesystem::path& dir);
 
   // Shows a window and brings it to the front.
   static void Open(QWidget* window);

@@ -64,10 +64,9 @@ void TFormUt::ButtonSkrivareClick() {
 }
 
 void TFormUt::ShowPriceList() {
-  std::string error;
-  auto rows = ReadPriceList(s_.DatabaseDirPath(), s_.DecimalSeparator, &error);
+  auto rows = ReadPriceList(s_.DatabaseDirPath(), s_.DecimalSeparator);
   if (!rows) {
-    s_.Ui.Message("Kan ej läsa livsmedelstabellen.\n"_w + error);
+    s_.Ui.Message("Kan ej läsa livsmedelstabellen.\n"_w + rows.error());
     return;
   }
   auto doc = std::make_shared<PriceListDocument>(std::move(*rows), s_.Today ? s_.Today() : "");
@@ -77,7 +76,7 @@ void TFormUt::ShowPriceList() {
     const auto file = s.Ui.SaveFileName("Spara prislistan"_w, "Text|*.txt",
                                         s.WorkDirPath() / kPriceListFileName, true);
     if (!file) return;
-    if (SaveLines(*file, PriceListLines(doc->Rows(), doc->Date()))) {
+    if (!SaveLines(*file, PriceListLines(doc->Rows(), doc->Date()))) {
       s.Ui.Message(SaveFailedMessage("Kan ej spara prislistan."_w, *file));
     }
   });

@@ -12,16 +12,16 @@ namespace nv {
 using namespace literals;
 namespace {
 
-struct Result {
+struct Outcome {
   int exit = -1;
   std::string out, err;
 };
 
-Result RunCli(const std::string& args, const test::TempDir& scratch) {
+Outcome RunCli(const std::string& args, const test::TempDir& scratch) {
   const auto errFile = scratch / "stderr.txt";
   const std::string cmd =
       std::string("'") + NUTRIVAL_CLI + "' " + args + " 2>'" + errFile.string() + "'";
-  Result r;
+  Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -45,7 +45,7 @@ struct CliFixture : test::Fixture {
   CliFixture() {
     WriteFoods({{"101", "Mjölk"_w, "A", "B", "dl", "103", "12,5", {{15, 270}, {19, 3.4}}, {}},
                 {"102", "Bröd"_w, "A", "B", "skiva", "30", "", {{15, 1000}}, {}}});
-    if (auto e = Start()) throw std::runtime_error(*e);
+    if (auto started = Start(); !started) throw std::runtime_error(started.error());
     std::vector<std::string> plan = {"100", "2024-05-01", "flera maltider"};
     plan.insert(plan.end(), 9, "reserv");
     plan.insert(plan.end(),
@@ -65,7 +65,7 @@ struct CliFixture : test::Fixture {
 
 TEST(CliTotals, JsonOfASavedCalculation) {
   CliFixture f;
-  const Result r = RunCli(
+  const Outcome r = RunCli(
       "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal") + " --json",
       f.scratch);
   ASSERT_EQ(r.exit, 0) << r.err;
@@ -117,7 +117,7 @@ TEST(CliTotals, JsonOfASavedCalculation) {
 
 TEST(CliTotals, TableAndFailures) {
   CliFixture f;
-  const Result table = RunCli(
+  const Outcome table = RunCli(
       "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
   ASSERT_EQ(table.exit, 0) << table.err;
   EXPECT_NE(table.out.find("Norm (standardnorm): Norm: Kvinna 15-18 år"), std::string::npos);
@@ -125,14 +125,14 @@ TEST(CliTotals, TableAndFailures) {
   EXPECT_NE(table.out.find("Räknade dagar: 1   Totalt pris: 3.75 kr"), std::string::npos)
       << table.out;
 
-  const Result missing = RunCli(
+  const Outcome missing = RunCli(
       "--workdir " + Quoted(f.dir.path()) + " totals " + Quoted(f.dir / "saknas.dkal") + " --json",
       f.scratch);
   EXPECT_NE(missing.exit, 0);
   EXPECT_EQ(missing.out, "");
   EXPECT_NE(missing.err.find("Kan ej öppna beräkningen"), std::string::npos);
 
-  const Result noTables = RunCli(
+  const Outcome noTables = RunCli(
       "--workdir " + Quoted(f.scratch.path()) + " totals " + Quoted(f.dir / "dag.dkal"), f.scratch);
   EXPECT_NE(noTables.exit, 0);
   EXPECT_NE(noTables.err.find("nvbase"), std::string::npos);

@@ -70,11 +70,11 @@ class GuiRun {
     for (int n : selected) nvval += std::to_string(n) + "\r\n";
     WriteFile(f.dir / "nvval.txt", nvval);
     f.WriteFoods(foods);
-    if (f.Start()) throw std::runtime_error("fixture does not start");
+    if (!f.Start()) throw std::runtime_error("fixture does not start");
     shell = std::make_unique<Shell>(f.dialogs);
     shell->session().DecimalSeparator = ',';
     shell->RememberWindowPlaces(places);
-    if (shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
+    if (!shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
     w = shell->mainWindow();
     w->show();
     w->activateWindow();

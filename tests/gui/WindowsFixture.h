@@ -56,10 +56,10 @@ class WindowsRun {
     f.WriteFoods(WindowFoods());
     f.WriteNorms(WindowNorms());
     if (prepare) prepare(f);
-    if (f.Start()) throw std::runtime_error("fixture does not start");
+    if (!f.Start()) throw std::runtime_error("fixture does not start");
     f.dialogs.messages.clear();
     shell = std::make_unique<Shell>(f.dialogs);
-    if (shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
+    if (!shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
     shell->session().DecimalSeparator = ',';
     f.dialogs.messages.clear();
   }

@@ -36,13 +36,13 @@ class WindowCreationOrder : public QObject {
     nv::test::WriteFile(f.dir / "nvval.txt", "48\r\n");
     nv::test::WriteFile(f.dir / "nutrival.para", "20\r\n30\r\n30\r\n20\r\n");
     nv::test::WriteFile(f.dir / "info.txt", "M2 L\xE5g energi.\r\n");
-    QVERIFY(!f.Start());  // writes the rest of the working directory
+    QVERIFY(f.Start());  // writes the rest of the working directory
     nv::Session s(f.dialogs, f.sink);
     s.Dir = f.dir.path();
-    QVERIFY(!nv::StartMainWindow(s));
+    QVERIFY(nv::StartMainWindow(s));
 
     nv::TFormNorm norm(s);
-    QVERIFY(!nv::StartNormsWindow(s));
+    QVERIFY(nv::StartNormsWindow(s));
     nv::Tformnvval selection(s);
     nv::LoadNutrientSelection(s);
     nv::StartFoodTableWindow(s);
