@@ -94,8 +94,8 @@ inline const std::filesystem::path& LargeDir() {
         row[static_cast<std::size_t>(n)] = std::to_string(random() % 1000) + ".5";
       rows.push_back(std::move(row));
     }
-    if (auto e = TableStore::Create(d, FoodTableDef("nvbase100"), rows))
-      throw std::runtime_error(*e);
+    if (auto created = TableStore::Create(d, FoodTableDef("nvbase100"), rows); !created)
+      throw std::runtime_error(created.error());
     return d;
   }();
   return dir;

@@ -24,7 +24,7 @@ struct Loaded {
   // exactly the foods the finder lists.
   std::vector<std::string> names, groups1, groups2;
   explicit Loaded(const std::filesystem::path& dir) {
-    s.Foods = TableStore::Open(dir, "nvbase100");
+    s.Foods = TableStore::Open(dir, "nvbase100").value();
     BuildFoodList(s);
     s.StartingUp = false;
     for (const auto& f : s.FoodList) {

@@ -20,7 +20,7 @@ void BM_BuildFoodList(benchmark::State& state) {
   ModelEvents events;
   ViewIntents view;
   Session s(dialogs, events, view);
-  s.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100");
+  s.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100").value();
   for (auto _ : state) {
     BuildFoodList(s);
     benchmark::DoNotOptimize(s.FoodList.data());

@@ -49,17 +49,16 @@ void BM_WriteFoodTablesBaseline(benchmark::State& state) {
 void Import(benchmark::State& state, const std::filesystem::path& file) {
   const auto dir = TempDirectory("import");
   BuildWorkingDirectory(kData, dir);
-  const auto lock = WorkingDirectoryLock::Acquire(dir, nullptr);
+  const auto lock = WorkingDirectoryLock::Acquire(dir);
   const auto grouping = FoodGrouping::Load(kData);
   for (auto _ : state) {
-    std::string error;
-    const auto cells = ReadExportFile(file, &error);
+    const auto cells = ReadExportFile(file);
     if (!cells) {
-      state.SkipWithError(error.c_str());
+      state.SkipWithError(cells.error().c_str());
       break;
     }
     ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
-    const ImportOutcome out = ImportFoods(*lock, dir, std::move(foods.rows));
+    const ImportOutcome out = ImportFoods(**lock, dir, std::move(foods.rows));
     if (!out.error.empty()) state.SkipWithError(out.error.c_str());
   }
   std::filesystem::remove_all(dir);
@@ -91,9 +90,10 @@ double PeakRssMb() {
 void ReadWorkbook(benchmark::State& state, const std::filesystem::path& file, bool refused) {
   const double before = PeakRssMb();
   for (auto _ : state) {
-    std::string error;
-    auto cells = ReadExportFile(file, &error);
-    if (cells.has_value() == refused) state.SkipWithError(("unexpected: " + error).c_str());
+    auto cells = ReadExportFile(file);
+    if (cells.has_value() == refused) {
+      state.SkipWithError(("unexpected: " + (cells ? std::string() : cells.error())).c_str());
+    }
     benchmark::DoNotOptimize(cells);
   }
   state.counters["FileKB"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;

@@ -153,7 +153,7 @@ BENCHMARK(BM_WholeEditGram);
 void BM_WholeEditAddFood(benchmark::State& state) {
   FoodDir dir;
   FullPlan p;
-  p.s.Foods = TableStore::Open(dir.path(), "nvbase100");
+  p.s.Foods = TableStore::Open(dir.path(), "nvbase100").value();
   p.s.FoodBox.Items = {"Havregryn"};
   p.s.FoodBox.Hidden = {"1;Havregryn!150@port"};
   p.s.FoodBox.Selected = 0;

@@ -42,8 +42,8 @@ inline Session& FuzzSession() {
     f.WriteNorms({{2, "Man 15-18", {{15, 9000}}},
                   {12, "Kvinna 15-18", {{15, 8000}}},
                   {16, "Kvinna 76-", {{15, 7000}}}});
-    if (auto e = f.Start()) {
-      fprintf(stderr, "fuzz session: %s\n", e->c_str());
+    if (auto started = f.Start(); !started) {
+      fprintf(stderr, "fuzz session: %s\n", started.error().c_str());
       abort();
     }
     return &f.s();

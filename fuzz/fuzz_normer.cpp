@@ -12,10 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto cells = nv::ParseCsv(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!cells) return 0;
-  std::string error;
-  const auto rows = nv::NormRowsFromCsv(*cells, "normer.csv", &error);
+  const auto rows = nv::NormRowsFromCsv(*cells, "normer.csv");
   if (!rows) {
-    if (error.empty()) __builtin_trap();
+    if (rows.error().empty()) __builtin_trap();
     return 0;
   }
   const std::size_t width = nv::NormsTableDef().fields.size();

@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   nv::test::WriteFile(dir / "nvbase100.db",
                       std::string_view(reinterpret_cast<const char*>(data), size));
-  std::string error;
-  auto t = nv::TableStore::Open(dir.path(), "nvbase100", &error);
-  if (!t) {
-    if (error.empty()) __builtin_trap();
+  auto opened = nv::TableStore::Open(dir.path(), "nvbase100");
+  if (!opened) {
+    if (opened.error().empty()) __builtin_trap();
     return 0;
   }
+  const auto& t = *opened;
   t->Check();
   t->SelectPrimaryIndex();
   Walk(*t);

@@ -7,11 +7,9 @@
 #include "import/XlsxReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string error;
-  const auto cells =
-      nv::ReadXlsxData(std::string_view(reinterpret_cast<const char*>(data), size), &error);
+  const auto cells = nv::ReadXlsxData(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!cells) {
-    if (error.empty()) __builtin_trap();
+    if (cells.error().empty()) __builtin_trap();
     return 0;
   }
   if (cells->rows.size() > nv::ImportLimits::kRows) __builtin_trap();

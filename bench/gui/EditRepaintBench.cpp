@@ -28,7 +28,7 @@ struct Program {
 
   Program() {
     shell = std::make_unique<nv::Shell>(dialogs);
-    if (shell->Start(nv::bench::BundledDir())) throw std::runtime_error("no start");
+    if (!shell->Start(nv::bench::BundledDir())) throw std::runtime_error("no start");
     nv::Session& s = shell->session();
     for (int n = nv::kFirstNutrient; n <= nv::kLastNutrient; ++n) s.Selection.Selected[n] = true;
     s.Selection.SelectedCount = s.Selection.Count();

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
   }
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
-  if (auto error = shell.Start(argv[1])) {
-    std::fprintf(stderr, "%s\n", nv::ToUtf8(*error).c_str());
+  if (auto started = shell.Start(argv[1]); !started) {
+    std::fprintf(stderr, "%s\n", nv::ToUtf8(started.error()).c_str());
     return 1;
   }
   QuitAfterFirstPaint quit;

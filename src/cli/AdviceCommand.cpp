@@ -18,9 +18,9 @@ struct AdviceArgs {
 };
 
 int RunAdvice(const GlobalOptions& options, const AdviceArgs& args) {
-  std::string error;
-  auto started = StartedSession::Start(options, &error);
-  if (!started) return Fail(error);
+  auto start = StartedSession::Start(options);
+  if (!start) return Fail(start.error());
+  auto& started = *start;
   if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
   s.Pos.CurrentDay = args.day - 1;

@@ -13,24 +13,19 @@ bool HoldsData(const fs::path& dir) {
 }
 }  // namespace
 
-std::optional<fs::path> FindDataDir(const std::string& given, std::string* error) {
+Result<fs::path> FindDataDir(const std::string& given) {
   if (!given.empty()) {
     if (HoldsData(given)) return fs::path(given);
-    if (error)
-      *error = "--data " + given +
-               ": inte en datakatalog för NUTRIVAL (nvnamn.txt och food-groups.csv saknas)";
-    return std::nullopt;
+    return Failure("--data " + given +
+                   ": inte en datakatalog för NUTRIVAL (nvnamn.txt och food-groups.csv saknas)");
   }
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   const fs::path beside =
       ec ? fs::path() : exe.parent_path().parent_path() / "share" / "nutrival" / "data";
   if (!beside.empty() && HoldsData(beside)) return beside;
-  if (error) {
-    *error =
-        "hittar inga referensdata (sökte i " + beside.string() + "); ange en med --data KATALOG";
-  }
-  return std::nullopt;
+  return Failure("hittar inga referensdata (sökte i " + beside.string() +
+                 "); ange en med --data KATALOG");
 }
 
 void AddDataOption(CLI::App& command, std::string& dataDir) {

@@ -8,14 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "core/text/Result.h"
+
 namespace CLI {
 class App;
 }
 
 namespace nv::cli {
 
-// nullopt and a message (UTF-8) when no candidate holds the data.
-std::optional<std::filesystem::path> FindDataDir(const std::string& given, std::string* error);
+// The directory of the reference data, or a message (UTF-8) when no candidate holds it.
+Result<std::filesystem::path> FindDataDir(const std::string& given);
 
 // Declares "--data KATALOG" on a command that builds from the reference data.
 void AddDataOption(CLI::App& command, std::string& dataDir);

@@ -22,9 +22,8 @@ struct ImportArgs {
 };
 
 int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
-  std::string error;
-  const auto data = FindDataDir(args.data, &error);
-  if (!data) return Fail(error);
+  const auto data = FindDataDir(args.data);
+  if (!data) return Fail(data.error());
   const auto lock = LockForWriting(options.workdir, "import-foods");
   if (!lock) return 1;
   // The tables lie where the program opens them: DatabaseDir of initdir.txt.

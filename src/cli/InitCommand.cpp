@@ -19,9 +19,8 @@ struct InitArgs {
 };
 
 int RunInit(const GlobalOptions& options, const InitArgs& args) {
-  std::string error;
-  const auto data = FindDataDir(args.data, &error);
-  if (!data) return Fail(error);
+  const auto data = FindDataDir(args.data);
+  if (!data) return Fail(data.error());
   const NormSet* norms = FindNormSet(args.norms);
   if (!norms) return Fail("--norms tar en av " + NormSetIds() + ", inte '" + args.norms + "'", 2);
   const std::filesystem::path target = options.workdir / args.dir;

@@ -40,9 +40,9 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
   const int day = args.day, meal = args.meal;
   const bool pies = args.pies;
 
-  std::string error;
-  auto started = StartedSession::Start(options, &error);
-  if (!started) return Fail(error);
+  auto start = StartedSession::Start(options);
+  if (!start) return Fail(start.error());
+  auto& started = *start;
   if (!started->LoadCalculation(file)) return 1;
   Session& s = started->session();
 

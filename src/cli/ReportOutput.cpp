@@ -92,7 +92,7 @@ int WriteLines(const std::vector<std::string>& lines, const std::string& output)
   }
   // As every file the program writes: beside it first, through a link, never over a file
   // the user made read-only.
-  if (auto e = SafeSave(output, text)) return Fail(ToUtf8(*e));
+  if (auto saved = SafeSave(output, text); !saved) return Fail(ToUtf8(saved.error()));
   return 0;
 }
 

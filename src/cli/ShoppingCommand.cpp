@@ -24,9 +24,9 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   TDayChoice days{};
   if (!args.days.empty()) ParseDayChoice(args.days, days);
 
-  std::string error;
-  auto started = StartedSession::Start(options, &error);
-  if (!started) return Fail(error);
+  auto start = StartedSession::Start(options);
+  if (!start) return Fail(start.error());
+  auto& started = *start;
   if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
   if (args.days.empty()) days = DaysWithFood(s.Plan);

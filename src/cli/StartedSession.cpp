@@ -9,8 +9,7 @@
 
 namespace nv::cli {
 
-std::unique_ptr<StartedSession> StartedSession::Start(const GlobalOptions& options,
-                                                      std::string* error) {
+Result<std::unique_ptr<StartedSession>> StartedSession::Start(const GlobalOptions& options) {
   std::unique_ptr<StartedSession> s(new StartedSession());
   s->session_ = std::make_unique<Session>(s->dialogs_, s->events_, s->view_);
   Session& session = *s->session_;
@@ -20,13 +19,10 @@ std::unique_ptr<StartedSession> StartedSession::Start(const GlobalOptions& optio
     const std::string today = FromUtf8(options.date);
     session.Today = [today] { return today; };
   }
-  const auto failed = StartSession(session);
+  const auto started = StartSession(session);
   s->FlushMessages();
-  if (failed) {
-    if (error) *error = ToUtf8(*failed);
-    return nullptr;
-  }
-  return s;
+  if (!started) return Failure(ToUtf8(started.error()));
+  return Result<std::unique_ptr<StartedSession>>(std::move(s));
 }
 
 void StartedSession::FlushMessages() {

@@ -12,13 +12,14 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/ViewIntents.h"
+#include "core/text/Result.h"
 
 namespace nv::cli {
 
 class StartedSession {
  public:
-  // nullptr and a UTF-8 message when the start-up fails.
-  static std::unique_ptr<StartedSession> Start(const GlobalOptions& options, std::string* error);
+  // The started session, or a UTF-8 message when the start-up fails.
+  static Result<std::unique_ptr<StartedSession>> Start(const GlobalOptions& options);
 
   Session& session() { return *session_; }
   ScriptedDialogs& dialogs() { return dialogs_; }

@@ -18,9 +18,9 @@ struct TopArgs {
 };
 
 int RunTop(const GlobalOptions& options, const TopArgs& args) {
-  std::string error;
-  auto started = StartedSession::Start(options, &error);
-  if (!started) return Fail(error);
+  auto start = StartedSession::Start(options);
+  if (!start) return Fail(start.error());
+  auto& started = *start;
   Session& s = started->session();
   TTopListView view;
   ChangeTopListDisplay(s, view, args.per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);

@@ -140,7 +140,7 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   s.Dir = options.workdir;
   s.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8(d); };
-  if (auto e = StartSession(s)) return Fail(ToUtf8(*e));
+  if (auto started = StartSession(s); !started) return Fail(ToUtf8(started.error()));
 
   const std::size_t before = dialogs.messages.size();
   const LoadStatus status = LoadCalculationFile(s, file);

@@ -19,11 +19,10 @@ struct UpdateNormsArgs {
 };
 
 int RunUpdateNorms(const GlobalOptions& options, const UpdateNormsArgs& args) {
-  std::string error;
   const NormSet* set = FindNormSet(args.set);
   if (!set) return Fail("SET tar en av " + NormSetIds() + ", inte '" + args.set + "'", 2);
-  const auto data = FindDataDir(args.data, &error);
-  if (!data) return Fail(error);
+  const auto data = FindDataDir(args.data);
+  if (!data) return Fail(data.error());
   const auto lock = LockForWriting(options.workdir, "update-norms");
   if (!lock) return 1;
 

@@ -8,14 +8,13 @@ namespace nv::cli {
 
 std::unique_ptr<WorkingDirectoryLock> LockForWriting(const std::filesystem::path& dir,
                                                      std::string_view command) {
-  std::string error;
-  auto lock = WorkingDirectoryLock::Acquire(dir, &error);
+  auto lock = WorkingDirectoryLock::Acquire(dir);
   if (!lock) {
-    Fail(ToUtf8(error) + "\n" + std::string(command) + " ändrar ingenting.");
+    Fail(ToUtf8(lock.error()) + "\n" + std::string(command) + " ändrar ingenting.");
     return nullptr;
   }
   RemoveLeftoverTemps(dir);
-  return lock;
+  return std::move(*lock);
 }
 
 }  // namespace nv::cli

@@ -58,7 +58,7 @@ FoodTableWindow::FoodTableWindow(Session& session, QWidget* parent)
   std::unique_ptr<TableStore> own;
   const TableStore* foods = s_.Foods.get();
   if (!foods) {
-    own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100");
+    own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100").value_or(nullptr);
     foods = own.get();
   }
   if (foods) {

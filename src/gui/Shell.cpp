@@ -132,12 +132,12 @@ void Shell::Create(WindowId id) {
   places_->Watch(window, id == WindowId::Salt || id == WindowId::Numbers);
 }
 
-std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
+Status Shell::Start(const std::filesystem::path& dir) {
   session_.Dir = dir;
   for (int order = 1; order <= kWindowCount; ++order) {
     Create(kWindows[order - 1].id);
-    if (auto error = WindowCreationStep(session_, order)) {
-      return StartupFailureMessage(session_, *error);
+    if (auto step = WindowCreationStep(session_, order); !step) {
+      return Failure(StartupFailureMessage(session_, step.error()));
     }
   }
   // What the windows ask of other windows.
@@ -151,7 +151,7 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
   main_->setWindowTitle(ToQ(session_.ShownTitle()));
   // What start-up did is where the user's history begins.
   session_.History.Clear(session_.Pos.Modified);
-  return std::nullopt;
+  return {};
 }
 
 void Shell::StartRecovery(const std::filesystem::path& file) {
@@ -174,11 +174,11 @@ void Shell::CalculationChanged() {
 
 void Shell::WriteRecoveryCopy() {
   if (!recoveryOn_) return;
-  const auto error = UpdateRecoveryCopy(session_);
-  if (!error || recoveryFailureShown_) return;
+  const auto written = UpdateRecoveryCopy(session_);
+  if (written || recoveryFailureShown_) return;
   recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
   session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
-                      FromUtf8(session_.RecoveryFile.string()) + ": " + *error);
+                      FromUtf8(session_.RecoveryFile.string()) + ": " + written.error());
 }
 
 void Shell::RefreshMealGrid() {

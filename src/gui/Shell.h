@@ -9,6 +9,7 @@
 #include "core/app/ModelEvents.h"
 #include "core/app/Session.h"
 #include "core/app/ViewIntents.h"
+#include "core/text/Result.h"
 
 class QSettings;
 class QTimer;
@@ -59,8 +60,8 @@ class Shell : public ModelEvents, public ViewIntents {
   NumbersWindow* numbersWindow() const { return numbersWindow_.get(); }
 
   // Creates the windows in the program's order, each followed by its creation step, in
-  // the directory dir. nullopt, or the message to show before the program ends.
-  std::optional<std::string> Start(const std::filesystem::path& dir);
+  // the directory dir. On failure the message to show before the program ends.
+  Status Start(const std::filesystem::path& dir);
 
   // Shows a window and brings it to the front.
   static void Open(QWidget* window);

@@ -126,7 +126,8 @@ void ShoppingListWindow::SaveToFile() {
   std::optional<QString> error;
   const TReportDevice device = ShoppingDevice(type);
   if (device == TReportDevice::Screen) {
-    if (auto e = SaveLines(*file, ShoppingListText(list_, s_.DecimalSeparator))) error = ToQ(*e);
+    auto saved = SaveLines(*file, ShoppingListText(list_, s_.DecimalSeparator));
+    if (!saved) error = ToQ(saved.error());
   } else {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TReportDocument doc =

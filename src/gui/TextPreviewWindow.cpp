@@ -66,10 +66,9 @@ void TextPreviewWindow::ButtonSkrivareClick() {
 }
 
 void TextPreviewWindow::ShowPriceList() {
-  std::string error;
-  auto rows = ReadPriceList(s_.DatabaseDirPath(), s_.DecimalSeparator, &error);
+  auto rows = ReadPriceList(s_.DatabaseDirPath(), s_.DecimalSeparator);
   if (!rows) {
-    s_.Ui.Message("Kan ej läsa livsmedelstabellen.\n"_w + error);
+    s_.Ui.Message("Kan ej läsa livsmedelstabellen.\n"_w + rows.error());
     return;
   }
   auto doc = std::make_shared<PriceListDocument>(std::move(*rows), s_.Today ? s_.Today() : "");
@@ -79,7 +78,7 @@ void TextPreviewWindow::ShowPriceList() {
     const auto file = s.Ui.SaveFileName("Spara prislistan"_w, "Text|*.txt",
                                         s.WorkDirPath() / kPriceListFileName, true);
     if (!file) return;
-    if (SaveLines(*file, PriceListLines(doc->Rows(), doc->Date()))) {
+    if (!SaveLines(*file, PriceListLines(doc->Rows(), doc->Date()))) {
       s.Ui.Message(SaveFailedMessage("Kan ej spara prislistan."_w, *file));
     }
   });

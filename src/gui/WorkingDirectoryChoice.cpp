@@ -51,21 +51,19 @@ void OfferNewerFoodData(QWidget* parent, const WorkingDirectoryLock& lock, const
 
 // The chosen directory locked, or nullopt after saying why not.
 std::optional<WorkingDirectory> Locked(QWidget* parent, const fs::path& dir) {
-  std::string error;
-  auto lock = LockWorkingDirectory(dir, &error);
+  auto lock = LockWorkingDirectory(dir);
   if (!lock) {
-    QMessageBox::critical(parent, "NUTRIVAL", ToQ(error));
+    QMessageBox::critical(parent, "NUTRIVAL", ToQ(lock.error()));
     return std::nullopt;
   }
-  return WorkingDirectory{dir, std::move(lock)};
+  return WorkingDirectory{dir, std::move(*lock)};
 }
 
 }  // namespace
 
-std::unique_ptr<WorkingDirectoryLock> LockWorkingDirectory(const fs::path& dir,
-                                                           std::string* error) {
-  auto lock = WorkingDirectoryLock::Acquire(dir, error);
-  if (!lock) return nullptr;
+Result<std::unique_ptr<WorkingDirectoryLock>> LockWorkingDirectory(const fs::path& dir) {
+  auto lock = WorkingDirectoryLock::Acquire(dir);
+  if (!lock) return lock;
   // With the lock held no save of another NUTRIVAL runs here: what is left was killed.
   RemoveLeftoverTemps(dir);
   return lock;

@@ -25,8 +25,8 @@ struct WorkingDirectory {
 // it is read-only, ...).
 std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent);
 
-// Locks dir and clears leftovers; nullptr and the message (Windows-1252) when it cannot.
-std::unique_ptr<WorkingDirectoryLock> LockWorkingDirectory(const std::filesystem::path& dir,
-                                                           std::string* error);
+// Locks dir and clears leftovers; the message (Windows-1252) when it cannot.
+Result<std::unique_ptr<WorkingDirectoryLock>> LockWorkingDirectory(
+    const std::filesystem::path& dir);
 
 }  // namespace nv

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
   nv::Shell shell(dialogs);
   shell.RememberWindowPlaces(&settings);
   nv::OfferNewerNorms(dialogs, chosen->dir);
-  if (auto error = shell.Start(chosen->dir)) {
-    QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(*error));
+  if (auto started = shell.Start(chosen->dir); !started) {
+    QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(started.error()));
     return 1;
   }
   dialogs.SetParent(shell.mainWindow());

@@ -5,18 +5,15 @@
 
 namespace nv {
 
-std::optional<CellTable> ReadExportFile(const std::filesystem::path& path, std::string* error) {
+Result<CellTable> ReadExportFile(const std::filesystem::path& path) {
   const std::string ext = UpperAscii(path.extension().string());
-  std::string why;
-  std::optional<CellTable> cells;
+  Result<CellTable> cells = Failure("inte en .xlsx- eller .csv-fil");
   if (ext == ".XLSX") {
-    cells = ReadXlsx(path, &why);
+    cells = ReadXlsx(path);
   } else if (ext == ".CSV") {
-    cells = ReadCsvFile(path, &why);
-  } else {
-    why = "inte en .xlsx- eller .csv-fil";
+    cells = ReadCsvFile(path);
   }
-  if (!cells && error) *error = path.string() + ": " + why;
+  if (!cells) return Failure(path.string() + ": " + cells.error());
   return cells;
 }
 

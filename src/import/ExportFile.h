@@ -10,9 +10,8 @@
 
 namespace nv {
 
-// The file's cells by its extension (.xlsx or .csv, any case). nullopt and a message
-// (UTF-8) naming the file when it cannot be read as such.
-std::optional<CellTable> ReadExportFile(const std::filesystem::path& path,
-                                        std::string* error = nullptr);
+// The file's cells by its extension (.xlsx or .csv, any case), or a message (UTF-8)
+// naming the file when it cannot be read as such.
+Result<CellTable> ReadExportFile(const std::filesystem::path& path);
 
 }  // namespace nv

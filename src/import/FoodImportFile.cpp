@@ -15,15 +15,14 @@ FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
                                       const std::filesystem::path& file,
                                       const std::filesystem::path& dbDir) {
   FileImportOutcome out;
-  std::string error;
-  const auto grouping = FoodGrouping::Load(dataDir, &error);
+  const auto grouping = FoodGrouping::Load(dataDir);
   if (!grouping) {
-    out.error = error;
+    out.error = grouping.error();
     return out;
   }
-  const auto cells = ReadExportFile(file, &error);
+  const auto cells = ReadExportFile(file);
   if (!cells) {
-    out.error = error + kUnchanged;
+    out.error = cells.error() + kUnchanged;
     return out;
   }
   ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());

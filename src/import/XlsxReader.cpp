@@ -60,48 +60,39 @@ class PartStream : public QIODevice {
   std::string error_;
 };
 
-// Opens a part; nullptr with an empty error when it does not exist.
-std::unique_ptr<PartStream> OpenPart(zip_t* z, const std::string& name, std::string& error) {
+// Opens a part; nullptr when it does not exist.
+Result<std::unique_ptr<PartStream>> OpenPart(zip_t* z, const std::string& name) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0) return nullptr;
   if ((st.valid & ZIP_STAT_SIZE) && st.size > ImportLimits::kPartBytes) {
-    error = TooLarge(name);
-    return nullptr;
+    return Failure(TooLarge(name));
   }
   zip_file_t* f = zip_fopen_index(z, st.index, 0);
-  if (!f) {
-    error = name + ": " + zip_strerror(z);
-    return nullptr;
-  }
+  if (!f) return Failure(name + ": " + zip_strerror(z));
   return std::make_unique<PartStream>(f);
 }
 
-// A small part read whole; nullopt with an empty error when it does not exist.
-std::optional<QByteArray> ReadPart(zip_t* z, const std::string& name, std::string& error) {
+// A small part read whole; nullopt when it does not exist.
+Result<std::optional<QByteArray>> ReadPart(zip_t* z, const std::string& name) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0) return std::nullopt;
   if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxSmallPartBytes) {
-    error = TooLarge(name);
-    return std::nullopt;
+    return Failure(TooLarge(name));
   }
   ZipFilePtr f(zip_fopen_index(z, st.index, 0), zip_fclose);
-  if (!f) {
-    error = name + ": " + zip_strerror(z);
-    return std::nullopt;
-  }
+  if (!f) return Failure(name + ": " + zip_strerror(z));
   QByteArray bytes(static_cast<qsizetype>(st.size), Qt::Uninitialized);
   zip_uint64_t done = 0;
   while (done < st.size) {
     const zip_int64_t n = zip_fread(f.get(), bytes.data() + done, st.size - done);
     if (n <= 0) {
-      error = name + ": " + (n < 0 ? zip_file_strerror(f.get()) : "kortare än angivet");
-      return std::nullopt;
+      return Failure(name + ": " + (n < 0 ? zip_file_strerror(f.get()) : "kortare än angivet"));
     }
     done += static_cast<zip_uint64_t>(n);
   }
-  return bytes;
+  return std::optional<QByteArray>(std::move(bytes));
 }
 
 // A target of a relation, relative to the folder of the part that names it.
@@ -187,24 +178,20 @@ std::string StringItem(QXmlStreamReader& xml) {
   return text.toStdString();
 }
 
-bool SharedStrings(PartStream& in, std::vector<std::string>& out, ImportBudget& budget,
-                   std::string& error) {
+Result<std::vector<std::string>> SharedStrings(PartStream& in, ImportBudget& budget) {
+  std::vector<std::string> out;
   QXmlStreamReader xml(&in);
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement() && xml.name() == u"si") {
       out.push_back(StringItem(xml));
-      if (auto e = budget.SharedString(out.back().size())) {
-        error = "sharedStrings: " + *e;
-        return false;
+      if (auto counted = budget.SharedString(out.back().size()); !counted) {
+        return Failure("sharedStrings: " + counted.error());
       }
     }
   }
-  if (xml.hasError()) {
-    error = XmlError("sharedStrings", xml, in);
-    return false;
-  }
-  return true;
+  if (xml.hasError()) return Failure(XmlError("sharedStrings", xml, in));
+  return out;
 }
 
 // "BC12" -> column 54 (0-based); -1 when the reference has no column letters.
@@ -219,8 +206,9 @@ long ColumnOfReference(const QStringView ref) {
   return i == 0 ? -1 : col - 1;
 }
 
-bool ReadSheet(PartStream& in, const std::vector<std::string>& shared, ImportBudget& budget,
-               CellTable& table, std::string& error) {
+Result<CellTable> ReadSheet(PartStream& in, const std::vector<std::string>& shared,
+                            ImportBudget& budget) {
+  CellTable table;
   QXmlStreamReader xml(&in);
   std::size_t rowNumber = 0;
   std::vector<std::string> row;
@@ -233,13 +221,10 @@ bool ReadSheet(PartStream& in, const std::vector<std::string>& shared, ImportBud
       bool ok = false;
       const std::size_t n = r.isEmpty() ? rowNumber + 1 : r.toULongLong(&ok);
       if ((!r.isEmpty() && !ok) || n == 0 || n > kMaxRowNumber) {
-        error = "bladet: rad " + std::to_string(rowNumber + 1) + " har ett felaktigt radnummer";
-        return false;
+        return Failure("bladet: rad " + std::to_string(rowNumber + 1) +
+                       " har ett felaktigt radnummer");
       }
-      if (auto e = budget.Row()) {
-        error = "bladet: " + *e;
-        return false;
-      }
+      if (auto counted = budget.Row(); !counted) return Failure("bladet: " + counted.error());
       rowNumber = n;
       row.clear();
       inRow = true;
@@ -254,12 +239,11 @@ bool ReadSheet(PartStream& in, const std::vector<std::string>& shared, ImportBud
       const QString type = attrs.value("t").toString();
       long column = attrs.hasAttribute("r") ? ColumnOfReference(attrs.value("r")) : nextColumn;
       if (column < 0) {
-        error = "bladet: rad " + std::to_string(rowNumber) + " har en felaktig cellreferens";
-        return false;
+        return Failure("bladet: rad " + std::to_string(rowNumber) +
+                       " har en felaktig cellreferens");
       }
-      if (auto e = budget.Cell(rowNumber, static_cast<std::size_t>(column), 0)) {
-        error = "bladet: " + *e;
-        return false;
+      if (auto counted = budget.Cell(rowNumber, static_cast<std::size_t>(column), 0); !counted) {
+        return Failure("bladet: " + counted.error());
       }
       nextColumn = column + 1;
       std::string value;
@@ -282,115 +266,100 @@ bool ReadSheet(PartStream& in, const std::vector<std::string>& shared, ImportBud
         bool ok = false;
         const qulonglong index = raw.trimmed().toULongLong(&ok);
         if (!ok || index >= shared.size()) {
-          error = "bladet: rad " + std::to_string(rowNumber) + " hänvisar till en text som saknas";
-          return false;
+          return Failure("bladet: rad " + std::to_string(rowNumber) +
+                         " hänvisar till en text som saknas");
         }
         value = shared[index];
       } else if (type != u"inlineStr") {
         value = raw.toStdString();
       }
       // Every copy of a shared text counts: a few references must not fill the memory.
-      if (auto e = budget.Cell(rowNumber, static_cast<std::size_t>(column), value.size())) {
-        error = "bladet: " + *e;
-        return false;
+      if (auto counted = budget.Cell(rowNumber, static_cast<std::size_t>(column), value.size());
+          !counted) {
+        return Failure("bladet: " + counted.error());
       }
       const auto col = static_cast<std::size_t>(column);
       if (row.size() <= col) row.resize(col + 1);
       row[col] = std::move(value);
     }
   }
-  if (xml.hasError()) {
-    error = XmlError("bladet", xml, in);
-    return false;
-  }
-  return true;
+  if (xml.hasError()) return Failure(XmlError("bladet", xml, in));
+  return table;
 }
 
 }  // namespace
 
 namespace {
 
-std::optional<CellTable> ReadWorkbook(zip_t* z, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<CellTable> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  std::string why;
-  const auto workbook = ReadPart(z, "xl/workbook.xml", why);
-  if (!workbook)
-    return fail(why.empty() ? "inte en .xlsx-arbetsbok (xl/workbook.xml saknas)" : why);
+Result<CellTable> ReadWorkbook(zip_t* z) {
+  const auto workbook = ReadPart(z, "xl/workbook.xml");
+  if (!workbook) return Failure(workbook.error());
+  if (!*workbook) return Failure("inte en .xlsx-arbetsbok (xl/workbook.xml saknas)");
 
   std::string sheetPart = "xl/worksheets/sheet1.xml";
   std::string sharedPart = "xl/sharedStrings.xml";
-  if (const auto rels = ReadPart(z, "xl/_rels/workbook.xml.rels", why)) {
-    const QString sheetId = FirstSheetRelation(*workbook);
-    for (const auto& rel : Relations(*rels)) {
+  const auto rels = ReadPart(z, "xl/_rels/workbook.xml.rels");
+  if (!rels) return Failure(rels.error());
+  if (*rels) {
+    const QString sheetId = FirstSheetRelation(**workbook);
+    for (const auto& rel : Relations(**rels)) {
       if (!sheetId.isEmpty() && rel.id == sheetId) sheetPart = ResolveTarget("xl/", rel.target);
       if (rel.type.endsWith(u"/sharedStrings")) sharedPart = ResolveTarget("xl/", rel.target);
     }
-  } else if (!why.empty()) {
-    return fail(why);
   }
 
   ImportBudget budget;
   std::vector<std::string> shared;
-  if (auto in = OpenPart(z, sharedPart, why)) {
-    if (!SharedStrings(*in, shared, budget, why)) return fail(why);
-  } else if (!why.empty()) {
-    return fail(why);
+  const auto in = OpenPart(z, sharedPart);
+  if (!in) return Failure(in.error());
+  if (*in) {
+    auto read = SharedStrings(**in, budget);
+    if (!read) return Failure(read.error());
+    shared = std::move(*read);
   }
-  auto sheet = OpenPart(z, sheetPart, why);
-  if (!sheet) {
-    return fail(why.empty() ? "inte en .xlsx-arbetsbok (bladet " + sheetPart + " saknas)" : why);
-  }
-  CellTable table;
-  if (!ReadSheet(*sheet, shared, budget, table, why)) return fail(why);
-  return table;
+  const auto sheet = OpenPart(z, sheetPart);
+  if (!sheet) return Failure(sheet.error());
+  if (!*sheet) return Failure("inte en .xlsx-arbetsbok (bladet " + sheetPart + " saknas)");
+  return ReadSheet(**sheet, shared, budget);
 }
 
-std::optional<CellTable> NotZip(int code, std::string* error) {
-  if (error) {
-    *error = (code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ)
-                 ? "kan inte läsa filen"
-                 : "inte en .xlsx-arbetsbok (ingen zip-fil)";
-  }
-  return std::nullopt;
+tl::unexpected<std::string> NotZip(int code) {
+  return Failure((code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ)
+                     ? "kan inte läsa filen"
+                     : "inte en .xlsx-arbetsbok (ingen zip-fil)");
 }
 
 }  // namespace
 
-std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string* error) {
+Result<CellTable> ReadXlsx(const std::filesystem::path& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > ImportLimits::kFileBytes) {
-    if (error) {
-      *error =
-          TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB");
-    }
-    return std::nullopt;
+    return Failure(
+        TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB"));
   }
   int code = 0;
   ZipPtr z(zip_open(path.c_str(), ZIP_RDONLY, &code), Discard);
-  if (!z) return NotZip(code, error);
-  return ReadWorkbook(z.get(), error);
+  if (!z) return NotZip(code);
+  return ReadWorkbook(z.get());
 }
 
-std::optional<CellTable> ReadXlsxData(std::string_view bytes, std::string* error) {
+Result<CellTable> ReadXlsxData(std::string_view bytes) {
   zip_error_t ze;
   zip_error_init(&ze);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
   if (!src) {
     zip_error_fini(&ze);
-    return NotZip(ZIP_ER_MEMORY, error);
+    return NotZip(ZIP_ER_MEMORY);
   }
   ZipPtr z(zip_open_from_source(src, ZIP_RDONLY, &ze), Discard);
   const int code = zip_error_code_zip(&ze);
   zip_error_fini(&ze);
   if (!z) {
     zip_source_free(src);
-    return NotZip(code, error);
+    return NotZip(code);
   }
-  return ReadWorkbook(z.get(), error);
+  return ReadWorkbook(z.get());
 }
 
 }  // namespace nv

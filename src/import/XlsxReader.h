@@ -13,11 +13,11 @@
 
 namespace nv {
 
-// nullopt and a message (UTF-8, Swedish, without the file name) when the file is not a
-// readable workbook or holds more than a food table can need (ImportLimits).
-std::optional<CellTable> ReadXlsx(const std::filesystem::path& path, std::string* error = nullptr);
+// The first sheet's cells, or a message (UTF-8, Swedish, without the file name) when the
+// file is not a readable workbook or holds more than a food table can need (ImportLimits).
+Result<CellTable> ReadXlsx(const std::filesystem::path& path);
 
 // The same on the bytes of a workbook in memory.
-std::optional<CellTable> ReadXlsxData(std::string_view bytes, std::string* error = nullptr);
+Result<CellTable> ReadXlsxData(std::string_view bytes);
 
 }  // namespace nv

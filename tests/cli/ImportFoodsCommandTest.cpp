@@ -81,7 +81,7 @@ class ImportFoodsCommand : public ::testing::Test {
     return test::RunCli({"--workdir", work.string(), "import-foods", file.string()});
   }
   std::vector<RowTexts> Rows(const std::string& table) {
-    auto t = TableStore::Open(work, table);
+    auto t = TableStore::Open(work, table).value();
     return t ? ReadRows(*t, FoodTableDef(table)) : std::vector<RowTexts>{};
   }
 };
@@ -90,7 +90,7 @@ class ImportFoodsCommand : public ::testing::Test {
 
 TEST_F(ImportFoodsCommand, TheAgencyWorkbookGivesTheSameTableAsItsCsvAndKeepsPrices) {
   {
-    auto t = TableStore::Open(work, "nvbase100");
+    auto t = TableStore::Open(work, "nvbase100").value();
     ASSERT_TRUE(t && t->FindKey("1") && t->Edit() && t->SetText("kgpris", "24,90") && t->Post());
   }
   const auto before = Rows("nvbase100");
@@ -154,10 +154,9 @@ TEST_F(ImportFoodsCommand, RefusedFilesLeaveTheTablesUntouched) {
 
 TEST_F(ImportFoodsCommand, AnImportWhileTheProgramRunsIsRefusedAndWhatItTypesAfterIsKept) {
   // This process is the running program: it holds the working directory and its table.
-  std::string error;
-  const auto running = WorkingDirectoryLock::Acquire(work, &error);
-  ASSERT_TRUE(running) << error;
-  auto table = TableStore::Open(work, "nvbase100");
+  const auto running = WorkingDirectoryLock::Acquire(work);
+  ASSERT_TRUE(running) << running.error();
+  auto table = TableStore::Open(work, "nvbase100").value();
   ASSERT_TRUE(table);
   const std::string before = test::ReadFile(work / "nvbase100.db");
 
@@ -176,7 +175,7 @@ TEST_F(ImportFoodsCommand, AnImportWhileTheProgramRunsIsRefusedAndWhatItTypesAft
   ASSERT_TRUE(table->FindKey("1") && table->Edit() && table->SetText("kgpris", "31,50") &&
               table->Post());
   table.reset();
-  auto reread = TableStore::Open(work, "nvbase100");
+  auto reread = TableStore::Open(work, "nvbase100").value();
   ASSERT_TRUE(reread && reread->FindKey("1"));
   EXPECT_EQ(reread->TextByName("kgpris"), "31,50");
 }

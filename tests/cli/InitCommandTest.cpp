@@ -19,13 +19,13 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
                            "info.txt", "nvval.txt", "nutrival.para"}) {
     EXPECT_NE(first.out.find("skriven:  " + (w / name).string()), std::string::npos) << name;
   }
-  auto foods = TableStore::Open(w, "nvbase100");
+  auto foods = TableStore::Open(w, "nvbase100").value();
   ASSERT_TRUE(foods);
   EXPECT_EQ(foods->RecordCount(), 2433);
   ASSERT_TRUE(foods->FindKey("R100"));
   EXPECT_EQ(foods->TextByName("livsmedel"), "RESERV");
   // A new working directory compares against NNR 2023, and is not offered an update.
-  auto norms = TableStore::Open(w, "normer");
+  auto norms = TableStore::Open(w, "normer").value();
   ASSERT_TRUE(norms);
   ASSERT_TRUE(norms->FindKey("12"));
   EXPECT_EQ(norms->TextByName("Norm"), "Kvinna 15-18 \xE5r (NNR 2023)");
@@ -103,7 +103,7 @@ TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
   test::TempDir same;
   const auto rows = NormRowsFromCsv(*csv, "normer.csv");
   ASSERT_TRUE(rows);
-  ASSERT_FALSE(TableStore::Create(same.path(), NormsTableDef(), *rows));
+  ASSERT_TRUE(TableStore::Create(same.path(), NormsTableDef(), *rows));
   EXPECT_EQ(test::ReadFile(w / "normer.db"), test::ReadFile(same / "normer.db"));
   // The user chose the older norms: the start does not offer the newer ones.
   EXPECT_EQ(test::ReadFile(w / kDeclinedNormSets), "nnr2023\r\n");
@@ -117,7 +117,7 @@ TEST(InitCommand, TheNnr2012NormsAreTodaysTableExactly) {
       u.out.find("normer.db: 27 rader ersatta med NNR 2023, 0 behållna som de var, 12 tillagda.\n"),
       std::string::npos)
       << u.out;
-  auto norms = TableStore::Open(w, "normer");
+  auto norms = TableStore::Open(w, "normer").value();
   ASSERT_TRUE(norms && norms->FindKey("12"));
   EXPECT_EQ(norms->TextByName("Datum"), "2023");
 }

@@ -53,13 +53,13 @@ class ReportCli : public ::testing::Test {
         lines.push_back("*" + std::to_string(d) + "/" + std::to_string(m));
       }
     }
-    ASSERT_FALSE(SaveLines(plan, lines));
+    ASSERT_TRUE(SaveLines(plan, lines));
     std::vector<std::string> norm(10, "reserv");
     norm.push_back("standardnorm");
     norm.push_back("Kvinna 31-60 \xE5r");
     for (int n = 15; n <= 65; ++n) norm.push_back(n == 15 ? "9000.000" : "60.000");
-    ASSERT_FALSE(SaveLines(f.dir / "vecka.norm", norm));
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(SaveLines(f.dir / "vecka.norm", norm));
+    ASSERT_TRUE(f.Start());
   }
 
   CliResult Run(const std::vector<std::string>& args) {
@@ -153,7 +153,7 @@ TEST_F(ReportCli, AdviceOnAnEmptyPlanShowsTheGateMessage) {
   for (int d = 0; d < 7; ++d) {
     for (int m = 0; m < 4; ++m) lines.push_back("*" + std::to_string(d) + "/" + std::to_string(m));
   }
-  ASSERT_FALSE(SaveLines(f.dir / "tom.dkal", lines));
+  ASSERT_TRUE(SaveLines(f.dir / "tom.dkal", lines));
   const auto r = Run({"advice", (f.dir / "tom.dkal").string()});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,

@@ -38,8 +38,8 @@ class ReportExportCli : public ::testing::Test {
         lines.push_back("*" + std::to_string(d) + "/" + std::to_string(m));
       }
     }
-    ASSERT_FALSE(SaveLines(plan, lines));
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(SaveLines(plan, lines));
+    ASSERT_TRUE(f.Start());
   }
 
   CliResult Run(const std::vector<std::string>& args) {

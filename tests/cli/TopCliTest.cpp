@@ -15,7 +15,7 @@ class TopCli : public ::testing::Test {
         {"2", "K\xF6tt", "", "", "port", "125", "", {{19, 20.0}}, {}},
         {"3", "Olja", "", "", "msk", "10", "", {}, {}},
     });
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
   }
   CliResult Run(const std::vector<std::string>& args) {
     return RunCli({"--workdir", f.dir.path().string()}, args);

@@ -19,7 +19,7 @@ struct CliFixture : test::Fixture {
   CliFixture() {
     WriteFoods({{"101", "Mjölk"_w, "A", "B", "dl", "103", "12,5", {{15, 270}, {19, 3.4}}, {}},
                 {"102", "Bröd"_w, "A", "B", "skiva", "30", "", {{15, 1000}}, {}}});
-    if (auto e = Start()) throw std::runtime_error(*e);
+    if (auto started = Start(); !started) throw std::runtime_error(started.error());
     std::vector<std::string> plan = {"100", "2024-05-01", "flera maltider"};
     plan.insert(plan.end(), 9, "reserv");
     plan.insert(plan.end(),

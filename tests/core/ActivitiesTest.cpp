@@ -17,8 +17,7 @@ struct ActivityFixture : test::Fixture {
                 {3, "Man 19-30 år"_w, {{15, 1}, {28, 91}}},
                 {12, "Kvinna 15-18 år"_w, {{15, 9200}, {16, 2199}, {28, 75}}},
                 {16, "Kvinna 76- år"_w, {{15, 1}, {28, 76}}}});
-    auto e = Start();
-    if (e) throw std::runtime_error(*e);
+    if (auto started = Start(); !started) throw std::runtime_error(started.error());
   }
   TActivityList& list() { return s().Activities; }
   float Req(int n) { return s().Norm.Requirement[Slot(n)]; }

@@ -30,7 +30,7 @@ std::string Triples(int count) {
 
 TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
   test::Fixture a;
-  ASSERT_FALSE(a.Start());
+  ASSERT_TRUE(a.Start());
   Session& s = a.s();
   s.WorkDir = (a.dir / "mina").string();
   s.Activities.AgeText = "42";
@@ -47,7 +47,7 @@ TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
   EXPECT_EQ(bytes.substr(0, 30), "42\r\n71,5\r\n1\r\nAktivitet 1\r\n10\r\n");
 
   test::Fixture b;
-  ASSERT_FALSE(b.Start());
+  ASSERT_TRUE(b.Start());
   b.dialogs.files.push_back(a.dir / "dag.akt");
   LoadActivityList(b.s());
   EXPECT_EQ(b.dialogs.fileTitles.back(), "Hämta aktivitetslista"_w);
@@ -61,7 +61,7 @@ TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
 
 TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   SetRows(s.Activities, 5);
   RecomputeActivities(s);
@@ -95,7 +95,7 @@ TEST(ActivityFile, HandMadeFiles) {
   };
   for (const auto& c : cases) {
     test::Fixture f;
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     test::WriteFile(f.dir / "x.akt", c.content);
     f.dialogs.files.push_back(f.dir / "x.akt");
     LoadActivityList(f.s());
@@ -111,7 +111,7 @@ TEST(ActivityFile, HandMadeFiles) {
 
 TEST(ActivityFile, ReadErrors) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   SetRows(s.Activities, 2);
 
@@ -138,7 +138,7 @@ TEST(ActivityFile, ReadErrors) {
 
 TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());  // the fixture's aktiv.txt has 10 lines
+  ASSERT_TRUE(f.Start());  // the fixture's aktiv.txt has 10 lines
   Session& s = f.s();
   EXPECT_EQ(s.ActivityCatalogue[0][0], "Aktivitet");
   EXPECT_EQ(s.ActivityCatalogue[4][1], "1.5");
@@ -147,7 +147,7 @@ TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
 
   // Only the built-in password unlocks, not the edit password.
   test::WriteFile(f.dir / "losenord.txt", "hemligt\r\n");
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& t = f.s();
   f.dialogs.inputs = {std::nullopt, "hemligt", "valnotr"};
   EXPECT_FALSE(UnlockActivityCatalogue(t));
@@ -177,7 +177,7 @@ TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
 
 TEST(ActivityCatalogue, MissingFileAndFailedSave) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   std::filesystem::remove(f.dir / "aktiv.txt");
   LoadActivityCatalogue(s);

@@ -70,7 +70,7 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
   Fixture f;
   // CR, LF and CR LF line ends; the order in the file does not matter.
   WriteFile(f.dir / "info.txt", "M2 l\xE5g\rM1 f\xF6rst\nM10 tio\r\nutan tagg\r\nM1 sedan\r\n");
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(s.AdviceLines.size(), 5u);
@@ -87,7 +87,7 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
 
 TEST(AdviceTexts, UnwritableFileKeepsTheNewTextsInMemory) {
   Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   std::filesystem::remove(f.dir / "info.txt");
   std::filesystem::create_directory(f.dir / "info.txt");  // cannot be replaced by a file
@@ -100,7 +100,7 @@ TEST(AdviceTexts, UnwritableFileKeepsTheNewTextsInMemory) {
 TEST(AdviceTexts, MissingFileIsReportedAndTheRunGoesOn) {
   Fixture f;
   std::filesystem::create_directory(f.dir / "info.txt");  // present but unreadable as a file
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("info.txt"), std::string::npos);
   EXPECT_TRUE(f.s().AdviceLines.empty());
@@ -123,7 +123,7 @@ TEST(AdviceTexts, EditorPassword) {
                         {std::nullopt, false, false}};
   for (const Case& c : cases) {
     Fixture f;
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     f.s().EditPassword = "ANNAT";  // the password file does not apply here
     f.dialogs.inputs.push_back(c.typed);
     EXPECT_EQ(OpenAdviceEditor(f.s()), c.opens) << c.typed.value_or("<cancel>");
@@ -196,7 +196,7 @@ TEST(Tips, HeadersAndTheEnergyRule) {
 TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
   Fixture f;
   WriteFile(f.dir / "info.txt", JoinCrLf(OneLinePerTag()));
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   Recalculate(s);
   EXPECT_FALSE(MatTips(s));

@@ -18,27 +18,24 @@ namespace {
 const std::filesystem::path kData = NUTRIVAL_DATA;
 
 CellTable Csv(const std::string& text) {
-  std::string error;
-  auto t = ParseCsv(text, &error);
-  if (!t) throw std::runtime_error(error);
+  auto t = ParseCsv(text);
+  if (!t) throw std::runtime_error(t.error());
   return *t;
 }
 
 // The agency's export as shipped.
 const CellTable& Source() {
   static const CellTable source = [] {
-    std::string error;
-    auto t = ReadCsvFile(FindAgencyExport(kData), &error);
-    if (!t) throw std::runtime_error(error);
+    auto t = ReadCsvFile(FindAgencyExport(kData));
+    if (!t) throw std::runtime_error(t.error());
     return *t;
   }();
   return source;
 }
 
 FoodGrouping Grouping() {
-  std::string error;
-  auto g = FoodGrouping::Load(kData, &error);
-  if (!g) throw std::runtime_error(error);
+  auto g = FoodGrouping::Load(kData);
+  if (!g) throw std::runtime_error(g.error());
   return *g;
 }
 
@@ -126,7 +123,7 @@ TEST(AgencyExport, NutrientsOfRealFoodsMatchTheSourceColumns) {
   test::TempDir dir;
   const auto report = BuildWorkingDirectory(kData, dir.path());
   ASSERT_EQ(report.error, "");
-  auto table = TableStore::Open(dir.path(), "nvbase100");
+  auto table = TableStore::Open(dir.path(), "nvbase100").value();
   ASSERT_TRUE(table);
   const CellTable& src = Source();
   // Amarant mjöl lacks some fatty acids, Pizza orientalisk its sugars.
@@ -200,9 +197,8 @@ TEST(AgencyExport, KeywordUnitsWinOverTheGroupRowAndUnknownGroupsGoToOvrigt) {
       Csv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,Port3,Enhet4,Port4\n"
           "gratäng,port,250,port,250,dl,90,,,,\n"
           "potatis,st,90,,,,,,,,\n");
-  std::string error;
-  const auto g = FoodGrouping::FromTables(groups, "g.csv", units, "u.csv", &error);
-  ASSERT_TRUE(g) << error;
+  const auto g = FoodGrouping::FromTables(groups, "g.csv", units, "u.csv");
+  ASSERT_TRUE(g) << g.error();
   const struct {
     std::string name, group, grupp2, unit, grams, alt1;
     bool known;
@@ -223,8 +219,9 @@ TEST(AgencyExport, KeywordUnitsWinOverTheGroupRowAndUnknownGroupsGoToOvrigt) {
   const CellTable badUnits =
       Csv("Nyckelord,Enhet,Portionsstorlek,Enhet1,Port1,Enhet2,Port2,Enhet3,"
           "Port3,Enhet4,Port4\nsoppa,port,3 dl,,,,,,,,\n");
-  EXPECT_FALSE(FoodGrouping::FromTables(groups, "g.csv", badUnits, "u.csv", &error));
-  EXPECT_EQ(error,
+  const auto bad = FoodGrouping::FromTables(groups, "g.csv", badUnits, "u.csv");
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error(),
             "u.csv: rad 2, kolumn \"Portionsstorlek\": \"3 dl\" är inte ett antal gram (0 till "
             "100 000)");
 }
@@ -277,15 +274,15 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
 }
 
 TEST(AgencyExport, CsvReadingAndHeaderKeys) {
-  std::string error;
-  EXPECT_FALSE(ParseCsv("a,\"b\nc\n", &error));
-  EXPECT_EQ(error, "rad 3: felaktiga citattecken");  // noticed at the end of the file
-  EXPECT_FALSE(ParseCsv("a,b\n\xE4\n", &error));
-  EXPECT_EQ(error, "rad 2: inte UTF-8-text");
+  const auto quoting = ParseCsv("a,\"b\nc\n");
+  ASSERT_FALSE(quoting);
+  EXPECT_EQ(quoting.error(), "rad 3: felaktiga citattecken");  // noticed at the end of the file
+  const auto latin1 = ParseCsv("a,b\n\xE4\n");
+  ASSERT_FALSE(latin1);
+  EXPECT_EQ(latin1.error(), "rad 2: inte UTF-8-text");
   const auto t = ParseCsv(
       "\xEF\xBB\xBF"
-      "a,\"b, \"\"c\"\"\"\r\n\r\nd",
-      &error);
+      "a,\"b, \"\"c\"\"\"\r\n\r\nd");
   ASSERT_TRUE(t);
   EXPECT_EQ(t->rows, (std::vector<std::vector<std::string>>{{"a", "b, \"c\""}, {"d"}}));
   EXPECT_EQ(t->rowNumbers, (std::vector<std::size_t>{1, 2}));

@@ -50,8 +50,7 @@ struct CalcFixture : test::Fixture {
     if (withOld)
       WriteFoods({{"900", "Gammal ost", "Ost", "Mjölk,ost"_w, "skiva", "10", "90", {}, {}}},
                  "nvbase2005");
-    auto e = Start();
-    if (e) throw std::runtime_error(*e);
+    if (auto started = Start(); !started) throw std::runtime_error(started.error());
   }
   TMealRow& Put(int d, int m, int r, const std::string& code, float grams) {
     TMealRow& row = s().Plan.Row(d, m, r);
@@ -376,7 +375,7 @@ TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
   // The bread disappears from the food table.
   CalcFixture g(false);
   g.WriteFoods({kFoods[0], kFoods[2]});
-  ASSERT_FALSE(g.Start());
+  ASSERT_TRUE(g.Start());
   std::filesystem::copy_file(f.dir / "tre.dkal", g.dir / "tre.dkal");
   ASSERT_EQ(g.Load("tre.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(g.s().Plan.Row(0, 1, 1).Code, "101");

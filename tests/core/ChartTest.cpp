@@ -125,7 +125,7 @@ TEST(Chart, TheHundredPercentLine) {
 
 TEST(Chart, SessionChartsFollowTheScopeAndTheChartKind) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   s.Selection.Selected[nutrient::Protein] = true;
   s.Selection.Selected[nutrient::Fat] = true;

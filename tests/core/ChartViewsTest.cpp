@@ -18,7 +18,7 @@ class ChartViewsTest : public ::testing::Test {
  protected:
   test::Fixture f;
 
-  void SetUp() override { ASSERT_FALSE(f.Start()); }
+  void SetUp() override { ASSERT_TRUE(f.Start()); }
   Session& s() { return f.s(); }
 
   TMealRow& Put(int d, int m, int r, float grams, std::map<int, float> per100, float price = 0) {

@@ -34,7 +34,7 @@ class EditHistoryTest : public ::testing::Test {
     });
     f.WriteNorms({{12, "Kvinna 15-18 \xE5r", {{15, 9200}, {16, 2199}}},
                   {13, "Kvinna 19-30 \xE5r", {{15, 9000}, {16, 2151}}}});
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     f.dialogs.messages.clear();
   }
 

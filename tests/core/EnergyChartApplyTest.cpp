@@ -48,7 +48,7 @@ class RecordingBarChart : public BarChart {
 
 TEST(EnergyChartApply, IntakeAgainstRestAndActivitiesInBothUnits) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   RecordingBarChart chart;
   SetUpEnergyChart(chart);
   EXPECT_EQ(chart.stacked, (std::vector<bool>{true, true}));

@@ -78,8 +78,8 @@ class Fixture {
   void WriteFoods(const std::vector<FoodRow>& foods, const std::string& table = "nvbase100") {
     std::vector<RowTexts> rows;
     for (const auto& f : foods) rows.push_back(FoodTexts(f));
-    auto e = TableStore::Create(dir.path(), FoodTableDef(table), rows);
-    if (e) throw std::runtime_error(*e);
+    auto created = TableStore::Create(dir.path(), FoodTableDef(table), rows);
+    if (!created) throw std::runtime_error(created.error());
   }
 
   void WriteNorms(const std::vector<NormRow>& norms) {
@@ -92,12 +92,12 @@ class Fixture {
       for (const auto& [k, v] : n.values) row[static_cast<std::size_t>(k - 1)] = FloatText(v);
       rows.push_back(row);
     }
-    auto e = TableStore::Create(dir.path(), def, rows);
-    if (e) throw std::runtime_error(*e);
+    auto created = TableStore::Create(dir.path(), def, rows);
+    if (!created) throw std::runtime_error(created.error());
   }
 
   // Writes whatever is still missing of a minimal working directory and starts a session.
-  std::optional<std::string> Start() {
+  Status Start() {
     namespace fs = std::filesystem;
     if (!fs::exists(dir / "nvbase100.db")) WriteFoods({});
     if (!fs::exists(dir / "nvbase2005.db")) WriteFoods({}, "nvbase2005");

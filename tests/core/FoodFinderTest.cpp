@@ -207,7 +207,7 @@ TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {
   f.WriteFoods({{"1", "Gurka", "Grönsaker"_w, "Grönsaker"_w, "st", "300", "", {}, {}},
                 {"2", "Äpple"_w, "Frukt"_w, "Frukt,bär"_w, "st", "150", "", {}, {}},
                 {"3", "Sallad", "Grönsaker"_w, "Grönsaker"_w, "port", "30", "", {}, {}}});
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   EXPECT_FALSE(f.s().StartingUp);
   EXPECT_EQ(f.s().FoodBox.Items, (Names{"Gurka", "Sallad"}));
   EXPECT_EQ(f.s().FoodBox.Hidden, (Names{"1;Gurka!300@st", "3;Sallad!30@port"}));

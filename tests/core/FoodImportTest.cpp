@@ -18,8 +18,9 @@ test::FoodRow Row(std::string code, std::string name, std::string price = "", do
 // code -> name, price, kcal of every row of a table.
 std::map<std::string, std::tuple<std::string, std::string, double>> Contents(
     const std::filesystem::path& dir, const std::string& name) {
-  auto t = TableStore::Open(dir, name);
-  if (!t) throw std::runtime_error("cannot open " + name);
+  auto opened = TableStore::Open(dir, name);
+  if (!opened) throw std::runtime_error(opened.error());
+  auto& t = *opened;
   std::map<std::string, std::tuple<std::string, std::string, double>> out;
   for (t->First(); !t->Eof(); t->Next()) {
     out[t->TextByName("kod")] = {t->TextByName("livsmedel"), t->TextByName("kgpris"),
@@ -32,10 +33,9 @@ using Contents_t = std::map<std::string, std::tuple<std::string, std::string, do
 
 // The working directory's lock, as an import holds it.
 std::unique_ptr<WorkingDirectoryLock> Locked(test::Fixture& f) {
-  std::string error;
-  auto lock = WorkingDirectoryLock::Acquire(f.dir.path(), &error);
-  if (!lock) throw std::runtime_error(error);
-  return lock;
+  auto lock = WorkingDirectoryLock::Acquire(f.dir.path());
+  if (!lock) throw std::runtime_error(lock.error());
+  return std::move(*lock);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(FoodList, FollowsNameOrderAndHoldsEachGroupOnceWithBread) {
                 {"30", "Vatten", "", "Drycker", "glas", "200", "", {}, {}},
                 {"40", "Zucchini", "Grönsaker"_w, "Grönsaker"_w, "port", "", "", {}, {}},
                 {"50", "vetebröd"_w, "Bröd"_w, "Bröd"_w, "st", "40", "", {}, {}}});
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   const Session& s = f.s();
   ASSERT_EQ(s.FoodList.size(), 5u);
   std::vector<std::string> names;
@@ -29,7 +29,7 @@ TEST(FoodList, FollowsNameOrderAndHoldsEachGroupOnceWithBread) {
 
 TEST(FoodList, EmptyTableGivesOnlyBread) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   EXPECT_TRUE(f.s().FoodList.empty());
   EXPECT_EQ(f.s().GroupList, std::vector<std::string>{"Bröd"_w});
 }
@@ -38,7 +38,7 @@ TEST(FoodList, LongTextsAreCutToTheirFields) {
   test::Fixture f;
   const std::string name(100, 'n'), group(40, 'g'), unit = "matskedar", portion = "123.456789";
   f.WriteFoods({{"123456789012", name, group, group, unit, portion, "", {}, {}}});
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   const TFoodListEntry& e = f.s().FoodList.at(0);
   EXPECT_EQ(e.livsmedel, name.substr(0, 80));
   EXPECT_EQ(e.kod, "123456789012");
@@ -57,7 +57,7 @@ TEST(FoodList, ATableLargerThan4001FoodsIsListedWhole) {
         {n, "Mat " + n, "Grupp " + std::to_string(i % 7), "", "port", "100", "", {}, {}});
   }
   f.WriteFoods(foods);
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   ASSERT_EQ(f.s().FoodList.size(), 4500u);
   EXPECT_EQ(f.s().FoodList.back().livsmedel, "Mat 104499");
   EXPECT_EQ(f.s().GroupList.size(), 8u);

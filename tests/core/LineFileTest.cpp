@@ -36,25 +36,25 @@ TEST(LineReader, AcceptsEveryLineEndAndGivesEmptyPastTheEnd) {
 TEST(SafeSave, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails) {
   test::TempDir dir;
   const auto file = dir / "plan.txt";
-  ASSERT_FALSE(SaveLines(file, {"100", "\xE5"}));
+  ASSERT_TRUE(SaveLines(file, {"100", "\xE5"}));
   EXPECT_EQ(test::ReadFile(file), "100\r\n\xE5\r\n");
 
   // A target that is a directory is refused and left alone.
   std::filesystem::create_directory(dir / "sub");
-  EXPECT_TRUE(SaveLines(dir / "sub", {"x"}));
+  EXPECT_FALSE(SaveLines(dir / "sub", {"x"}));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
 
   // A directory we may not write into: the old file stays whole, no temporary is left.
   if (::geteuid() != 0) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    EXPECT_TRUE(SaveLines(file, {"new"}));
+    EXPECT_FALSE(SaveLines(file, {"new"}));
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(test::ReadFile(file), "100\r\n\xE5\r\n");
   }
   // A directory that does not exist.
-  EXPECT_TRUE(SaveLines(dir / "nowhere" / "x.txt", {"x"}));
+  EXPECT_FALSE(SaveLines(dir / "nowhere" / "x.txt", {"x"}));
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
   EXPECT_EQ(entries, 2);  // plan.txt and sub: no temporary files left behind
@@ -68,21 +68,21 @@ TEST(SafeSave, WritesThroughLinksKeepsModesAndLeavesReadOnlyFilesAlone) {
   fs::permissions(dir / "real" / "plan.dkal", fs::perms(0640));
   fs::create_symlink("real/plan.dkal", dir / "link.dkal");
 
-  ASSERT_FALSE(SaveLines(dir / "link.dkal", {"new"}));
+  ASSERT_TRUE(SaveLines(dir / "link.dkal", {"new"}));
   EXPECT_TRUE(fs::is_symlink(dir / "link.dkal"));
   EXPECT_EQ(test::ReadFile(dir / "real" / "plan.dkal"), "new\r\n");
   EXPECT_EQ(fs::status(dir / "real" / "plan.dkal").permissions(), fs::perms(0640));
   // A link to a file not made yet makes that file.
   fs::create_symlink("real/later.dkal", dir / "later.dkal");
-  ASSERT_FALSE(SaveLines(dir / "later.dkal", {"x"}));
+  ASSERT_TRUE(SaveLines(dir / "later.dkal", {"x"}));
   EXPECT_TRUE(fs::is_symlink(dir / "later.dkal"));
   EXPECT_EQ(test::ReadFile(dir / "real" / "later.dkal"), "x\r\n");
 
   // Made read-only by the user: refused, naming the file, also when root could write it.
   fs::permissions(dir / "real" / "plan.dkal", fs::perms(0444));
-  const auto error = SaveLines(dir / "link.dkal", {"newer"});
-  ASSERT_TRUE(error);
-  EXPECT_EQ(*error, (dir / "link.dkal").string() + " \xE4r skrivskyddad.");
+  const auto refused = SaveLines(dir / "link.dkal", {"newer"});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), (dir / "link.dkal").string() + " \xE4r skrivskyddad.");
   EXPECT_EQ(test::ReadFile(dir / "real" / "plan.dkal"), "new\r\n");
   EXPECT_EQ(fs::status(dir / "real" / "plan.dkal").permissions(), fs::perms(0444));
 }

@@ -19,7 +19,7 @@ const std::vector<std::string> kRefreshSteps = {
     "RefreshSaltWindow", "RefreshDaySelector", "RefreshMealButtons", "RefreshNumbersWindow"};
 
 std::string StoredPrice(const std::filesystem::path& dir, const std::string& code) {
-  auto foods = TableStore::Open(dir, "nvbase100");
+  auto foods = TableStore::Open(dir, "nvbase100").value();
   if (!foods || !foods->FindKey(code)) return "<none>";
   return foods->TextByName("kgpris");
 }
@@ -53,7 +53,7 @@ class MealEditingTest : public ::testing::Test {
          {{21, 50}},
          {}},
     });
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     f.dialogs.messages.clear();
     f.sink.Clear();
   }

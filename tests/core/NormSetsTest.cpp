@@ -18,9 +18,8 @@ const std::filesystem::path kData = NUTRIVAL_DATA;
 class Nnr2023Source {
  public:
   Nnr2023Source() {
-    std::string error;
-    const auto cells = ReadCsvFile(kData / "nnr2023-reference-values.csv", &error);
-    if (!cells) throw std::runtime_error(error);
+    const auto cells = ReadCsvFile(kData / "nnr2023-reference-values.csv");
+    if (!cells) throw std::runtime_error(cells.error());
     for (std::size_t r = 1; r < cells->rows.size(); ++r) {
       const auto& c = cells->rows[r];
       // Table 22 has one group for both sexes: its key carries the sex instead.
@@ -51,11 +50,10 @@ double Energy2012Mj(int nr) {
 class BuiltNnr2023 : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    const auto rows = ReadNormSet(kData, NewestNormSet(), &error);
-    ASSERT_TRUE(rows) << error;
-    ASSERT_FALSE(TableStore::Create(dir.path(), NormsTableDef(), *rows));
-    table = TableStore::Open(dir.path(), "normer");
+    const auto rows = ReadNormSet(kData, NewestNormSet());
+    ASSERT_TRUE(rows) << rows.error();
+    ASSERT_TRUE(TableStore::Create(dir.path(), NormsTableDef(), *rows));
+    table = TableStore::Open(dir.path(), "normer").value();
     ASSERT_TRUE(table);
   }
   double Cell(int nr, int nutrient) {
@@ -167,7 +165,7 @@ TEST(NormSets, InUseIsTheNewestSetARowComesFrom) {
       row[7] = datums[i];
       rows.push_back(row);
     }
-    ASSERT_FALSE(TableStore::Create(dir.path(), NormsTableDef(), rows));
+    ASSERT_TRUE(TableStore::Create(dir.path(), NormsTableDef(), rows));
   };
   const struct {
     std::vector<std::string> datums;

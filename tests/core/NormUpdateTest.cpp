@@ -54,10 +54,11 @@ std::vector<std::string> RawRow(const fs::path& dir, int nr) {
 }
 
 void Build(const fs::path& dir, const char* set) {
-  std::string error;
-  const auto rows = ReadNormSet(kData, *FindNormSet(set), &error);
-  if (!rows) throw std::runtime_error(error);
-  if (auto e = TableStore::Create(dir, NormsTableDef(), *rows)) throw std::runtime_error(*e);
+  const auto rows = ReadNormSet(kData, *FindNormSet(set));
+  if (!rows) throw std::runtime_error(rows.error());
+  if (auto created = TableStore::Create(dir, NormsTableDef(), *rows); !created) {
+    throw std::runtime_error(created.error());
+  }
 }
 
 class NormUpdateTest : public ::testing::Test {
@@ -66,7 +67,7 @@ class NormUpdateTest : public ::testing::Test {
 
   // What a user does in the norms window: changes a value of row 14, appends a row 50.
   void ChangeAndAdd() {
-    auto t = TableStore::Open(work.path(), "normer");
+    auto t = TableStore::Open(work.path(), "normer").value();
     ASSERT_TRUE(t && t->FindKey("14"));
     ASSERT_TRUE(t->Edit() && t->SetText("Kalcium _mg_", "1000") && t->Post());
     ASSERT_EQ(sqlite3_exec(t->Handle(),
@@ -153,7 +154,7 @@ TEST_F(NormUpdateTest, TheStartOffersTheNewestSetUntilAnswered) {
     EXPECT_EQ(dialogs.questions[0],
               "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?"_w);
     EXPECT_TRUE(dialogs.messages.empty());  // nothing the user changed to mention
-    auto t = TableStore::Open(dir.path(), "normer");
+    auto t = TableStore::Open(dir.path(), "normer").value();
     ASSERT_TRUE(t && t->FindKey("12"));
     EXPECT_EQ(t->TextByName("Datum"), c.updated ? "2023" : "2012");
     EXPECT_EQ(OfferNormUpdate(dialogs, kData, dir.path()), c.askedAgain);
@@ -174,7 +175,7 @@ TEST_F(NormUpdateTest, AYesNamesTheRowsItKept) {
 TEST_F(NormUpdateTest, NotOfferedForTheNewestSetOrAnOwnTable) {
   test::TempDir newest, own;
   Build(newest.path(), "nnr2023");
-  ASSERT_FALSE(TableStore::Create(own.path(), NormsTableDef(), {{"12", "Egen norm"}}));
+  ASSERT_TRUE(TableStore::Create(own.path(), NormsTableDef(), {{"12", "Egen norm"}}));
   for (const auto* dir : {&newest, &own}) {
     ScriptedDialogs dialogs;
     EXPECT_FALSE(OfferNormUpdate(dialogs, kData, dir->path()));

@@ -19,7 +19,7 @@ class NormsTest : public ::testing::Test {
         {3, "Man 31-60 år"_w, {{15, 9199.5}, {16, 2198.4}, {20, 80}}},
         {5, std::string(100, 'x'), {}},
     });
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     f.sink.Clear();
   }
 };
@@ -68,7 +68,7 @@ TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {
   for (const auto& c : cases) {
     test::Fixture fresh;
     if (c.passwordFile) test::WriteFile(fresh.dir / "losenord.txt", c.passwordFile);
-    ASSERT_FALSE(fresh.Start());
+    ASSERT_TRUE(fresh.Start());
     fresh.dialogs.messages.clear();
     fresh.dialogs.inputs = {c.typed};
     EXPECT_EQ(UnlockNormTable(fresh.s()), c.unlocked);

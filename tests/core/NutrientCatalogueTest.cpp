@@ -10,7 +10,7 @@ namespace nv {
 namespace {
 
 struct Loaded {
-  std::optional<std::string> error;
+  Status loaded;
   NutrientCatalogue cat{};
 };
 
@@ -18,7 +18,7 @@ Loaded Load(std::string_view content) {
   test::TempDir dir;
   test::WriteFile(dir / "nvnamn.txt", content);
   Loaded l;
-  l.error = LoadNutrientCatalogue(dir / "nvnamn.txt", l.cat);
+  l.loaded = LoadNutrientCatalogue(dir / "nvnamn.txt", l.cat);
   return l;
 }
 
@@ -34,7 +34,7 @@ TEST(NutrientCatalogue, ReadsNamesUnitsAndDecimals) {
       "28 NoBlank,2\r\n"               // no blank before the comma
       "36 J\x94rn mg,1\r\n"            // DOS letter
       "19 Prot g,2\r\n");              // later line wins
-  ASSERT_FALSE(l.error);
+  ASSERT_TRUE(l.loaded) << l.loaded.error();
   EXPECT_EQ(l.cat[15].ShortName, "Energi");
   EXPECT_EQ(l.cat[15].LabelName, "Energi kJ");
   EXPECT_EQ(l.cat[15].Unit, "kJ");
@@ -53,7 +53,7 @@ TEST(NutrientCatalogue, ReadsNamesUnitsAndDecimals) {
 
 TEST(NutrientCatalogue, OnlyCommentsLeaveItEmpty) {
   auto l = Load("* a\r\n*b\r\n");
-  ASSERT_FALSE(l.error);
+  ASSERT_TRUE(l.loaded) << l.loaded.error();
   for (int n = 15; n <= 65; ++n) EXPECT_TRUE(l.cat[n].LabelName.empty());
 }
 
@@ -67,13 +67,13 @@ TEST(NutrientCatalogue, FormatErrorsAreReportedNeverStored) {
   };
   for (const char* content : bad) {
     auto l = Load(content);
-    ASSERT_TRUE(l.error) << content;
-    EXPECT_EQ(*l.error, "Fel i namnfilen nvnamn.txt") << content;
+    ASSERT_FALSE(l.loaded) << content;
+    EXPECT_EQ(l.loaded.error(), "Fel i namnfilen nvnamn.txt") << content;
   }
   NutrientCatalogue cat{};
   auto missing = LoadNutrientCatalogue("/nonexistent/nvnamn.txt", cat);
-  ASSERT_TRUE(missing);
-  EXPECT_NE(missing->find("nvnamn.txt"), std::string::npos);
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().find("nvnamn.txt"), std::string::npos);
 }
 
 // The catalogue the program is installed with: micrograms written "µg", and short names of
@@ -84,7 +84,7 @@ TEST(NutrientCatalogue, TheBundledCatalogue) {
       WorkingText(test::ReadFile(std::filesystem::path(NUTRIVAL_DATA) / "nvnamn.txt"));
   ASSERT_TRUE(text);
   auto l = Load(*text);
-  ASSERT_FALSE(l.error);
+  ASSERT_TRUE(l.loaded) << l.loaded.error();
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     const TNutrientInfo& info = l.cat[static_cast<std::size_t>(n)];
     EXPECT_FALSE(info.ShortName.empty()) << n;

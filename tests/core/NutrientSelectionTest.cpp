@@ -57,7 +57,7 @@ TEST(NutrientSelection, ReadingTheFile) {
   for (const auto& c : cases) {
     test::Fixture f;
     test::WriteFile(f.dir / "nvval.txt", c.content);
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     EXPECT_EQ(SelectedNumbers(f.s()), c.selected) << c.content;
     EXPECT_EQ(Ticked(f.s()), c.ticked) << c.content;
     EXPECT_EQ(f.s().Selection.SelectedCount, c.count) << c.content;
@@ -68,7 +68,7 @@ TEST(NutrientSelection, ReadingTheFile) {
 TEST(NutrientSelection, AnUnreadableFileIsReportedAndSelectsNothing) {
   test::Fixture f;
   std::filesystem::create_directory(f.dir / "nvval.txt");
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte läsa filen nvval.txt."_w});
   EXPECT_TRUE(SelectedNumbers(f.s()).empty());
   EXPECT_EQ(f.s().Selection.SelectedCount, 0);
@@ -77,7 +77,7 @@ TEST(NutrientSelection, AnUnreadableFileIsReportedAndSelectsNothing) {
 TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
   test::Fixture f;
   test::WriteFile(f.dir / "nvval.txt", "48\r\n18\r\n21\r\n3\r\n");
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   SetSelectionTick(s, 16, true);
   SetSelectionTick(s, 21, false);
@@ -101,7 +101,7 @@ TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
 
 TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   std::filesystem::remove(f.dir / "nvval.txt");
   std::filesystem::create_directory(f.dir / "nvval.txt");

@@ -21,9 +21,8 @@ TEST(PriceList, ReadsEveryFoodInCodeOrder) {
   f.WriteFoods({{"3", "\xC4pple", "", "", "st", "100", "24.9", {}, {}},
                 {"1", "Mj\xF6lk", "", "", "glas", "200", "11.9", {}, {}},
                 {"2", "RESERV", "", "", "", "", "", {}, {}}});
-  std::string error;
-  const auto rows = ReadPriceList(f.dir.path(), ',', &error);
-  ASSERT_TRUE(rows) << error;
+  const auto rows = ReadPriceList(f.dir.path(), ',');
+  ASSERT_TRUE(rows) << rows.error();
   ASSERT_EQ(rows->size(), 3u);
   EXPECT_EQ((*rows)[0].Name, "Mj\xF6lk");
   EXPECT_EQ((*rows)[0].Price, "11,90");
@@ -35,8 +34,9 @@ TEST(PriceList, ReadsEveryFoodInCodeOrder) {
   EXPECT_EQ(lines[0], "Pris per kg    2026-12-12");
   EXPECT_EQ(lines[2], PadRight("Mj\xF6lk", 50) + "     11,90");
 
-  EXPECT_FALSE(ReadPriceList(f.dir / "saknas", ',', &error));
-  EXPECT_FALSE(error.empty());
+  const auto missing = ReadPriceList(f.dir / "saknas", ',');
+  ASSERT_FALSE(missing);
+  EXPECT_FALSE(missing.error().empty());
 }
 
 TEST(PriceList, TwoColumnsPerPage) {

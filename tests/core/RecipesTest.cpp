@@ -55,8 +55,7 @@ std::string Describe(const TMealRow& r) {
 struct RecipeFixture : test::Fixture {
   RecipeFixture() {
     WriteFoods({{"7", "Tabellens mat", "A", "B", "st", "50", "1", {{15, 100}}, {}}});
-    auto e = Start();
-    if (e) throw std::runtime_error(*e);
+    if (auto started = Start(); !started) throw std::runtime_error(started.error());
     s().Pos.CurrentDay = 1;
     s().Pos.CurrentMeal = 2;
   }

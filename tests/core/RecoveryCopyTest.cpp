@@ -11,7 +11,7 @@ namespace {
 
 struct RecoveryFixture : test::Fixture {
   RecoveryFixture() {
-    if (auto e = Start()) throw std::runtime_error(*e);
+    if (auto started = Start(); !started) throw std::runtime_error(started.error());
     s().RecoveryFile = dir / "copies" / "unsaved.nvrec";
     s().Now = [] { return std::string("2026-03-04 15:16"); };
   }
@@ -91,10 +91,10 @@ TEST(RecoveryCopy, DamagedCopiesAreRefused) {
 TEST(RecoveryCopy, WrittenWhileUnsavedAndOfferedAtTheNextStart) {
   RecoveryFixture f;
   Session& s = f.s();
-  EXPECT_FALSE(UpdateRecoveryCopy(s));
+  EXPECT_TRUE(UpdateRecoveryCopy(s));
   EXPECT_FALSE(std::filesystem::exists(s.RecoveryFile));  // nothing unsaved, no copy
   FillOddly(s);
-  EXPECT_FALSE(UpdateRecoveryCopy(s));
+  EXPECT_TRUE(UpdateRecoveryCopy(s));
   ASSERT_TRUE(std::filesystem::exists(s.RecoveryFile));
 
   // The next run: No throws the copy away.
@@ -111,7 +111,7 @@ TEST(RecoveryCopy, WrittenWhileUnsavedAndOfferedAtTheNextStart) {
   EXPECT_EQ(next.dialogs.questions.size(), 1u);
 
   // Yes restores it, unsaved, and it can be undone.
-  EXPECT_FALSE(UpdateRecoveryCopy(s));
+  EXPECT_TRUE(UpdateRecoveryCopy(s));
   RecoveryFixture third;
   third.s().RecoveryFile = s.RecoveryFile;
   third.dialogs.answers = {Answer::Yes};
@@ -125,7 +125,7 @@ TEST(RecoveryCopy, WrittenWhileUnsavedAndOfferedAtTheNextStart) {
 
   // Saving makes the copy go at its next update; so does a clean end.
   third.s().SetModified(false);
-  EXPECT_FALSE(UpdateRecoveryCopy(third.s()));
+  EXPECT_TRUE(UpdateRecoveryCopy(third.s()));
   EXPECT_FALSE(std::filesystem::exists(s.RecoveryFile));
 }
 

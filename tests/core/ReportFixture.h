@@ -30,7 +30,9 @@ class ReportFixture {
     ClearPlan(plan);
     TempDir dir;
     WriteFile(dir / "nvnamn.txt", FixtureCatalogue());
-    if (auto e = LoadNutrientCatalogue(dir / "nvnamn.txt", catalogue)) throw std::runtime_error(*e);
+    if (auto loaded = LoadNutrientCatalogue(dir / "nvnamn.txt", catalogue); !loaded) {
+      throw std::runtime_error(loaded.error());
+    }
     norm.PersonText = "Norm: Test";
   }
 

@@ -13,7 +13,7 @@ class SettingsTest : public ::testing::Test {
   test::Fixture f;
   Session& s() { return f.s(); }
   void Start() {
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     f.dialogs.messages.clear();
   }
 };
@@ -66,14 +66,14 @@ TEST_F(SettingsTest, ThePriceLockFile) {
   for (const auto& c : cases) {
     test::Fixture fresh;
     test::WriteFile(fresh.dir / "prisPassword.txt", c.content);
-    ASSERT_FALSE(fresh.Start());
+    ASSERT_TRUE(fresh.Start());
     EXPECT_EQ(fresh.s().Settings.PricesLocked, c.locked) << c.content;
     EXPECT_EQ(fresh.s().SettingsWindow.PriceStatus,
               c.locked ? "Priser kan ej ändras"_w : "Priser kan ändras."_w);
   }
   test::Fixture unreadable;
   std::filesystem::create_directory(unreadable.dir / "prisPassword.txt");
-  ASSERT_FALSE(unreadable.Start());
+  ASSERT_TRUE(unreadable.Start());
   EXPECT_EQ(unreadable.dialogs.messages,
             std::vector<std::string>{"Kan inte läsa filen prisPassword.txt."_w});
   EXPECT_FALSE(unreadable.s().Settings.PricesLocked);
@@ -93,7 +93,7 @@ TEST_F(SettingsTest, WhichPasswordEachButtonNeeds) {
   for (const auto& c : cases) {
     test::Fixture fresh;
     test::WriteFile(fresh.dir / "losenord.txt", "hemlig\r\n");
-    ASSERT_FALSE(fresh.Start());
+    ASSERT_TRUE(fresh.Start());
     fresh.dialogs.inputs = {std::string(c.typed)};
     EXPECT_EQ(c.command(fresh.s()), c.accepted) << c.typed;
     EXPECT_EQ(fresh.dialogs.prompts, std::vector<std::string>{"Ange VALNOTR lösenord"_w});
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, LockingAndUnlockingPrices) {
   // The next run starts locked.
   test::Fixture next;
   test::WriteFile(next.dir / "prisPassword.txt", test::ReadFile(f.dir / "prisPassword.txt"));
-  ASSERT_FALSE(next.Start());
+  ASSERT_TRUE(next.Start());
   EXPECT_TRUE(next.s().Settings.PricesLocked);
 
   f.dialogs.inputs = {std::string("VALNOTR")};

@@ -12,7 +12,7 @@ TEST(Startup, WorkingFilesAndStartValues) {
                   "hemlig\xE5"
                   "9\r\nsecond line\r\n");
   // The food tables live in the working directory because DatabaseDir is empty.
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   EXPECT_EQ(s.WorkDir, "/home/anna/kost");
   EXPECT_EQ(s.DatabaseDir, "");
@@ -43,11 +43,11 @@ TEST(Startup, PasswordFileRules) {
   for (const auto& c : cases) {
     test::Fixture f;
     test::WriteFile(f.dir / "losenord.txt", c.content);
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     EXPECT_EQ(f.s().EditPassword, c.expected) << c.content;
   }
   test::Fixture none;
-  ASSERT_FALSE(none.Start());
+  ASSERT_TRUE(none.Start());
   EXPECT_EQ(none.s().EditPassword, "VALNOTR");
   EXPECT_EQ(none.s().WorkDir, ".");
   EXPECT_EQ(none.s().DatabaseDir, ".");
@@ -60,16 +60,16 @@ TEST(Startup, MissingTablesOrCatalogueEndWithAMessage) {
     test::Fixture f;
     f.WriteFoods({});
     test::WriteFile(f.dir / "initdir.txt", ".\r\nelsewhere\r\n");
-    auto e = f.Start();
-    ASSERT_TRUE(e);
-    EXPECT_NE(e->find("nvbase2005"), std::string::npos);
+    auto started = f.Start();
+    ASSERT_FALSE(started);
+    EXPECT_NE(started.error().find("nvbase2005"), std::string::npos);
   }
   {
     test::Fixture f;
     test::WriteFile(f.dir / "nvnamn.txt", "ab x,1\r\n");
-    auto e = f.Start();
-    ASSERT_TRUE(e);
-    EXPECT_EQ(*e, "Fel i namnfilen nvnamn.txt");
+    auto started = f.Start();
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.error(), "Fel i namnfilen nvnamn.txt");
   }
 }
 
@@ -84,9 +84,10 @@ TEST(Startup, ADamagedTableStopsTheStartNamingIt) {
     ASSERT_GE(bytes.size(), 2u * 4096) << table;
     bytes.replace(4096, 4096, std::string(4096, '\x5A'));  // the table's first page
     test::WriteFile(file, bytes);
-    const auto e = f.Start();
-    ASSERT_TRUE(e) << table;
-    EXPECT_EQ(e->rfind("Tabellen " + table + " (" + file.string() + ") \xE4r skadad", 0), 0u) << *e;
+    const auto started = f.Start();
+    ASSERT_FALSE(started) << table;
+    const std::string& e = started.error();
+    EXPECT_EQ(e.rfind("Tabellen " + table + " (" + file.string() + ") \xE4r skadad", 0), 0u) << e;
   }
 }
 
@@ -99,9 +100,9 @@ TEST(Startup, FailureMessageNamesTheFileAndTheWorkingDirectory) {
   // Fixture::Start writes a catalogue when none is there: start by hand instead.
   Session s(f.dialogs, f.sink, f.sink);
   s.Dir = f.dir.path();
-  const auto e = StartSession(s);
-  ASSERT_TRUE(e);
-  const std::string m = StartupFailureMessage(s, *e);
+  const auto started = StartSession(s);
+  ASSERT_FALSE(started);
+  const std::string m = StartupFailureMessage(s, started.error());
   EXPECT_EQ(m.rfind("Kan inte \xF6ppna namnfilen nvnamn.txt", 0), 0u) << m;
   EXPECT_NE(m.find("Arbetskatalog: " + f.dir.path().string() + "\n"), std::string::npos) << m;
 }
@@ -110,17 +111,17 @@ TEST(Startup, EachWindowSetsUpItsShareInCreationOrder) {
   test::Fixture f;
   f.WriteFoods({{"1", "Morot", "", "Gr\xF6nsaker", "st", "50", "", {}, {}},
                 {"2", "Mj\xF6lk", "", "Mj\xF6lk", "dl", "100", "", {}, {}}});
-  ASSERT_TRUE(f.Start() == std::nullopt);
+  ASSERT_TRUE(f.Start());
   Session s(f.dialogs, f.sink, f.sink);
   s.Dir = f.dir.path();
-  ASSERT_FALSE(WindowCreationStep(s, 1));
+  ASSERT_TRUE(WindowCreationStep(s, 1));
   EXPECT_EQ(s.Norm.Requirement[0], 100.0f);  // the norms window has not run yet
   EXPECT_TRUE(s.FoodBox.Items.empty());
-  ASSERT_FALSE(WindowCreationStep(s, 2));
+  ASSERT_TRUE(WindowCreationStep(s, 2));
   EXPECT_EQ(s.Norm.Requirement[0], 9200.0f);
-  ASSERT_FALSE(WindowCreationStep(s, 3));
+  ASSERT_TRUE(WindowCreationStep(s, 3));
   EXPECT_TRUE(s.StartingUp);
-  ASSERT_FALSE(WindowCreationStep(s, 4));
+  ASSERT_TRUE(WindowCreationStep(s, 4));
   EXPECT_FALSE(s.StartingUp);
   ASSERT_EQ(s.FoodBox.Items.size(), 1u);
   EXPECT_EQ(s.FoodBox.Items[0], "Morot");
@@ -130,14 +131,14 @@ TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {
   {
     test::Fixture f;
     f.WriteNorms({{3, "B", {{15, 3}}}, {1, "A", {{15, 1}}}});
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     EXPECT_EQ(f.s().Norm.NormName, "A");
     EXPECT_EQ(f.s().Norm.Requirement[0], 1.0f);
   }
   {
     test::Fixture f;
     f.WriteNorms({});
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     EXPECT_EQ(f.s().Norm.NormName, "");
     EXPECT_EQ(f.s().Norm.PersonText, "Norm: ");
     for (float v : f.s().Norm.Requirement) EXPECT_EQ(v, 0.0f);

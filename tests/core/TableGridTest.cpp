@@ -69,7 +69,7 @@ TEST(TableGrid, TypedCellsAreCheckedAgainstTheirField) {
   }
 
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   f.dialogs.messages.clear();
   EXPECT_FALSE(ReadGridInput(f.s(), number, " abc "));
   EXPECT_FALSE(ReadGridInput(f.s(), whole, "x"));
@@ -128,7 +128,7 @@ TEST(TableGrid, AnotherConnectionSharesTheOrdersAndTheCollation) {
       {"R001", "RESERV", "", "", "", "", "", {}, {}},
       {"9", "apelsin", "", "", "", "", "", {}, {}},
   });
-  auto foods = TableStore::Open(f.dir.path(), "nvbase100");
+  auto foods = TableStore::Open(f.dir.path(), "nvbase100").value();
   ASSERT_TRUE(foods);
   EXPECT_EQ(foods->OrderSql("nosuchindex"), "");
 
@@ -196,7 +196,7 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
   for (const Case& c : cases) {
     test::Fixture f;
     if (c.passwordFile) test::WriteFile(f.dir / "losenord.txt", c.passwordFile);
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
     f.dialogs.messages.clear();
     TFoodTableBrowser b;
     // Keys that only move browse the locked table without a word.

@@ -27,9 +27,9 @@ TEST(TableStore, WalkFindReadAndEdit) {
       {"4", "Zucchini", "Gr\xF6nsaker", "Gr\xF6nsaker", "port", "100", "", {}, {}},
       {"5", "\xC5kerb\xE4r", "Frukt", "Frukt", "dl", "60", "", {}, {}},
   });
-  std::string error;
-  auto t = TableStore::Open(f.dir.path(), "nvbase100", &error);
-  ASSERT_TRUE(t) << error;
+  auto opened = TableStore::Open(f.dir.path(), "nvbase100");
+  ASSERT_TRUE(opened) << opened.error();
+  auto& t = *opened;
   EXPECT_EQ(t->Fields().size(), 73u);
   EXPECT_EQ(t->FieldIndex("LIVSMEDEL"), 1);
   EXPECT_EQ(t->FieldIndex("enhet1"), 66);
@@ -66,7 +66,7 @@ TEST(TableStore, WalkFindReadAndEdit) {
   EXPECT_FALSE(t->SetText("Portionsstorlek", "mycket"));
   ASSERT_TRUE(t->Post());
   EXPECT_EQ(t->TextByName("kgpris"), "24,90");
-  auto other = TableStore::Open(f.dir.path(), "nvbase100");
+  auto other = TableStore::Open(f.dir.path(), "nvbase100").value();
   ASSERT_TRUE(other);
   ASSERT_TRUE(other->FindKey("2"));
   EXPECT_EQ(other->TextByName("kgpris"), "24,90");
@@ -90,15 +90,15 @@ TEST(TableStore, WalkFindReadAndEdit) {
 
 TEST(TableStore, OpenFailsClearlyAndCreateLeavesTheOldTableOnBadRows) {
   test::Fixture f;
-  std::string error;
-  EXPECT_FALSE(TableStore::Open(f.dir.path(), "nvbase100", &error));
-  EXPECT_NE(error.find("nvbase100"), std::string::npos);
+  const auto missing = TableStore::Open(f.dir.path(), "nvbase100");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().find("nvbase100"), std::string::npos);
 
   f.WriteFoods({{"1", "A", "", "", "", "", "", {}, {}}});
   RowTexts bad = test::FoodTexts({"2", "B", "", "", "", "", "", {}, {}});
   bad[2] = "inte ett tal";
-  EXPECT_TRUE(TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"), {bad}));
-  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  EXPECT_FALSE(TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"), {bad}));
+  auto t = TableStore::Open(f.dir.path(), "nvbase100").value();
   ASSERT_TRUE(t);
   EXPECT_EQ(t->RecordCount(), 1);
   EXPECT_TRUE(t->FindKey("1"));
@@ -107,7 +107,7 @@ TEST(TableStore, OpenFailsClearlyAndCreateLeavesTheOldTableOnBadRows) {
 TEST(TableStore, IntegerKeys) {
   test::Fixture f;
   f.WriteNorms({{12, "Tolv", {{15, 9200}}}, {1, "Ett", {}}});
-  auto t = TableStore::Open(f.dir.path(), "normer");
+  auto t = TableStore::Open(f.dir.path(), "normer").value();
   ASSERT_TRUE(t);
   ASSERT_TRUE(t->FindKey("12"));
   EXPECT_EQ(t->TextByName("Norm"), "Tolv");
@@ -125,7 +125,7 @@ TEST(TableStore, ALimitedWalkReadsOnlyItsFieldsAndCanStillEdit) {
   test::Fixture f;
   f.WriteFoods({{"2", "B", "G", "", "st", "150", "", {{16, 20}}, {}},
                 {"1", "A", "G", "", "st", "100", "", {{16, 10}}, {}}});
-  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  auto t = TableStore::Open(f.dir.path(), "nvbase100").value();
   ASSERT_TRUE(t);
   ASSERT_TRUE(t->SelectIndex("livsmedel"));
   t->First({t->FieldIndex("livsmedel"), 15});
@@ -146,7 +146,7 @@ TEST(TableStore, ALimitedWalkReadsOnlyItsFieldsAndCanStillEdit) {
 TEST(TableStore, ReadingIntoABufferGivesTheFieldTextCut) {
   test::Fixture f;
   f.WriteFoods({{"7", "Sm\xF6rg\xE5s", "G", "", "st", "12.5", "", {{16, 10}}, {}}});
-  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  auto t = TableStore::Open(f.dir.path(), "nvbase100").value();
   ASSERT_TRUE(t);
   ASSERT_TRUE(t->FindKey("7"));
   // Text, a number, an empty field, and one the walk below does not read.
@@ -190,7 +190,7 @@ test::FoodRow Food(int code) {
 
 // The price a fresh connection reads, as the next start of the program would.
 std::string PriceOf(const std::filesystem::path& dir, const std::string& code) {
-  auto t = TableStore::Open(dir, "nvbase100");
+  auto t = TableStore::Open(dir, "nvbase100").value();
   return t && t->FindKey(code) ? t->TextByName("kgpris") : "(saknas)";
 }
 
@@ -205,12 +205,11 @@ TEST(TableStore, ATableReplacedWhileAnotherProgramHasItOpenKeepsWhatThatProgramW
   f.WriteFoods({Food(1), Food(2)});
   // The running program: its table open, as it is for the whole run.
   std::unique_ptr<TableStore> open;
-  test::OtherProcess program({[&] { open = TableStore::Open(f.dir.path(), "nvbase100"); },
+  test::OtherProcess program({[&] { open = TableStore::Open(f.dir.path(), "nvbase100").value(); },
                               [&] { SetPrice(*open, "3", "19,90"); }});
   // An import replaces the table meanwhile.
-  ASSERT_EQ(TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"),
-                               {test::FoodTexts(Food(1)), test::FoodTexts(Food(3))}),
-            std::nullopt);
+  ASSERT_TRUE(TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"),
+                                 {test::FoodTexts(Food(1)), test::FoodTexts(Food(3))}));
   // The price typed after it reaches the table.
   program.Next();
   program.Stop();
@@ -230,16 +229,16 @@ TEST(TableStore, AReplacedTableKeepsItsLinkAndModeAndAReadOnlyOneIsRefused) {
   f.WriteFoods({Food(1), Food(2)});
   EXPECT_TRUE(fs::is_symlink(f.dir / "nvbase100.db"));
   EXPECT_EQ(fs::status(elsewhere / "nvbase100.db").permissions(), fs::perms(0600));
-  EXPECT_EQ(TableStore::Open(f.dir.path(), "nvbase100")->RecordCount(), 2);
+  EXPECT_EQ(TableStore::Open(f.dir.path(), "nvbase100").value()->RecordCount(), 2);
 
   fs::permissions(elsewhere / "nvbase100.db", fs::perms(0444));
   const auto refused =
       TableStore::Create(f.dir.path(), FoodTableDef("nvbase100"), {test::FoodTexts(Food(3))});
-  ASSERT_TRUE(refused);
-  EXPECT_EQ(*refused, (f.dir / "nvbase100.db").string() + " är skrivskyddad.");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), (f.dir / "nvbase100.db").string() + " är skrivskyddad.");
   EXPECT_EQ(fs::status(elsewhere / "nvbase100.db").permissions(), fs::perms(0444));
   fs::permissions(elsewhere / "nvbase100.db", fs::perms(0644));
-  EXPECT_EQ(TableStore::Open(f.dir.path(), "nvbase100")->RecordCount(), 2);
+  EXPECT_EQ(TableStore::Open(f.dir.path(), "nvbase100").value()->RecordCount(), 2);
 }
 
 TEST(TableStore, ADamagedTableIsReportedNeverReadAsAShorterOne) {
@@ -254,13 +253,14 @@ TEST(TableStore, ADamagedTableIsReportedNeverReadAsAShorterOne) {
   bytes.replace(12 * 4096, 4096, std::string(4096, '\x5A'));
   test::WriteFile(file, bytes);
 
-  std::string error;
-  EXPECT_FALSE(TableStore::OpenChecked(f.dir.path(), "nvbase100", &error));
+  const auto damaged = TableStore::OpenChecked(f.dir.path(), "nvbase100");
+  ASSERT_FALSE(damaged);
+  const std::string& error = damaged.error();
   EXPECT_EQ(error.rfind("Tabellen nvbase100 ("_w + file.string() + ") är skadad"_w, 0), 0u)
       << error;
 
   // Read anyway, every walk that stops early says so.
-  auto t = TableStore::Open(f.dir.path(), "nvbase100");
+  auto t = TableStore::Open(f.dir.path(), "nvbase100").value();
   ASSERT_TRUE(t);
   int seen = 0;
   t->SelectIndex("livsmedel");

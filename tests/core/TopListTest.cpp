@@ -38,7 +38,7 @@ class TopListFixture : public ::testing::Test {
         {"7", "Saknas", "", "", "", "100", "", {{34, -1.0}}, {}},
         {"8", "Mandel", "", "", "", "30", "", {{34, 12.0}}, {}},
     });
-    ASSERT_FALSE(f.Start());
+    ASSERT_TRUE(f.Start());
   }
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 TEST(WindowCells, CatalogueCellsOnlyOnceUnlockedAndNeverTheTitles) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   EXPECT_FALSE(SetActivityCatalogueCell(s, 5, 0, "Simma"));
   EXPECT_EQ(s.ActivityCatalogue[5][0], "");
@@ -34,7 +34,7 @@ TEST(WindowCells, CatalogueCellsOnlyOnceUnlockedAndNeverTheTitles) {
 
 TEST(WindowCells, SettingsCellsOnlyWhileUnlocked) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   EXPECT_FALSE(SetSettingsCell(s, 0, "40"));
   EXPECT_EQ(s.SettingsWindow.Texts[0], "25");
@@ -50,7 +50,7 @@ TEST(WindowCells, SettingsCellsOnlyWhileUnlocked) {
 
 TEST(WindowCells, AdviceTextBoxesSplitIntoLines) {
   test::Fixture f;
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   struct Case {
     std::string text;

@@ -14,7 +14,7 @@ TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
   const struct {
     std::string utf8;
     std::size_t pad;
-    std::optional<std::string> expected;
+    Result<std::string> expected;
   } cases[] = {
       {"Äta\nSova\n", 0, "\xC4ta\r\nSova\r\n"},
       {"\xEF\xBB\xBF"
@@ -22,11 +22,15 @@ TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
        0, "a\r\nb\r\n"},
       {"a\n", 3, "a\r\n\r\n\r\n"},
       {"Mörk ≥ 70%\n", 0, "M\xF6rk >= 70%\r\n"},
-      {"a\nb\nc\n", 2, std::nullopt},
-      {"\xF6l\n", 0, std::nullopt},  // already Windows-1252, not UTF-8
+      {"a\nb\nc\n", 2, Failure("3 rader, högst 2 läses")},
+      {"\xF6l\n", 0, Failure("inte UTF-8-text")},  // already Windows-1252, not UTF-8
       {"", 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(WorkingText(c.utf8, c.pad), c.expected) << c.utf8;
+  for (const auto& c : cases) {
+    const auto text = WorkingText(c.utf8, c.pad);
+    ASSERT_EQ(text.has_value(), c.expected.has_value()) << c.utf8;
+    EXPECT_EQ(text ? *text : text.error(), c.expected ? *c.expected : c.expected.error()) << c.utf8;
+  }
 }
 
 TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
@@ -34,23 +38,24 @@ TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
   for (const auto& f : NormsTableDef().fields)
     header += (header.empty() ? "" : ",") + ToUtf8(f.name);
   const std::string good = header + "\n12,Kvinna 15-18 år,,,,,,2012" + std::string(57, ',') + "\n";
-  std::string error;
-  const auto rows = NormRowsFromCsv(*ParseCsv(good), "normer.csv", &error);
-  ASSERT_TRUE(rows) << error;
+  const auto rows = NormRowsFromCsv(*ParseCsv(good), "normer.csv");
+  ASSERT_TRUE(rows) << rows.error();
   ASSERT_EQ(rows->size(), 1u);
   EXPECT_EQ((*rows)[0][1], "Kvinna 15-18 år"_w);
 
   std::string swapped = header;
   swapped.replace(swapped.find("Vatten _g_"), 10, "Aska _g_XX");
-  EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(swapped + "\n"), "normer.csv", &error));
-  EXPECT_EQ(error, "normer.csv: rad 1, kolumn 17: \"Vatten _g_\" väntades");
-  EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(header + "\n12.5,x\n"), "normer.csv", &error));
-  EXPECT_EQ(error, "normer.csv: rad 2, kolumn \"Nr\": \"12.5\" är inte ett tal");
+  auto refusal = [](const std::string& csv) {
+    const auto refused = NormRowsFromCsv(*ParseCsv(csv), "normer.csv");
+    return refused ? std::string("accepted") : refused.error();
+  };
+  EXPECT_EQ(refusal(swapped + "\n"), "normer.csv: rad 1, kolumn 17: \"Vatten _g_\" väntades");
+  EXPECT_EQ(refusal(header + "\n12.5,x\n"),
+            "normer.csv: rad 2, kolumn \"Nr\": \"12.5\" är inte ett tal");
   // A requirement the analysis could not divide by or sum against.
   const std::string huge =
       header + "\n12,Kvinna,,,,,,2012,,,,,,,1e300" + std::string(50, ',') + "\n";
-  EXPECT_FALSE(NormRowsFromCsv(*ParseCsv(huge), "normer.csv", &error));
-  EXPECT_EQ(error,
+  EXPECT_EQ(refusal(huge),
             "normer.csv: rad 2, kolumn \"Energi _kJ_ _kJ_\": \"1e300\" ligger utanför 0 till "
             "10000000");
 }
@@ -62,7 +67,7 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   ASSERT_EQ(report.error, "");
   EXPECT_EQ(report.written.size(), 8u);
   EXPECT_TRUE(report.kept.empty());
-  ASSERT_FALSE(f.Start());
+  ASSERT_TRUE(f.Start());
   Session& s = f.s();
   EXPECT_EQ(s.FoodList.size(), 2433u);
   EXPECT_EQ(s.GroupList.size(), 29u);  // "Bröd" is one of the agency's 28 groups; "RESERV" has none
@@ -80,7 +85,7 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   FilterFoodsBySlvGroup(s, "Dryck");
   EXPECT_EQ(s.FoodBox.Items.size(), 110u);
 
-  auto t2005 = TableStore::Open(f.dir.path(), "nvbase2005");
+  auto t2005 = TableStore::Open(f.dir.path(), "nvbase2005").value();
   ASSERT_TRUE(t2005);
   EXPECT_EQ(t2005->RecordCount(), 2333);
   const auto aktiv = test::ReadFile(f.dir / "aktiv.txt");

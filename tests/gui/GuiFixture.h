@@ -123,12 +123,12 @@ class GuiRun {
     f.WriteFoods(setup.foods);
     if (!setup.norms.empty()) f.WriteNorms(setup.norms);
     if (setup.prepare) setup.prepare(f);
-    if (f.Start()) throw std::runtime_error("fixture does not start");
+    if (!f.Start()) throw std::runtime_error("fixture does not start");
     f.dialogs.messages.clear();
     shell = std::make_unique<Shell>(f.dialogs);
     shell->session().DecimalSeparator = ',';
     shell->RememberWindowPlaces(setup.places);
-    if (shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
+    if (!shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
     f.dialogs.messages.clear();
     w = shell->mainWindow();
     if (!setup.showMainWindow) return;

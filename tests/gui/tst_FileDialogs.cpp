@@ -61,7 +61,7 @@ class FileDialogs : public QObject {
     run->shell.reset();
     run->f.session.reset();
 
-    auto t = TableStore::Open(dir, "nvbase100");
+    auto t = TableStore::Open(dir, "nvbase100").value();
     QVERIFY(t);
     QCOMPARE(price(*t, "1"), QString("10"));
     QCOMPARE(price(*t, "2"), QString("77,70"));

@@ -37,7 +37,7 @@ int ColumnTitled(nv::DataGrid* grid, const QString& title) {
 }
 
 std::string Stored(const std::filesystem::path& dir, const char* code, const char* field) {
-  auto t = nv::TableStore::Open(dir, "nvbase100");
+  auto t = nv::TableStore::Open(dir, "nvbase100").value();
   if (!t || !t->FindKey(code)) return "?";
   return nv::ToUtf8(t->TextByName(field));
 }

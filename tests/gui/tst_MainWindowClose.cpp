@@ -15,7 +15,7 @@ class MainWindowClose : public QObject {
     nv::test::Fixture f;
     f.Start();
     nv::Shell shell(f.dialogs);
-    QVERIFY(!shell.Start(f.dir.path()));
+    QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     QCOMPARE(w->objectName(), QString("TForm1"));
     QCOMPARE(w->size(), QSize(837, 600));
@@ -29,7 +29,7 @@ class MainWindowClose : public QObject {
     nv::test::Fixture f;
     f.Start();
     nv::Shell shell(f.dialogs);
-    QVERIFY(!shell.Start(f.dir.path()));
+    QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     w->show();
     shell.session().Pos.Modified = true;
@@ -47,7 +47,7 @@ class MainWindowClose : public QObject {
     nv::test::Fixture f;
     f.Start();
     nv::Shell shell(f.dialogs);
-    QVERIFY(!shell.Start(f.dir.path()));
+    QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     w->show();
     shell.session().Pos.Modified = true;

@@ -46,12 +46,12 @@ class MainWindowStart : public QObject {
     const char* missing[] = {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt"};
     for (const char* file : missing) {
       nv::test::Fixture f;
-      QVERIFY(!f.Start());
+      QVERIFY(f.Start());
       std::filesystem::remove(f.dir / file);
       nv::Shell shell(f.dialogs);
-      const auto error = shell.Start(f.dir.path());
-      QVERIFY2(error, file);
-      const QString text = Utf8(*error);
+      const auto started = shell.Start(f.dir.path());
+      QVERIFY2(!started, file);
+      const QString text = Utf8(started.error());
       QVERIFY2(text.startsWith(QString::fromUtf8("Kan inte öppna")), qPrintable(text));
       QVERIFY2(text.contains(QString(file).section('.', 0, 0)), qPrintable(text));
       QVERIFY2(
@@ -64,11 +64,11 @@ class MainWindowStart : public QObject {
   void windowsAreMadeInOrderAndOnlyTheMainWindowIsPainted() {
     nv::test::Fixture f;
     f.WriteFoods(nv::test::GuiFoods());
-    QVERIFY(!f.Start());
+    QVERIFY(f.Start());
     PaintCounter paints;
     qApp->installEventFilter(&paints);
     nv::Shell shell(f.dialogs);
-    QVERIFY(!shell.Start(f.dir.path()));
+    QVERIFY(shell.Start(f.dir.path()));
     QSet<QString> names;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName().isEmpty() || qobject_cast<QMenu*>(w)) continue;  // menus, Qt's helpers

@@ -40,7 +40,7 @@ int ColumnTitled(nv::DataGrid* grid, const QString& title) {
 }
 
 double StoredValue(const std::filesystem::path& dir, int nr, const char* field) {
-  auto t = nv::TableStore::Open(dir, "normer");
+  auto t = nv::TableStore::Open(dir, "normer").value();
   if (!t || !t->FindKey(std::to_string(nr))) return -1;
   return t->FloatByName(field);
 }
@@ -84,7 +84,7 @@ class NormsWindowTest : public QObject {
     GuiRun::Show(own.shell->normsWindow());
     QCOMPARE(GuiRun::Find<QLabel>(own.shell->normsWindow(), "LabelNormer")->text(), QString());
     GuiRun shipped(nv::test::WindowsSetup([](nv::test::Fixture& f) {
-      auto t = nv::TableStore::Open(f.dir.path(), "normer");
+      auto t = nv::TableStore::Open(f.dir.path(), "normer").value();
       QVERIFY(t && t->FindKey("13") && t->Edit() && t->SetText("Datum", "2023") && t->Post());
     }));
     GuiRun::Show(shipped.shell->normsWindow());
@@ -98,7 +98,7 @@ class NormsWindowTest : public QObject {
     const std::filesystem::path data = NUTRIVAL_SOURCE_DIR "/data";
     const auto rows = nv::ReadNormSet(data, *nv::FindNormSet("nnr2012"));
     QVERIFY(rows);
-    QVERIFY(!nv::TableStore::Create(dir.path(), nv::NormsTableDef(), *rows));
+    QVERIFY(nv::TableStore::Create(dir.path(), nv::NormsTableDef(), *rows));
     QString asked;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -110,7 +110,7 @@ class NormsWindowTest : public QObject {
     nv::OfferNormUpdate(dialogs, data, dir.path());
     QCOMPARE(asked, QString::fromUtf8("Nya näringsrekommendationer (NNR 2023) finns. Vill du "
                                       "uppdatera normtabellen?"));
-    auto t = nv::TableStore::Open(dir.path(), "normer");
+    auto t = nv::TableStore::Open(dir.path(), "normer").value();
     QVERIFY(t && t->FindKey("12"));
     QCOMPARE(QString::fromStdString(t->TextByName("Datum")), QString("2023"));
   }
@@ -223,7 +223,7 @@ class NormsWindowTest : public QObject {
     GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Nr"), "20");
     GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Norm"), QString::fromUtf8("Äldre"));
     GuiRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));
-    auto t = nv::TableStore::Open(run.f.dir.path(), "normer");
+    auto t = nv::TableStore::Open(run.f.dir.path(), "normer").value();
     QVERIFY(t && t->FindKey("20"));
     QCOMPARE(QString::fromStdString(nv::ToUtf8(t->TextByName("Norm"))), QString::fromUtf8("Äldre"));
     QCOMPARE(t->RecordCount(), std::int64_t(4));

@@ -46,7 +46,7 @@ class Child {
   Child(const char* dir, const char* recovery) : shell_(dialogs_) {
     shell_.session().DecimalSeparator = ',';
     shell_.session().Now = [] { return std::string("2026-05-06 07:08"); };
-    if (shell_.Start(dir)) qFatal("the child does not start");
+    if (!shell_.Start(dir)) qFatal("the child does not start");
     w_ = shell_.mainWindow();
     w_->show();
     w_->activateWindow();
@@ -228,7 +228,7 @@ class Recovery : public QObject {
     const std::filesystem::path copy = run.f.dir / "copy.nvrec";
     run.s().RecoveryFile = copy;
     run.s().SetModified(true);
-    QVERIFY(!nv::UpdateRecoveryCopy(run.s()));
+    QVERIFY(nv::UpdateRecoveryCopy(run.s()));
     QVERIFY(std::filesystem::exists(copy));
     run.s().SetModified(false);
 

@@ -29,7 +29,7 @@ namespace {
 struct PlanFixture {
   test::Fixture f;
   PlanFixture() {
-    if (f.Start()) throw std::runtime_error("start");
+    if (!f.Start()) throw std::runtime_error("start");
     Session& s = f.s();
     s.Selection.Selected.fill(false);
     for (int n : {15, 19, 20}) s.Selection.Selected[static_cast<std::size_t>(n)] = true;

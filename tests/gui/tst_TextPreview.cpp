@@ -54,7 +54,7 @@ class TextPreview : public QObject {
  private slots:
   void showLinesFillsTheTextBox() {
     test::Fixture f;
-    QVERIFY(!f.Start());
+    QVERIFY(f.Start());
     TextPreviewWindow w(f.s());
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Så här kommer utskriften att se ut."));
     QVERIFY(!w.isVisible());
@@ -79,7 +79,7 @@ class TextPreview : public QObject {
     const QString pdf = dir_.filePath("rader.pdf");
     // The text box keeps the control characters, so they reach the printing.
     test::Fixture f;
-    QVERIFY(!f.Start());
+    QVERIFY(f.Start());
     TextPreviewWindow w(f.s());
     w.ShowLines({"Forsta", "\v", "Andra", "\f", "Tredje", "x\fy"});
     QCOMPARE(w.Lines()[1], QString("\v"));
@@ -119,7 +119,7 @@ class TextPreview : public QObject {
 
   void adviceWindowShowsTheTips() {
     test::Fixture f;
-    QVERIFY(!f.Start());
+    QVERIFY(f.Start());
     f.s().AdviceLines = {"M1 \xC4t mer.", "M5 Mer protein."};
     AdviceWindow w(f.s());
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Goda råd"));
@@ -151,7 +151,7 @@ class TextPreview : public QObject {
                        {}});
     }
     f.WriteFoods(foods);
-    QVERIFY(!f.Start());
+    QVERIFY(f.Start());
     TextPreviewWindow w(f.s());
     w.ShowPriceList();
     ReportPreview* preview = OpenPreview();

@@ -35,7 +35,7 @@ class WindowCreationOrder : public QObject {
     nv::test::WriteFile(f.dir / "nvval.txt", "48\r\n");
     nv::test::WriteFile(f.dir / "nutrival.para", "20\r\n30\r\n30\r\n20\r\n");
     nv::test::WriteFile(f.dir / "info.txt", "M2 L\xE5g energi.\r\n");
-    QVERIFY(!f.Start());  // writes the rest of the working directory
+    QVERIFY(f.Start());  // writes the rest of the working directory
     nv::Session s(f.dialogs, f.sink, f.sink);
     s.Dir = f.dir.path();
 
@@ -75,7 +75,7 @@ class WindowCreationOrder : public QObject {
         default:
           break;
       }
-      QVERIFY(!nv::WindowCreationStep(s, order));
+      QVERIFY(nv::WindowCreationStep(s, order));
     }
     QVERIFY(norm && selection && catalogue && activities && editor && settings);
 

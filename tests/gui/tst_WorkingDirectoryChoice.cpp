@@ -19,14 +19,14 @@ class WorkingDirectoryChoiceTest : public QObject {
  private slots:
   void aSecondStartInTheSameDirectoryOpensNothing() {
     test::Fixture f;
-    QVERIFY(!f.Start());
+    QVERIFY(f.Start());
     f.session.reset();
     QVERIFY(QDir::setCurrent(QString::fromStdString(f.dir.path().string())));
     test::WriteFile(f.dir / ".nvval.txt.nvtmp-Ab12Cd", "half a save");
 
     std::unique_ptr<WorkingDirectoryLock> held;
     test::OtherProcess running(
-        [&] { held = WorkingDirectoryLock::Acquire(f.dir.path(), nullptr); });
+        [&] { held = WorkingDirectoryLock::Acquire(f.dir.path()).value_or(nullptr); });
     QString shown;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -11,12 +11,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: nutrival-table-writer DIR TABLE KEY FIELD VALUE\n");
     return 2;
   }
-  std::string error;
-  auto t = nv::TableStore::Open(argv[1], argv[2], &error);
-  if (!t) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  auto opened = nv::TableStore::Open(argv[1], argv[2]);
+  if (!opened) {
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
     return 1;
   }
+  const auto& t = *opened;
   if (!t->FindKey(argv[3]) || !t->Edit() || !t->SetText(argv[4], argv[5]) || !t->Post()) {
     std::fprintf(stderr, "not written: %s\n", t->LastError().c_str());
     return 1;

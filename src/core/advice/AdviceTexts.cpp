@@ -63,7 +63,7 @@ void LoadAdviceTexts(Session& s) {
 
 bool SaveAdviceTexts(Session& s) {
   s.AdviceLines = JoinAdviceTexts(s.AdviceEditorTexts);
-  if (SaveLines(s.File(kAdviceFileName), s.AdviceLines)) {
+  if (!SaveLines(s.File(kAdviceFileName), s.AdviceLines)) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara tips-texterna", s.File(kAdviceFileName)));
     return false;
   }

@@ -18,35 +18,38 @@
 namespace nv {
 using namespace literals;
 
-std::optional<std::string> StartMainWindow(Session& s) {
+Status StartMainWindow(Session& s) {
   s.StartingUp = true;
   s.UnitHintPending = true;
   s.WorkDir = ".";
   s.DatabaseDir = ".";
   ReadInitDir(s);
 
-  std::string error;
-  s.Foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005", &error);
-  if (!s.Foods2005) return error;
-  s.Foods = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase100", &error);
-  if (!s.Foods) return error;
+  auto foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005");
+  if (!foods2005) return Failure(foods2005.error());
+  s.Foods2005 = std::move(*foods2005);
+  auto foods = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase100");
+  if (!foods) return Failure(foods.error());
+  s.Foods = std::move(*foods);
   s.Foods->SelectIndex("livsmedel");
   BuildFoodList(s);
   // A food list from a partial read would hide the rest of the table.
-  if (!s.Foods->ReadError().empty()) return s.Foods->ReadError();
+  if (!s.Foods->ReadError().empty()) return Failure(s.Foods->ReadError());
 
   s.Pos.CurrentMealName = kMealNames[0];
   s.Norm.Requirement.fill(100.0f);
-  if (auto e = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Catalogue)) return e;
+  if (auto loaded = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Catalogue); !loaded) {
+    return loaded;
+  }
   NewCalculation(s);
   s.Scope = TAnalysisScope::scMeal;
   s.Norm.NormKind = kStandardNorm;
   s.UnitHintPending = true;
   ReadPasswordFile(s);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> WindowCreationStep(Session& s, int order) {
+Status WindowCreationStep(Session& s, int order) {
   switch (order) {
     case 1:  // TForm1
       return StartMainWindow(s);
@@ -74,15 +77,15 @@ std::optional<std::string> WindowCreationStep(Session& s, int order) {
     default:
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> StartSession(Session& s) {
+Status StartSession(Session& s) {
   for (int order = 1; order <= kWindowCount; ++order) {
-    if (auto e = WindowCreationStep(s, order)) return e;
+    if (auto step = WindowCreationStep(s, order); !step) return step;
   }
   s.History.Clear(s.Pos.Modified);
-  return std::nullopt;
+  return {};
 }
 
 std::string StartupFailureMessage(const Session& s, std::string_view error) {

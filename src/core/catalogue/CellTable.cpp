@@ -106,14 +106,15 @@ void OnField(void* text, std::size_t length, void* data) {
   auto* state = static_cast<CsvState*>(data);
   if (!state->error.empty()) return;
   if (state->row.empty()) {
-    if (auto e = state->budget.Row()) {
-      state->error = *e;
+    if (auto counted = state->budget.Row(); !counted) {
+      state->error = counted.error();
       return;
     }
   }
   const std::string_view field(text ? static_cast<const char*>(text) : "", text ? length : 0);
-  if (auto e = state->budget.Cell(state->record + 1, state->row.size(), field.size())) {
-    state->error = *e;
+  if (auto counted = state->budget.Cell(state->record + 1, state->row.size(), field.size());
+      !counted) {
+    state->error = counted.error();
     return;
   }
   if (!IsUtf8(field)) {
@@ -203,18 +204,14 @@ class CsvReader {
 
 }  // namespace
 
-std::optional<CellTable> ParseCsv(std::string_view text, std::string* error) {
+Result<CellTable> ParseCsv(std::string_view text) {
   CsvReader reader;
   if (reader.Feed(text) && reader.Finish()) return reader.Take();
-  if (error) *error = reader.Error();
-  return std::nullopt;
+  return Failure(reader.Error());
 }
 
-std::optional<CellTable> ReadCsvFile(const std::filesystem::path& path, std::string* error) {
-  auto fail = [&](std::string why) -> std::optional<CellTable> {
-    if (error) *error = std::move(why);
-    return std::nullopt;
-  };
+Result<CellTable> ReadCsvFile(const std::filesystem::path& path) {
+  auto fail = [](std::string why) -> Result<CellTable> { return Failure(std::move(why)); };
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) return fail("kan inte läsa filen");

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/Result.h"
+
 namespace nv {
 
 struct CellTable {
@@ -22,14 +24,13 @@ struct CellTable {
 };
 
 // Comma-separated values with double-quote quoting (RFC 4180), read by libcsv; a leading
-// byte order mark is skipped. Row numbers count records, the first being 1. nullopt and a
+// byte order mark is skipped. Row numbers count records, the first being 1. Fails with a
 // message (UTF-8, Swedish, without the file name) for malformed quoting, text that is not
 // UTF-8, or more than a food table can need (ImportLimits).
-std::optional<CellTable> ParseCsv(std::string_view utf8, std::string* error = nullptr);
+Result<CellTable> ParseCsv(std::string_view utf8);
 
 // ParseCsv on a file, read in small chunks: only the cells it keeps are held in memory.
-std::optional<CellTable> ReadCsvFile(const std::filesystem::path& path,
-                                     std::string* error = nullptr);
+Result<CellTable> ReadCsvFile(const std::filesystem::path& path);
 
 // True when text is well-formed UTF-8.
 bool IsUtf8(std::string_view text);

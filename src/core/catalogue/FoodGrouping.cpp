@@ -41,17 +41,18 @@ const std::vector<std::string>& UnitColumnNames() {
   return names;
 }
 
-// Reads the unit columns (starting at cols.at[first]) of one row. Empty or a message.
-std::string ReadUnits(const CellTable& t, std::size_t row, const Columns& cols, std::size_t first,
-                      std::string_view fileName, FoodUnits& units) {
+// Reads the unit columns (starting at cols.at[first]) of one row.
+Result<FoodUnits> ReadUnits(const CellTable& t, std::size_t row, const Columns& cols,
+                            std::size_t first, std::string_view fileName) {
   const auto& names = UnitColumnNames();
   std::array<std::string, 10> v;
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string cell(Trimmed(t.Cell(row, static_cast<std::size_t>(cols.at[first + k]))));
     const bool grams = k % 2 == 1;
     if (grams && !cell.empty() && !InRange(CellNumber(cell).value_or(-1), kMaxRowGrams)) {
-      return std::string(fileName) + ": rad " + std::to_string(t.rowNumbers[row]) + ", kolumn \"" +
-             names[k] + "\": \"" + cell + "\" är inte ett antal gram (0 till 100 000)";
+      return Failure(std::string(fileName) + ": rad " + std::to_string(t.rowNumbers[row]) +
+                     ", kolumn \"" + names[k] + "\": \"" + cell +
+                     "\" är inte ett antal gram (0 till 100 000)");
     }
     if (!grams) {
       v[k] = FromUtf8(cell);
@@ -59,13 +60,14 @@ std::string ReadUnits(const CellTable& t, std::size_t row, const Columns& cols, 
       v[k] = FloatText(*CellNumber(cell));
     }
   }
+  FoodUnits units;
   units.enhet = v[0];
   units.portionsstorlek = v[1];
   for (std::size_t k = 0; k < 4; ++k) {
     units.altUnits[k] = v[2 + 2 * k];
     units.altGrams[k] = v[3 + 2 * k];
   }
-  return {};
+  return units;
 }
 
 bool RowIsEmpty(const std::vector<std::string>& row) {
@@ -77,15 +79,9 @@ bool RowIsEmpty(const std::vector<std::string>& row) {
 
 }  // namespace
 
-std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
-                                                     std::string_view groupsName,
-                                                     const CellTable& units,
-                                                     std::string_view unitsName,
-                                                     std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<FoodGrouping> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
+Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::string_view groupsName,
+                                              const CellTable& units, std::string_view unitsName) {
+  auto fail = [](const std::string& why) -> Result<FoodGrouping> { return Failure(why); };
   FoodGrouping g;
   g.fallback_.grupp2 = "Övrigt"_w;
   g.fallback_.units.enhet = "port";
@@ -101,7 +97,9 @@ std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
     GroupRow row;
     row.agencyGroup = std::string(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[0]))));
     row.grupp2 = FromUtf8(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[1]))));
-    if (auto e = ReadUnits(groups, r, gc, 2, groupsName, row.units); !e.empty()) return fail(e);
+    auto read = ReadUnits(groups, r, gc, 2, groupsName);
+    if (!read) return fail(read.error());
+    row.units = std::move(*read);
     if (row.agencyGroup == "Övrigt") g.fallback_ = row;
     g.groups_.push_back(std::move(row));
   }
@@ -119,27 +117,19 @@ std::optional<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups,
       return fail(std::string(unitsName) + ": rad " + std::to_string(units.rowNumbers[r]) +
                   ", kolumn \"Nyckelord\": nyckelordet är tomt");
     }
-    FoodUnits u;
-    if (auto e = ReadUnits(units, r, uc, 1, unitsName, u); !e.empty()) return fail(e);
-    g.keywords_.emplace_back(keyword, std::move(u));
+    auto read = ReadUnits(units, r, uc, 1, unitsName);
+    if (!read) return fail(read.error());
+    g.keywords_.emplace_back(keyword, std::move(*read));
   }
   return g;
 }
 
-std::optional<FoodGrouping> FoodGrouping::Load(const std::filesystem::path& dir,
-                                               std::string* error) {
-  std::string why;
-  const auto groups = ReadCsvFile(dir / "food-groups.csv", &why);
-  if (!groups) {
-    if (error) *error = (dir / "food-groups.csv").string() + ": " + why;
-    return std::nullopt;
-  }
-  const auto units = ReadCsvFile(dir / "food-units.csv", &why);
-  if (!units) {
-    if (error) *error = (dir / "food-units.csv").string() + ": " + why;
-    return std::nullopt;
-  }
-  return FromTables(*groups, "food-groups.csv", *units, "food-units.csv", error);
+Result<FoodGrouping> FoodGrouping::Load(const std::filesystem::path& dir) {
+  const auto groups = ReadCsvFile(dir / "food-groups.csv");
+  if (!groups) return Failure((dir / "food-groups.csv").string() + ": " + groups.error());
+  const auto units = ReadCsvFile(dir / "food-units.csv");
+  if (!units) return Failure((dir / "food-units.csv").string() + ": " + units.error());
+  return FromTables(*groups, "food-groups.csv", *units, "food-units.csv");
 }
 
 FoodGrouping::Choice FoodGrouping::For(std::string_view name, std::string_view agencyGroup) const {

@@ -34,15 +34,12 @@ class FoodGrouping {
     bool knownGroup;  // false: the agency group has no row, the row "Övrigt" stood in
   };
 
-  // From the two tables; the names are used in messages. nullopt and a message (UTF-8)
+  // From the two tables; the names are used in messages. Fails with a message (UTF-8)
   // naming the file, row and column when a column is missing or a number is not one.
-  static std::optional<FoodGrouping> FromTables(const CellTable& groups,
-                                                std::string_view groupsName, const CellTable& units,
-                                                std::string_view unitsName,
-                                                std::string* error = nullptr);
+  static Result<FoodGrouping> FromTables(const CellTable& groups, std::string_view groupsName,
+                                         const CellTable& units, std::string_view unitsName);
   // Reads food-groups.csv and food-units.csv from a directory.
-  static std::optional<FoodGrouping> Load(const std::filesystem::path& dataDir,
-                                          std::string* error = nullptr);
+  static Result<FoodGrouping> Load(const std::filesystem::path& dataDir);
 
   // nameCp1252: the food's name; agencyGroup: its Gruppering as in the export (UTF-8).
   Choice For(std::string_view nameCp1252, std::string_view agencyGroup) const;

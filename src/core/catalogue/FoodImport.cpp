@@ -48,13 +48,13 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
 
   auto readOld = [&](const std::string& name, std::vector<RowTexts>& rows) -> bool {
     if (!std::filesystem::exists(TableStore::FileOf(dir, name), ec)) return true;
-    std::string why;
     // The user's own rows and prices come from here: never from a damaged or partial read.
-    auto table = TableStore::OpenChecked(dir, name, &why);
-    if (!table) {
-      out.error = ToUtf8(why) + kUnchanged;
+    auto opened = TableStore::OpenChecked(dir, name);
+    if (!opened) {
+      out.error = ToUtf8(opened.error()) + kUnchanged;
       return false;
     }
+    const auto& table = *opened;
     rows = ReadRows(*table, FoodTableDef(name));
     if (!table->ReadError().empty()) {
       out.error = ToUtf8(table->ReadError()) + kUnchanged;
@@ -105,12 +105,12 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
   }
   out.summary.inArchive = new2005.size();
 
-  if (auto e = TableStore::Create(dir, def2005, new2005)) {
-    out.error = *e + kUnchanged;
+  if (auto created = TableStore::Create(dir, def2005, new2005); !created) {
+    out.error = created.error() + kUnchanged;
     return out;
   }
-  if (auto e = TableStore::Create(dir, def100, new100)) {
-    out.error = *e + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel";
+  if (auto created = TableStore::Create(dir, def100, new100); !created) {
+    out.error = created.error() + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel";
     return out;
   }
   return out;

@@ -6,8 +6,9 @@
 // attack (a few kilobytes that unpack to gigabytes) before it is held in memory.
 
 #include <cstddef>
-#include <optional>
 #include <string>
+
+#include "core/text/Result.h"
 
 namespace nv {
 
@@ -23,16 +24,16 @@ struct ImportLimits {
   static constexpr std::size_t kSharedBytes = std::size_t{16} << 20;
 };
 
-// Counts what a reader takes in. Each call returns nullopt while the file stays within
-// ImportLimits, else why not (UTF-8, Swedish, naming the row but not the file).
+// Counts what a reader takes in. Each call succeeds while the file stays within
+// ImportLimits, else says why not (UTF-8, Swedish, naming the row but not the file).
 class ImportBudget {
  public:
   // A row of the file begins.
-  std::optional<std::string> Row();
+  Status Row();
   // A cell of the current row: its column (0-based) and the bytes of its text.
-  std::optional<std::string> Cell(std::size_t rowNumber, std::size_t column, std::size_t bytes);
+  Status Cell(std::size_t rowNumber, std::size_t column, std::size_t bytes);
   // A text of an .xlsx string table.
-  std::optional<std::string> SharedString(std::size_t bytes);
+  Status SharedString(std::size_t bytes);
 
  private:
   std::size_t rows_ = 0, cells_ = 0, text_ = 0, shared_ = 0, sharedBytes_ = 0;

@@ -24,11 +24,10 @@ std::optional<int> LeadingNumber(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::string> LoadNutrientCatalogue(const std::filesystem::path& file,
-                                                 NutrientCatalogue& catalogue) {
+Status LoadNutrientCatalogue(const std::filesystem::path& file, NutrientCatalogue& catalogue) {
   LineReader reader(file);
   if (!reader.IsOpen()) {
-    return "Kan inte öppna namnfilen nvnamn.txt ("_w + FromUtf8(file.string()) + ").";
+    return Failure("Kan inte öppna namnfilen nvnamn.txt ("_w + FromUtf8(file.string()) + ").");
   }
   catalogue = NutrientCatalogue{};
   while (!reader.AtEnd()) {
@@ -37,14 +36,14 @@ std::optional<std::string> LoadNutrientCatalogue(const std::filesystem::path& fi
     line = ConvertDosLetters(line);
     const auto number = LeadingNumber(line);
     // A number outside the catalogue has no entry; it is a format error, never stored.
-    if (!number || *number > kLastNutrient) return std::string(kCatalogueFormatError);
+    if (!number || *number > kLastNutrient) return Failure(kCatalogueFormatError);
     const std::string r = line.size() > 3 ? line.substr(3) : std::string();
     const std::size_t blank = r.find(' ');
     const std::size_t comma = r.find(',');
     // The decimals digit must follow the comma.
     if (comma == std::string::npos || comma + 1 >= r.size() || r[comma + 1] < '0' ||
         r[comma + 1] > '9') {
-      return std::string(kCatalogueFormatError);
+      return Failure(kCatalogueFormatError);
     }
     TNutrientInfo info;
     const std::size_t b = blank == std::string::npos ? 0 : blank + 1;  // 1-based, 0 absent
@@ -55,8 +54,8 @@ std::optional<std::string> LoadNutrientCatalogue(const std::filesystem::path& fi
     info.Decimals = static_cast<std::uint8_t>(r[comma + 1] - '0');
     catalogue[static_cast<std::size_t>(*number)] = info;
   }
-  if (reader.Failed()) return std::string(kCatalogueFormatError);
-  return std::nullopt;
+  if (reader.Failed()) return Failure(kCatalogueFormatError);
+  return {};
 }
 
 }  // namespace nv

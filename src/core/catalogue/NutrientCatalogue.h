@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/text/Result.h"
+
 namespace nv {
 
 constexpr int kFirstNutrient = 15;
@@ -51,10 +53,9 @@ using NutrientCatalogue = std::array<TNutrientInfo, kLastNutrient + 1>;
 
 inline constexpr const char* kCatalogueFormatError = "Fel i namnfilen nvnamn.txt";
 
-// Reads nvnamn.txt into catalogue. nullopt on success; otherwise the message to show
-// before the program ends: "Fel i namnfilen nvnamn.txt" for a format error, or a message
-// naming the file when it cannot be opened.
-std::optional<std::string> LoadNutrientCatalogue(const std::filesystem::path& file,
-                                                 NutrientCatalogue& catalogue);
+// Reads nvnamn.txt into catalogue. On failure the message to show before the program
+// ends: "Fel i namnfilen nvnamn.txt" for a format error, or a message naming the file when
+// it cannot be opened.
+Status LoadNutrientCatalogue(const std::filesystem::path& file, NutrientCatalogue& catalogue);
 
 }  // namespace nv

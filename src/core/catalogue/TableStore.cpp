@@ -94,8 +94,8 @@ std::optional<double> FieldNumber(std::string_view text) {
 }
 
 // Binds one row of texts to an INSERT of every field; rowNumber names the row in a message.
-std::optional<std::string> BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields,
-                                   const RowTexts& row, std::size_t rowNumber) {
+Status BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields, const RowTexts& row,
+               std::size_t rowNumber) {
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -113,8 +113,8 @@ std::optional<std::string> BindRow(sqlite3_stmt* st, const std::vector<FieldDef>
     }
     const auto v = FieldNumber(value);
     if (!v) {
-      return "rad " + std::to_string(rowNumber) + ", fält " + ToUtf8(f.name) +
-             ": inte ett tal: " + ToUtf8(value);
+      return Failure("rad " + std::to_string(rowNumber) + ", fält " + ToUtf8(f.name) +
+                     ": inte ett tal: " + ToUtf8(value));
     }
     if (f.type == FieldType::Integer) {
       sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(*v));
@@ -122,7 +122,7 @@ std::optional<std::string> BindRow(sqlite3_stmt* st, const std::vector<FieldDef>
       sqlite3_bind_double(st, p, *v);
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 std::string InsertSql(std::string_view verb, const std::string& tableUtf8, std::size_t fields) {
@@ -176,15 +176,12 @@ TableStore::~TableStore() {
   if (db_) sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir,
-                                             std::string_view name, std::string* error) {
+Result<std::unique_ptr<TableStore>> TableStore::Open(const std::filesystem::path& dir,
+                                                     std::string_view name) {
   const auto file = FileOf(dir, name);
-  auto fail = [&](const std::string& why) -> std::unique_ptr<TableStore> {
-    if (error) {
-      *error = "Kan inte öppna tabellen "_w + std::string(name) + " (" + FromUtf8(file.string()) +
-               "): " + why;
-    }
-    return nullptr;
+  auto fail = [&](const std::string& why) -> Result<std::unique_ptr<TableStore>> {
+    return Failure("Kan inte öppna tabellen "_w + std::string(name) + " (" +
+                   FromUtf8(file.string()) + "): " + why);
   };
   // SQLite's own words for what went wrong, unless the cause is one the user can mend:
   // a table in WAL mode needs its directory writable for its companion files.
@@ -251,7 +248,7 @@ std::unique_ptr<TableStore> TableStore::Open(const std::filesystem::path& dir,
     }
   }
   t->pending_.assign(t->fields_.size(), std::nullopt);
-  return t;
+  return Result<std::unique_ptr<TableStore>>(std::move(t));
 }
 
 namespace {
@@ -263,18 +260,17 @@ struct Connection {
     if (db) sqlite3_close_v2(db);
   }
   std::string Error() const { return db ? sqlite3_errmsg(db) : "sqlite"; }
-  std::optional<std::string> Exec(const std::string& sql) {
+  Status Exec(const std::string& sql) {
     char* msg = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) == SQLITE_OK) return std::nullopt;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) == SQLITE_OK) return {};
     std::string why = msg ? msg : Error();
     sqlite3_free(msg);
-    return why;
+    return Failure(std::move(why));
   }
 };
 
 // The rows into an open, empty database.
-std::optional<std::string> FillTable(Connection& c, const TableDef& def,
-                                     const std::vector<RowTexts>& rows) {
+Status FillTable(Connection& c, const TableDef& def, const std::vector<RowTexts>& rows) {
   std::string create = "CREATE TABLE " + Quote(ToUtf8(def.name)) + " (";
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
     const auto& f = def.fields[i];
@@ -286,22 +282,24 @@ std::optional<std::string> FillTable(Connection& c, const TableDef& def,
     }
   }
   create += ")";
-  if (auto e = c.Exec(create)) return e;
+  if (auto done = c.Exec(create); !done) return done;
   for (const auto& [index, field] : def.indexes) {
     std::string sql = "CREATE INDEX " + Quote(ToUtf8(index)) + " ON " + Quote(ToUtf8(def.name)) +
                       " (" + Quote(ToUtf8(field)) + " COLLATE " + kCollation + ")";
-    if (auto e = c.Exec(sql)) return e;
+    if (auto done = c.Exec(sql); !done) return done;
   }
-  if (auto e = c.Exec("BEGIN")) return e;
+  if (auto done = c.Exec("BEGIN"); !done) return done;
   const std::string insert = InsertSql("INSERT", ToUtf8(def.name), def.fields.size());
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(c.db, insert.c_str(), -1, &st, nullptr) != SQLITE_OK) return c.Error();
+  if (sqlite3_prepare_v2(c.db, insert.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    return Failure(c.Error());
+  }
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
   std::size_t rowNumber = 0;
   for (const auto& row : rows) {
-    if (auto why = BindRow(st, def.fields, row, ++rowNumber)) return why;
+    if (auto bound = BindRow(st, def.fields, row, ++rowNumber); !bound) return bound;
     if (sqlite3_step(st) != SQLITE_DONE)
-      return "rad " + std::to_string(rowNumber) + ": " + c.Error();
+      return Failure("rad " + std::to_string(rowNumber) + ": " + c.Error());
   }
   guard.reset();
   return c.Exec("COMMIT");
@@ -309,86 +307,93 @@ std::optional<std::string> FillTable(Connection& c, const TableDef& def,
 
 // The page size of an existing table file; a file SQLite cannot read as a database gives
 // the reason instead.
-std::optional<std::string> PageSizeOf(Connection& old, int& pageSize) {
+Result<int> PageSizeOf(Connection& old) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(old.db, "PRAGMA page_size", -1, &st, nullptr) != SQLITE_OK) {
-    return old.Error();
+    return Failure(old.Error());
   }
   const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) pageSize = sqlite3_column_int(st, 0);
+  const int pageSize = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
   sqlite3_finalize(st);
-  if (rc != SQLITE_ROW) return old.Error();
+  if (rc != SQLITE_ROW) return Failure(old.Error());
   // An unreadable file has no schema to read either.
-  return old.Exec("SELECT count(*) FROM sqlite_schema");
+  return old.Exec("SELECT count(*) FROM sqlite_schema").map([pageSize] { return pageSize; });
 }
 
 }  // namespace
 
-std::unique_ptr<TableStore> TableStore::OpenChecked(const std::filesystem::path& dir,
-                                                    std::string_view name, std::string* error) {
-  auto t = Open(dir, name, error);
-  if (!t) return nullptr;
-  if (auto damage = t->Check()) {
-    if (error) *error = *damage;
-    return nullptr;
-  }
+Result<std::unique_ptr<TableStore>> TableStore::OpenChecked(const std::filesystem::path& dir,
+                                                            std::string_view name) {
+  auto t = Open(dir, name);
+  if (!t) return t;
+  if (auto whole = (*t)->Check(); !whole) return Failure(whole.error());
   return t;
 }
 
-std::optional<std::string> TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
-                                              const std::vector<RowTexts>& rows) {
+Status TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
+                          const std::vector<RowTexts>& rows) {
   namespace fs = std::filesystem;
   const fs::path file = FileOf(dir, def.name);
   const fs::path target = SaveTarget(file);
   const std::string shown = file.string();
   std::error_code ec;
   const bool replacing = fs::exists(target, ec);
-  if (replacing && IsReadOnly(target)) return ToUtf8(ReadOnlyMessage(file));
+  if (replacing && IsReadOnly(target)) return Failure(ToUtf8(ReadOnlyMessage(file)));
 
   Connection old;
   int pageSize = 0;
   if (replacing) {
     if (sqlite3_open_v2(target.c_str(), &old.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
-      return shown + ": kan inte öppnas: " + old.Error();
+      return Failure(shown + ": kan inte öppnas: " + old.Error());
     }
     sqlite3_busy_timeout(old.db, 10000);
     RegisterCollation(old.db);
-    if (auto e = PageSizeOf(old, pageSize)) return shown + ": är inte en läsbar tabell: " + *e;
+    const auto size = PageSizeOf(old);
+    if (!size) return Failure(shown + ": är inte en läsbar tabell: " + size.error());
+    pageSize = *size;
   }
 
   // Declared before the connection to it, which must close first.
   TempFile temp(target);
   if (!temp.IsOpen()) {
-    return "kan inte skapa en tillfällig fil i " + target.parent_path().string() + ": " +
-           std::strerror(errno);
+    return Failure("kan inte skapa en tillfällig fil i " + target.parent_path().string() + ": " +
+                   std::strerror(errno));
   }
   Connection fresh;
   if (sqlite3_open_v2(temp.Path().c_str(), &fresh.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
-    return shown + ": " + fresh.Error();
+    return Failure(shown + ": " + fresh.Error());
   }
   RegisterCollation(fresh.db);
   // A table in WAL mode can only take over pages of its own size.
   if (pageSize > 0) (void)fresh.Exec("PRAGMA page_size=" + std::to_string(pageSize));
-  if (auto e = fresh.Exec("PRAGMA journal_mode=DELETE")) return shown + ": " + *e;
-  if (auto e = FillTable(fresh, def, rows)) return shown + ": " + *e;
+  if (auto done = fresh.Exec("PRAGMA journal_mode=DELETE"); !done) {
+    return Failure(shown + ": " + done.error());
+  }
+  if (auto filled = FillTable(fresh, def, rows); !filled) {
+    return Failure(shown + ": " + filled.error());
+  }
 
   if (replacing) {
     sqlite3_backup* backup = sqlite3_backup_init(old.db, "main", fresh.db, "main");
-    if (!backup) return shown + ": " + old.Error();
+    if (!backup) return Failure(shown + ": " + old.Error());
     const int rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) return shown + ": kan inte skrivas: " + old.Error();
-    return std::nullopt;
+    if (rc != SQLITE_DONE) return Failure(shown + ": kan inte skrivas: " + old.Error());
+    return {};
   }
-  if (auto e = fresh.Exec("PRAGMA journal_mode=WAL")) return shown + ": " + *e;
-  if (sqlite3_close_v2(fresh.db) != SQLITE_OK) return shown + ": " + fresh.Error();
+  if (auto done = fresh.Exec("PRAGMA journal_mode=WAL"); !done) {
+    return Failure(shown + ": " + done.error());
+  }
+  if (sqlite3_close_v2(fresh.db) != SQLITE_OK) return Failure(shown + ": " + fresh.Error());
   fresh.db = nullptr;
   // mkstemp made the file for its owner only; a new table gets the usual permissions.
   TakeModeOf(target, temp.Fd());
-  if (!temp.PutInPlaceOf(target)) return "kan inte ersätta " + shown + ": " + std::strerror(errno);
-  return std::nullopt;
+  if (!temp.PutInPlaceOf(target)) {
+    return Failure("kan inte ersätta " + shown + ": " + std::strerror(errno));
+  }
+  return {};
 }
 
 int TableStore::FieldIndex(std::string_view name) const {
@@ -467,7 +472,7 @@ void TableStore::NoteReadError(int code) {
                "): " + what + " (" + FromUtf8(sqlite3_errmsg(db_)) + ").";
 }
 
-std::optional<std::string> TableStore::Check() {
+Status TableStore::Check() {
   sqlite3_stmt* st = nullptr;
   std::string result;
   int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
@@ -480,14 +485,14 @@ std::optional<std::string> TableStore::Check() {
   }
   if (rc != SQLITE_ROW) result = sqlite3_errmsg(db_);
   sqlite3_finalize(st);
-  if (rc == SQLITE_ROW && result == "ok") return std::nullopt;
+  if (rc == SQLITE_ROW && result == "ok") return {};
   // SQLite heads its report with the database's name; the table is named here instead.
   if (const auto head = result.find("***\n");
       result.starts_with("***") && head != std::string::npos) {
     result.erase(0, head + 4);
   }
-  return "Tabellen "_w + name_ + " (" + FromUtf8(file_.string()) +
-         ") är skadad och kan inte användas: "_w + FromUtf8(result) + ".";
+  return Failure("Tabellen "_w + name_ + " (" + FromUtf8(file_.string()) +
+                 ") är skadad och kan inte användas: "_w + FromUtf8(result) + ".");
 }
 
 void TableStore::First() {
@@ -812,7 +817,7 @@ bool TableStore::Post() {
   return true;
 }
 
-std::optional<std::string> TableStore::PutRows(const std::vector<RowTexts>& rows) {
+Status TableStore::PutRows(const std::vector<RowTexts>& rows) {
   Cancel();
   // Let the reading statements go before writing.
   if (walk_) sqlite3_reset(walk_);
@@ -822,25 +827,25 @@ std::optional<std::string> TableStore::PutRows(const std::vector<RowTexts>& rows
   auto exec = [&](const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   };
-  if (!exec("BEGIN IMMEDIATE")) return std::string(sqlite3_errmsg(db_));
+  if (!exec("BEGIN IMMEDIATE")) return Failure(sqlite3_errmsg(db_));
   sqlite3_stmt* st = nullptr;
-  std::optional<std::string> why;
+  Status done;
   if (sqlite3_prepare_v2(db_, InsertSql("INSERT OR REPLACE", ToUtf8(name_), fields_.size()).c_str(),
                          -1, &st, nullptr) != SQLITE_OK) {
-    why = sqlite3_errmsg(db_);
+    done = Failure(sqlite3_errmsg(db_));
   }
   std::size_t rowNumber = 0;
   for (const auto& row : rows) {
-    if (why) break;
-    why = BindRow(st, fields_, row, ++rowNumber);
-    if (!why && sqlite3_step(st) != SQLITE_DONE) {
-      why = "rad " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db_);
+    if (!done) break;
+    done = BindRow(st, fields_, row, ++rowNumber);
+    if (done && sqlite3_step(st) != SQLITE_DONE) {
+      done = Failure("rad " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db_));
     }
   }
   sqlite3_finalize(st);
-  if (!why && !exec("COMMIT")) why = sqlite3_errmsg(db_);
-  if (why) exec("ROLLBACK");
-  return why;
+  if (done && !exec("COMMIT")) done = Failure(sqlite3_errmsg(db_));
+  if (!done) exec("ROLLBACK");
+  return done;
 }
 
 void TableStore::Cancel() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/catalogue/RecordView.h"
+#include "core/text/Result.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,21 +44,21 @@ class TableStore : public RecordView {
   TableStore(const TableStore&) = delete;
   TableStore& operator=(const TableStore&) = delete;
 
-  // Opens <dir>/<name>.db. nullptr and a message when it cannot be opened.
-  static std::unique_ptr<TableStore> Open(const std::filesystem::path& dir, std::string_view name,
-                                          std::string* error = nullptr);
-  // Open, then Check: nullptr and the message also for a damaged table.
-  static std::unique_ptr<TableStore> OpenChecked(const std::filesystem::path& dir,
-                                                 std::string_view name, std::string* error);
+  // Opens <dir>/<name>.db, or says why it cannot be opened (Windows-1252).
+  static Result<std::unique_ptr<TableStore>> Open(const std::filesystem::path& dir,
+                                                  std::string_view name);
+  // Open, then Check: the message also for a damaged table.
+  static Result<std::unique_ptr<TableStore>> OpenChecked(const std::filesystem::path& dir,
+                                                         std::string_view name);
 
   // Writes a complete table <dir>/<def.name>.db from rows. The new table is built in a
   // temporary file of its own; an existing table then takes it over in one SQLite
   // transaction through its own file, so that a connection that has it open (in this or
   // another process) sees the new rows and the file keeps its mode, links and locks. A
   // table the user made read-only, or one that is not readable as a table, is refused.
-  // nullopt on success, else the reason (UTF-8, Swedish).
-  static std::optional<std::string> Create(const std::filesystem::path& dir, const TableDef& def,
-                                           const std::vector<RowTexts>& rows);
+  // On failure the reason (UTF-8, Swedish).
+  static Status Create(const std::filesystem::path& dir, const TableDef& def,
+                       const std::vector<RowTexts>& rows);
 
   static std::filesystem::path FileOf(const std::filesystem::path& dir, std::string_view name);
 
@@ -102,9 +103,9 @@ class TableStore : public RecordView {
   // lookup finds nothing, so a reader checks this before trusting what it read.
   const std::string& ReadError() const { return readError_; }
 
-  // SQLite's quick check of the whole file: nullopt when it is whole, else a message
-  // naming the table and the first damage found (Windows-1252).
-  std::optional<std::string> Check();
+  // SQLite's quick check of the whole file: when it is damaged, a message naming the table
+  // and the first damage found (Windows-1252).
+  Status Check();
 
   // Edit and post: SetText changes a field of the current record in edit mode (a number
   // field must be a number or empty; a text is cut to its field's size); Post stores the
@@ -117,8 +118,8 @@ class TableStore : public RecordView {
 
   // Stores whole rows (texts as for Create) in one transaction: each replaces the record
   // with the same primary key, or is added; records not named are not touched. Nothing
-  // is current afterwards. nullopt on success, else the reason (UTF-8), and nothing changed.
-  std::optional<std::string> PutRows(const std::vector<RowTexts>& rows);
+  // is current afterwards. On failure the reason (UTF-8), and nothing changed.
+  Status PutRows(const std::vector<RowTexts>& rows);
 
   sqlite3* Handle() const { return db_; }
 

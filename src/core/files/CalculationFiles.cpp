@@ -144,7 +144,7 @@ bool SaveToCurrentFile(Session& s) {
 bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
   const std::filesystem::path plan = WithExtension(chosen, ".dkal");
   bool saved = false;
-  if (SaveLines(plan, PlanFileLines(s))) {
+  if (!SaveLines(plan, PlanFileLines(s))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, plan));
   } else {
     saved = true;
@@ -154,11 +154,11 @@ bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
     s.SetTitle(ProgramText(plan) + "   " + s.Norm.PersonText);
   }
   const auto norm = WithExtension(chosen, ".norm");
-  if (SaveLines(norm, NormFileLines(s))) {
+  if (!SaveLines(norm, NormFileLines(s))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktuell norm"_w, norm));
   }
   const auto akt = WithExtension(chosen, ".akt");
-  if (SaveLines(akt, ActivityListLines(s.Activities))) {
+  if (!SaveLines(akt, ActivityListLines(s.Activities))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna."_w, akt));
   }
   return saved;
@@ -370,13 +370,12 @@ void LoadCalculation(Session& s) {
 namespace {
 
 // Deletes a file; the reason when it is still there afterwards.
-std::optional<std::string> RemoveFile(const std::filesystem::path& file) {
+Status RemoveFile(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::remove(file, ec);
-  if (!ec && !std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
-    return std::nullopt;
+  if (!ec && !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
   if (!ec) ec = std::make_error_code(std::errc::io_error);
-  return FromUtf8(ec.message());
+  return Failure(FromUtf8(ec.message()));
 }
 
 }  // namespace
@@ -388,15 +387,15 @@ void DeleteCalculations(Session& s) {
     // gone is reported deleted.
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(*chosen, ec))) {
-      if (auto why = RemoveFile(*chosen)) {
-        s.Ui.Message("Kan ej radera "_w + ProgramText(*chosen) + ": " + *why);
+      if (auto removed = RemoveFile(*chosen); !removed) {
+        s.Ui.Message("Kan ej radera "_w + ProgramText(*chosen) + ": " + removed.error());
         continue;
       }
     }
     const std::filesystem::path akt = WithExtension(*chosen, ".akt");
     if (std::filesystem::exists(std::filesystem::symlink_status(akt, ec))) {
-      if (auto why = RemoveFile(akt)) {
-        s.Ui.Message("Kan ej radera "_w + ProgramText(akt) + ": " + *why);
+      if (auto removed = RemoveFile(akt); !removed) {
+        s.Ui.Message("Kan ej radera "_w + ProgramText(akt) + ": " + removed.error());
         continue;
       }
     }

@@ -113,7 +113,7 @@ void SaveRecipe(Session& s) {
   std::filesystem::path file = *chosen;
   file.replace_extension(".recept");
   const TMeal& meal = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
-  if (SafeSave(file, RecipeBytes(meal))) {
+  if (!SafeSave(file, RecipeBytes(meal))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
     return;
   }

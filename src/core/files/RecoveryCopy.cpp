@@ -261,11 +261,11 @@ std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
   return c;
 }
 
-std::optional<std::string> UpdateRecoveryCopy(Session& s) {
-  if (s.RecoveryFile.empty()) return std::nullopt;
+Status UpdateRecoveryCopy(Session& s) {
+  if (s.RecoveryFile.empty()) return {};
   if (!s.Pos.Modified) {
     DiscardRecoveryCopy(s);
-    return std::nullopt;
+    return {};
   }
   std::error_code ec;
   fs::create_directories(s.RecoveryFile.parent_path(), ec);

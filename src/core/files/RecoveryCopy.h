@@ -13,6 +13,7 @@
 
 #include "core/app/EditHistory.h"
 #include "core/plan/DietPlan.h"
+#include "core/text/Result.h"
 
 namespace nv {
 class Session;
@@ -35,8 +36,8 @@ std::string RecoveryBytes(const Session& session);
 std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes);
 
 // Writes the copy (through the safe-save helper) while there are unsaved changes and
-// removes it when there are none. nullopt, or why the copy could not be written.
-std::optional<std::string> UpdateRecoveryCopy(Session& session);
+// removes it when there are none. On failure why the copy could not be written.
+Status UpdateRecoveryCopy(Session& session);
 // Removes the copy: the run ends cleanly.
 void DiscardRecoveryCopy(Session& session);
 

@@ -75,7 +75,7 @@ bool SetActivityCatalogueCell(Session& s, int row, int column, std::string_view 
 
 bool SaveActivityCatalogue(Session& s) {
   const std::filesystem::path file = s.File(kActivityCatalogueFile);
-  if (SaveLines(file, ActivityCatalogueLines(s.ActivityCatalogue))) {
+  if (!SaveLines(file, ActivityCatalogueLines(s.ActivityCatalogue))) {
     s.Ui.Message(SaveFailedMessage(
         "Kan ej spara aktivitetstabellen "_w + FromUtf8(file.string()) + ".", file));
     return false;

@@ -77,7 +77,7 @@ void SaveActivityList(Session& s) {
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".akt");
-  if (SaveLines(file, ActivityListLines(s.Activities))) {
+  if (!SaveLines(file, ActivityListLines(s.Activities))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna.", file));
   }
 }

@@ -22,14 +22,14 @@ void TakeNormRow(const RecordView& row, TCurrentNorm& norm) {
 
 namespace nv {
 
-std::optional<std::string> StartNormsWindow(Session& s) {
-  std::string error;
-  s.Norms = TableStore::OpenChecked(s.Dir, "normer", &error);
-  if (!s.Norms) return error;
+Status StartNormsWindow(Session& s) {
+  auto opened = TableStore::OpenChecked(s.Dir, "normer");
+  if (!opened) return Failure(opened.error());
+  s.Norms = std::move(*opened);
   TableStore& t = *s.Norms;
   t.SelectPrimaryIndex();
   if (!t.FindKey("12")) t.First();
-  if (!t.ReadError().empty()) return t.ReadError();
+  if (!t.ReadError().empty()) return Failure(t.ReadError());
   if (t.HasCurrent()) {
     TakeNormRow(t, s.Norm);
   } else {
@@ -38,7 +38,7 @@ std::optional<std::string> StartNormsWindow(Session& s) {
   }
   s.Norm.PersonText = "Norm: " + s.Norm.NormName;
   s.SetTitle(s.Norm.PersonText);
-  return std::nullopt;
+  return {};
 }
 
 bool PositionNormTable(Session& s, int nr) {

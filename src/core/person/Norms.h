@@ -6,6 +6,7 @@
 
 #include "core/catalogue/RecordView.h"
 #include "core/person/Records.h"
+#include "core/text/Result.h"
 
 namespace nv {
 
@@ -19,9 +20,9 @@ namespace nv {
 class Session;
 
 // The norms window's creation: opens the norms table in the working directory and takes
-// the row Nr 12 (or the first row) with PersonText "Norm: " + its name. nullopt, or the
-// message when the table cannot be opened.
-std::optional<std::string> StartNormsWindow(Session& session);
+// the row Nr 12 (or the first row) with PersonText "Norm: " + its name; the message when
+// the table cannot be opened.
+Status StartNormsWindow(Session& session);
 
 // Makes the norms-table row with the number nr current (the grid's click on a row, read
 // fresh from the table). False when there is no such row.

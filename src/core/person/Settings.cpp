@@ -58,7 +58,7 @@ void SetPriceLock(Session& s, bool locked) {
 }
 
 bool WritePriceFile(Session& s, std::string_view line) {
-  if (SaveLines(s.File(kPriceFile), {std::string(line)})) {
+  if (!SaveLines(s.File(kPriceFile), {std::string(line)})) {
     s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kPriceFile), s.File(kPriceFile)));
     return false;
   }
@@ -119,7 +119,7 @@ bool ApplySettings(Session& s) {
   SettingsFromCells(s);
   Recalculate(s);
   const auto& t = s.SettingsWindow.Texts;
-  if (SaveLines(s.File(kSettingsFile), std::vector<std::string>(t.begin(), t.end()))) {
+  if (!SaveLines(s.File(kSettingsFile), std::vector<std::string>(t.begin(), t.end()))) {
     s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kSettingsFile), s.File(kSettingsFile)));
     return false;
   }

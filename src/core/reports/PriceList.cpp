@@ -16,10 +16,11 @@ std::string PriceListPrice(std::string_view kgpris, char decimalSeparator) {
   return FixedSep(ParseNumber(t), 2, decimalSeparator);
 }
 
-std::optional<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& dir,
-                                                        char decimalSeparator, std::string* error) {
-  auto table = TableStore::Open(dir, "nvbase100", error);
-  if (!table) return std::nullopt;
+Result<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& dir,
+                                                 char decimalSeparator) {
+  auto opened = TableStore::Open(dir, "nvbase100");
+  if (!opened) return Failure(opened.error());
+  const auto& table = *opened;
   const int name = table->FieldIndex("Livsmedel");
   const int price = table->FieldIndex("kgpris");
   std::vector<TPriceListRow> rows;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/Result.h"
+
 namespace nv {
 
 inline constexpr const char* kPriceListFileName = "prisllista.txt";
@@ -23,10 +25,9 @@ struct TPriceListRow {
 std::string PriceListPrice(std::string_view kgpris, char decimalSeparator);
 
 // The rows of the food table nvbase100 in dir, in primary key order, read through a
-// connection of their own. nullopt and error when the table cannot be opened.
-std::optional<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& dir,
-                                                        char decimalSeparator,
-                                                        std::string* error = nullptr);
+// connection of their own. Fails when the table cannot be opened.
+Result<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& dir,
+                                                 char decimalSeparator);
 
 // The list as text lines: the title and date, an empty line, then one line per food with
 // the name and the price right-aligned after it.

@@ -21,21 +21,18 @@ std::string NormSetIds() {
   return ids;
 }
 
-std::optional<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
-                                                 const NormSet& set, std::string* error) {
+Result<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
+                                          const NormSet& set) {
   const auto path = dataDir / set.file;
-  std::string why;
-  const auto cells = ReadCsvFile(path, &why);
-  if (!cells) {
-    if (error) *error = path.string() + ": " + why;
-    return std::nullopt;
-  }
-  return NormRowsFromCsv(*cells, path.string(), error);
+  const auto cells = ReadCsvFile(path);
+  if (!cells) return Failure(path.string() + ": " + cells.error());
+  return NormRowsFromCsv(*cells, path.string());
 }
 
 const NormSet* NormSetInUse(const std::filesystem::path& dir) {
-  auto table = TableStore::Open(dir, "normer");
-  if (!table) return nullptr;
+  auto opened = TableStore::Open(dir, "normer");
+  if (!opened) return nullptr;
+  const auto& table = *opened;
   const int datum = table->FieldIndex("Datum");
   const NormSet* newest = nullptr;
   for (table->First({datum}); !table->Eof(); table->Next()) {

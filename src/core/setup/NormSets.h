@@ -36,10 +36,9 @@ const NormSet* FindNormSet(std::string_view id);
 // "nnr2012, nnr2023": for messages.
 std::string NormSetIds();
 
-// The rows of a set from the data directory. nullopt and a message (UTF-8) naming the file,
+// The rows of a set from the data directory. Fails with a message (UTF-8) naming the file,
 // row and column when it is missing or malformed.
-std::optional<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
-                                                 const NormSet& set, std::string* error = nullptr);
+Result<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir, const NormSet& set);
 
 // The newest set whose "Datum" a row of the norms table in dir carries: after an update the
 // rows kept from an older set are the user's own. nullptr when no row carries one.

@@ -44,20 +44,27 @@ Plan MakePlan(const fs::path& dataDir, const fs::path& workDir, const NormSet& t
   Plan plan;
   std::string& error = plan.report.error;
   const TableDef def = NormsTableDef();
-  const auto target = ReadNormSet(dataDir, to, &error);
-  if (!target) return plan;
+  const auto target = ReadNormSet(dataDir, to);
+  if (!target) {
+    error = target.error();
+    return plan;
+  }
   std::vector<RowsByNr> others;
   for (const auto& set : kNormSets) {
     if (&set == &to) continue;
-    const auto rows = ReadNormSet(dataDir, set, &error);
-    if (!rows) return plan;
+    const auto rows = ReadNormSet(dataDir, set);
+    if (!rows) {
+      error = rows.error();
+      return plan;
+    }
     others.push_back(Stored(*rows, def));
   }
-  plan.table = TableStore::Open(workDir, "normer", &error);
-  if (!plan.table) {
-    error = ToUtf8(error);
+  auto opened = TableStore::Open(workDir, "normer");
+  if (!opened) {
+    error = ToUtf8(opened.error());
     return plan;
   }
+  plan.table = std::move(*opened);
   TableStore& t = *plan.table;
   if (t.Fields().size() != def.fields.size()) {
     error = TableStore::FileOf(workDir, "normer").string() + ": not a norms table (" +
@@ -108,8 +115,8 @@ NormUpdateReport UpdateNorms(const fs::path& dataDir, const fs::path& workDir, c
   Plan plan = MakePlan(dataDir, workDir, to);
   if (!plan.report.error.empty()) return plan.report;
   if (!plan.put.empty()) {
-    if (auto why = plan.table->PutRows(plan.put)) {
-      plan.report.error = TableStore::FileOf(workDir, "normer").string() + ": " + *why;
+    if (auto put = plan.table->PutRows(plan.put); !put) {
+      plan.report.error = TableStore::FileOf(workDir, "normer").string() + ": " + put.error();
       return plan.report;
     }
   }
@@ -127,7 +134,7 @@ bool RecordNormUpdateDeclined(const fs::path& workDir, const NormSet& set) {
   std::vector<std::string> lines =
       ReadAllLines(workDir / kDeclinedNormSets).value_or(std::vector<std::string>{});
   lines.emplace_back(set.id);
-  return !SaveLines(workDir / kDeclinedNormSets, lines);
+  return SaveLines(workDir / kDeclinedNormSets, lines).has_value();
 }
 
 void RecordOlderNormSetChosen(const fs::path& workDir, const NormSet& set) {

@@ -34,7 +34,7 @@ std::string ReadStamp(const fs::path& user) {
 }  // namespace
 
 bool RecordFoodDataStamp(const fs::path& user, const std::string& exportName) {
-  return !SaveLines(user / kFoodDataStamp, {exportName});
+  return SaveLines(user / kFoodDataStamp, {exportName}).has_value();
 }
 
 UserDirectoryReport PrepareUserDirectory(const fs::path& reference, const fs::path& user,

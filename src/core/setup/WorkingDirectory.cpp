@@ -29,12 +29,9 @@ constexpr TextFile kTextFiles[] = {
     {"nvnamn.txt", 0}, {"aktiv.txt", 600}, {"info.txt", 0}, {"nvval.txt", 0}, {"nutrival.para", 0},
 };
 
-std::optional<std::string> ReadBytes(const fs::path& path, std::string& error) {
+Result<std::string> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": kan inte läsa filen";
-    return std::nullopt;
-  }
+  if (!in) return Failure(path.string() + ": kan inte läsa filen");
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -58,13 +55,9 @@ fs::path FindAgencyExport(const fs::path& dataDir) {
   return best;
 }
 
-std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToLines,
-                                       std::string* error) {
+Result<std::string> WorkingText(std::string_view utf8, std::size_t padToLines) {
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
-  if (!IsUtf8(utf8)) {
-    if (error) *error = "inte UTF-8-text";
-    return std::nullopt;
-  }
+  if (!IsUtf8(utf8)) return Failure("inte UTF-8-text");
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < utf8.size()) {
@@ -77,24 +70,18 @@ std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToL
   }
   if (padToLines > 0) {
     if (lines.size() > padToLines) {
-      if (error) {
-        *error =
-            std::to_string(lines.size()) + " rader, högst " + std::to_string(padToLines) + " läses";
-      }
-      return std::nullopt;
+      return Failure(std::to_string(lines.size()) + " rader, högst " + std::to_string(padToLines) +
+                     " läses");
     }
     lines.resize(padToLines);
   }
   return JoinCrLf(lines);
 }
 
-std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
-                                                     std::string_view fileName,
-                                                     std::string* error) {
+Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::string_view fileName) {
   const TableDef def = NormsTableDef();
-  auto fail = [&](const std::string& why) -> std::optional<std::vector<RowTexts>> {
-    if (error) *error = std::string(fileName) + ": " + why;
-    return std::nullopt;
+  auto fail = [&](const std::string& why) -> Result<std::vector<RowTexts>> {
+    return Failure(std::string(fileName) + ": " + why);
   };
   if (cells.rows.empty()) return fail("ingen rubrikrad");
   const auto& header = cells.rows[0];
@@ -143,30 +130,29 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   auto missing = [&](const std::string& name) { return !fs::exists(target / name, ec); };
 
   // Everything to write, prepared and checked before anything is written.
-  std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> writes;
+  std::vector<std::pair<std::string, std::function<Status()>>> writes;
 
   for (const auto& tf : kTextFiles) {
     if (!missing(tf.name)) continue;
-    std::string why;
-    const auto bytes = ReadBytes(dataDir / tf.name, why);
-    if (!bytes) return Failed(std::move(report), why);
-    auto text = WorkingText(*bytes, tf.lines, &why);
-    if (!text) return Failed(std::move(report), (dataDir / tf.name).string() + ": " + why);
+    const auto bytes = ReadBytes(dataDir / tf.name);
+    if (!bytes) return Failed(std::move(report), bytes.error());
+    auto text = WorkingText(*bytes, tf.lines);
+    if (!text) {
+      return Failed(std::move(report), (dataDir / tf.name).string() + ": " + text.error());
+    }
     const fs::path path = target / tf.name;
-    writes.emplace_back(tf.name, [path, t = std::move(*text)]() -> std::optional<std::string> {
-      if (auto e = SafeSave(path, t)) return ToUtf8(*e);
-      return std::nullopt;
+    writes.emplace_back(tf.name, [path, t = std::move(*text)]() -> Status {
+      return SafeSave(path, t).map_error([](const std::string& why) { return ToUtf8(why); });
     });
   }
 
   if (missing("normer.db")) {
-    std::string why;
-    auto rows = ReadNormSet(dataDir, norms, &why);
-    if (!rows) return Failed(std::move(report), why);
+    auto rows = ReadNormSet(dataDir, norms);
+    if (!rows) return Failed(std::move(report), rows.error());
     writes.emplace_back("normer.db", [target, &norms, r = std::move(*rows)] {
-      auto e = TableStore::Create(target, NormsTableDef(), r);
-      if (!e) RecordOlderNormSetChosen(target, norms);
-      return e;
+      auto created = TableStore::Create(target, NormsTableDef(), r);
+      if (created) RecordOlderNormSetChosen(target, norms);
+      return created;
     });
   }
 
@@ -177,11 +163,10 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
           dataDir.string() + ": ingen livsmedelsdatabas-*.csv (Livsmedelsverkets export)";
       return report;
     }
-    std::string why;
-    const auto grouping = FoodGrouping::Load(dataDir, &why);
-    if (!grouping) return Failed(std::move(report), why);
-    const auto cells = ReadCsvFile(source, &why);
-    if (!cells) return Failed(std::move(report), source.string() + ": " + why);
+    const auto grouping = FoodGrouping::Load(dataDir);
+    if (!grouping) return Failed(std::move(report), grouping.error());
+    const auto cells = ReadCsvFile(source);
+    if (!cells) return Failed(std::move(report), source.string() + ": " + cells.error());
     ExportFoods foods = FoodRowsFromExport(*cells, *grouping, source.string());
     if (!foods.error.empty()) return Failed(std::move(report), foods.error);
     for (const auto& g : foods.unknownGroups) {
@@ -208,9 +193,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     return report;
   }
   // Nothing else may write the directory meanwhile (a running program, another init).
-  std::string lockError;
-  const auto lock = WorkingDirectoryLock::Acquire(target, &lockError);
-  if (!lock) return Failed(std::move(report), ToUtf8(lockError));
+  const auto lock = WorkingDirectoryLock::Acquire(target);
+  if (!lock) return Failed(std::move(report), ToUtf8(lock.error()));
   RemoveLeftoverTemps(target);
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
                            "info.txt", "nvval.txt", "nutrival.para"}) {
@@ -219,8 +203,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     if (!planned) report.kept.emplace_back(name);
   }
   for (auto& [name, write] : writes) {
-    if (auto e = write()) {
-      report.error = *e;
+    if (auto done = write(); !done) {
+      report.error = done.error();
       return report;
     }
     report.written.push_back(name);

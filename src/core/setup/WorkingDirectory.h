@@ -37,15 +37,12 @@ WorkingDirectoryReport BuildWorkingDirectory(const std::filesystem::path& dataDi
 std::filesystem::path FindAgencyExport(const std::filesystem::path& dataDir);
 
 // A UTF-8 text with LF or CR LF line ends as a working file: Windows-1252, every line ended
-// by CR LF, padded with empty lines to padToLines. nullopt and a message when the text is
+// by CR LF, padded with empty lines to padToLines. Fails with a message when the text is
 // not UTF-8 or has more lines than padToLines (when given).
-std::optional<std::string> WorkingText(std::string_view utf8, std::size_t padToLines = 0,
-                                       std::string* error = nullptr);
+Result<std::string> WorkingText(std::string_view utf8, std::size_t padToLines = 0);
 
 // The rows of the norms table from a norms file (normer.csv), whose header names the
-// table's fields in order. nullopt and a message (UTF-8) naming the row and column otherwise.
-std::optional<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells,
-                                                     std::string_view fileName,
-                                                     std::string* error = nullptr);
+// table's fields in order. Otherwise a message (UTF-8) naming the row and column.
+Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::string_view fileName);
 
 }  // namespace nv

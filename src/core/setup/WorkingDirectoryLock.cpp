@@ -40,11 +40,9 @@ WorkingDirectoryLock::~WorkingDirectoryLock() {
   if (fd_ >= 0) ::close(fd_);  // closing the only descriptor releases the lock
 }
 
-std::unique_ptr<WorkingDirectoryLock> WorkingDirectoryLock::Acquire(const fs::path& dir,
-                                                                    std::string* error) {
-  auto fail = [&](std::string why) -> std::unique_ptr<WorkingDirectoryLock> {
-    if (error) *error = std::move(why);
-    return nullptr;
+Result<std::unique_ptr<WorkingDirectoryLock>> WorkingDirectoryLock::Acquire(const fs::path& dir) {
+  auto fail = [](std::string why) -> Result<std::unique_ptr<WorkingDirectoryLock>> {
+    return Failure(std::move(why));
   };
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {

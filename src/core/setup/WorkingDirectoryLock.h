@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "core/text/Result.h"
+
 namespace nv {
 
 class WorkingDirectoryLock {
@@ -21,10 +23,9 @@ class WorkingDirectoryLock {
   WorkingDirectoryLock(const WorkingDirectoryLock&) = delete;
   WorkingDirectoryLock& operator=(const WorkingDirectoryLock&) = delete;
 
-  // Takes the lock on dir. nullptr and a Swedish message (Windows-1252) naming the
-  // directory when another program holds it, or the directory is read-only or missing.
-  static std::unique_ptr<WorkingDirectoryLock> Acquire(const std::filesystem::path& dir,
-                                                       std::string* error);
+  // Takes the lock on dir. A Swedish message (Windows-1252) naming the directory when
+  // another program holds it, or the directory is read-only or missing.
+  static Result<std::unique_ptr<WorkingDirectoryLock>> Acquire(const std::filesystem::path& dir);
 
   const std::filesystem::path& Directory() const { return dir_; }
 

@@ -130,18 +130,18 @@ std::string ReadOnlyMessage(const fs::path& path) {
   return Shown(path) + " är skrivskyddad."_w;
 }
 
-std::optional<std::string> SafeSave(const fs::path& path, std::string_view bytes) {
+Status SafeSave(const fs::path& path, std::string_view bytes) {
   std::error_code ec;
   const fs::path target = SaveTarget(path);
-  if (fs::is_directory(target, ec)) return Shown(path) + " är en katalog."_w;
-  if (IsReadOnly(target)) return ReadOnlyMessage(path);
+  if (fs::is_directory(target, ec)) return Failure(Shown(path) + " är en katalog."_w);
+  if (IsReadOnly(target)) return Failure(ReadOnlyMessage(path));
   TempFile temp(target);
   if (!temp.IsOpen()) {
-    return "Kan inte skriva i katalogen "_w + Shown(target.parent_path()) + ": " +
-           SystemReason(errno) + ".";
+    return Failure("Kan inte skriva i katalogen "_w + Shown(target.parent_path()) + ": " +
+                   SystemReason(errno) + ".");
   }
-  auto fail = [&](int error) -> std::optional<std::string> {
-    return "Kan inte spara "_w + Shown(path) + ": " + SystemReason(error) + ".";
+  auto fail = [&](int error) -> Status {
+    return Failure("Kan inte spara "_w + Shown(path) + ": " + SystemReason(error) + ".");
   };
   TakeModeOf(target, temp.Fd());
   std::size_t written = 0;
@@ -155,11 +155,10 @@ std::optional<std::string> SafeSave(const fs::path& path, std::string_view bytes
   }
   if (::fsync(temp.Fd()) != 0) return fail(errno);
   if (!temp.PutInPlaceOf(target)) return fail(errno);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> SaveLines(const std::filesystem::path& path,
-                                     const std::vector<std::string>& lines) {
+Status SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   return SafeSave(path, JoinCrLf(lines));
 }
 

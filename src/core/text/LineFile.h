@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/Result.h"
+
 namespace nv {
 
 class LineReader {
@@ -45,7 +47,7 @@ std::optional<std::vector<std::string>> ReadAllLines(const std::filesystem::path
 // over it. A symbolic link is followed (the link stays, the file it names changes); a file
 // the user made read-only is refused; a replaced file keeps its mode. On failure the old
 // file is untouched and the reason (Windows-1252, naming the file) returned.
-std::optional<std::string> SafeSave(const std::filesystem::path& path, std::string_view bytes);
+Status SafeSave(const std::filesystem::path& path, std::string_view bytes);
 
 // The file a save really writes: a symbolic link followed to the file it names, also when
 // that file does not exist yet.
@@ -59,9 +61,8 @@ bool IsReadOnly(const std::filesystem::path& path);
 // "<file> är skrivskyddad."
 std::string ReadOnlyMessage(const std::filesystem::path& path);
 
-// Each line followed by CR LF, written through SafeSave. nullopt on success.
-std::optional<std::string> SaveLines(const std::filesystem::path& path,
-                                     const std::vector<std::string>& lines);
+// Each line followed by CR LF, written through SafeSave.
+Status SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Joins lines, each followed by CR LF.
 std::string JoinCrLf(const std::vector<std::string>& lines);
