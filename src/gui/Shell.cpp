@@ -146,23 +146,23 @@ std::optional<std::string> Shell::Start(const std::filesystem::path& dir) {
                    &TFormUt::ShowLines);
   QObject::connect(formTab_.get(), &TFormTab::priceListRequested, formUt_.get(),
                    &TFormUt::ShowPriceList);
-  form1_->setWindowTitle(ToQ(session_.ShownTitle()));
+  form1_->setWindowTitle(ToQ(session_.Doc.ShownTitle()));
   // What start-up did is where the user's history begins.
-  session_.History.Clear(session_.Pos.Modified);
+  session_.Doc.History.Clear(session_.Doc.Pos.Modified);
   return std::nullopt;
 }
 
 void Shell::StartRecovery(const std::filesystem::path& file) {
-  session_.RecoveryFile = file;
+  session_.Doc.RecoveryFile = file;
   OfferRecovery(session_);
   recoveryOn_ = true;
-  if (session_.Pos.Modified) recoveryTimer_->start();
+  if (session_.Doc.Pos.Modified) recoveryTimer_->start();
 }
 
 void Shell::EndRecovery() {
   recoveryOn_ = false;
   recoveryTimer_->stop();
-  DiscardRecoveryCopy(session_);
+  DiscardRecoveryCopy(session_.Doc);
 }
 
 void Shell::CalculationChanged() {
@@ -176,7 +176,7 @@ void Shell::WriteRecoveryCopy() {
   if (!error || recoveryFailureShown_) return;
   recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
   session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
-                      FromUtf8(session_.RecoveryFile.string()) + ": " + *error);
+                      FromUtf8(session_.Doc.RecoveryFile.string()) + ": " + *error);
 }
 
 void Shell::RefreshMealGrid() {
@@ -201,7 +201,7 @@ void Shell::RefreshMealButtons() {
   if (form1_) form1_->RefreshMealButtons();
 }
 void Shell::RefreshNumbersWindow() {
-  if (formSiffror_ && session_.NumbersWindowOpen) formSiffror_->Refresh();
+  if (formSiffror_ && formSiffror_->IsOpen()) formSiffror_->Refresh();
 }
 
 void Shell::TitleChanged(std::string_view title) {

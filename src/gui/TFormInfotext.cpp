@@ -70,7 +70,7 @@ void TFormInfotext::Build() {
 }
 
 bool TFormInfotext::OpenBehindPassword() {
-  if (!OpenAdviceEditor(s_)) return false;
+  if (!OpenAdviceEditor(s_.Ui)) return false;
   show();
   raise();
   activateWindow();

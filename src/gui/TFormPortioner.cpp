@@ -106,7 +106,7 @@ TFormPortioner::TFormPortioner(Session& session, QWidget* parent) : QDialog(pare
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     if (n == nutrient::EnergyKj || n == nutrient::EnergyKcal) continue;
     auto* item =
-        new QListWidgetItem(ToQ(s_.Catalogue[static_cast<std::size_t>(n)].LabelName), choice_);
+        new QListWidgetItem(ToQ(s_.Ref.Catalogue[static_cast<std::size_t>(n)].LabelName), choice_);
     item->setData(Qt::UserRole, n);
     const bool on = std::find(defaults.begin(), defaults.end(), n) != defaults.end();
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -152,14 +152,15 @@ TFormPortioner::TFormPortioner(Session& session, QWidget* parent) : QDialog(pare
 }
 
 void TFormPortioner::Propose() {
-  const TFitScope scope = s_.Scope == TAnalysisScope::scMeal ? TFitScope::Meal : TFitScope::Day;
+  const TFitScope scope =
+      s_.Analysis.Scope == TAnalysisScope::scMeal ? TFitScope::Meal : TFitScope::Day;
   const QSignalBlocker block(scope_);
   scope_->button(static_cast<int>(scope))->setChecked(true);
   Fit();
 }
 
 TFitRequest TFormPortioner::Request() const {
-  TFitRequest r = FitRequestOf(s_, static_cast<TFitScope>(scope_->checkedId()));
+  TFitRequest r = FitRequestOf(s_.Doc, static_cast<TFitScope>(scope_->checkedId()));
   r.LowPct = low_->value();
   r.HighPct = high_->value();
   r.UpperPct = upper_->value();
@@ -175,7 +176,7 @@ TFitRequest TFormPortioner::Request() const {
 void TFormPortioner::Fit() {
   result_ = FitPortions(s_, Request());
   Fill(foods_, FitFoodCells(result_, s_.DecimalSeparator), 4);
-  Fill(nutrients_, FitNutrientCells(result_, s_.Catalogue, s_.DecimalSeparator), 3);
+  Fill(nutrients_, FitNutrientCells(result_, s_.Ref.Catalogue, s_.DecimalSeparator), 3);
   message_->setText(ToQ(result_.Message));
   use_->setEnabled(result_.Ok);
 }

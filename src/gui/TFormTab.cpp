@@ -55,7 +55,7 @@ TFormTab::TFormTab(Session& session, QWidget* parent)
 
   // The orders of the table's indexes, as the core walks them.
   std::unique_ptr<TableStore> own;
-  const TableStore* foods = s_.Foods.get();
+  const TableStore* foods = s_.Ref.Foods.get();
   if (!foods) {
     own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100");
     foods = own.get();
@@ -159,7 +159,7 @@ void TFormTab::Refresh() {
 bool TFormTab::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!FoodTableKeyPress(s_, browser_, KindOf(key))) return true;
+    if (!FoodTableKeyPress(s_.Ui, browser_, KindOf(key))) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -78,15 +78,15 @@ void TFormToppen::Build() {
   connect(nutrients_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!keyMoved_ || row < 0) return;
     keyMoved_ = false;
-    ChooseTopListNutrient(s_, view_, row);
+    ChooseTopListNutrient(s_.Ref, view_, row);
     Show();
   });
   connect(nutrients_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ChooseTopListNutrient(s_, view_, nutrients_->row(item));
+    ChooseTopListNutrient(s_.Ref, view_, nutrients_->row(item));
     Show();
   });
   connect(display_, &QButtonGroup::idClicked, this, [this](int item) {
-    ChangeTopListDisplay(s_, view_, item);
+    ChangeTopListDisplay(s_.Ref, view_, item);
     Show();
   });
 
@@ -96,7 +96,8 @@ void TFormToppen::Build() {
 
 void TFormToppen::Fill() {
   nutrients_->clear();
-  for (const std::string& text : TopListNutrientTexts(s_.Catalogue)) nutrients_->addItem(ToQ(text));
+  for (const std::string& text : TopListNutrientTexts(s_.Ref.Catalogue))
+    nutrients_->addItem(ToQ(text));
 }
 
 void TFormToppen::Show() {

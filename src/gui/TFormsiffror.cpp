@@ -5,10 +5,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/analysis/AnalysisCommands.h"
 #include "core/analysis/NumbersView.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "gui/QtText.h"
+#include "gui/Shell.h"
 
 namespace nv {
 
@@ -93,8 +94,14 @@ QTableWidgetItem* TFormsiffror::NewItem(int col) const {
   return item;
 }
 
+void TFormsiffror::ShowAndFill() {
+  Shell::Open(this);
+  open_ = true;
+  Recalculate(s_);
+}
+
 void TFormsiffror::closeEvent(QCloseEvent* event) {
-  CloseNumbersWindow(s_);
+  open_ = false;
   QWidget::closeEvent(event);
 }
 

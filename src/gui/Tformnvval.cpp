@@ -42,7 +42,7 @@ void Tformnvval::Build() {
     boxes_[b.Number] = box;
     const int number = b.Number;
     connect(box, &QCheckBox::clicked, this,
-            [this, number](bool ticked) { SetSelectionTick(s_, number, ticked); });
+            [this, number](bool ticked) { SetSelectionTick(ticks_, number, ticked); });
   }
   // "OK" below the right column.
   auto* ok = new QPushButton("OK", this);
@@ -53,13 +53,18 @@ void Tformnvval::Build() {
 
   connect(ok, &QPushButton::clicked, this, [this] {
     hide();
-    ApplyNutrientSelection(s_);
+    ApplyNutrientSelection(s_, ticks_);
   });
 }
 
 void Tformnvval::Refresh() {
-  for (auto& [number, box] : boxes_)
-    box->setChecked(s_.SelectionTicks[static_cast<std::size_t>(number)]);
+  // The boxes start as the selection read at the window's creation; after that they keep
+  // the pending choice, even when the window is closed without "OK".
+  if (!ticksTaken_) {
+    ticks_ = TicksOf(s_.Person.Selection);
+    ticksTaken_ = true;
+  }
+  for (auto& [number, box] : boxes_) box->setChecked(ticks_[static_cast<std::size_t>(number)]);
 }
 
 void Tformnvval::showEvent(QShowEvent* event) {

@@ -63,7 +63,7 @@ class WindowsRun {
     shell->session().DecimalSeparator = ',';
     f.dialogs.messages.clear();
   }
-  ~WindowsRun() { s().Pos.Modified = false; }
+  ~WindowsRun() { s().Doc.Pos.Modified = false; }
 
   Session& s() { return shell->session(); }
   ScriptedDialogs& dialogs() { return f.dialogs; }

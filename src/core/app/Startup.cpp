@@ -20,28 +20,28 @@ using namespace literals;
 
 std::optional<std::string> StartMainWindow(Session& s) {
   s.StartingUp = true;
-  s.UnitHintPending = true;
+  s.Doc.UnitHintPending = true;
   s.WorkDir = ".";
   s.DatabaseDir = ".";
   ReadInitDir(s);
 
   std::string error;
-  s.Foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005", &error);
-  if (!s.Foods2005) return error;
-  s.Foods = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase100", &error);
-  if (!s.Foods) return error;
-  s.Foods->SelectIndex("livsmedel");
-  BuildFoodList(s);
+  s.Ref.Foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005", &error);
+  if (!s.Ref.Foods2005) return error;
+  s.Ref.Foods = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase100", &error);
+  if (!s.Ref.Foods) return error;
+  s.Ref.Foods->SelectIndex("livsmedel");
+  BuildFoodList(s.Ref);
   // A food list from a partial read would hide the rest of the table.
-  if (!s.Foods->ReadError().empty()) return s.Foods->ReadError();
+  if (!s.Ref.Foods->ReadError().empty()) return s.Ref.Foods->ReadError();
 
-  s.Pos.CurrentMealName = kMealNames[0];
-  s.Norm.Requirement.fill(100.0f);
-  if (auto e = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Catalogue)) return e;
+  s.Doc.Pos.CurrentMealName = kMealNames[0];
+  s.Person.Norm.Requirement.fill(100.0f);
+  if (auto e = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Ref.Catalogue)) return e;
   NewCalculation(s);
-  s.Scope = TAnalysisScope::scMeal;
-  s.Norm.NormKind = kStandardNorm;
-  s.UnitHintPending = true;
+  s.Analysis.Scope = TAnalysisScope::scMeal;
+  s.Person.Norm.NormKind = kStandardNorm;
+  s.Doc.UnitHintPending = true;
   ReadPasswordFile(s);
   return std::nullopt;
 }
@@ -81,7 +81,7 @@ std::optional<std::string> StartSession(Session& s) {
   for (int order = 1; order <= kWindowCount; ++order) {
     if (auto e = WindowCreationStep(s, order)) return e;
   }
-  s.History.Clear(s.Pos.Modified);
+  s.Doc.History.Clear(s.Doc.Pos.Modified);
   return std::nullopt;
 }
 
