@@ -24,10 +24,10 @@ struct Loaded {
   // exactly the foods the finder lists.
   std::vector<std::string> names, groups1, groups2;
   explicit Loaded(const std::filesystem::path& dir) {
-    s.Foods = TableStore::Open(dir, "nvbase100").value();
+    s.Ref.Foods = TableStore::Open(dir, "nvbase100").value();
     BuildFoodList(s);
     s.StartingUp = false;
-    for (const auto& f : s.FoodList) {
+    for (const auto& f : s.Ref.FoodList) {
       names.push_back(UpperSwedish(f.livsmedel));
       groups1.push_back(UpperSwedish(f.grupp1));
       groups2.push_back(UpperSwedish(f.grupp2));
@@ -55,11 +55,11 @@ void Scan(benchmark::State& state, Match match, bool fill) {
     n = 0;
     box.Items.clear();
     box.Hidden.clear();
-    for (std::size_t i = 0; i < l.s.FoodList.size(); ++i) {
+    for (std::size_t i = 0; i < l.s.Ref.FoodList.size(); ++i) {
       if (!match(l, i)) continue;
       ++n;
       if (fill) {
-        const auto& f = l.s.FoodList[i];
+        const auto& f = l.s.Ref.FoodList[i];
         box.Items.push_back(f.livsmedel);
         box.Hidden.push_back(HiddenFoodItem(f));
       }
@@ -77,7 +77,7 @@ const std::string kWord = "soppa";
 void BM_FilterFoodsByGroup(benchmark::State& state) {
   auto& l = Session(state.range(0));
   for (auto _ : state) FilterFoodsByGroup(l.s, kPictureWord);
-  state.counters["listed"] = static_cast<double>(l.s.FoodBox.Items.size());
+  state.counters["listed"] = static_cast<double>(l.s.Ref.FoodBox.Items.size());
 }
 bool GroupInWord(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kPictureWord);
@@ -94,7 +94,7 @@ void BM_ScanGroupFill(benchmark::State& state) {
 void BM_FilterFoodsBySlvGroup(benchmark::State& state) {
   auto& l = Session(state.range(0));
   for (auto _ : state) FilterFoodsBySlvGroup(l.s, kGroup);
-  state.counters["listed"] = static_cast<double>(l.s.FoodBox.Items.size());
+  state.counters["listed"] = static_cast<double>(l.s.Ref.FoodBox.Items.size());
 }
 bool WordInGroup(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kGroup);
@@ -114,7 +114,7 @@ void BM_SearchFoodsByName(benchmark::State& state) {
     l.dialogs.inputs.push_back(kWord);
     SearchFoodsByName(l.s);
   }
-  state.counters["listed"] = static_cast<double>(l.s.FoodBox.Items.size());
+  state.counters["listed"] = static_cast<double>(l.s.Ref.FoodBox.Items.size());
 }
 bool WordInName(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kWord);
@@ -146,7 +146,7 @@ void BM_FindFoodsAsTyped(benchmark::State& state) {
     listed = 0;
     for (const std::string& k : keys) {
       FindFoodsAsTyped(l.s, k);
-      listed += l.s.FoodBox.Items.size();
+      listed += l.s.Ref.FoodBox.Items.size();
     }
   }
   state.counters["listed"] = static_cast<double>(listed);
@@ -174,11 +174,11 @@ void BM_ScanTypedFill(benchmark::State& state) {
     for (const auto& words : keys) {
       box.Items.clear();
       box.Hidden.clear();
-      for (std::size_t i = 0; i < l.s.FoodList.size(); ++i) {
+      for (std::size_t i = 0; i < l.s.Ref.FoodList.size(); ++i) {
         bool all = true;
         for (const std::string& w : words) all = all && l.names[i].find(w) != std::string::npos;
         if (!all) continue;
-        const auto& f = l.s.FoodList[i];
+        const auto& f = l.s.Ref.FoodList[i];
         box.Items.push_back(f.livsmedel);
         box.Hidden.push_back(HiddenFoodItem(f));
       }
@@ -193,7 +193,7 @@ void BM_ScanTypedFill(benchmark::State& state) {
 void BM_FoodNameIndex(benchmark::State& state) {
   auto& l = Session(state.range(0));
   for (auto _ : state) {
-    FoodNameIndex index(l.s.FoodList);
+    FoodNameIndex index(l.s.Ref.FoodList);
     benchmark::DoNotOptimize(index);
   }
 }

@@ -20,12 +20,12 @@ void BM_BuildFoodList(benchmark::State& state) {
   ModelEvents events;
   ViewIntents view;
   Session s(dialogs, events, view);
-  s.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100").value();
+  s.Ref.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100").value();
   for (auto _ : state) {
-    BuildFoodList(s);
-    benchmark::DoNotOptimize(s.FoodList.data());
+    BuildFoodList(s.Ref);
+    benchmark::DoNotOptimize(s.Ref.FoodList.data());
   }
-  state.counters["foods"] = static_cast<double>(s.FoodList.size());
+  state.counters["foods"] = static_cast<double>(s.Ref.FoodList.size());
 }
 
 void BM_BareSqliteRead(benchmark::State& state) {

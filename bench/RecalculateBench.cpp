@@ -27,6 +27,7 @@ namespace {
 class ViewModelSink : public ModelEvents {
  public:
   Session* s = nullptr;
+  bool numbersWindowOpen = false;
   void RefreshMealGrid() override { benchmark::DoNotOptimize(MealGridTexts(*s)); }
   void RefreshChartTitle() override { benchmark::DoNotOptimize(ChartTitle(*s)); }
   void RefreshCharts() override {
@@ -40,7 +41,7 @@ class ViewModelSink : public ModelEvents {
   void RefreshDaySelector() override { benchmark::DoNotOptimize(DaySelector(*s)); }
   void RefreshMealButtons() override { benchmark::DoNotOptimize(MealButtons(*s)); }
   void RefreshNumbersWindow() override {
-    if (s->NumbersWindowOpen) benchmark::DoNotOptimize(NumbersOf(*s));
+    if (numbersWindowOpen) benchmark::DoNotOptimize(NumbersOf(*s));
   }
 };
 
@@ -84,7 +85,7 @@ struct FullPlan {
     for (int d = 0; d < kDays; ++d) {
       for (int m = 0; m < kMeals; ++m) {
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
-          TMealRow& row = s.Plan.Row(d, m, r);
+          TMealRow& row = s.Doc.Plan.Row(d, m, r);
           row.Code = std::to_string(r);
           row.Name = "Livsmedel " + std::to_string(r);
           row.Unit = "port";
@@ -96,12 +97,12 @@ struct FullPlan {
       }
     }
     for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-      s.Catalogue[n] = {"N" + std::to_string(n), "N" + std::to_string(n) + " mg", "mg", 1};
-      s.Selection.Selected[n] = true;
+      s.Ref.Catalogue[n] = {"N" + std::to_string(n), "N" + std::to_string(n) + " mg", "mg", 1};
+      s.Person.Selection.Selected[n] = true;
     }
-    for (int i = 0; i < kNutrientCount; ++i) s.Norm.Requirement[i] = 10.0f + i;
-    s.NumbersWindowOpen = true;
-    s.Pos.CurrentRow = 5;
+    for (int i = 0; i < kNutrientCount; ++i) s.Person.Norm.Requirement[i] = 10.0f + i;
+    sink.numbersWindowOpen = true;
+    s.Doc.Pos.CurrentRow = 5;
   }
 };
 
@@ -110,7 +111,7 @@ void BM_BareLoop(benchmark::State& state) {
   std::array<float, kNutrientCount> sums{};
   for (auto _ : state) {
     sums.fill(0.0f);
-    for (const auto& day : p.s.Plan.Days) {
+    for (const auto& day : p.s.Doc.Plan.Days) {
       for (const TMeal& meal : day) {
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
           const TMealRow& row = meal[r];
@@ -129,9 +130,9 @@ void BM_Recalculate(benchmark::State& state) {
   FullPlan p;
   ModelEvents quiet;  // the computation and the refresh calls, without views
   Session s(p.dialogs, quiet, p.view);
-  s.Plan = p.s.Plan;
-  s.Norm = p.s.Norm;
-  s.Selection = p.s.Selection;
+  s.Doc.Plan = p.s.Doc.Plan;
+  s.Person.Norm = p.s.Person.Norm;
+  s.Person.Selection = p.s.Person.Selection;
   for (auto _ : state) {
     Recalculate(s);
     benchmark::ClobberMemory();
@@ -141,7 +142,7 @@ BENCHMARK(BM_Recalculate);
 
 void BM_WholeEditGram(benchmark::State& state) {
   FullPlan p;
-  SelectCell(p.s, 5, 3);
+  SelectCell(p.s.Doc, 5, 3);
   int grams = 100;
   for (auto _ : state) {
     grams = grams == 100 ? 150 : 100;
@@ -153,10 +154,10 @@ BENCHMARK(BM_WholeEditGram);
 void BM_WholeEditAddFood(benchmark::State& state) {
   FoodDir dir;
   FullPlan p;
-  p.s.Foods = TableStore::Open(dir.path(), "nvbase100").value();
-  p.s.FoodBox.Items = {"Havregryn"};
-  p.s.FoodBox.Hidden = {"1;Havregryn!150@port"};
-  p.s.FoodBox.Selected = 0;
+  p.s.Ref.Foods = TableStore::Open(dir.path(), "nvbase100").value();
+  p.s.Ref.FoodBox.Items = {"Havregryn"};
+  p.s.Ref.FoodBox.Hidden = {"1;Havregryn!150@port"};
+  p.s.Ref.FoodBox.Selected = 0;
   for (auto _ : state) AddFood(p.s, 0, false);  // the full meal: row 29 is replaced
 }
 BENCHMARK(BM_WholeEditAddFood);

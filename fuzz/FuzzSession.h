@@ -56,7 +56,7 @@ inline Session& FuzzSession() {
 
 // Every result of a recalculation must be a number the views can show.
 inline void RequireFiniteTotals(const Session& s) {
-  const TNutrientTotals& t = s.Totals();
+  const TNutrientTotals& t = s.Analysis.Totals();
   auto check = [](float v) {
     if (!std::isfinite(v)) __builtin_trap();
   };
@@ -75,7 +75,7 @@ inline void RequireFiniteTotals(const Session& s) {
   values(t.PeriodAverage);
   values(t.PeriodPercent);
   check(t.TotalPrice);
-  for (float v : s.Norm.Requirement) check(v);
+  for (float v : s.Person.Norm.Requirement) check(v);
 }
 
 }  // namespace nv::fuzz

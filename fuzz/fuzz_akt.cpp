@@ -7,10 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();
-  s.Activities = nv::TActivityList{};
+  s.Person.Activities = nv::TActivityList{};
   nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
   if (nv::ReadActivityLines(s, in)) nv::RecomputeActivities(s);
   nv::fuzz::RequireFiniteTotals(s);
-  if (nv::ActivityListLines(s.Activities).size() != 120) __builtin_trap();
+  if (nv::ActivityListLines(s.Person.Activities).size() != 120) __builtin_trap();
   return 0;
 }

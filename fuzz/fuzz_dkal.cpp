@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();
-  nv::ClearPlan(s.Plan);
+  nv::ClearPlan(s.Doc.Plan);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   nv::TextLines probe(bytes);
   const std::string first = probe.Next();

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();
-  nv::ClearPlan(s.Plan);
+  nv::ClearPlan(s.Doc.Plan);
   nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
   nv::ReadFirstGenerationRows(s, in);
   nv::Recalculate(s);

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("nvval.txt", data, size);
   nv::LoadNutrientSelection(s);
-  if (s.Selection.Count() > nv::kNutrientCount) __builtin_trap();
+  if (s.Person.Selection.Count() > nv::kNutrientCount) __builtin_trap();
   nv::Recalculate(s);
   nv::fuzz::RequireFiniteTotals(s);
   return 0;

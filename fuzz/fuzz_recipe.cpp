@@ -34,14 +34,14 @@ bool Same(const nv::TMealRow& a, const nv::TMealRow& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();
-  nv::ClearPlan(s.Plan);
-  s.Pos.CurrentDay = 3;
-  s.Pos.CurrentMeal = 1;
+  nv::ClearPlan(s.Doc.Plan);
+  s.Doc.Pos.CurrentDay = 3;
+  s.Doc.Pos.CurrentMeal = 1;
   const int filled = size > 0 ? data[0] % 31 : 0;
-  for (int r = 1; r <= filled && r <= nv::kLastFoodRow; ++r) s.Plan.Row(3, 1, r).Code = "101";
+  for (int r = 1; r <= filled && r <= nv::kLastFoodRow; ++r) s.Doc.Plan.Row(3, 1, r).Code = "101";
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   nv::LoadRecipeData(s, bytes, size / nv::kRecipeRecordSize);
-  for (const nv::TMealRow& row : s.Plan.Meal(3, 1)) {
+  for (const nv::TMealRow& row : s.Doc.Plan.Meal(3, 1)) {
     if (!Same(nv::DecodeRecipeRecord(nv::EncodeRecipeRecord(row)), row)) __builtin_trap();
   }
   nv::fuzz::RequireFiniteTotals(s);

@@ -30,8 +30,9 @@ struct Program {
     shell = std::make_unique<nv::Shell>(dialogs);
     if (!shell->Start(nv::bench::BundledDir())) throw std::runtime_error("no start");
     nv::Session& s = shell->session();
-    for (int n = nv::kFirstNutrient; n <= nv::kLastNutrient; ++n) s.Selection.Selected[n] = true;
-    s.Selection.SelectedCount = s.Selection.Count();
+    for (int n = nv::kFirstNutrient; n <= nv::kLastNutrient; ++n)
+      s.Person.Selection.Selected[n] = true;
+    s.Person.Selection.SelectedCount = s.Person.Selection.Count();
     // Six foods in every meal of the week.
     int food = 0;
     for (int d = 0; d < nv::kDays; ++d) {
@@ -39,7 +40,7 @@ struct Program {
       for (int m = 0; m < nv::kMeals; ++m) {
         nv::SelectMeal(s, m);
         for (int k = 0; k < 6; ++k) {
-          s.FoodBox.Selected = food++ % static_cast<int>(s.FoodBox.Items.size());
+          s.Ref.FoodBox.Selected = food++ % static_cast<int>(s.Ref.FoodBox.Items.size());
           nv::AddFood(s, 0, false);
         }
       }
@@ -54,7 +55,7 @@ struct Program {
     w->grid()->SetCurrentCell(3, 3);
     Settle();
   }
-  ~Program() { shell->session().Pos.Modified = false; }
+  ~Program() { shell->session().Doc.Pos.Modified = false; }
 
   // Runs what the event loop has pending: layouts, then the repaint of what changed.
   static void Settle() {
@@ -87,7 +88,7 @@ void BM_GramEnterAndRepaint(benchmark::State& state) {
     p.w->update();
     Program::Settle();
   }
-  if (p.shell->session().Selection.SelectedCount != nv::kNutrientCount) {
+  if (p.shell->session().Person.Selection.SelectedCount != nv::kNutrientCount) {
     state.SkipWithError("not every nutrient selected");
   }
 }

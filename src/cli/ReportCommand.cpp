@@ -50,7 +50,8 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
   ComposeReport(ReportSource::Of(s), report, state, day - 1, meal - 1);
   if (format != OutputFormat::Text) {
     const std::string today = s.Today ? s.Today() : std::string();
-    return ExportFile(format, BuildReportDocument(state, s.Settings, title, today, pies), output);
+    return ExportFile(format, BuildReportDocument(state, s.Person.Settings, title, today, pies),
+                      output);
   }
   // Text: the listing, after the heading when one is given.
   std::vector<std::string> lines;

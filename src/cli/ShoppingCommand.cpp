@@ -29,7 +29,7 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   auto& started = *start;
   if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
-  if (args.days.empty()) days = DaysWithFood(s.Plan);
+  if (args.days.empty()) days = DaysWithFood(s.Doc.Plan);
   const TShoppingList list = ShoppingListOf(s, days);
   const std::string title = FromUtf8(args.out.title);
   if (format != OutputFormat::Text) {

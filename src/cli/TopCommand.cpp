@@ -23,8 +23,9 @@ int RunTop(const GlobalOptions& options, const TopArgs& args) {
   auto& started = *start;
   Session& s = started->session();
   TTopListView view;
-  ChangeTopListDisplay(s, view, args.per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);
-  ChooseTopListNutrient(s, view, TopListEntry(args.nutrient));
+  ChangeTopListDisplay(s.Ref, view,
+                       args.per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);
+  ChooseTopListNutrient(s.Ref, view, TopListEntry(args.nutrient));
   for (const std::string& line : view.Results) std::cout << ToUtf8(line) << "\n";
   return 0;
 }

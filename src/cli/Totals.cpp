@@ -46,18 +46,18 @@ std::string DayCaption(const TNutrientTotals& t, int day) {
 }
 
 Json TotalsJson(const Session& s) {
-  const TNutrientTotals& t = s.Totals();
+  const TNutrientTotals& t = s.Analysis.Totals();
   Json out;
-  out["norm"] = Json{{"kind", ToUtf8(s.Norm.NormKind)},
-                     {"person", ToUtf8(s.Norm.PersonText)},
-                     {"requirement", Values(s.Norm.Requirement)}};
+  out["norm"] = Json{{"kind", ToUtf8(s.Person.Norm.NormKind)},
+                     {"person", ToUtf8(s.Person.Norm.PersonText)},
+                     {"requirement", Values(s.Person.Norm.Requirement)}};
   Json days = Json::array();
   for (int d = 0; d < kDays; ++d) {
     Json meals = Json::array();
     for (int m = 0; m < kMeals; ++m) {
       Json rows = Json::array();
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
-        const TMealRow& row = s.Plan.Row(d, m, r);
+        const TMealRow& row = s.Doc.Plan.Row(d, m, r);
         if (IsEmptyRow(row)) continue;
         rows.push_back(Json{{"row", r},
                             {"code", ToUtf8(row.Code)},
@@ -93,20 +93,20 @@ Json TotalsJson(const Session& s) {
 // The readable table: one line of amounts and one of percentages per selected nutrient,
 // a column per day and one for the period average.
 void PrintTable(const Session& s, const std::filesystem::path& file, std::ostream& out) {
-  const TNutrientTotals& t = s.Totals();
+  const TNutrientTotals& t = s.Analysis.Totals();
   constexpr int kLabel = 16;
   constexpr int kColumn = 10;
   auto line = [&out](const std::string& cp1252) { out << ToUtf8(cp1252) << "\n"; };
 
   line("Beräkning: "_w + FromUtf8(file.string()));
-  line("Norm (" + s.Norm.NormKind + "): " + s.Norm.PersonText);
+  line("Norm (" + s.Person.Norm.NormKind + "): " + s.Person.Norm.PersonText);
   line("");
   std::string head = PadRight("", kLabel);
   for (int d = 0; d < kDays; ++d) head += PadLeft(DayCaption(t, d), kColumn);
   line(head + PadLeft("Medel", kColumn));
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    if (!s.Selection.Selected[n]) continue;
-    const TNutrientInfo& info = s.Catalogue[n];
+    if (!s.Person.Selection.Selected[n]) continue;
+    const TNutrientInfo& info = s.Ref.Catalogue[n];
     const int slot = Slot(n);
     std::string amounts = PadRight(info.LabelName, kLabel);
     std::string percents = PadRight("  % av behovet", kLabel);

@@ -309,7 +309,7 @@ void ActivitiesWindow::Print() {
 void ActivitiesWindow::Refresh() {
   if (!IsBuilt()) return;  // the first show reads the session
   refreshing_ = true;
-  const TActivityList& list = s_.Activities;
+  const TActivityList& list = s_.Person.Activities;
   SetText(age_, ToQ(list.AgeText));
   SetText(weight_, ToQ(list.WeightText));
   // A sex below 0 (from a file) selects neither choice.

@@ -19,13 +19,14 @@ int ActivityCatalogueModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ActivityCatalogueModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return ToQ(s_.ActivityCatalogue[static_cast<std::size_t>(index.row() + 1)]
-                                 [static_cast<std::size_t>(index.column())]);
+  return ToQ(s_.Person.ActivityCatalogue[static_cast<std::size_t>(index.row() + 1)]
+                                        [static_cast<std::size_t>(index.column())]);
 }
 
 bool ActivityCatalogueModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  if (!SetActivityCatalogueCell(s_, index.row() + 1, index.column(), FromQ(value.toString()))) {
+  if (!SetActivityCatalogueCell(s_.Person, index.row() + 1, index.column(),
+                                FromQ(value.toString()))) {
     return false;
   }
   emit dataChanged(index, index);
@@ -37,12 +38,12 @@ QVariant ActivityCatalogueModel::headerData(int section, Qt::Orientation orienta
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section > 1) return {};
-  return ToQ(s_.ActivityCatalogue[0][static_cast<std::size_t>(section)]);
+  return ToQ(s_.Person.ActivityCatalogue[0][static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags ActivityCatalogueModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (s_.ActivityCatalogueEditable) f |= Qt::ItemIsEditable;
+  if (s_.Person.ActivityCatalogueEditable) f |= Qt::ItemIsEditable;
   return f;
 }
 

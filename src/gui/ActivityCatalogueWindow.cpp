@@ -66,7 +66,7 @@ void ActivityCatalogueWindow::Build() {
 
 void ActivityCatalogueWindow::Refresh() {
   if (!grid_) return;  // the first show reads the catalogue
-  const bool editable = s_.ActivityCatalogueEditable;
+  const bool editable = s_.Person.ActivityCatalogueEditable;
   model_->Refresh();
   // Column widths can be changed once the catalogue is being edited.
   grid_->horizontalHeader()->setSectionResizeMode(editable ? QHeaderView::Interactive

@@ -71,7 +71,7 @@ void AdviceEditorWindow::Build() {
 }
 
 bool AdviceEditorWindow::OpenBehindPassword() {
-  if (!OpenAdviceEditor(s_)) return false;
+  if (!OpenAdviceEditor(s_.Ui)) return false;
   show();
   raise();
   activateWindow();

@@ -56,7 +56,7 @@ FoodTableWindow::FoodTableWindow(Session& session, QWidget* parent)
 
   // The orders of the table's indexes, as the core walks them.
   std::unique_ptr<TableStore> own;
-  const TableStore* foods = s_.Foods.get();
+  const TableStore* foods = s_.Ref.Foods.get();
   if (!foods) {
     own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100").value_or(nullptr);
     foods = own.get();
@@ -160,7 +160,7 @@ void FoodTableWindow::Refresh() {
 bool FoodTableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!FoodTableKeyPress(s_, browser_, KindOf(key))) return true;
+    if (!FoodTableKeyPress(s_.Ui, browser_, KindOf(key))) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

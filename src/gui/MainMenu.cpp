@@ -77,8 +77,8 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   // The menu shows what can be undone; the shortcuts work whenever the menu is closed.
   connect(arkiv, &QMenu::aboutToShow, this, [&s, undo, redo] {
-    undo->setEnabled(s.History.CanUndo());
-    redo->setEnabled(s.History.CanRedo());
+    undo->setEnabled(s.Doc.History.CanUndo());
+    redo->setEnabled(s.Doc.History.CanRedo());
   });
   connect(arkiv, &QMenu::aboutToHide, this, [undo, redo] {
     undo->setEnabled(true);
@@ -101,7 +101,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::settingsWindow));
   entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
   entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
-    if (OpenAdviceEditor(s)) Shell::Open(shell.adviceEditorWindow());
+    if (OpenAdviceEditor(s.Ui)) Shell::Open(shell.adviceEditorWindow());
   });
 
   QMenu* who = bar->addMenu(QString::fromUtf8("&Vem är du?"));

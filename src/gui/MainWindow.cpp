@@ -237,7 +237,7 @@ QWidget* MainWindow::BuildFinderSide() {
   // row but nothing selected, and "OK" then adds nothing.
   connect(foodList_, &QListWidget::itemSelectionChanged, this, [this] {
     const QList<QListWidgetItem*> chosen = foodList_->selectedItems();
-    s_.FoodBox.Selected = chosen.isEmpty() ? -1 : foodList_->row(chosen.first());
+    s_.Ref.FoodBox.Selected = chosen.isEmpty() ? -1 : foodList_->row(chosen.first());
   });
   connect(foodList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem*) { AddFood(s_, 0, false); });
@@ -286,10 +286,7 @@ QWidget* MainWindow::BuildMiddleRow() {
   h->addWidget(pies);
   h->addSpacing(6);
   QPushButton* numbers = Button("ButtonVisaSiffror", QString::fromUtf8("Näringen i siffror"), w);
-  connect(numbers, &QPushButton::clicked, this, [this] {
-    Shell::Open(shell_.numbersWindow());
-    ShowNumbersWindow(s_);
-  });
+  connect(numbers, &QPushButton::clicked, this, [this] { shell_.numbersWindow()->ShowAndFill(); });
   h->addWidget(numbers);
   h->addSpacing(6);
   auto* scope = new QButtonGroup(this);
@@ -353,7 +350,7 @@ QWidget* MainWindow::BuildBottom() {
 }
 
 void MainWindow::ConnectGrid() {
-  connect(grid_, &MealGrid::cellSelected, this, [this](int r, int c) { SelectCell(s_, r, c); });
+  connect(grid_, &MealGrid::cellSelected, this, [this](int r, int c) { SelectCell(s_.Doc, r, c); });
   grid_->SetCellHandler([this](int row, int col, const QString& text, bool byEnter) {
     return byEnter ? GridEnter(s_, FromQ(text)) : LeaveEditedCell(s_, row, col, FromQ(text));
   });
@@ -447,20 +444,20 @@ void MainWindow::RefreshMealButtons() {
 }
 
 void MainWindow::ShowFoodList() {
-  if (groupChoice_->count() != static_cast<int>(s_.GroupList.size())) {
+  if (groupChoice_->count() != static_cast<int>(s_.Ref.GroupList.size())) {
     const QSignalBlocker block(groupChoice_);
     groupChoice_->clear();
-    for (const std::string& g : s_.GroupList) groupChoice_->addItem(ToQ(g));
+    for (const std::string& g : s_.Ref.GroupList) groupChoice_->addItem(ToQ(g));
   }
-  foodList_->Show(s_.FoodBox.Items);
-  if (s_.FoodBox.Selected >= 0) foodList_->setCurrentRow(s_.FoodBox.Selected);
+  foodList_->Show(s_.Ref.FoodBox.Items);
+  if (s_.Ref.FoodBox.Selected >= 0) foodList_->setCurrentRow(s_.Ref.FoodBox.Selected);
   // A group or the name search replaced the typed hits: the field no longer applies.
-  if (s_.FinderText.empty() && !searchField_->text().trimmed().isEmpty()) {
+  if (s_.Ref.FinderText.empty() && !searchField_->text().trimmed().isEmpty()) {
     const QSignalBlocker block(searchField_);
     searchField_->clear();
   }
-  hits_->setText(ToQ(FinderHitsText(s_)));
-  const QString shown = ToQ(s_.SlvGroupText);
+  hits_->setText(ToQ(FinderHitsText(s_.Ref)));
+  const QString shown = ToQ(s_.Ref.SlvGroupText);
   const QSignalBlocker block(groupChoice_);
   const int index = groupChoice_->findText(shown);
   if (index < 0) groupChoice_->setPlaceholderText(shown);
@@ -506,7 +503,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (s_.Pos.Modified) {
+  if (s_.Doc.Pos.Modified) {
     switch (s_.Ui.Ask("Vill du spara pågående beräkning?"_w, Buttons::YesNoCancel)) {
       case Answer::Cancel:
         event->ignore();
@@ -523,7 +520,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   shell_.EndRecovery();  // a clean close: no copy of unsaved work is kept
-  s_.Foods.reset();      // the food table is closed with the main window
+  s_.Ref.Foods.reset();  // the food table is closed with the main window
   event->accept();
 }
 

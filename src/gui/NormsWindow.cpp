@@ -90,7 +90,7 @@ void NormsWindow::ChooseRow(int row) {
   if (grid_->currentIndex().row() != row) return;
   bool ok = false;
   const int nr = grid_->FieldValue(row, "Nr").toInt(&ok);
-  if (!ok || !PositionNormTable(s_, nr)) return;  // a row not yet in the table
+  if (!ok || !PositionNormTable(s_.Ref, nr)) return;  // a row not yet in the table
   ChooseStandardNorm(s_);
 }
 
@@ -106,21 +106,21 @@ void NormsWindow::OpenGrid() {
 }
 
 void NormsWindow::Unlock() {
-  UnlockNormTable(s_);
+  if (UnlockNormTable(s_)) unlocked_ = true;
   Refresh();
 }
 
 void NormsWindow::Refresh() {
   if (!grid_) return;  // the first show reads the table
-  redText_->setVisible(s_.NormTableUnlocked);
+  redText_->setVisible(unlocked_);
   if (auto* space = grid_->findChild<QShortcut*>("SpaceTakesRow")) {
-    space->setEnabled(!s_.NormTableUnlocked);
+    space->setEnabled(!unlocked_);
   }
-  unlockButton_->setVisible(!s_.NormTableUnlocked);
+  unlockButton_->setVisible(!unlocked_);
   if (!gridOpen_) return;  // the first show opens the grid and refreshes
-  grid_->SetEditable(s_.NormTableUnlocked);
-  if (s_.Norms && s_.Norms->HasCurrent()) {
-    const qlonglong nr = s_.Norms->IntegerByName("Nr");
+  grid_->SetEditable(unlocked_);
+  if (s_.Ref.Norms && s_.Ref.Norms->HasCurrent()) {
+    const qlonglong nr = s_.Ref.Norms->IntegerByName("Nr");
     const QVariant shown = grid_->currentIndex().isValid()
                                ? grid_->FieldValue(grid_->currentIndex().row(), "Nr")
                                : QVariant();

@@ -40,6 +40,7 @@ class NormsWindow : public BuiltOnShow {
   // The grid reads its table on first show, so the hidden window costs nothing at start.
   void OpenGrid();
   bool gridOpen_ = false;
+  bool unlocked_ = false;  // the edit password was given: the grid is editable
 };
 
 }  // namespace nv

@@ -5,11 +5,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/analysis/AnalysisCommands.h"
 #include "core/analysis/NumbersView.h"
+#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "gui/QtText.h"
-#include "gui/WindowTable.h"
+#include "gui/Shell.h"
 
 namespace nv {
 
@@ -94,8 +94,14 @@ QTableWidgetItem* NumbersWindow::NewItem(int col) const {
   return item;
 }
 
+void NumbersWindow::ShowAndFill() {
+  Shell::Open(this);
+  open_ = true;
+  Recalculate(s_);
+}
+
 void NumbersWindow::closeEvent(QCloseEvent* event) {
-  CloseNumbersWindow(s_);
+  open_ = false;
   QWidget::closeEvent(event);
 }
 

@@ -16,6 +16,10 @@ class NumbersWindow : public BuiltOnShow {
  public:
   explicit NumbersWindow(Session& session, QWidget* parent = nullptr);
 
+  // "Näringen i siffror": shows the window, then recalculates (which fills it). Closing
+  // it only hides it; while closed, recalculations leave it alone.
+  void ShowAndFill();
+  bool IsOpen() const { return open_; }
   // Refills the grid from the last recalculation.
   void Refresh();
   QTableWidget* grid() const { return grid_; }
@@ -30,6 +34,7 @@ class NumbersWindow : public BuiltOnShow {
 
   Session& s_;
   QTableWidget* grid_ = nullptr;
+  bool open_ = false;
 };
 
 }  // namespace nv

@@ -43,7 +43,7 @@ void NutrientSelectionWindow::Build() {
     boxes_[b.Number] = box;
     const int number = b.Number;
     connect(box, &QCheckBox::clicked, this,
-            [this, number](bool ticked) { SetSelectionTick(s_, number, ticked); });
+            [this, number](bool ticked) { SetSelectionTick(ticks_, number, ticked); });
   }
   // "OK" below the right column.
   auto* ok = new QPushButton("OK", this);
@@ -54,13 +54,18 @@ void NutrientSelectionWindow::Build() {
 
   connect(ok, &QPushButton::clicked, this, [this] {
     hide();
-    ApplyNutrientSelection(s_);
+    ApplyNutrientSelection(s_, ticks_);
   });
 }
 
 void NutrientSelectionWindow::Refresh() {
-  for (auto& [number, box] : boxes_)
-    box->setChecked(s_.SelectionTicks[static_cast<std::size_t>(number)]);
+  // The boxes start as the selection read at the window's creation; after that they keep
+  // the pending choice, even when the window is closed without "OK".
+  if (!ticksTaken_) {
+    ticks_ = TicksOf(s_.Person.Selection);
+    ticksTaken_ = true;
+  }
+  for (auto& [number, box] : boxes_) box->setChecked(ticks_[static_cast<std::size_t>(number)]);
 }
 
 void NutrientSelectionWindow::showEvent(QShowEvent* event) {

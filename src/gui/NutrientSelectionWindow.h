@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "core/person/NutrientSelection.h"
 #include "gui/BuiltOnShow.h"
 
 class QCheckBox;
@@ -16,7 +17,7 @@ class NutrientSelectionWindow : public BuiltOnShow {
  public:
   explicit NutrientSelectionWindow(Session& session, QWidget* parent = nullptr);
 
-  // Ticks the boxes as the core's pending choice holds them.
+  // Ticks the boxes as the pending choice holds them.
   void Refresh();
 
  protected:
@@ -28,6 +29,8 @@ class NutrientSelectionWindow : public BuiltOnShow {
 
   Session& s_;
   std::map<int, QCheckBox*> boxes_;  // by nutrient number
+  TSelectionTicks ticks_{};          // the pending choice, applied by "OK"
+  bool ticksTaken_ = false;
   bool placed_ = false;
 };
 

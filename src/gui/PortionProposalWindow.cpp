@@ -108,7 +108,7 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     if (n == nutrient::EnergyKj || n == nutrient::EnergyKcal) continue;
     auto* item =
-        new QListWidgetItem(ToQ(s_.Catalogue[static_cast<std::size_t>(n)].LabelName), choice_);
+        new QListWidgetItem(ToQ(s_.Ref.Catalogue[static_cast<std::size_t>(n)].LabelName), choice_);
     item->setData(Qt::UserRole, n);
     const bool on = std::find(defaults.begin(), defaults.end(), n) != defaults.end();
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -154,14 +154,15 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
 }
 
 void PortionProposalWindow::Propose() {
-  const TFitScope scope = s_.Scope == TAnalysisScope::scMeal ? TFitScope::Meal : TFitScope::Day;
+  const TFitScope scope =
+      s_.Analysis.Scope == TAnalysisScope::scMeal ? TFitScope::Meal : TFitScope::Day;
   const QSignalBlocker block(scope_);
   scope_->button(static_cast<int>(scope))->setChecked(true);
   Fit();
 }
 
 TFitRequest PortionProposalWindow::Request() const {
-  TFitRequest r = FitRequestOf(s_, static_cast<TFitScope>(scope_->checkedId()));
+  TFitRequest r = FitRequestOf(s_.Doc, static_cast<TFitScope>(scope_->checkedId()));
   r.LowPct = low_->value();
   r.HighPct = high_->value();
   r.UpperPct = upper_->value();
@@ -177,7 +178,7 @@ TFitRequest PortionProposalWindow::Request() const {
 void PortionProposalWindow::Fit() {
   result_ = FitPortions(s_, Request());
   Fill(foods_, FitFoodCells(result_, s_.DecimalSeparator), 4);
-  Fill(nutrients_, FitNutrientCells(result_, s_.Catalogue, s_.DecimalSeparator), 3);
+  Fill(nutrients_, FitNutrientCells(result_, s_.Ref.Catalogue, s_.DecimalSeparator), 3);
   message_->setText(ToQ(result_.Message));
   use_->setEnabled(result_.Ok);
 }

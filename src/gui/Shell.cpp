@@ -148,23 +148,23 @@ Status Shell::Start(const std::filesystem::path& dir) {
                    textPreviewWindow_.get(), &TextPreviewWindow::ShowLines);
   QObject::connect(foodTableWindow_.get(), &FoodTableWindow::priceListRequested,
                    textPreviewWindow_.get(), &TextPreviewWindow::ShowPriceList);
-  main_->setWindowTitle(ToQ(session_.ShownTitle()));
+  main_->setWindowTitle(ToQ(session_.Doc.ShownTitle()));
   // What start-up did is where the user's history begins.
-  session_.History.Clear(session_.Pos.Modified);
+  session_.Doc.History.Clear(session_.Doc.Pos.Modified);
   return {};
 }
 
 void Shell::StartRecovery(const std::filesystem::path& file) {
-  session_.RecoveryFile = file;
+  session_.Doc.RecoveryFile = file;
   OfferRecovery(session_);
   recoveryOn_ = true;
-  if (session_.Pos.Modified) recoveryTimer_->start();
+  if (session_.Doc.Pos.Modified) recoveryTimer_->start();
 }
 
 void Shell::EndRecovery() {
   recoveryOn_ = false;
   recoveryTimer_->stop();
-  DiscardRecoveryCopy(session_);
+  DiscardRecoveryCopy(session_.Doc);
 }
 
 void Shell::CalculationChanged() {
@@ -178,7 +178,7 @@ void Shell::WriteRecoveryCopy() {
   if (written || recoveryFailureShown_) return;
   recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
   session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
-                      FromUtf8(session_.RecoveryFile.string()) + ": " + written.error());
+                      FromUtf8(session_.Doc.RecoveryFile.string()) + ": " + written.error());
 }
 
 void Shell::RefreshMealGrid() {
@@ -203,7 +203,7 @@ void Shell::RefreshMealButtons() {
   if (main_) main_->RefreshMealButtons();
 }
 void Shell::RefreshNumbersWindow() {
-  if (numbersWindow_ && session_.NumbersWindowOpen) numbersWindow_->Refresh();
+  if (numbersWindow_ && numbersWindow_->IsOpen()) numbersWindow_->Refresh();
 }
 
 void Shell::TitleChanged(std::string_view title) {

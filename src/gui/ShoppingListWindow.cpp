@@ -82,7 +82,7 @@ void ShoppingListWindow::Build() {
 
 void ShoppingListWindow::ShowList() {
   EnsureBuilt();
-  const TDayChoice withFood = DaysWithFood(s_.Plan);
+  const TDayChoice withFood = DaysWithFood(s_.Doc.Plan);
   for (int d = 0; d < kDays; ++d) {
     const QSignalBlocker block(days_[static_cast<std::size_t>(d)]);
     days_[static_cast<std::size_t>(d)]->setChecked(withFood[static_cast<std::size_t>(d)]);

@@ -55,7 +55,7 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
   const TGridColumn* column = ColumnOf(index.column());
   if (role != Qt::EditRole || !column) return QSqlTableModel::setData(index, value, role);
   if (!editable_) return false;
-  const auto typed = ReadGridInput(s_, column->Field, FromQ(value.toString()));
+  const auto typed = ReadGridInput(s_.Ui, column->Field, FromQ(value.toString()));
   if (!typed) return false;
   QVariant stored;
   if (typed->Null) {

@@ -79,15 +79,15 @@ void TopListWindow::Build() {
   connect(nutrients_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!keyMoved_ || row < 0) return;
     keyMoved_ = false;
-    ChooseTopListNutrient(s_, view_, row);
+    ChooseTopListNutrient(s_.Ref, view_, row);
     Show();
   });
   connect(nutrients_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ChooseTopListNutrient(s_, view_, nutrients_->row(item));
+    ChooseTopListNutrient(s_.Ref, view_, nutrients_->row(item));
     Show();
   });
   connect(display_, &QButtonGroup::idClicked, this, [this](int item) {
-    ChangeTopListDisplay(s_, view_, item);
+    ChangeTopListDisplay(s_.Ref, view_, item);
     Show();
   });
 
@@ -97,7 +97,8 @@ void TopListWindow::Build() {
 
 void TopListWindow::Fill() {
   nutrients_->clear();
-  for (const std::string& text : TopListNutrientTexts(s_.Catalogue)) nutrients_->addItem(ToQ(text));
+  for (const std::string& text : TopListNutrientTexts(s_.Ref.Catalogue))
+    nutrients_->addItem(ToQ(text));
 }
 
 void TopListWindow::Show() {

@@ -138,7 +138,7 @@ TEST_F(ReportCli, AdviceForTheChosenDay) {
 
   r = Run({"advice", plan.string(), "--day", "3"});
   ASSERT_EQ(r.code, 0) << r.err;
-  s.Pos.CurrentDay = 2;
+  s.Doc.Pos.CurrentDay = 2;
   expected.clear();
   for (const auto& line : ComputeTips(s)) expected += ToUtf8(line) + "\n";
   EXPECT_EQ(r.out, expected);

@@ -19,8 +19,8 @@ struct ActivityFixture : test::Fixture {
                 {16, "Kvinna 76- år"_w, {{15, 1}, {28, 76}}}});
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
   }
-  TActivityList& list() { return s().Activities; }
-  float Req(int n) { return s().Norm.Requirement[Slot(n)]; }
+  TActivityList& list() { return s().Person.Activities; }
+  float Req(int n) { return s().Person.Norm.Requirement[Slot(n)]; }
   int Choice(const std::string& name) {
     for (std::size_t i = 0; i < s().ActivityChoices.size(); ++i) {
       if (s().ActivityChoices[i].Name == name) return static_cast<int>(i);
@@ -80,7 +80,7 @@ TEST(Activities, WomanOf15WithoutActivities) {
   EXPECT_EQ(f.list().BmrText, "1417");
   EXPECT_EQ(f.list().MinutesLeftText, "1440");
   EXPECT_EQ(f.list().ActivityText, "0");
-  EXPECT_EQ(f.s().Norm.NormName, "Kvinna 15-18 år"_w);  // standard row Nr 12
+  EXPECT_EQ(f.s().Person.Norm.NormName, "Kvinna 15-18 år"_w);  // standard row Nr 12
   EXPECT_EQ(f.Req(28), 75.0f);
   EXPECT_FLOAT_EQ(f.Req(16), 1417.0f);
   EXPECT_FLOAT_EQ(f.Req(15), static_cast<float>(1417 * 4.184));
@@ -90,33 +90,33 @@ TEST(Activities, WomanOf15WithoutActivities) {
   EXPECT_FLOAT_EQ(f.Req(41), static_cast<float>(10 * 1417 * 4.184 / 3700));
   EXPECT_FLOAT_EQ(f.Req(42), static_cast<float>(12.5 * 1417 * 4.184 / 3700));
   EXPECT_FLOAT_EQ(f.Req(43), static_cast<float>(7.5 * 1417 * 4.184 / 3700));
-  EXPECT_EQ(f.s().Norm.NormKind, "aktivnorm");
-  EXPECT_EQ(f.s().Norm.PersonText, "Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
-  EXPECT_EQ(f.s().Title, "Norm: Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
+  EXPECT_EQ(f.s().Person.Norm.NormKind, "aktivnorm");
+  EXPECT_EQ(f.s().Person.Norm.PersonText, "Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
+  EXPECT_EQ(f.s().Doc.Title(), "Norm: Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
   EXPECT_EQ(f.list().BmrLabel, "Grundförbrukn. kcal"_w);
   EXPECT_EQ(f.list().ActivityLabel, "Aktivitet kcal");
 
   // Switching the unit alone recomputes: the kJ texts and labels.
-  f.s().Norm.NormKind = "standardnorm";
+  f.s().Person.Norm.NormKind = "standardnorm";
   SetActivityDisplayUnit(f.s(), 1);
   EXPECT_EQ(f.list().BmrText, "5929");
   EXPECT_EQ(f.list().BmrLabel, "Grundförbrukn. kJ"_w);
   EXPECT_EQ(f.list().ActivityLabel, "Aktivitet kJ");
-  EXPECT_EQ(f.s().Norm.NormKind, "aktivnorm");
+  EXPECT_EQ(f.s().Person.Norm.NormKind, "aktivnorm");
 }
 
 TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
   ActivityFixture f;
   RecomputeActivities(f.s());
-  f.s().Settings.IdealProteinPct = 20.0f;
-  f.s().Norm.Requirement[Slot(28)] = 1234.0f;
+  f.s().Person.Settings.IdealProteinPct = 20.0f;
+  f.s().Person.Norm.Requirement[Slot(28)] = 1234.0f;
   SetActivityAge(f.s(), "111");
   EXPECT_FLOAT_EQ(f.list().BmrKcal, 1417.0f);
   EXPECT_EQ(f.Req(28), 1234.0f);  // no standard row taken
   EXPECT_FLOAT_EQ(f.Req(19), static_cast<float>(20 * 1417 * 4.184 / 1700));
 
   // The bands of the standard rows: 18.5 is in 15-18, 19.5 in 19-30; 76-110 for women.
-  f.s().Activities.Sex = 1;
+  f.s().Person.Activities.Sex = 1;
   SetActivityAge(f.s(), "18.5");
   EXPECT_EQ(f.Req(28), 90.0f);
   SetActivityAge(f.s(), "19.5");
@@ -127,7 +127,7 @@ TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
   // A band without a row in the table leaves the values as they were.
   SetActivityAge(f.s(), "40");
   EXPECT_EQ(f.Req(28), 76.0f);
-  EXPECT_EQ(f.s().Norm.NormName, "Kvinna 76- år"_w);
+  EXPECT_EQ(f.s().Person.Norm.NormName, "Kvinna 76- år"_w);
 }
 
 TEST(Activities, RowsTheirTextsAndTheKjView) {
@@ -141,7 +141,7 @@ TEST(Activities, RowsTheirTextsAndTheKjView) {
   EXPECT_EQ(row.ActivityKj, "372");      // 89 x 4.184
   EXPECT_EQ(f.list().ActivityText, "89");
   EXPECT_EQ(f.list().MinutesLeftText, "1410");
-  EXPECT_EQ(f.s().Norm.PersonText, "Kvinna 15 år, 55 kg.  6299 kJ/dag (1506 kcal/dag)"_w);
+  EXPECT_EQ(f.s().Person.Norm.PersonText, "Kvinna 15 år, 55 kg.  6299 kJ/dag (1506 kcal/dag)"_w);
 
   ASSERT_TRUE(AddActivity(f.s(), f.Choice("Sova")));  // factor "1,0"
   EXPECT_EQ(f.list().Rows[2].KcalPerMinute, "0.00");
@@ -230,12 +230,12 @@ TEST(Activities, ChoiceListAndAFullList) {
 TEST(Activities, EnergyChartInBothUnits) {
   ActivityFixture f;
   Session& s = f.s();
-  TMealRow& row = s.Plan.Row(2, 1, 1);
+  TMealRow& row = s.Doc.Plan.Row(2, 1, 1);
   row.Code = "1";
   row.Grams = 200.0f;
   row.Per100g[Slot(15)] = 1000.0f;
   row.Per100g[Slot(16)] = 240.0f;
-  s.Pos.CurrentDay = 2;
+  s.Doc.Pos.CurrentDay = 2;
   TEnergyChartModel before = EnergyChart(s);
   EXPECT_EQ(before.First[1], 0.0f);  // no expenditure before the first recomputation
   EXPECT_EQ(before.Second[1], 0.0f);
@@ -247,7 +247,7 @@ TEST(Activities, EnergyChartInBothUnits) {
   EXPECT_FLOAT_EQ(kcal.First[0], 480.0f);
   EXPECT_FLOAT_EQ(kcal.First[1], 1417.0f);
   EXPECT_EQ(kcal.Second[0], 0.0f);
-  EXPECT_FLOAT_EQ(kcal.Second[1], s.Activities.ActivityTotalKcal);
+  EXPECT_FLOAT_EQ(kcal.Second[1], s.Person.Activities.ActivityTotalKcal);
   EXPECT_EQ(kcal.FirstColours[0], 0xFF0000u);
   EXPECT_EQ(kcal.FirstColours[1], 0x008000u);
 
@@ -255,7 +255,7 @@ TEST(Activities, EnergyChartInBothUnits) {
   TEnergyChartModel kj = EnergyChart(s);
   EXPECT_FLOAT_EQ(kj.First[0], 2000.0f);
   EXPECT_FLOAT_EQ(kj.First[1], static_cast<float>(1417 * 4.184));
-  EXPECT_FLOAT_EQ(kj.Second[1], static_cast<float>(s.Activities.ActivityTotalKcal * 4.184));
+  EXPECT_FLOAT_EQ(kj.Second[1], static_cast<float>(s.Person.Activities.ActivityTotalKcal * 4.184));
 }
 
 TEST(Activities, PrintedList) {

@@ -33,10 +33,10 @@ TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
   ASSERT_TRUE(a.Start());
   Session& s = a.s();
   s.WorkDir = (a.dir / "mina").string();
-  s.Activities.AgeText = "42";
-  s.Activities.WeightText = "71,5";
-  s.Activities.Sex = 1;
-  SetRows(s.Activities, 5);
+  s.Person.Activities.AgeText = "42";
+  s.Person.Activities.WeightText = "71,5";
+  s.Person.Activities.Sex = 1;
+  SetRows(s.Person.Activities, 5);
   a.dialogs.files.push_back(a.dir / "dag.txt");  // the extension becomes .akt
   SaveActivityList(s);
   EXPECT_EQ(a.dialogs.fileTitles.back(), "Spara aktivitetslista");
@@ -52,10 +52,10 @@ TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
   LoadActivityList(b.s());
   EXPECT_EQ(b.dialogs.fileTitles.back(), "Hämta aktivitetslista"_w);
   EXPECT_EQ(b.dialogs.fileFilters.back(), "Aktiviteter|*.akt");
-  EXPECT_EQ(ActivityListLines(b.s().Activities), ActivityListLines(s.Activities));
-  EXPECT_EQ(b.s().Activities.Rows[5].KcalPerMinute,
-            Fixed((5.5 - 1) * b.s().Activities.BmrPerMinute, 0, 2));  // recomputed
-  EXPECT_EQ(b.s().Norm.NormKind, "aktivnorm");
+  EXPECT_EQ(ActivityListLines(b.s().Person.Activities), ActivityListLines(s.Person.Activities));
+  EXPECT_EQ(b.s().Person.Activities.Rows[5].KcalPerMinute,
+            Fixed((5.5 - 1) * b.s().Person.Activities.BmrPerMinute, 0, 2));  // recomputed
+  EXPECT_EQ(b.s().Person.Norm.NormKind, "aktivnorm");
   EXPECT_TRUE(b.dialogs.messages.empty());
 }
 
@@ -63,16 +63,16 @@ TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  SetRows(s.Activities, 5);
+  SetRows(s.Person.Activities, 5);
   RecomputeActivities(s);
-  ASSERT_FALSE(s.Activities.Rows[5].KjPerMinute.empty());
+  ASSERT_FALSE(s.Person.Activities.Rows[5].KjPerMinute.empty());
   test::WriteFile(f.dir / "tre.akt", "15\r\n55\r\n0\r\n" + Triples(3));
   f.dialogs.files.push_back(f.dir / "tre.akt");
   LoadActivityList(s);
   for (int r = 1; r <= 3; ++r)
-    EXPECT_EQ(s.Activities.Rows[r].ActivityName, "Rad " + std::to_string(r));
+    EXPECT_EQ(s.Person.Activities.Rows[r].ActivityName, "Rad " + std::to_string(r));
   for (int r = 4; r <= kActivityRows; ++r) {
-    const TActivityRow& row = s.Activities.Rows[r];
+    const TActivityRow& row = s.Person.Activities.Rows[r];
     EXPECT_EQ(row.ActivityName + row.Minutes + row.KcalPerMinute + row.ActivityKcal +
                   row.KjPerMinute + row.ActivityKj,
               "")
@@ -99,13 +99,13 @@ TEST(ActivityFile, HandMadeFiles) {
     test::WriteFile(f.dir / "x.akt", c.content);
     f.dialogs.files.push_back(f.dir / "x.akt");
     LoadActivityList(f.s());
-    const TActivityList& list = f.s().Activities;
+    const TActivityList& list = f.s().Person.Activities;
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(list.AgeText, "20");
     EXPECT_EQ(list.Sex, c.sex);
     EXPECT_EQ(list.Rows[39].ActivityName, c.lastName);
     EXPECT_EQ(list.Rows[2].BmrFactor, c.row2Factor);
-    EXPECT_EQ(f.s().Norm.NormKind, "aktivnorm");
+    EXPECT_EQ(f.s().Person.Norm.NormKind, "aktivnorm");
   }
 }
 
@@ -113,37 +113,37 @@ TEST(ActivityFile, ReadErrors) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  SetRows(s.Activities, 2);
+  SetRows(s.Person.Activities, 2);
 
   // A file that cannot be opened leaves the list as it was.
   f.dialogs.files.push_back(f.dir / "saknas.akt");
   LoadActivityList(s);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0], "Kan ej öppna aktivitetslistan"_w);
-  EXPECT_EQ(s.Activities.Rows[2].ActivityName, "Aktivitet 2");
+  EXPECT_EQ(s.Person.Activities.Rows[2].ActivityName, "Aktivitet 2");
 
   // A sex line that is not a whole number: what was read stays, no final recomputation.
   test::WriteFile(f.dir / "fel.akt", "33\r\n80\r\nman\r\n" + Triples(2));
   f.dialogs.files.push_back(f.dir / "fel.akt");
-  s.Norm.NormKind = "standardnorm";
+  s.Person.Norm.NormKind = "standardnorm";
   LoadActivityList(s);
   EXPECT_EQ(f.dialogs.messages.size(), 2u);
-  EXPECT_EQ(s.Activities.AgeText, "33");
-  EXPECT_EQ(s.Activities.WeightText, "80");
-  EXPECT_EQ(s.Activities.Rows[1].ActivityName, "");
+  EXPECT_EQ(s.Person.Activities.AgeText, "33");
+  EXPECT_EQ(s.Person.Activities.WeightText, "80");
+  EXPECT_EQ(s.Person.Activities.Rows[1].ActivityName, "");
   // Changing the age and the weight recomputed, as typing does.
-  EXPECT_EQ(s.Norm.NormKind, "aktivnorm");
-  EXPECT_FLOAT_EQ(s.Activities.BmrKcal, static_cast<float>(8.7 * 80 + 829));
+  EXPECT_EQ(s.Person.Norm.NormKind, "aktivnorm");
+  EXPECT_FLOAT_EQ(s.Person.Activities.BmrKcal, static_cast<float>(8.7 * 80 + 829));
 }
 
 TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());  // the fixture's aktiv.txt has 10 lines
   Session& s = f.s();
-  EXPECT_EQ(s.ActivityCatalogue[0][0], "Aktivitet");
-  EXPECT_EQ(s.ActivityCatalogue[4][1], "1.5");
-  EXPECT_EQ(s.ActivityCatalogue[5][0], "");
-  EXPECT_EQ(s.ActivityCatalogue[299][1], "");
+  EXPECT_EQ(s.Person.ActivityCatalogue[0][0], "Aktivitet");
+  EXPECT_EQ(s.Person.ActivityCatalogue[4][1], "1.5");
+  EXPECT_EQ(s.Person.ActivityCatalogue[5][0], "");
+  EXPECT_EQ(s.Person.ActivityCatalogue[299][1], "");
 
   // Only the built-in password unlocks, not the edit password.
   test::WriteFile(f.dir / "losenord.txt", "hemligt\r\n");
@@ -154,13 +154,13 @@ TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_FALSE(UnlockActivityCatalogue(t));
   EXPECT_EQ(f.dialogs.messages.back(), "Fel lösenord!"_w);
-  EXPECT_FALSE(t.ActivityCatalogueEditable);
+  EXPECT_FALSE(t.Person.ActivityCatalogueEditable);
   EXPECT_TRUE(UnlockActivityCatalogue(t));
-  EXPECT_TRUE(t.ActivityCatalogueEditable);
+  EXPECT_TRUE(t.Person.ActivityCatalogueEditable);
   EXPECT_EQ(f.dialogs.prompts.back(), "Ange VALNOTR lösenord"_w);
 
-  t.ActivityCatalogue[3][1] = "9";  // "Gå" keeps a factor but is no activity
-  t.ActivityCatalogue[10] = {"Simma", "7.0"};
+  t.Person.ActivityCatalogue[3][1] = "9";  // "Gå" keeps a factor but is no activity
+  t.Person.ActivityCatalogue[10] = {"Simma", "7.0"};
   ASSERT_TRUE(SaveActivityCatalogue(t));
   EXPECT_EQ(f.dialogs.messages.back(), "Aktivitetslistan sparad");
   auto lines = ReadAllLines(f.dir / "aktiv.txt");
@@ -184,11 +184,11 @@ TEST(ActivityCatalogue, MissingFileAndFailedSave) {
   StartActivitiesWindow(s);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("aktiv.txt"), std::string::npos);
-  EXPECT_EQ(s.ActivityCatalogue[1][0], "");
+  EXPECT_EQ(s.Person.ActivityCatalogue[1][0], "");
   EXPECT_TRUE(s.ActivityChoices.empty());
 
   std::filesystem::create_directory(f.dir / "aktiv.txt");
-  s.ActivityCatalogue[1] = {"Simma", "7.0"};
+  s.Person.ActivityCatalogue[1] = {"Simma", "7.0"};
   EXPECT_FALSE(SaveActivityCatalogue(s));
   ASSERT_EQ(f.dialogs.messages.size(), 2u);
   EXPECT_NE(f.dialogs.messages[1].find("Kan ej spara"), std::string::npos);

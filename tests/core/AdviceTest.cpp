@@ -73,7 +73,7 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(s.AdviceLines.size(), 5u);
+  EXPECT_EQ(s.Ref.AdviceLines.size(), 5u);
   EXPECT_EQ(s.AdviceEditorTexts[0], (std::vector<std::string>{"f\xF6rst", "sedan"}));
   EXPECT_EQ(s.AdviceEditorTexts[1], (std::vector<std::string>{"l\xE5g"}));
   EXPECT_EQ(s.AdviceEditorTexts[9], (std::vector<std::string>{"tio"}));
@@ -81,7 +81,7 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
   s.AdviceEditorTexts[1] = {"ny", "", "bort"};
   ASSERT_TRUE(SaveAdviceTexts(s));
   EXPECT_EQ(ReadFile(f.dir / "info.txt"), "M1 f\xF6rst\r\nM1 sedan\r\nM2 ny\r\nM10 tio\r\n");
-  EXPECT_EQ(s.AdviceLines,
+  EXPECT_EQ(s.Ref.AdviceLines,
             (std::vector<std::string>{"M1 f\xF6rst", "M1 sedan", "M2 ny", "M10 tio"}));
 }
 
@@ -94,7 +94,7 @@ TEST(AdviceTexts, UnwritableFileKeepsTheNewTextsInMemory) {
   s.AdviceEditorTexts[4] = {"protein"};
   EXPECT_FALSE(SaveAdviceTexts(s));
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara tips-texterna"}));
-  EXPECT_EQ(s.AdviceLines, (std::vector<std::string>{"M5 protein"}));
+  EXPECT_EQ(s.Ref.AdviceLines, (std::vector<std::string>{"M5 protein"}));
 }
 
 TEST(AdviceTexts, MissingFileIsReportedAndTheRunGoesOn) {
@@ -103,7 +103,7 @@ TEST(AdviceTexts, MissingFileIsReportedAndTheRunGoesOn) {
   ASSERT_TRUE(f.Start());
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("info.txt"), std::string::npos);
-  EXPECT_TRUE(f.s().AdviceLines.empty());
+  EXPECT_TRUE(f.s().Ref.AdviceLines.empty());
   EXPECT_TRUE(f.s().AdviceEditorTexts[0].empty());
   // The advice then shows the header lines only.
   const auto tips = ComputeTips(f.s());
@@ -126,7 +126,7 @@ TEST(AdviceTexts, EditorPassword) {
     ASSERT_TRUE(f.Start());
     f.s().EditPassword = "ANNAT";  // the password file does not apply here
     f.dialogs.inputs.push_back(c.typed);
-    EXPECT_EQ(OpenAdviceEditor(f.s()), c.opens) << c.typed.value_or("<cancel>");
+    EXPECT_EQ(OpenAdviceEditor(f.s().Ui), c.opens) << c.typed.value_or("<cancel>");
     EXPECT_EQ(f.dialogs.prompts, (std::vector<std::string>{"Ange VALNOTR lösenord"_w}));
     EXPECT_EQ(f.dialogs.messages.size(), c.refused ? 1u : 0u);
     if (c.refused) {
@@ -205,12 +205,12 @@ TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
       (std::vector<std::string>{"När du har fyllt i vad du ätit visas här goda råd om maten."_w}));
 
   // Food only on the second day; the first day is current.
-  TMealRow& row = s.Plan.Row(1, 0, 1);
+  TMealRow& row = s.Doc.Plan.Row(1, 0, 1);
   row.Code = "1";
   row.Grams = 100.0f;
   row.Per100g[Slot(nutrient::EnergyKj)] = 2000.0f;
   row.Per100g[Slot(nutrient::Protein)] = 50.0f;
-  s.Pos.CurrentDay = 0;
+  s.Doc.Pos.CurrentDay = 0;
   Recalculate(s);
   const auto tips = MatTips(s);
   ASSERT_TRUE(tips);
@@ -222,8 +222,8 @@ TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
     EXPECT_EQ((tag - 1) % 4, 0) << h;  // the lowest band of each topic
   }
   // The second day: 50 g protein of 40 g is the high band.
-  s.Norm.Requirement[Slot(nutrient::Protein)] = 40.0f;
-  s.Pos.CurrentDay = 1;
+  s.Person.Norm.Requirement[Slot(nutrient::Protein)] = 40.0f;
+  s.Doc.Pos.CurrentDay = 1;
   Recalculate(s);
   const auto second = ComputeTips(s);
   EXPECT_EQ(Under(second, "Protein ("), (std::vector<std::string>{"text 8"}));

@@ -53,9 +53,9 @@ struct CalcFixture : test::Fixture {
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
   }
   TMealRow& Put(int d, int m, int r, const std::string& code, float grams) {
-    TMealRow& row = s().Plan.Row(d, m, r);
-    EXPECT_TRUE(s().Foods->FindKey(code));
-    FillRowFromFood(row, code, *s().Foods);
+    TMealRow& row = s().Doc.Plan.Row(d, m, r);
+    EXPECT_TRUE(s().Ref.Foods->FindKey(code));
+    FillRowFromFood(row, code, *s().Ref.Foods);
     row.Grams = grams;
     return row;
   }
@@ -72,16 +72,16 @@ std::string Describe(const Session& s) {
   for (int d = 0; d < kDays; ++d)
     for (int m = 0; m < kMeals; ++m)
       for (int r = 0; r < kRows; ++r) {
-        const TMealRow& row = s.Plan.Row(d, m, r);
+        const TMealRow& row = s.Doc.Plan.Row(d, m, r);
         if (IsEmptyRow(row)) continue;
         out += std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(r) + " " +
                row.Code + " " + row.Name + " " + FloatText(row.Grams) + " " + row.Unit + " " +
                FloatText(row.UnitGrams) + " " + FloatText(row.PricePerKg) + " " + row.Spare + " " +
                FloatText(row.Per100g[Slot(19)]) + "\n";
       }
-  out += s.Norm.NormKind + "|" + s.Norm.PersonText + "|";
-  for (float v : s.Norm.Requirement) out += FloatText(v) + ",";
-  for (const auto& line : ActivityListLines(s.Activities)) out += line + ";";
+  out += s.Person.Norm.NormKind + "|" + s.Person.Norm.PersonText + "|";
+  for (float v : s.Person.Norm.Requirement) out += FloatText(v) + ",";
+  for (const auto& line : ActivityListLines(s.Person.Activities)) out += line + ";";
   return out;
 }
 
@@ -91,7 +91,7 @@ TEST(CalculationFiles, EmptyPlanWritesHeaderAndEndLinesOnly) {
   CalcFixture f;
   Session& s = f.s();
   s.WorkDir = "arbete";
-  s.Pos.Modified = true;
+  s.Doc.Pos.Modified = true;
   f.Save("tom.txt");
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Spara beräkning"_w);
   EXPECT_EQ(f.dialogs.fileFilters.back(), "dkal|*.dkal");
@@ -109,8 +109,8 @@ TEST(CalculationFiles, EmptyPlanWritesHeaderAndEndLinesOnly) {
   EXPECT_EQ((*norm)[12], "9200.000");
   EXPECT_EQ((*norm)[13], "2199.000");
   EXPECT_EQ(ReadAllLines(f.dir / "tom.akt")->size(), 120u);
-  EXPECT_EQ(s.Title, FromUtf8((f.dir / "tom.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_EQ(s.Doc.Title(), FromUtf8((f.dir / "tom.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -160,7 +160,7 @@ TEST(CalculationFiles, ReadingAmountLines) {
   ASSERT_EQ(f.Load("mangd.dkal"), LoadStatus::Loaded);
   int r = 1;
   for (const auto& c : cases) {
-    const TMealRow& row = f.s().Plan.Row(0, 0, r++);
+    const TMealRow& row = f.s().Doc.Plan.Row(0, 0, r++);
     EXPECT_EQ(row.Code, "101") << c.line;
     EXPECT_EQ(row.Name, "Mjölk"_w);
     EXPECT_EQ(row.Grams, c.grams) << c.line;
@@ -171,13 +171,13 @@ TEST(CalculationFiles, ReadingAmountLines) {
     EXPECT_EQ(row.AltUnit[1].Name, "msk");
   }
   // 300 g of a 150 g unit is two units; the spare text is written again.
-  EXPECT_EQ(f.s().Plan.Row(0, 0, 1).Grams / f.s().Plan.Row(0, 0, 1).UnitGrams, 2.0f);
+  EXPECT_EQ(f.s().Doc.Plan.Row(0, 0, 1).Grams / f.s().Doc.Plan.Row(0, 0, 1).UnitGrams, 2.0f);
   const auto lines = PlanFileLines(f.s());
   EXPECT_EQ(lines[12 + 2 * 2 + 1], "100/50@st&abcde");
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(f.s().Title,
+  EXPECT_EQ(f.s().Doc.Title(),
             FromUtf8((f.dir / "mangd.dkal").string()) + "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
-  EXPECT_EQ(f.s().Pos.CurrentCol, 4);
+  EXPECT_EQ(f.s().Doc.Pos.CurrentCol, 4);
 }
 
 TEST(CalculationFiles, CalculationLoadsBackIdentically) {
@@ -187,26 +187,27 @@ TEST(CalculationFiles, CalculationLoadsBackIdentically) {
   a.Put(0, 0, 2, "102", 45.0f);
   a.Put(2, 3, 1, "103", 300.0f);
   a.Put(6, 3, 1, "102", 30.0f).Unit = "skiva";
-  s.Activities.AgeText = "34";
-  s.Activities.WeightText = "66";
-  s.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  s.Person.Activities.AgeText = "34";
+  s.Person.Activities.WeightText = "66";
+  s.Person.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
   RecomputeActivities(s);
-  ASSERT_EQ(s.Norm.NormKind, "aktivnorm");
+  ASSERT_EQ(s.Person.Norm.NormKind, "aktivnorm");
   // Prices and nutrients come from the table again, so only what the file keeps is
   // compared after the table changes below.
   a.Save("hel.dkal");
   const std::string saved = Describe(s);
 
   CalcFixture b;
-  b.s().Activities.AgeText = "70";
+  b.s().Person.Activities.AgeText = "70";
   for (const char* ext : {".dkal", ".norm", ".akt"}) {
     std::filesystem::copy_file(a.dir / ("hel" + std::string(ext)),
                                b.dir / ("hel" + std::string(ext)));
   }
   ASSERT_EQ(b.Load("hel.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(Describe(b.s()), saved);
-  EXPECT_EQ(b.s().Activities.Rows[1].KcalPerMinute, s.Activities.Rows[1].KcalPerMinute);
-  EXPECT_FALSE(b.s().Pos.Modified);
+  EXPECT_EQ(b.s().Person.Activities.Rows[1].KcalPerMinute,
+            s.Person.Activities.Rows[1].KcalPerMinute);
+  EXPECT_FALSE(b.s().Doc.Pos.Modified);
   EXPECT_TRUE(b.dialogs.messages.empty());
 }
 
@@ -225,18 +226,18 @@ TEST(CalculationFiles, StandardNormFileMakesTheStandardNormCurrent) {
 
   RecomputeActivities(s);  // the activity norm is current before the load
   ASSERT_EQ(f.Load("std.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(s.Norm.NormKind, "standardnorm");
-  EXPECT_EQ(s.Norm.NormName, std::string(80, 'N'));
-  EXPECT_EQ(s.Norm.PersonText, std::string(80, 'N'));
-  EXPECT_EQ(s.Norm.Requirement[50], 50.5f);
-  EXPECT_EQ(s.Activities.AgeText, "15");  // the .akt is only read for an activity norm
+  EXPECT_EQ(s.Person.Norm.NormKind, "standardnorm");
+  EXPECT_EQ(s.Person.Norm.NormName, std::string(80, 'N'));
+  EXPECT_EQ(s.Person.Norm.PersonText, std::string(80, 'N'));
+  EXPECT_EQ(s.Person.Norm.Requirement[50], 50.5f);
+  EXPECT_EQ(s.Person.Activities.AgeText, "15");  // the .akt is only read for an activity norm
 
   // A truncated .norm reads empty lines past its end: the values become 0, silently.
   test::WriteFile(f.dir / "std.norm", Lines({"reserv", "reserv"}));
-  s.Norm.NormKind = "aktivnorm";
+  s.Person.Norm.NormKind = "aktivnorm";
   ASSERT_EQ(f.Load("std.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(s.Norm.NormKind, "aktivnorm");
-  EXPECT_EQ(s.Norm.Requirement[0], 0.0f);
+  EXPECT_EQ(s.Person.Norm.NormKind, "aktivnorm");
+  EXPECT_EQ(s.Person.Norm.Requirement[0], 0.0f);
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -253,55 +254,56 @@ TEST(CalculationFiles, TheActivityListIsTheCalculationsOwnOrEmpty) {
   test::WriteFile(f.dir / "akt.dkal", Lines(plan));
 
   // Another person's list is on the screen; the calculation's .akt is missing.
-  s.Activities.AgeText = "70";
-  s.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  s.Person.Activities.AgeText = "70";
+  s.Person.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
   RecomputeActivities(s);
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan ej \xF6ppna aktivitetslistan " +
                                                          FromUtf8((f.dir / "akt.akt").string())});
-  EXPECT_EQ(s.Activities.AgeText, "15");
-  EXPECT_TRUE(s.Activities.Rows[1].ActivityName.empty());
-  EXPECT_EQ(s.Norm.Requirement[3], 7.5f);  // the stored requirement stays
+  EXPECT_EQ(s.Person.Activities.AgeText, "15");
+  EXPECT_TRUE(s.Person.Activities.Rows[1].ActivityName.empty());
+  EXPECT_EQ(s.Person.Norm.Requirement[3], 7.5f);  // the stored requirement stays
 
   // Blanks around the numbers of a hand-edited .akt are no part of them.
   f.dialogs.messages.clear();
   test::WriteFile(f.dir / "akt.akt", " 30 \r\n80 \r\n1 \r\nCykla\r\n 45 \r\n4.0 \r\n");
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(s.Activities.Sex, 1);
-  EXPECT_EQ(s.Activities.AgeText, "30");
-  EXPECT_EQ(s.Activities.Rows[1].Minutes, "45");
-  EXPECT_EQ(s.Norm.PersonText.substr(0, 16), "Man 30 \xE5r, 80 kg");
+  EXPECT_EQ(s.Person.Activities.Sex, 1);
+  EXPECT_EQ(s.Person.Activities.AgeText, "30");
+  EXPECT_EQ(s.Person.Activities.Rows[1].Minutes, "45");
+  EXPECT_EQ(s.Person.Norm.PersonText.substr(0, 16), "Man 30 \xE5r, 80 kg");
 
   // An unreadable one (a sex that is no number) is named too.
   test::WriteFile(f.dir / "akt.akt", "30\r\n80\r\nman\r\n");
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(f.dialogs.messages.size(), 1u);
-  EXPECT_EQ(s.Activities.AgeText, "15");
-  EXPECT_EQ(s.Norm.Requirement[3], 7.5f);
+  EXPECT_EQ(s.Person.Activities.AgeText, "15");
+  EXPECT_EQ(s.Person.Norm.Requirement[3], 7.5f);
 }
 
 TEST(CalculationFiles, SaveWritesTheCalculationsOwnFileWithoutADialog) {
   CalcFixture f;
   Session& s = f.s();
   f.Put(0, 0, 1, "101", 200.0f);
-  s.SetModified(true);
+  s.Doc.SetModified(true);
   // Without a file yet, "Spara" asks as "Spara beräkning" does.
   f.dialogs.files = {f.dir / "egen.dkal"};
   ASSERT_TRUE(SaveToCurrentFile(s));
   EXPECT_EQ(f.dialogs.fileDirs.back(), f.s().WorkDirPath());
-  EXPECT_EQ(s.CalcFile, f.dir / "egen.dkal");
+  EXPECT_EQ(s.Doc.CalcFile, f.dir / "egen.dkal");
 
   f.Put(0, 0, 2, "102", 60.0f);
-  s.SetModified(true);
+  s.Doc.SetModified(true);
   const std::size_t dialogs = f.dialogs.fileTitles.size();
   ASSERT_TRUE(SaveToCurrentFile(s));
   EXPECT_EQ(f.dialogs.fileTitles.size(), dialogs);  // no dialog
-  EXPECT_FALSE(s.Pos.Modified);
-  EXPECT_EQ(s.Title, FromUtf8((f.dir / "egen.dkal").string()) + "   " + s.Norm.PersonText);
-  ClearRow(s.Plan.Row(0, 0, 1));
+  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_EQ(s.Doc.Title(),
+            FromUtf8((f.dir / "egen.dkal").string()) + "   " + s.Person.Norm.PersonText);
+  ClearRow(s.Doc.Plan.Row(0, 0, 1));
   ASSERT_EQ(f.Load("egen.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(s.Plan.Row(0, 0, 2).Code, "102");
+  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 2).Code, "102");
 
   // "Spara beräkning" offers the calculation's file.
   f.dialogs.files = {std::nullopt};
@@ -325,22 +327,23 @@ TEST(CalculationFiles, FirstGenerationFile) {
       }
   ASSERT_EQ(rows.size(), 1680u);
   test::WriteFile(f.dir / "gammal.dkal", Lines(rows));
-  f.s().Pos.CurrentCol = 1;
+  f.s().Doc.Pos.CurrentCol = 1;
   ASSERT_EQ(f.Load("gammal.dkal"), LoadStatus::Loaded);
   const Session& s = f.s();
-  EXPECT_EQ(s.Plan.Row(0, 0, 0).Code, "101");
-  EXPECT_EQ(s.Plan.Row(0, 0, 0).Grams, 150.0f);
-  EXPECT_EQ(s.Plan.Row(0, 0, 0).UnitGrams, 103.0f);
-  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(0, 0, 2)));
-  EXPECT_EQ(s.Plan.Row(6, 3, 29).Grams, 75.5f);
+  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 0).Code, "101");
+  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 0).Grams, 150.0f);
+  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 0).UnitGrams, 103.0f);
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(0, 0, 2)));
+  EXPECT_EQ(s.Doc.Plan.Row(6, 3, 29).Grams, 75.5f);
   EXPECT_EQ(f.dialogs.messages,
             (std::vector<std::string>{"dag=1 maltid=1 rad=3 Livsmedel med nr 900 finns ej.",
                                       "dag=2 maltid=1 rad=4 Livsmedel med nr 123 finns ej."}));
-  EXPECT_EQ(s.Title, FromUtf8((f.dir / "gammal.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
-  EXPECT_EQ(s.Pos.CurrentCol, 1);
+  EXPECT_EQ(s.Doc.Title(),
+            FromUtf8((f.dir / "gammal.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
+  EXPECT_EQ(s.Doc.Pos.CurrentCol, 1);
   // Row 0 counts for nothing in the analysis.
-  EXPECT_FLOAT_EQ(s.Totals().DaySum[6][Slot(15)], static_cast<float>(75.5 * 3.3));
-  EXPECT_EQ(s.Totals().DaySum[0][Slot(15)], 0.0f);
+  EXPECT_FLOAT_EQ(s.Analysis.Totals().DaySum[6][Slot(15)], static_cast<float>(75.5 * 3.3));
+  EXPECT_EQ(s.Analysis.Totals().DaySum[0][Slot(15)], 0.0f);
 
   // A file full of unknown codes: twenty messages, then the rest in one.
   std::string unknown;
@@ -361,16 +364,16 @@ TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
   f.Put(0, 1, 3, "103", 150.0f);
   f.Save("tre.dkal");
 
-  s.Plan.Row(0, 1, 1).Grams = 999.0f;
-  s.Pos.Modified = true;
+  s.Doc.Plan.Row(0, 1, 1).Grams = 999.0f;
+  s.Doc.Pos.Modified = true;
   f.dialogs.files.push_back(f.dir / "tre.dkal");
   f.dialogs.answers.push_back(Answer::Cancel);
   LoadCalculation(s);
   EXPECT_EQ(f.dialogs.questions.back(), "Vill du spara pågående beräkning innan ny startas?"_w);
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Öppna beräkning"_w);
   EXPECT_EQ(f.dialogs.fileFilters.back(), "nutrival|*.dkal");
-  EXPECT_EQ(s.Plan.Row(0, 1, 1).Grams, 999.0f);
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_EQ(s.Doc.Plan.Row(0, 1, 1).Grams, 999.0f);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
 
   // The bread disappears from the food table.
   CalcFixture g(false);
@@ -378,9 +381,9 @@ TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
   ASSERT_TRUE(g.Start());
   std::filesystem::copy_file(f.dir / "tre.dkal", g.dir / "tre.dkal");
   ASSERT_EQ(g.Load("tre.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(g.s().Plan.Row(0, 1, 1).Code, "101");
-  EXPECT_TRUE(IsEmptyRow(g.s().Plan.Row(0, 1, 2)));
-  EXPECT_EQ(g.s().Plan.Row(0, 1, 3).Code, "103");
+  EXPECT_EQ(g.s().Doc.Plan.Row(0, 1, 1).Code, "101");
+  EXPECT_TRUE(IsEmptyRow(g.s().Doc.Plan.Row(0, 1, 2)));
+  EXPECT_EQ(g.s().Doc.Plan.Row(0, 1, 3).Code, "103");
   EXPECT_TRUE(g.dialogs.messages.empty());
 }
 
@@ -398,10 +401,10 @@ TEST(CalculationFiles, MealWithMoreThan29Entries) {
   test::WriteFile(f.dir / "lang.dkal", Lines(file));
   ASSERT_EQ(f.Load("lang.dkal"), LoadStatus::Loaded);
   const Session& s = f.s();
-  EXPECT_EQ(s.Plan.Row(0, 0, 29).Grams, 29.0f);
-  EXPECT_EQ(s.Plan.Row(0, 1, 1).Code, "103");  // the next meal is untouched
-  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(0, 1, 0)));
-  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(0, 0, 0)));
+  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 29).Grams, 29.0f);
+  EXPECT_EQ(s.Doc.Plan.Row(0, 1, 1).Code, "103");  // the next meal is untouched
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(0, 1, 0)));
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(0, 0, 0)));
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0],
             "En måltid rymmer 29 livsmedel. 3 livsmedel lästes inte in (Dag1 Frukost)."_w);
@@ -428,7 +431,7 @@ TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
     test::WriteFile(f.dir / "trasig.dkal", c.content);
     EXPECT_EQ(f.Load("trasig.dkal"), c.status);
     int foods = 0;
-    for (const auto& day : f.s().Plan.Days)
+    for (const auto& day : f.s().Doc.Plan.Days)
       for (const auto& meal : day)
         for (const auto& row : meal) foods += IsEmptyRow(row) ? 0 : 1;
     EXPECT_EQ(foods, c.foods) << c.content.substr(0, 40);
@@ -458,11 +461,11 @@ TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
                 (f.dir / "orimlig.dkal").string() +
                 ": raderna 14, 18, 20 har orimliga v\xE4rden och l\xE4stes inte in."});
   // The sane row keeps its place; the others are left empty as an unknown food would be.
-  EXPECT_TRUE(IsEmptyRow(f.s().Plan.Row(0, 0, 1)));
-  EXPECT_EQ(f.s().Plan.Row(0, 0, 2).Code, "102");
-  EXPECT_TRUE(IsEmptyRow(f.s().Plan.Row(0, 0, 3)));
-  EXPECT_TRUE(IsEmptyRow(f.s().Plan.Row(0, 0, 4)));
-  EXPECT_EQ(f.s().Totals().DaySum[0][Slot(15)], 1000.0f);
+  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Plan.Row(0, 0, 1)));
+  EXPECT_EQ(f.s().Doc.Plan.Row(0, 0, 2).Code, "102");
+  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Plan.Row(0, 0, 3)));
+  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Plan.Row(0, 0, 4)));
+  EXPECT_EQ(f.s().Analysis.Totals().DaySum[0][Slot(15)], 1000.0f);
 
   // The first-generation format: the same rule for its gram lines.
   CalcFixture old;
@@ -475,8 +478,8 @@ TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
   EXPECT_EQ(old.dialogs.messages,
             std::vector<std::string>{(old.dir / "gammal.dkal").string() +
                                      ": rad 2 har orimliga v\xE4rden och l\xE4stes inte in."});
-  EXPECT_TRUE(IsEmptyRow(old.s().Plan.Row(0, 0, 0)));
-  EXPECT_EQ(old.s().Plan.Row(0, 0, 1).Grams, 50.0f);
+  EXPECT_TRUE(IsEmptyRow(old.s().Doc.Plan.Row(0, 0, 0)));
+  EXPECT_EQ(old.s().Doc.Plan.Row(0, 0, 1).Grams, 50.0f);
 }
 
 TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
@@ -495,10 +498,10 @@ TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
   EndBlocksFrom(plan, 0);
   test::WriteFile(f.dir / "orimlig.dkal", Lines(plan));
   EXPECT_EQ(f.Load("orimlig.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(f.s().Norm.Requirement[0], 0.0f);
-  EXPECT_EQ(f.s().Norm.Requirement[1], 0.0f);
-  EXPECT_EQ(f.s().Norm.Requirement[2], 55.5f);
-  for (float v : f.s().Totals().DayPercent[0]) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_EQ(f.s().Person.Norm.Requirement[0], 0.0f);
+  EXPECT_EQ(f.s().Person.Norm.Requirement[1], 0.0f);
+  EXPECT_EQ(f.s().Person.Norm.Requirement[2], 55.5f);
+  for (float v : f.s().Analysis.Totals().DayPercent[0]) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {
@@ -509,7 +512,7 @@ TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {
   fs::permissions(f.dir / "vecka.dkal", fs::perms(0444));
   const std::string before = test::ReadFile(f.dir / "vecka.dkal");
   f.Put(0, 0, 2, "102", 30.0f);
-  f.s().Pos.Modified = true;
+  f.s().Doc.Pos.Modified = true;
   f.dialogs.messages.clear();
   f.Save("vecka.dkal");
   EXPECT_EQ(f.dialogs.messages,
@@ -517,17 +520,17 @@ TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {
                                      (f.dir / "vecka.dkal").string() + " är skrivskyddad."_w});
   EXPECT_EQ(test::ReadFile(f.dir / "vecka.dkal"), before);
   EXPECT_EQ(fs::status(f.dir / "vecka.dkal").permissions(), fs::perms(0444));
-  EXPECT_TRUE(f.s().Pos.Modified);
+  EXPECT_TRUE(f.s().Doc.Pos.Modified);
 }
 
 TEST(CalculationFiles, FailedSavesAndDeletes) {
   CalcFixture f;
   Session& s = f.s();
-  s.Pos.Modified = true;
+  s.Doc.Pos.Modified = true;
   std::filesystem::create_directory(f.dir / "upptagen.dkal");
   f.Save("upptagen");
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara beräkningen"_w}));
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
   EXPECT_TRUE(std::filesystem::is_regular_file(f.dir / "upptagen.norm"));
   EXPECT_TRUE(std::filesystem::is_regular_file(f.dir / "upptagen.akt"));
 
@@ -536,7 +539,7 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   f.Save("b");
   EXPECT_EQ(std::vector<std::string>(f.dialogs.messages.begin() + 1, f.dialogs.messages.end()),
             (std::vector<std::string>{"Kan ej spara aktuell norm", "Kan ej spara aktiviteterna."}));
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
 
   f.Save("c.dkal");
   f.dialogs.messages.clear();

@@ -127,9 +127,9 @@ TEST(Chart, SessionChartsFollowTheScopeAndTheChartKind) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  s.Selection.Selected[nutrient::Protein] = true;
-  s.Selection.Selected[nutrient::Fat] = true;
-  TMealRow& row = s.Plan.Row(0, 0, 2);
+  s.Person.Selection.Selected[nutrient::Protein] = true;
+  s.Person.Selection.Selected[nutrient::Fat] = true;
+  TMealRow& row = s.Doc.Plan.Row(0, 0, 2);
   row.Code = "1";
   row.Grams = 100;
   row.Per100g[Slot(nutrient::Protein)] = 20;

@@ -22,7 +22,7 @@ class ChartViewsTest : public ::testing::Test {
   Session& s() { return f.s(); }
 
   TMealRow& Put(int d, int m, int r, float grams, std::map<int, float> per100, float price = 0) {
-    TMealRow& row = s().Plan.Row(d, m, r);
+    TMealRow& row = s().Doc.Plan.Row(d, m, r);
     row.Code = "x";
     row.Name = "Mat " + std::to_string(r);
     row.Unit = "st";
@@ -33,14 +33,14 @@ class ChartViewsTest : public ::testing::Test {
     return row;
   }
   void Select(std::initializer_list<int> numbers) {
-    s().Selection.Selected.fill(false);
-    for (int n : numbers) s().Selection.Selected[n] = true;
+    s().Person.Selection.Selected.fill(false);
+    for (int n : numbers) s().Person.Selection.Selected[n] = true;
   }
   void At(int day, int meal, TAnalysisScope scope) {
-    s().Pos.CurrentDay = day;
-    s().Pos.CurrentMeal = meal;
-    s().Pos.CurrentMealName = kMealNames[meal];
-    s().Scope = scope;
+    s().Doc.Pos.CurrentDay = day;
+    s().Doc.Pos.CurrentMeal = meal;
+    s().Doc.Pos.CurrentMealName = kMealNames[meal];
+    s().Analysis.Scope = scope;
     Recalculate(s());
   }
 };
@@ -64,7 +64,7 @@ TEST_F(ChartViewsTest, ChartTitleForms) {
 }
 
 TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
-  s().Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
+  s().Person.Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
   Select({nutrient::EnergyKj, nutrient::Protein});
   Put(0, 0, 1, 100, {{nutrient::Protein, 15}, {nutrient::EnergyKj, 400}});  // 25 % of the day
   Put(0, 0, 3, 50, {{nutrient::Protein, 10}});
@@ -82,7 +82,7 @@ TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
   EXPECT_EQ(v.Series[9].Colour, colour::Blue);
 
   // A meal share of 0 shows the bars as 0 instead of dividing by it.
-  s().Settings.MealShare[0] = 0.0f;
+  s().Person.Settings.MealShare[0] = 0.0f;
   v = BarChartOf(s());
   EXPECT_EQ(v.Series[0].Values, (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(v.Labels.size(), 2u);
@@ -96,9 +96,9 @@ TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
 }
 
 TEST_F(ChartViewsTest, ABarPastTheAxisIsMarkedAtItsEnd) {
-  s().Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
-  s().Norm.Requirement[Slot(nutrient::Fat)] = 10.0f;
-  s().Norm.Requirement[Slot(nutrient::Carbohydrate)] = 100.0f;
+  s().Person.Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
+  s().Person.Norm.Requirement[Slot(nutrient::Fat)] = 10.0f;
+  s().Person.Norm.Requirement[Slot(nutrient::Carbohydrate)] = 100.0f;
   Select({nutrient::Protein, nutrient::Fat, nutrient::Carbohydrate});
   // Breakfast's share of the day is 0.25: 15 g protein, 2.5 g fat, 25 g carbohydrate.
   Put(0, 0, 1, 100, {{nutrient::Protein, 20}, {nutrient::Fat, 2.5}, {nutrient::Carbohydrate, 60}});
@@ -114,8 +114,8 @@ TEST_F(ChartViewsTest, ABarPastTheAxisIsMarkedAtItsEnd) {
 }
 
 TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
-  s().Norm.Requirement[Slot(nutrient::Protein)] = 50.0f;
-  s().Norm.Requirement[Slot(nutrient::Fat)] = 0.0009f;
+  s().Person.Norm.Requirement[Slot(nutrient::Protein)] = 50.0f;
+  s().Person.Norm.Requirement[Slot(nutrient::Fat)] = 0.0009f;
   Select({nutrient::Protein, nutrient::Fat});
   Put(1, 0, 1, 100, {{nutrient::Protein, 10}, {nutrient::Fat, 1}, {nutrient::EnergyKj, 800}});
   Put(1, 2, 4, 100, {{nutrient::Protein, 20}, {nutrient::EnergyKj, 800}});
@@ -149,9 +149,9 @@ TEST_F(ChartViewsTest, EnergyPies) {
       {{10, 20, 60, 10}, {"Prot", "Fett", "Kolh", "Alko"}, true},
       {{0, 0, 0, 2}, {}, true},
   };
-  s().Settings.IdealProteinPct = 16;
+  s().Person.Settings.IdealProteinPct = 16;
   for (const auto& c : cases) {
-    s().Totals().MealEnergy[0][0] = c.shares;
+    s().Analysis.Totals().MealEnergy[0][0] = c.shares;
     const PieView actual = ActualEnergyPie(s());
     std::vector<std::string> labels;
     for (const auto& slice : actual) labels.push_back(slice.Label);
@@ -166,13 +166,13 @@ TEST_F(ChartViewsTest, EnergyPies) {
       EXPECT_EQ(ideal[3].Colour, colour::Yellow);
     }
   }
-  s().Totals().MealEnergy[0][0] = {10, 20, 60, 10};
+  s().Analysis.Totals().MealEnergy[0][0] = {10, 20, 60, 10};
   const PieView actual = ActualEnergyPie(s());
   EXPECT_EQ(actual[0].Colour, colour::Red);
   EXPECT_EQ(actual[1].Colour, colour::Blue);
   EXPECT_EQ(actual[3].Value, 10.0);
   // The day's shares in scope "Dag".
-  s().Scope = TAnalysisScope::scDay;
+  s().Analysis.Scope = TAnalysisScope::scDay;
   EXPECT_TRUE(ActualEnergyPie(s()).empty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   Put(0, 1, 1, 200, {{nutrient::Protein, 3.4f}, {nutrient::EnergyKj, 300}});
   Put(0, 1, 2, 50, {{nutrient::Protein, 10}, {nutrient::Fat, -2}});
   Put(0, 2, 1, 100, {{nutrient::Protein, 1}});
-  s().Pos.CurrentRow = 2;
+  s().Doc.Pos.CurrentRow = 2;
   At(0, 1, TAnalysisScope::scMeal);
   NumbersView v = NumbersOf(s());
   EXPECT_EQ(v.Cells[0], (std::array<std::string, 4>{"", "Mat 2  50 gram", "Lunch", "DAG1"}));
@@ -260,10 +260,10 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   EXPECT_EQ(v.Cells[4], (std::array<std::string, 4>{}));
 
   // An empty grid row shows zero amounts; before any row is selected, row 1 is described.
-  s().Pos.CurrentRow = 5;
+  s().Doc.Pos.CurrentRow = 5;
   EXPECT_EQ(NumbersOf(s()).Cells[2][1], "0.0");
   EXPECT_EQ(NumbersOf(s()).Cells[0][1], "   gram");
-  s().Pos.CurrentRow = 0;
+  s().Doc.Pos.CurrentRow = 0;
   EXPECT_EQ(NumbersOf(s()).Cells[0][1], "Mat 1  200 gram");
 }
 
@@ -278,16 +278,16 @@ TEST_F(ChartViewsTest, BarsPerPage) {
       {14, 1, 0, false},  {229, 3, 3, false},
   };
   for (const auto& c : cases) {
-    s().Selection.SelectedCount = c.count;
+    s().Person.Selection.SelectedCount = c.count;
     UpdateBarChartPaging(s(), c.height);
-    EXPECT_EQ(s().BarPaging.BarsPerPage, c.perPage) << c.height << " " << c.count;
-    EXPECT_EQ(s().BarPaging.SpinVisible, c.spin) << c.height << " " << c.count;
+    EXPECT_EQ(s().Analysis.BarPaging.BarsPerPage, c.perPage) << c.height << " " << c.count;
+    EXPECT_EQ(s().Analysis.BarPaging.SpinVisible, c.spin) << c.height << " " << c.count;
     EXPECT_EQ(BarsPerPageFor(c.height, c.count), c.perPage);
   }
 }
 
 TEST_F(ChartViewsTest, PagingThroughTheBars) {
-  for (int n = 15; n <= 31; ++n) s().Selection.Selected[n] = true;  // 17 nutrients
+  for (int n = 15; n <= 31; ++n) s().Person.Selection.Selected[n] = true;  // 17 nutrients
   Put(0, 0, 1, 100, {});
   At(0, 0, TAnalysisScope::scMeal);
   UpdateBarChartPaging(s(), 229);

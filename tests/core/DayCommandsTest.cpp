@@ -18,7 +18,7 @@ class DayCommandsTest : public ::testing::Test {
   Session s{dialogs, sink, sink};
 
   TMealRow& Put(int day, int meal, int row, const std::string& code, float grams) {
-    TMealRow& r = s.Plan.Row(day, meal, row);
+    TMealRow& r = s.Doc.Plan.Row(day, meal, row);
     r.Code = code;
     r.Name = "Mat " + code;
     r.Grams = grams;
@@ -33,21 +33,21 @@ class DayCommandsTest : public ::testing::Test {
 TEST_F(DayCommandsTest, CopyThenPasteIntoAnEmptyDayWithoutAsking) {
   Put(0, 0, 1, "1", 100);
   Put(0, 3, 29, "2", 50);
-  s.Pos.CurrentDay = 0;
+  s.Doc.Pos.CurrentDay = 0;
   EXPECT_FALSE(CopyDay(s));  // copying changes nothing
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
   ASSERT_EQ(dialogs.messages.size(), 1u);
 
   // The copy is what the day held when it was copied.
   Put(0, 0, 1, "9", 10);
-  s.Pos.CurrentDay = 4;
+  s.Doc.Pos.CurrentDay = 4;
   ASSERT_TRUE(PasteDay(s));
   EXPECT_TRUE(dialogs.questions.empty());
-  EXPECT_EQ(s.Plan.Row(4, 0, 1).Code, "1");
-  EXPECT_EQ(s.Plan.Row(4, 3, 29).Grams, 50.0f);
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_EQ(s.Doc.Plan.Row(4, 0, 1).Code, "1");
+  EXPECT_EQ(s.Doc.Plan.Row(4, 3, 29).Grams, 50.0f);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
   EXPECT_TRUE(Recalculated());
-  EXPECT_FLOAT_EQ(s.Totals().DaySum[4][Slot(nutrient::EnergyKj)], 150.0f);
+  EXPECT_FLOAT_EQ(s.Analysis.Totals().DaySum[4][Slot(nutrient::EnergyKj)], 150.0f);
   // Pasting again onto the now full day asks.
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(PasteDay(s));
@@ -56,20 +56,20 @@ TEST_F(DayCommandsTest, CopyThenPasteIntoAnEmptyDayWithoutAsking) {
 
 TEST_F(DayCommandsTest, PasteAsksBeforeReplacingFoodAndEveryMealIsReplaced) {
   Put(1, 0, 1, "1", 100);
-  s.Pos.CurrentDay = 1;
+  s.Doc.Pos.CurrentDay = 1;
   CopyDay(s);
   Put(2, 2, 5, "7", 80);  // day 3's dinner: gone after the paste, though day 2 had no dinner
-  s.Pos.CurrentDay = 2;
+  s.Doc.Pos.CurrentDay = 2;
 
   dialogs.answers = {Answer::No};
   EXPECT_FALSE(PasteDay(s));
-  EXPECT_EQ(s.Plan.Row(2, 2, 5).Code, "7");
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_EQ(s.Doc.Plan.Row(2, 2, 5).Code, "7");
+  EXPECT_FALSE(s.Doc.Pos.Modified);
 
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(PasteDay(s));
-  EXPECT_TRUE(IsEmptyRow(s.Plan.Row(2, 2, 5)));
-  EXPECT_EQ(s.Plan.Row(2, 0, 1).Code, "1");
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(2, 2, 5)));
+  EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Code, "1");
   EXPECT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(dialogs.questions[1], kReplaceDayQuestion);
 }
@@ -77,7 +77,7 @@ TEST_F(DayCommandsTest, PasteAsksBeforeReplacingFoodAndEveryMealIsReplaced) {
 TEST_F(DayCommandsTest, PasteBeforeAnyCopyChangesNothing) {
   Put(0, 0, 1, "1", 100);
   EXPECT_FALSE(PasteDay(s));
-  EXPECT_EQ(s.Plan.Row(0, 0, 1).Code, "1");
+  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 1).Code, "1");
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.questions.empty());
 }
@@ -86,17 +86,17 @@ TEST_F(DayCommandsTest, ClearDayAsksFirstAndEmptiesOnlyThatDay) {
   Put(3, 0, 1, "1", 100);
   Put(3, 3, 2, "2", 100);
   Put(4, 0, 1, "3", 100);
-  s.Pos.CurrentDay = 3;
+  s.Doc.Pos.CurrentDay = 3;
   dialogs.answers = {Answer::No};
   EXPECT_FALSE(ClearDay(s));
-  EXPECT_TRUE(DayHoldsFood(s.Plan, 3));
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_TRUE(DayHoldsFood(s.Doc.Plan, 3));
+  EXPECT_FALSE(s.Doc.Pos.Modified);
 
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(ClearDay(s));
-  EXPECT_FALSE(DayHoldsFood(s.Plan, 3));
-  EXPECT_TRUE(DayHoldsFood(s.Plan, 4));
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_FALSE(DayHoldsFood(s.Doc.Plan, 3));
+  EXPECT_TRUE(DayHoldsFood(s.Doc.Plan, 4));
+  EXPECT_TRUE(s.Doc.Pos.Modified);
   EXPECT_TRUE(Recalculated());
   EXPECT_EQ(dialogs.questions, (std::vector<std::string>{kClearDayQuestion, kClearDayQuestion}));
 
@@ -109,23 +109,23 @@ TEST_F(DayCommandsTest, PasteAndClearAreEachOneUndoableStep) {
   Put(0, 0, 1, "1", 100);
   Put(0, 2, 3, "2", 40);
   Put(5, 1, 1, "3", 70);
-  const TDietPlan before = s.Plan;
+  const TDietPlan before = s.Doc.Plan;
   CopyDay(s);
-  s.Pos.CurrentDay = 5;
+  s.Doc.Pos.CurrentDay = 5;
   dialogs.answers = {Answer::Yes, Answer::Yes};
   ASSERT_TRUE(PasteDay(s));
-  const TDietPlan pasted = s.Plan;
+  const TDietPlan pasted = s.Doc.Plan;
   ASSERT_TRUE(ClearDay(s));
-  EXPECT_FALSE(DayHoldsFood(s.Plan, 5));
+  EXPECT_FALSE(DayHoldsFood(s.Doc.Plan, 5));
 
   ASSERT_TRUE(Undo(s));  // the clear, as a whole
-  EXPECT_TRUE(s.Plan.Days == pasted.Days);
+  EXPECT_TRUE(s.Doc.Plan.Days == pasted.Days);
   ASSERT_TRUE(Undo(s));  // the paste, every meal of the day
-  EXPECT_TRUE(s.Plan.Days == before.Days);
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_TRUE(s.Doc.Plan.Days == before.Days);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
   ASSERT_TRUE(Redo(s));
-  EXPECT_TRUE(s.Plan.Days == pasted.Days);
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(s.Doc.Plan.Days == pasted.Days);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
 }
 
 }  // namespace

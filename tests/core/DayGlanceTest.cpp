@@ -18,25 +18,25 @@ class DayGlanceTest : public ::testing::Test {
   Session s{dialogs, events, view};
 
   void SetUp() override {
-    s.Norm.NormName = "Kvinna 31-60 år"_w;
-    s.Norm.Requirement[Slot(nutrient::EnergyKcal)] = 2200.0f;
-    s.Norm.Requirement[Slot(nutrient::Fibre)] = 25.0f;
+    s.Person.Norm.NormName = "Kvinna 31-60 år"_w;
+    s.Person.Norm.Requirement[Slot(nutrient::EnergyKcal)] = 2200.0f;
+    s.Person.Norm.Requirement[Slot(nutrient::Fibre)] = 25.0f;
     s.DecimalSeparator = ',';
   }
 
   // One food on day 3 (index 2) with these amounts in 100 g.
   void Eat(std::map<int, float> amounts) {
-    TMealRow& row = s.Plan.Row(2, 1, 1);
+    TMealRow& row = s.Doc.Plan.Row(2, 1, 1);
     row.Code = "1";
     row.Grams = 100.0f;
     for (auto [n, v] : amounts) row.Per100g[Slot(n)] = v;
-    s.Pos.CurrentDay = 2;
+    s.Doc.Pos.CurrentDay = 2;
     Recalculate(s);
   }
 };
 
 TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
-  s.Settings.IdealFatPct = 28.5f;
+  s.Person.Settings.IdealFatPct = 28.5f;
   Eat({{nutrient::EnergyKcal, 1870.0f},
        {nutrient::Protein, 20.0f},
        {nutrient::Fat, 10.0f},
@@ -69,7 +69,7 @@ TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
 }
 
 TEST_F(DayGlanceTest, AnEmptyDayAndNoRequirement) {
-  s.Norm.Requirement[Slot(nutrient::Fibre)] = 0.0f;
+  s.Person.Norm.Requirement[Slot(nutrient::Fibre)] = 0.0f;
   Eat({});
   const TDayGlance g = DayGlanceOf(s);
   EXPECT_EQ(g.Items[kGlanceEnergy].Text, "Energi 0 av 2200 kcal");
@@ -106,9 +106,9 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
     SCOPED_TRACE(c.text);
     // A man either by his standard norm or by his activity list.
     const bool byActivities = c.man && c.sodium < 3000;
-    s.Norm.NormKind = byActivities ? kActivityNorm : kStandardNorm;
-    s.Activities.Sex = c.man ? 1 : 0;
-    s.Norm.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
+    s.Person.Norm.NormKind = byActivities ? kActivityNorm : kStandardNorm;
+    s.Person.Activities.Sex = c.man ? 1 : 0;
+    s.Person.Norm.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
     Eat({{nutrient::Sodium, c.sodium}});
     const TGlanceItem salt = DayGlanceOf(s).Items[kGlanceSalt];
     EXPECT_EQ(salt.Colour, c.colour);

@@ -51,8 +51,8 @@ TEST_F(EditHistoryTest, AMixedSequenceUndoesToTheExactStartAndRedoesToTheEnd) {
   Add("2");
   SelectMeal(s(), 2);
   Add("3");
-  const TDietPlan start = s().Plan;
-  const std::size_t before = s().History.UndoCount();
+  const TDietPlan start = s().Doc.Plan;
+  const std::size_t before = s().Doc.History.UndoCount();
 
   // Amounts, a unit, a price, a removal, a paste, a recipe, a drop, another day.
   SelectMeal(s(), 0);
@@ -65,55 +65,55 @@ TEST_F(EditHistoryTest, AMixedSequenceUndoesToTheExactStartAndRedoesToTheEnd) {
   CopyMeal(s());
   SelectDay(s(), 3);
   PasteMeal(s());
-  SelectCell(s(), 1, 0);
+  SelectCell(s().Doc, 1, 0);
   RemoveCurrentRow(s());
-  LoadRecipeData(s(), RecipeBytes(s().Plan.Meal(0, 2)), 2);
+  LoadRecipeData(s(), RecipeBytes(s().Doc.Plan.Meal(0, 2)), 2);
   Add("2", 1, true);
-  const TDietPlan end = s().Plan;
-  const std::size_t steps = s().History.UndoCount() - before;
+  const TDietPlan end = s().Doc.Plan;
+  const std::size_t steps = s().Doc.History.UndoCount() - before;
   EXPECT_EQ(steps, 9u);  // one step per command that changed the plan
 
   for (std::size_t i = 0; i < steps; ++i) ASSERT_TRUE(Undo(s())) << i;
-  EXPECT_TRUE(s().Plan.Days == start.Days);
+  EXPECT_TRUE(s().Doc.Plan.Days == start.Days);
   // The position is where the first undone command ran: the first day's breakfast.
-  EXPECT_EQ(s().Pos.CurrentDay, 0);
-  EXPECT_EQ(s().Pos.CurrentMeal, 0);
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 0);
+  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 0);
 
   for (std::size_t i = 0; i < steps; ++i) ASSERT_TRUE(Redo(s())) << i;
-  EXPECT_TRUE(s().Plan.Days == end.Days);
-  EXPECT_EQ(s().Pos.CurrentDay, 3);
+  EXPECT_TRUE(s().Doc.Plan.Days == end.Days);
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 3);
   EXPECT_FALSE(Redo(s()));
 
   // A new change after an undo drops what could have been redone.
   Undo(s());
   Add("3");
-  EXPECT_FALSE(s().History.CanRedo());
+  EXPECT_FALSE(s().Doc.History.CanRedo());
 }
 
 TEST_F(EditHistoryTest, AtLeastAHundredStepsAndNothingForUnchangedCommands) {
   Add("1");
   for (int i = 0; i < 130; ++i) IncreaseAmount(s());
-  EXPECT_EQ(s().History.UndoCount(), EditHistory::kMaxSteps);
+  EXPECT_EQ(s().Doc.History.UndoCount(), EditHistory::kMaxSteps);
   for (std::size_t i = 0; i < EditHistory::kMaxSteps; ++i) ASSERT_TRUE(Undo(s()));
-  EXPECT_FLOAT_EQ(s().Plan.Row(0, 0, 1).Grams, 150.0f + 30 * 15.0f);
+  EXPECT_FLOAT_EQ(s().Doc.Plan.Row(0, 0, 1).Grams, 150.0f + 30 * 15.0f);
   EXPECT_FALSE(Undo(s()));
 
   // Commands that change nothing leave no step: Enter on the name column, a paste of the
   // same meal, a click.
-  const std::size_t steps = s().History.UndoCount() + s().History.RedoCount();
+  const std::size_t steps = s().Doc.History.UndoCount() + s().Doc.History.RedoCount();
   Enter(1, 0, "x");
   CopyMeal(s());
   PasteMeal(s());
   GridLeftClick(s());
-  EXPECT_EQ(s().History.UndoCount() + s().History.RedoCount(), steps);
+  EXPECT_EQ(s().Doc.History.UndoCount() + s().Doc.History.RedoCount(), steps);
 }
 
 TEST_F(EditHistoryTest, ACommandMadeOfCommandsIsOneStep) {
   Add("1");
   Add("2");
   CopyMeal(s());
-  const TDietPlan start = s().Plan;
-  const std::size_t steps = s().History.UndoCount();
+  const TDietPlan start = s().Doc.Plan;
+  const std::size_t steps = s().Doc.History.UndoCount();
   {
     // As copying a whole day would do: paste into every meal of another day.
     EditStep step(s());
@@ -124,82 +124,82 @@ TEST_F(EditHistoryTest, ACommandMadeOfCommandsIsOneStep) {
       PasteMeal(s());
     }
   }
-  EXPECT_EQ(s().History.UndoCount(), steps + 1);
-  EXPECT_EQ(s().Plan.Row(4, 3, 2).Code, "2");
+  EXPECT_EQ(s().Doc.History.UndoCount(), steps + 1);
+  EXPECT_EQ(s().Doc.Plan.Row(4, 3, 2).Code, "2");
   Undo(s());
-  EXPECT_TRUE(s().Plan.Days == start.Days);
-  EXPECT_EQ(s().Pos.CurrentDay, 0);
+  EXPECT_TRUE(s().Doc.Plan.Days == start.Days);
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 0);
   Redo(s());
-  for (int m = 0; m < kMeals; ++m) EXPECT_EQ(s().Plan.Row(4, m, 1).Code, "1") << m;
+  for (int m = 0; m < kMeals; ++m) EXPECT_EQ(s().Doc.Plan.Row(4, m, 1).Code, "1") << m;
 }
 
 TEST_F(EditHistoryTest, TheUnsavedMarkFollowsTheHistoryAndTheSaves) {
-  EXPECT_FALSE(s().Pos.Modified);
+  EXPECT_FALSE(s().Doc.Pos.Modified);
   Add("1");
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
   Undo(s());
-  EXPECT_FALSE(s().Pos.Modified);  // as before the step
+  EXPECT_FALSE(s().Doc.Pos.Modified);  // as before the step
   Redo(s());
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
 
   // Saved after the step: going back is a change from what the file holds.
   f.dialogs.files = {f.dir / "a.dkal"};
   ASSERT_TRUE(SaveCalculation(s()));
-  EXPECT_FALSE(s().Pos.Modified);
+  EXPECT_FALSE(s().Doc.Pos.Modified);
   Undo(s());
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
   Redo(s());
-  EXPECT_FALSE(s().Pos.Modified);
+  EXPECT_FALSE(s().Doc.Pos.Modified);
 
   // A norm picked after the save is kept by undo, and so is its mark.
-  ASSERT_TRUE(PositionNormTable(s(), 13));
+  ASSERT_TRUE(PositionNormTable(s().Ref, 13));
   ChooseStandardNorm(s());
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
   Add("2");
   Undo(s());
-  EXPECT_TRUE(s().Pos.Modified);
-  EXPECT_EQ(s().Norm.NormName, "Kvinna 19-30 \xE5r");
+  EXPECT_TRUE(s().Doc.Pos.Modified);
+  EXPECT_EQ(s().Person.Norm.NormName, "Kvinna 19-30 \xE5r");
 }
 
 TEST_F(EditHistoryTest, LoadAndNewCalculationAreUndoneWithTheirPersonTitleAndFile) {
   Add("1");
-  ASSERT_TRUE(PositionNormTable(s(), 13));
+  ASSERT_TRUE(PositionNormTable(s().Ref, 13));
   ChooseStandardNorm(s());
   f.dialogs.files = {f.dir / "a.dkal"};
   ASSERT_TRUE(SaveCalculation(s()));
 
-  ASSERT_TRUE(PositionNormTable(s(), 12));
+  ASSERT_TRUE(PositionNormTable(s().Ref, 12));
   ChooseStandardNorm(s());
   Add("2");
-  const TDietPlan work = s().Plan;
-  const TCurrentNorm norm = s().Norm;
-  const std::string title = s().Title;
+  const TDietPlan work = s().Doc.Plan;
+  const TCurrentNorm norm = s().Person.Norm;
+  const std::string title = s().Doc.Title();
 
   // Loading a asks about the unsaved work; No throws it away, but undo brings it back.
   f.dialogs.answers = {Answer::No};
   ASSERT_EQ(LoadCalculationFile(s(), f.dir / "a.dkal"), LoadStatus::Loaded);
-  EXPECT_FALSE(s().Pos.Modified);
-  EXPECT_EQ(s().CalcFile, f.dir / "a.dkal");
-  EXPECT_EQ(s().Norm.PersonText, "Norm: Kvinna 19-30 \xE5r  9000 kJ/dag (2151 kcal/dag)");
+  EXPECT_FALSE(s().Doc.Pos.Modified);
+  EXPECT_EQ(s().Doc.CalcFile, f.dir / "a.dkal");
+  EXPECT_EQ(s().Person.Norm.PersonText, "Norm: Kvinna 19-30 \xE5r  9000 kJ/dag (2151 kcal/dag)");
   Undo(s());
-  EXPECT_TRUE(s().Plan.Days == work.Days);
-  EXPECT_TRUE(s().Norm == norm);
-  EXPECT_EQ(s().Title, title);
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_TRUE(s().Doc.Plan.Days == work.Days);
+  EXPECT_TRUE(s().Person.Norm == norm);
+  EXPECT_EQ(s().Doc.Title(), title);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
   Redo(s());
-  EXPECT_FALSE(s().Pos.Modified);
-  EXPECT_NE(s().Title, title);
+  EXPECT_FALSE(s().Doc.Pos.Modified);
+  EXPECT_NE(s().Doc.Title(), title);
 
   // "Ny beräkning" answered No is undone the same way.
   Add("3");
   f.dialogs.answers = {Answer::No};
   NewCalculationCommand(s());
-  EXPECT_TRUE(IsEmptyRow(s().Plan.Row(0, 0, 1)));
-  EXPECT_TRUE(s().CalcFile.empty());
+  EXPECT_TRUE(IsEmptyRow(s().Doc.Plan.Row(0, 0, 1)));
+  EXPECT_TRUE(s().Doc.CalcFile.empty());
   Undo(s());
-  EXPECT_EQ(s().Plan.Row(0, 0, 2).Code, "3");
-  EXPECT_EQ(s().CalcFile, f.dir / "a.dkal");
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 2).Code, "3");
+  EXPECT_EQ(s().Doc.CalcFile, f.dir / "a.dkal");
+  EXPECT_TRUE(s().Doc.Pos.Modified);
 }
 
 }  // namespace

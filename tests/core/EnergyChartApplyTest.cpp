@@ -59,10 +59,10 @@ TEST(EnergyChartApply, IntakeAgainstRestAndActivitiesInBothUnits) {
   EXPECT_EQ(chart.title, "Dagens Intag och förbrukning av energi."_w);
 
   Session& s = f.s();
-  s.Totals().DaySum[0][Slot(nutrient::EnergyKcal)] = 1800;
-  s.Totals().DaySum[0][Slot(nutrient::EnergyKj)] = 7531;
-  s.Activities.BmrKcal = 1417;
-  s.Activities.ActivityTotalKcal = 250;
+  s.Analysis.Totals().DaySum[0][Slot(nutrient::EnergyKcal)] = 1800;
+  s.Analysis.Totals().DaySum[0][Slot(nutrient::EnergyKj)] = 7531;
+  s.Person.Activities.BmrKcal = 1417;
+  s.Person.Activities.ActivityTotalKcal = 250;
   for (int round = 0; round < 2; ++round) {  // a second apply replaces the bars
     ApplyEnergyChart(EnergyChart(s), chart);
   }
@@ -79,7 +79,7 @@ TEST(EnergyChartApply, IntakeAgainstRestAndActivitiesInBothUnits) {
   EXPECT_FLOAT_EQ(chart.bars[3].value, 250);
   EXPECT_EQ(chart.bars[3].colour, lightGreen);
 
-  s.Activities.DisplayUnit = 1;
+  s.Person.Activities.DisplayUnit = 1;
   ApplyEnergyChart(EnergyChart(s), chart);
   EXPECT_EQ(chart.bars[0].value, 7531);
   EXPECT_NEAR(chart.bars[1].value, 1417 * 4.184, 0.01);

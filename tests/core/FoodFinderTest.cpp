@@ -24,13 +24,13 @@ struct Finder {
   Session s{dialogs, sink, sink};
 
   explicit Finder(std::vector<TFoodListEntry> foods) {
-    s.FoodList = std::move(foods);
+    s.Ref.FoodList = std::move(foods);
     s.StartingUp = false;
   }
   std::vector<std::string> Search(std::optional<std::string> word) {
     dialogs.inputs.push_back(std::move(word));
     SearchFoodsByName(s);
-    return s.FoodBox.Items;
+    return s.Ref.FoodBox.Items;
   }
 };
 
@@ -49,8 +49,8 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
             Food("9", "Ärtsoppa"_w), Food("8", "Äpple"_w), Food("6", "Sås crème fraiche"_w)});
   EXPECT_EQ(f.Search("soppa"_w),
             (Names{"Soppa tomat", "soppa ärt"_w, "Buljongsoppa", "Kålsoppa"_w, "Ärtsoppa"_w}));
-  EXPECT_EQ(f.s.FoodBox.Hidden[0], "3;Soppa tomat!150@port");
-  EXPECT_EQ(f.s.FoodBox.Hidden[2], "5;Buljongsoppa!150@port");
+  EXPECT_EQ(f.s.Ref.FoodBox.Hidden[0], "3;Soppa tomat!150@port");
+  EXPECT_EQ(f.s.Ref.FoodBox.Hidden[2], "5;Buljongsoppa!150@port");
   EXPECT_EQ(f.dialogs.prompts.back(), "Skriv ett ord att söka på (t.ex. soppa)"_w);
   // Upper case covers å ä ö é: "ÄRT"_w is found in "soppa ärt"_w and at the start of "Ärtsoppa"_w.
   EXPECT_EQ(f.Search("ÄRT"_w), (Names{"Ärtsoppa"_w, "soppa ärt"_w}));
@@ -58,18 +58,18 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
   // Only the placeholders hold "serv": nothing is listed, and the old list is gone.
   EXPECT_EQ(f.Search("serv"), Names{});
   EXPECT_EQ(f.Search("reserv"), Names{});
-  EXPECT_TRUE(f.s.FoodBox.Hidden.empty());
+  EXPECT_TRUE(f.s.Ref.FoodBox.Hidden.empty());
   EXPECT_EQ(f.sink.calls, (std::vector<std::string>(5, "changed")));  // focus never moves
 }
 
 TEST(FoodFinder, CancelledOrEmptyNameSearchChangesNothing) {
   Finder f({Food("1", "Gurka"), Food("2", "Tomat")});
   f.Search("gurka");
-  f.s.FoodBox.Selected = 0;
+  f.s.Ref.FoodBox.Selected = 0;
   f.sink.calls.clear();
   for (const auto& answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
     EXPECT_EQ(f.Search(answer), Names{"Gurka"});
-    EXPECT_EQ(f.s.FoodBox.Selected, 0);
+    EXPECT_EQ(f.s.Ref.FoodBox.Selected, 0);
   }
   EXPECT_TRUE(f.sink.calls.empty());
 }
@@ -79,15 +79,15 @@ TEST(FoodFinder, PictureGroupListsFoodsWhoseGroupIsPartOfTheWord) {
             Food("3", "Ägg"_w, "", "ägg"_w), Food("4", "Fiskbullar", "", "Fiskbullar"),
             Food("5", "Vatten", "", ""), Food("6", "Godis", "", "övrigt"_w),
             Food("7", "Chips", "", "Övr"_w), Food("8", "Tårta", "", "Övrigt mm"_w)});
-  f.s.SlvGroupText = "Bröd"_w;
+  f.s.Ref.SlvGroupText = "Bröd"_w;
   FilterFoodsByGroup(f.s, "Kött,fisk,ägg"_w);
-  EXPECT_EQ(f.s.FoodBox.Items, (Names{"Biff", "Torsk", "Ägg"_w}));
-  EXPECT_EQ(f.s.FoodBox.Hidden[1], "2;Torsk!150@port");
-  EXPECT_EQ(f.s.SlvGroupText, "Livsmedelsgrupper, utökat"_w);
-  EXPECT_EQ(f.s.FoodBox.Selected, -1);
+  EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Biff", "Torsk", "Ägg"_w}));
+  EXPECT_EQ(f.s.Ref.FoodBox.Hidden[1], "2;Torsk!150@port");
+  EXPECT_EQ(f.s.Ref.SlvGroupText, "Livsmedelsgrupper, utökat"_w);
+  EXPECT_EQ(f.s.Ref.FoodBox.Selected, -1);
   // "Diverse": every group that is part of "ÖVRIGT"_w.
   FilterFoodsByGroup(f.s, "Övrigt"_w);
-  EXPECT_EQ(f.s.FoodBox.Items, (Names{"Godis", "Chips"}));
+  EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Godis", "Chips"}));
   EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"hideUnits", "changed", "focus", "hideUnits",
                                                     "changed", "focus"}));
 }
@@ -107,8 +107,8 @@ TEST(FoodFinder, ExtendedGroupOfThreeOrMoreCharactersListsEveryGroupHoldingIt) {
   };
   for (const auto& c : cases) {
     FilterFoodsBySlvGroup(f.s, c.group);
-    EXPECT_EQ(f.s.FoodBox.Items, c.expected) << c.group;
-    EXPECT_EQ(f.s.FoodBox.Hidden.size(), c.expected.size());
+    EXPECT_EQ(f.s.Ref.FoodBox.Items, c.expected) << c.group;
+    EXPECT_EQ(f.s.Ref.FoodBox.Hidden.size(), c.expected.size());
   }
   EXPECT_EQ(f.sink.calls[0], "hideUnits");
 }
@@ -152,15 +152,15 @@ TEST(FoodFinder, TypedWordsFindNamesHoldingEveryWordBeginningsFirst) {
   };
   for (const auto& c : cases) {
     FindFoodsAsTyped(f.s, c.typed);
-    EXPECT_EQ(f.s.FoodBox.Items, c.expected) << ToUtf8(c.typed);
-    ASSERT_EQ(f.s.FoodBox.Hidden.size(), c.expected.size());
+    EXPECT_EQ(f.s.Ref.FoodBox.Items, c.expected) << ToUtf8(c.typed);
+    ASSERT_EQ(f.s.Ref.FoodBox.Hidden.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_EQ(
-          f.s.FoodBox.Hidden[i].substr(f.s.FoodBox.Hidden[i].find(';') + 1, c.expected[i].size()),
-          c.expected[i]);
+      EXPECT_EQ(f.s.Ref.FoodBox.Hidden[i].substr(f.s.Ref.FoodBox.Hidden[i].find(';') + 1,
+                                                 c.expected[i].size()),
+                c.expected[i]);
     }
     // The first hit is chosen, so that Enter adds it.
-    EXPECT_EQ(f.s.FoodBox.Selected, c.expected.empty() ? -1 : 0);
+    EXPECT_EQ(f.s.Ref.FoodBox.Selected, c.expected.empty() ? -1 : 0);
   }
   // The keyboard focus stays in the field.
   EXPECT_EQ(f.sink.calls, std::vector<std::string>(std::size(cases), "changed"));
@@ -170,36 +170,36 @@ TEST(FoodFinder, TypedHitsAreCountedAndAnEmptyFieldShowsTheGroupAgain) {
   Finder f({Food("1", "Gurka", "", "Grönsaker"_w), Food("2", "Gurksallad", "", "Grönsaker"_w),
             Food("3", "Sill inlagd", "", "Fisk"), Food("4", "Tomat", "", "Grönsaker"_w)});
   FilterFoodsByGroup(f.s, "Grönsaker"_w);
-  EXPECT_EQ(FinderHitsText(f.s), "");
+  EXPECT_EQ(FinderHitsText(f.s.Ref), "");
   FindFoodsAsTyped(f.s, "gurk");
-  EXPECT_EQ(FinderHitsText(f.s), "2 träffar"_w);
+  EXPECT_EQ(FinderHitsText(f.s.Ref), "2 träffar"_w);
   FindFoodsAsTyped(f.s, "sill");
-  EXPECT_EQ(FinderHitsText(f.s), "1 träff"_w);
+  EXPECT_EQ(FinderHitsText(f.s.Ref), "1 träff"_w);
   FindFoodsAsTyped(f.s, "sillgurk");
-  EXPECT_EQ(FinderHitsText(f.s), "Inga träffar"_w);
+  EXPECT_EQ(FinderHitsText(f.s.Ref), "Inga träffar"_w);
   for (const char* empty : {"", "   "}) {
     FindFoodsAsTyped(f.s, "sill");
     FindFoodsAsTyped(f.s, empty);
-    EXPECT_EQ(f.s.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Tomat"}));
-    EXPECT_EQ(f.s.FoodBox.Hidden[2], "4;Tomat!150@port");
-    EXPECT_EQ(f.s.FoodBox.Selected, -1);
-    EXPECT_EQ(FinderHitsText(f.s), "");
+    EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Tomat"}));
+    EXPECT_EQ(f.s.Ref.FoodBox.Hidden[2], "4;Tomat!150@port");
+    EXPECT_EQ(f.s.Ref.FoodBox.Selected, -1);
+    EXPECT_EQ(FinderHitsText(f.s.Ref), "");
   }
   // A group chosen while hits are shown ends the typed search.
   FindFoodsAsTyped(f.s, "sill");
   FilterFoodsBySlvGroup(f.s, "");
-  EXPECT_EQ(f.s.FinderText, "");
-  EXPECT_EQ(FinderHitsText(f.s), "");
+  EXPECT_EQ(f.s.Ref.FinderText, "");
+  EXPECT_EQ(FinderHitsText(f.s.Ref), "");
   FindFoodsAsTyped(f.s, "");
-  EXPECT_EQ(f.s.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Sill inlagd", "Tomat"}));
+  EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Sill inlagd", "Tomat"}));
   // So does the name search.
   FindFoodsAsTyped(f.s, "sill");
   f.Search("tomat");
-  EXPECT_EQ(FinderHitsText(f.s), "");
+  EXPECT_EQ(FinderHitsText(f.s.Ref), "");
   // A food list read anew is searched anew.
-  f.s.FoodList = {Food("9", "Sillsallad")};
+  f.s.Ref.FoodList = {Food("9", "Sillsallad")};
   FindFoodsAsTyped(f.s, "sill");
-  EXPECT_EQ(f.s.FoodBox.Items, Names{"Sillsallad"});
+  EXPECT_EQ(f.s.Ref.FoodBox.Items, Names{"Sillsallad"});
 }
 
 TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {
@@ -209,9 +209,9 @@ TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {
                 {"3", "Sallad", "Grönsaker"_w, "Grönsaker"_w, "port", "30", "", {}, {}}});
   ASSERT_TRUE(f.Start());
   EXPECT_FALSE(f.s().StartingUp);
-  EXPECT_EQ(f.s().FoodBox.Items, (Names{"Gurka", "Sallad"}));
-  EXPECT_EQ(f.s().FoodBox.Hidden, (Names{"1;Gurka!300@st", "3;Sallad!30@port"}));
-  EXPECT_EQ(f.s().SlvGroupText, "Livsmedelsgrupper, utökat"_w);
+  EXPECT_EQ(f.s().Ref.FoodBox.Items, (Names{"Gurka", "Sallad"}));
+  EXPECT_EQ(f.s().Ref.FoodBox.Hidden, (Names{"1;Gurka!300@st", "3;Sallad!30@port"}));
+  EXPECT_EQ(f.s().Ref.SlvGroupText, "Livsmedelsgrupper, utökat"_w);
 }
 
 }  // namespace nv

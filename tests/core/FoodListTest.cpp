@@ -15,23 +15,24 @@ TEST(FoodList, FollowsNameOrderAndHoldsEachGroupOnceWithBread) {
                 {"50", "vetebröd"_w, "Bröd"_w, "Bröd"_w, "st", "40", "", {}, {}}});
   ASSERT_TRUE(f.Start());
   const Session& s = f.s();
-  ASSERT_EQ(s.FoodList.size(), 5u);
+  ASSERT_EQ(s.Ref.FoodList.size(), 5u);
   std::vector<std::string> names;
-  for (const auto& e : s.FoodList) names.push_back(e.livsmedel);
+  for (const auto& e : s.Ref.FoodList) names.push_back(e.livsmedel);
   EXPECT_EQ(names,
             (std::vector<std::string>{"Bagel", "Vatten", "vetebröd"_w, "Zucchini", "Äpple"_w}));
-  EXPECT_EQ(s.FoodList[0].kod, "10");
-  EXPECT_EQ(s.FoodList[0].portionsstorlek, "85.5");
-  EXPECT_EQ(s.FoodList[3].portionsstorlek, "");
+  EXPECT_EQ(s.Ref.FoodList[0].kod, "10");
+  EXPECT_EQ(s.Ref.FoodList[0].portionsstorlek, "85.5");
+  EXPECT_EQ(s.Ref.FoodList[3].portionsstorlek, "");
   // The first food is bread, yet "Bröd"_w stands once; the empty group stands once too.
-  EXPECT_EQ(s.GroupList, (std::vector<std::string>{"", "Bröd"_w, "Frukt, bär"_w, "Grönsaker"_w}));
+  EXPECT_EQ(s.Ref.GroupList,
+            (std::vector<std::string>{"", "Bröd"_w, "Frukt, bär"_w, "Grönsaker"_w}));
 }
 
 TEST(FoodList, EmptyTableGivesOnlyBread) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
-  EXPECT_TRUE(f.s().FoodList.empty());
-  EXPECT_EQ(f.s().GroupList, std::vector<std::string>{"Bröd"_w});
+  EXPECT_TRUE(f.s().Ref.FoodList.empty());
+  EXPECT_EQ(f.s().Ref.GroupList, std::vector<std::string>{"Bröd"_w});
 }
 
 TEST(FoodList, LongTextsAreCutToTheirFields) {
@@ -39,7 +40,7 @@ TEST(FoodList, LongTextsAreCutToTheirFields) {
   const std::string name(100, 'n'), group(40, 'g'), unit = "matskedar", portion = "123.456789";
   f.WriteFoods({{"123456789012", name, group, group, unit, portion, "", {}, {}}});
   ASSERT_TRUE(f.Start());
-  const TFoodListEntry& e = f.s().FoodList.at(0);
+  const TFoodListEntry& e = f.s().Ref.FoodList.at(0);
   EXPECT_EQ(e.livsmedel, name.substr(0, 80));
   EXPECT_EQ(e.kod, "123456789012");
   EXPECT_EQ(e.grupp1, group.substr(0, 30));
@@ -58,9 +59,9 @@ TEST(FoodList, ATableLargerThan4001FoodsIsListedWhole) {
   }
   f.WriteFoods(foods);
   ASSERT_TRUE(f.Start());
-  ASSERT_EQ(f.s().FoodList.size(), 4500u);
-  EXPECT_EQ(f.s().FoodList.back().livsmedel, "Mat 104499");
-  EXPECT_EQ(f.s().GroupList.size(), 8u);
+  ASSERT_EQ(f.s().Ref.FoodList.size(), 4500u);
+  EXPECT_EQ(f.s().Ref.FoodList.back().livsmedel, "Mat 104499");
+  EXPECT_EQ(f.s().Ref.GroupList.size(), 8u);
 }
 
 }  // namespace nv

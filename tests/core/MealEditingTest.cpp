@@ -60,7 +60,9 @@ class MealEditingTest : public ::testing::Test {
 
   Session& s() { return f.s(); }
   std::string StoredPriceOf(const std::string& code) { return StoredPrice(f.dir.path(), code); }
-  TMealRow& Row(int r) { return s().Plan.Row(s().Pos.CurrentDay, s().Pos.CurrentMeal, r); }
+  TMealRow& Row(int r) {
+    return s().Doc.Plan.Row(s().Doc.Pos.CurrentDay, s().Doc.Pos.CurrentMeal, r);
+  }
 
   void Pick(const std::string& code) { test::PickFood(s(), code); }
   void Add(const std::string& code, int row = 0, bool insert = false) {
@@ -80,16 +82,16 @@ TEST_F(MealEditingTest, AddFoodFillsTheFirstEmptyRowWithOneUnit) {
   EXPECT_EQ(Row(2).Code, "2");
   EXPECT_EQ(Row(2).Grams, 10.0f);
   EXPECT_FLOAT_EQ(Row(2).PricePerKg, 80.5f);  // a decimal comma in the table
-  EXPECT_TRUE(s().Pos.Modified);
-  EXPECT_EQ(s().Pos.CurrentRow, 2);
-  EXPECT_EQ(s().Pos.CurrentCol, 1);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
+  EXPECT_EQ(s().Doc.Pos.CurrentRow, 2);
+  EXPECT_EQ(s().Doc.Pos.CurrentCol, 1);
   // The hint is shown once per run; the grid's cursor goes to the new row's count.
   EXPECT_EQ(std::count(f.sink.calls.begin(), f.sink.calls.end(), "ShowUnitHint"), 1);
-  EXPECT_FALSE(s().UnitHintPending);
+  EXPECT_FALSE(s().Doc.UnitHintPending);
   EXPECT_EQ(f.sink.gridCells.back(), std::make_pair(2, 1));
   EXPECT_EQ(std::count(f.sink.calls.begin(), f.sink.calls.end(), "FocusGrid"), 2);
   EXPECT_EQ(f.sink.Recalculations(), 2);
-  EXPECT_FLOAT_EQ(s().Totals().MealSum[0][0][Slot(nutrient::Protein)], 5.1f);
+  EXPECT_FLOAT_EQ(s().Analysis.Totals().MealSum[0][0][Slot(nutrient::Protein)], 5.1f);
   EXPECT_EQ(MealGridTexts(s()).Cells[1][colCount], "1,0");
 }
 
@@ -98,7 +100,7 @@ TEST_F(MealEditingTest, AddFoodToAFullMealReplacesRow29) {
   Add("2");
   EXPECT_EQ(Row(28).Code, "1");
   EXPECT_EQ(Row(29).Code, "2");
-  EXPECT_EQ(s().Pos.CurrentRow, 29);
+  EXPECT_EQ(s().Doc.Pos.CurrentRow, 29);
 }
 
 TEST_F(MealEditingTest, DropInsertsAtTheRowUnderIt) {
@@ -116,17 +118,17 @@ TEST_F(MealEditingTest, DropInsertsAtTheRowUnderIt) {
 
 TEST_F(MealEditingTest, AddFoodWithoutSelectionOrWithAnUnknownCode) {
   AddFood(s(), 0, false);  // nothing selected in the food list
-  EXPECT_FALSE(s().Pos.Modified);
+  EXPECT_FALSE(s().Doc.Pos.Modified);
   EXPECT_TRUE(f.sink.calls.empty());
 
   Add("1");
   Add("2");
-  const TMeal meal = s().Plan.Meal(0, 0);
+  const TMeal meal = s().Doc.Plan.Meal(0, 0);
   Add("999", 1, true);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0], "Livsmedel med nr 999 finns ej.");
   // A food that is not found moves nothing: no row is there twice.
-  EXPECT_TRUE(s().Plan.Meal(0, 0) == meal);
+  EXPECT_TRUE(s().Doc.Plan.Meal(0, 0) == meal);
   EXPECT_TRUE(IsEmptyRow(Row(3)));
   EXPECT_EQ(f.sink.Recalculations(), 2);
 }
@@ -146,12 +148,12 @@ TEST_F(MealEditingTest, EnterInCountAndGrams) {
   for (const auto& c : cases) {
     SetUp();
     Add(c.code);
-    s().Pos.Modified = false;
+    s().Doc.Pos.Modified = false;
     f.sink.Clear();
     Enter(1, c.col, c.text);
     EXPECT_EQ(Row(1).UnitGrams, c.unitGrams) << c.text;
     EXPECT_FLOAT_EQ(Row(1).Grams, c.grams) << c.col << " " << c.text;
-    EXPECT_TRUE(s().Pos.Modified);
+    EXPECT_TRUE(s().Doc.Pos.Modified);
     EXPECT_EQ(f.sink.Recalculations(), 1);
   }
 }
@@ -160,16 +162,16 @@ TEST_F(MealEditingTest, TypedTextThatIsNotANumberIsRefused) {
   Add("1");
   for (int col : {1, 3, 4}) {
     for (const char* typed : {"abc", "2 st", "2 dl", "1/2", "1,5,1"}) {
-      s().Pos.Modified = false;
+      s().Doc.Pos.Modified = false;
       f.dialogs.messages.clear();
       f.sink.Clear();
-      SelectCell(s(), 1, col);
+      SelectCell(s().Doc, 1, col);
       EXPECT_FALSE(GridEnter(s(), typed)) << col << " " << typed;
       EXPECT_EQ(f.dialogs.messages,
                 std::vector<std::string>{"'" + std::string(typed) + "' \xE4r inte ett tal."});
       EXPECT_EQ(Row(1).Grams, 150.0f);
       EXPECT_EQ(Row(1).PricePerKg, 40.0f);
-      EXPECT_FALSE(s().Pos.Modified);
+      EXPECT_FALSE(s().Doc.Pos.Modified);
       EXPECT_EQ(f.sink.Recalculations(), 0);
     }
   }
@@ -190,14 +192,14 @@ TEST_F(MealEditingTest, NumbersNoRowCanHoldAreRefusedLikeText) {
       {4, "-1", "Priset m\xE5ste ligga mellan 0 och 1 000 000 kr/kg."},
   };
   for (const auto& c : cases) {
-    s().Pos.Modified = false;
+    s().Doc.Pos.Modified = false;
     f.dialogs.messages.clear();
-    SelectCell(s(), 1, c.col);
+    SelectCell(s().Doc, 1, c.col);
     EXPECT_FALSE(GridEnter(s(), c.typed)) << c.col << " " << c.typed;
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{c.message}) << c.typed;
     EXPECT_EQ(Row(1).Grams, 150.0f);
     EXPECT_EQ(Row(1).PricePerKg, 40.0f);
-    EXPECT_FALSE(s().Pos.Modified);
+    EXPECT_FALSE(s().Doc.Pos.Modified);
   }
   EXPECT_EQ(StoredPriceOf("1"), "40");
 }
@@ -206,18 +208,18 @@ TEST_F(MealEditingTest, LeavingAnEditedCellAppliesItAndKeepsWhereTheUserWent) {
   Add("1");
   Add("2");
   // Typed into row 1's count, then the user went to row 2's grams.
-  SelectCell(s(), 2, 3);
+  SelectCell(s().Doc, 2, 3);
   EXPECT_TRUE(LeaveEditedCell(s(), 1, 1, "2"));
   EXPECT_EQ(Row(1).Grams, 300.0f);
-  EXPECT_EQ(s().Pos.CurrentRow, 2);
-  EXPECT_EQ(s().Pos.CurrentCol, 3);
+  EXPECT_EQ(s().Doc.Pos.CurrentRow, 2);
+  EXPECT_EQ(s().Doc.Pos.CurrentCol, 3);
   // The same messages as Enter; refused text leaves the edited cell current.
   f.dialogs.messages.clear();
   EXPECT_FALSE(LeaveEditedCell(s(), 1, 4, "tio"));
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"'tio' \xE4r inte ett tal."});
-  EXPECT_EQ(s().Pos.CurrentRow, 1);
-  EXPECT_EQ(s().Pos.CurrentCol, 4);
-  SelectCell(s(), 2, 0);
+  EXPECT_EQ(s().Doc.Pos.CurrentRow, 1);
+  EXPECT_EQ(s().Doc.Pos.CurrentCol, 4);
+  SelectCell(s().Doc, 2, 0);
   EXPECT_TRUE(LeaveEditedCell(s(), 1, 0, "Ost"));
   EXPECT_EQ(f.dialogs.messages.back(), "Du kan inte \xE4ndra i denna kolumn");
   EXPECT_EQ(Row(1).Name, "Havregryn");
@@ -237,13 +239,13 @@ TEST_F(MealEditingTest, EnterInNameOrUnitIsRefused) {
 
 TEST_F(MealEditingTest, PriceIsWrittenThroughToTheFoodTable) {
   Add("2");
-  s().Pos.Modified = false;
+  s().Doc.Pos.Modified = false;
   Enter(1, 4, "12,50");
   EXPECT_FLOAT_EQ(Row(1).PricePerKg, 12.5f);
-  EXPECT_TRUE(s().Pos.Modified);  // the plan's price changed: the calculation is unsaved
+  EXPECT_TRUE(s().Doc.Pos.Modified);  // the plan's price changed: the calculation is unsaved
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(StoredPrice(f.dir.path(), "2"), "12,50");
-  EXPECT_FLOAT_EQ(s().Totals().MealPrice[0][0], 0.125f);
+  EXPECT_FLOAT_EQ(s().Analysis.Totals().MealPrice[0][0], 0.125f);
   // The next time the food is added it carries the new price.
   Add("2");
   EXPECT_FLOAT_EQ(Row(2).PricePerKg, 12.5f);
@@ -251,7 +253,7 @@ TEST_F(MealEditingTest, PriceIsWrittenThroughToTheFoodTable) {
 
 TEST_F(MealEditingTest, PricesLockedRefusesThePriceColumn) {
   Add("1");
-  s().Settings.PricesLocked = true;
+  s().Person.Settings.PricesLocked = true;
   f.sink.Clear();
   Enter(1, 4, "99");
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Du kan inte \xE4ndra i denna kolumn"});
@@ -263,7 +265,7 @@ TEST_F(MealEditingTest, PricesLockedRefusesThePriceColumn) {
 TEST_F(MealEditingTest, AFailedPriceWriteIsReportedOnceAndChangesOnlyThePlanAfterwards) {
   Add("1");
   Add("2");
-  ASSERT_EQ(sqlite3_exec(s().Foods->Handle(),
+  ASSERT_EQ(sqlite3_exec(s().Ref.Foods->Handle(),
                          "CREATE TRIGGER refuse BEFORE UPDATE ON nvbase100 "
                          "BEGIN SELECT RAISE(ABORT, 'read-only'); END;",
                          nullptr, nullptr, nullptr),
@@ -271,7 +273,7 @@ TEST_F(MealEditingTest, AFailedPriceWriteIsReportedOnceAndChangesOnlyThePlanAfte
   Enter(1, 4, "55");
   EXPECT_EQ(f.dialogs.messages,
             std::vector<std::string>{"Priserna \xE4ndras endast tempor\xE4rt."});
-  EXPECT_FALSE(s().PriceWriteThrough);
+  EXPECT_FALSE(s().Doc.PriceWriteThrough);
   EXPECT_EQ(Row(1).PricePerKg, 55.0f);
   Enter(2, 4, "66");
   EXPECT_EQ(f.dialogs.messages.size(), 1u);
@@ -283,11 +285,11 @@ TEST_F(MealEditingTest, AFailedPriceWriteIsReportedOnceAndChangesOnlyThePlanAfte
 TEST_F(MealEditingTest, UnitChoicesListTheAlternativeUnits) {
   Add("1");
   Add("3");
-  SelectCell(s(), 2, 3);
+  SelectCell(s().Doc, 2, 3);
   const auto items = ShowUnitChoices(s(), 1);
   EXPECT_EQ(items, (std::vector<std::string>{"Havregryn", "120 g/port", "60  g/dl", "9   g/msk",
                                              "3   g/tsk"}));
-  EXPECT_EQ(s().Pos.CurrentRow, 1);
+  EXPECT_EQ(s().Doc.Pos.CurrentRow, 1);
   EXPECT_EQ(ShowUnitChoices(s(), 2), (std::vector<std::string>{"Vatten", "1200 g/kg"}));
   // The header row or no row at all lists nothing.
   EXPECT_TRUE(ShowUnitChoices(s(), 0).empty());
@@ -296,15 +298,15 @@ TEST_F(MealEditingTest, UnitChoicesListTheAlternativeUnits) {
 
 TEST_F(MealEditingTest, ChoosingAUnitSetsOneOfIt) {
   Add("1");
-  s().Pos.Modified = false;
+  s().Doc.Pos.Modified = false;
   ShowUnitChoices(s(), 1);
   f.sink.Clear();
   ChooseUnit(s(), 3);  // msk
   EXPECT_EQ(Row(1).Unit, "msk");
   EXPECT_EQ(Row(1).UnitGrams, 9.0f);
   EXPECT_EQ(Row(1).Grams, 9.0f);
-  EXPECT_EQ(s().Pos.CurrentCol, 1);
-  EXPECT_TRUE(s().Pos.Modified);  // the unit is saved with the calculation
+  EXPECT_EQ(s().Doc.Pos.CurrentCol, 1);
+  EXPECT_TRUE(s().Doc.Pos.Modified);  // the unit is saved with the calculation
   EXPECT_EQ(f.sink.Recalculations(), 1);
   EXPECT_TRUE(f.sink.Saw("FocusGrid"));
   EXPECT_TRUE(f.sink.Saw("HideUnitList"));
@@ -345,35 +347,35 @@ TEST_F(MealEditingTest, IncreaseAndDecrease) {
   // A unit of 0 grams: "Öka" changes nothing but still marks the plan as changed.
   Add("3");
   Row(1).Grams = 5.0f;
-  s().Pos.Modified = false;
+  s().Doc.Pos.Modified = false;
   IncreaseAmount(s());
   EXPECT_EQ(Row(1).Grams, 5.0f);
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_TRUE(s().Doc.Pos.Modified);
 }
 
 TEST_F(MealEditingTest, RowCommandsBeforeAnyRowIsSelectedActOnRowOne) {
   // A meal put in place without selecting a row (as a load does).
   Add("1");
   Add("2");
-  s().Pos.CurrentRow = 0;
-  s().Pos.CurrentCol = 0;
-  s().Plan.Row(0, 0, 0) = Row(2);  // row 0 holds a food: never touched
+  s().Doc.Pos.CurrentRow = 0;
+  s().Doc.Pos.CurrentCol = 0;
+  s().Doc.Plan.Row(0, 0, 0) = Row(2);  // row 0 holds a food: never touched
   IncreaseAmount(s());
   EXPECT_FLOAT_EQ(Row(1).Grams, 165.0f);
-  SelectCell(s(), 0, 3);  // the header cannot be selected
-  EXPECT_EQ(s().Pos.CurrentRow, 0);
+  SelectCell(s().Doc, 0, 3);  // the header cannot be selected
+  EXPECT_EQ(s().Doc.Pos.CurrentRow, 0);
   RemoveCurrentRow(s());
   EXPECT_EQ(Row(1).Code, "2");
   EXPECT_TRUE(IsEmptyRow(Row(2)));
-  EXPECT_EQ(s().Plan.Row(0, 0, 0).Code, "2");
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 0).Code, "2");
+  EXPECT_TRUE(s().Doc.Pos.Modified);
 }
 
 TEST_F(MealEditingTest, RemoveRowClosesTheGap) {
   Add("1");
   Add("2");
   Add("4");
-  SelectCell(s(), 2, 0);
+  SelectCell(s().Doc, 2, 0);
   RemoveCurrentRow(s());
   EXPECT_EQ(Row(1).Code, "1");
   EXPECT_EQ(Row(2).Code, "4");
@@ -389,24 +391,24 @@ TEST_F(MealEditingTest, DayMealCopyAndPaste) {
                 "M\xE5ltiden \xE4r nu lagrad och kan klistras in i en annan m\xE5ltid."});
   f.sink.Clear();
   SelectDay(s(), 2);
-  EXPECT_EQ(s().Pos.CurrentDay, 2);
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 2);
   std::vector<std::string> expected = kRefreshSteps;
   expected.push_back("RefreshMealGrid");
   EXPECT_EQ(f.sink.calls, expected);
 
   SelectMeal(s(), 3);
-  EXPECT_EQ(s().Pos.CurrentMeal, 3);
-  EXPECT_EQ(s().Pos.CurrentMealName, "Mellanm\xE5l");
-  s().Pos.Modified = false;
+  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 3);
+  EXPECT_EQ(s().Doc.Pos.CurrentMealName, "Mellanm\xE5l");
+  s().Doc.Pos.Modified = false;
   PasteMeal(s());
-  EXPECT_EQ(s().Plan.Row(2, 3, 1).Code, "1");
-  EXPECT_TRUE(s().Pos.Modified);  // a paste changes what a save writes
-  EXPECT_FLOAT_EQ(s().Totals().DaySum[2][Slot(nutrient::Protein)], 5.1f);
+  EXPECT_EQ(s().Doc.Plan.Row(2, 3, 1).Code, "1");
+  EXPECT_TRUE(s().Doc.Pos.Modified);  // a paste changes what a save writes
+  EXPECT_FLOAT_EQ(s().Analysis.Totals().DaySum[2][Slot(nutrient::Protein)], 5.1f);
 
   SelectDay(s(), 7);  // no such day
   SelectMeal(s(), -1);
-  EXPECT_EQ(s().Pos.CurrentDay, 2);
-  EXPECT_EQ(s().Pos.CurrentMeal, 3);
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 2);
+  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 3);
 }
 
 TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
@@ -419,15 +421,15 @@ TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
   EXPECT_EQ(f.dialogs.questions[0],
             "Vill du spara p\xE5g\xE5"
             "ende ber\xE4kning innan ny startas?");
-  EXPECT_EQ(s().Plan.Row(0, 0, 1).Code, "1");
-  EXPECT_EQ(s().Pos.CurrentDay, 3);
+  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 1).Code, "1");
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 3);
 
   // Yes runs the save dialog; cancelling it keeps the work the user wanted saved.
   f.dialogs.answers = {Answer::Yes};
   NewCalculationCommand(s());
   EXPECT_EQ(f.dialogs.fileTitles.size(), 1u);
-  EXPECT_EQ(s().Plan.Row(0, 0, 1).Code, "1");
-  EXPECT_TRUE(s().Pos.Modified);
+  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 1).Code, "1");
+  EXPECT_TRUE(s().Doc.Pos.Modified);
 
   // Yes and a name: saved, then a new calculation.
   f.dialogs.answers = {Answer::Yes};
@@ -435,12 +437,12 @@ TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
   f.sink.Clear();
   NewCalculationCommand(s());
   EXPECT_TRUE(std::filesystem::exists(f.dir / "vecka.dkal"));
-  EXPECT_TRUE(IsEmptyRow(s().Plan.Row(0, 0, 1)));
-  EXPECT_EQ(s().Pos.CurrentDay, 0);
-  EXPECT_EQ(s().Pos.CurrentMeal, 0);
-  EXPECT_EQ(s().Pos.CurrentMealName, "Frukost");
-  EXPECT_FALSE(s().Pos.Modified);
-  EXPECT_EQ(s().Title, s().Norm.PersonText);
+  EXPECT_TRUE(IsEmptyRow(s().Doc.Plan.Row(0, 0, 1)));
+  EXPECT_EQ(s().Doc.Pos.CurrentDay, 0);
+  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 0);
+  EXPECT_EQ(s().Doc.Pos.CurrentMealName, "Frukost");
+  EXPECT_FALSE(s().Doc.Pos.Modified);
+  EXPECT_EQ(s().Doc.Title(), s().Person.Norm.PersonText);
   EXPECT_EQ(f.sink.Recalculations(), 1);
 
   // Nothing unsaved: no question.

@@ -26,26 +26,26 @@ class NormsTest : public ::testing::Test {
 
 TEST_F(NormsTest, ChoosingANormTakesItsValuesAndDescribesIt) {
   Start();
-  s().Norm.NormKind = kActivityNorm;
-  ASSERT_TRUE(PositionNormTable(s(), 3));
+  s().Person.Norm.NormKind = kActivityNorm;
+  ASSERT_TRUE(PositionNormTable(s().Ref, 3));
   ChooseStandardNorm(s());
   // kJ and kcal are rounded separately, halves away from zero.
-  EXPECT_EQ(s().Norm.PersonText, "Norm: Man 31-60 år  9200 kJ/dag (2198 kcal/dag)"_w);
-  EXPECT_EQ(s().Title, s().Norm.PersonText);
-  EXPECT_EQ(s().Norm.NormKind, "standardnorm");
-  EXPECT_EQ(s().Norm.Requirement[Slot(nutrient::Fat)], 80.0f);
+  EXPECT_EQ(s().Person.Norm.PersonText, "Norm: Man 31-60 år  9200 kJ/dag (2198 kcal/dag)"_w);
+  EXPECT_EQ(s().Doc.Title(), s().Person.Norm.PersonText);
+  EXPECT_EQ(s().Person.Norm.NormKind, "standardnorm");
+  EXPECT_EQ(s().Person.Norm.Requirement[Slot(nutrient::Fat)], 80.0f);
   EXPECT_EQ(f.sink.Recalculations(), 1);
 
-  ASSERT_TRUE(PositionNormTable(s(), 12));
+  ASSERT_TRUE(PositionNormTable(s().Ref, 12));
   ChooseStandardNorm(s());
-  EXPECT_EQ(s().Norm.PersonText, "Norm: Kvinna 15-18 år  9200 kJ/dag (2199 kcal/dag)"_w);
-  EXPECT_EQ(s().Norm.Requirement[Slot(nutrient::Fat)], 0.0f);
-  EXPECT_EQ(s().Norm.Requirement[Slot(nutrient::Protein)], 50.0f);
+  EXPECT_EQ(s().Person.Norm.PersonText, "Norm: Kvinna 15-18 år  9200 kJ/dag (2199 kcal/dag)"_w);
+  EXPECT_EQ(s().Person.Norm.Requirement[Slot(nutrient::Fat)], 0.0f);
+  EXPECT_EQ(s().Person.Norm.Requirement[Slot(nutrient::Protein)], 50.0f);
 
-  ASSERT_TRUE(PositionNormTable(s(), 5));
+  ASSERT_TRUE(PositionNormTable(s().Ref, 5));
   ChooseStandardNorm(s());
-  EXPECT_EQ(s().Norm.NormName, std::string(80, 'x'));
-  EXPECT_FALSE(PositionNormTable(s(), 99));
+  EXPECT_EQ(s().Person.Norm.NormName, std::string(80, 'x'));
+  EXPECT_FALSE(PositionNormTable(s().Ref, 99));
 }
 
 TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {
@@ -72,7 +72,6 @@ TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {
     fresh.dialogs.messages.clear();
     fresh.dialogs.inputs = {c.typed};
     EXPECT_EQ(UnlockNormTable(fresh.s()), c.unlocked);
-    EXPECT_EQ(fresh.s().NormTableUnlocked, c.unlocked);
     EXPECT_EQ(fresh.dialogs.prompts, std::vector<std::string>{"Ange VALNOTR lösenord"_w});
     EXPECT_EQ(fresh.dialogs.messages, c.wrongMessage ? std::vector<std::string>{"Fel lösenord!"_w}
                                                      : std::vector<std::string>{});

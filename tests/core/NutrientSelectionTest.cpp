@@ -14,15 +14,15 @@ namespace {
 std::vector<int> SelectedNumbers(const Session& s) {
   std::vector<int> v;
   for (int n = 0; n <= kLastNutrient; ++n) {
-    if (s.Selection.Selected[n]) v.push_back(n);
+    if (s.Person.Selection.Selected[n]) v.push_back(n);
   }
   return v;
 }
 
-std::vector<int> Ticked(const Session& s) {
+std::vector<int> Ticked(const TSelectionTicks& ticks) {
   std::vector<int> v;
   for (int n = 0; n <= kLastNutrient; ++n) {
-    if (s.SelectionTicks[n]) v.push_back(n);
+    if (ticks[n]) v.push_back(n);
   }
   return v;
 }
@@ -59,8 +59,8 @@ TEST(NutrientSelection, ReadingTheFile) {
     test::WriteFile(f.dir / "nvval.txt", c.content);
     ASSERT_TRUE(f.Start());
     EXPECT_EQ(SelectedNumbers(f.s()), c.selected) << c.content;
-    EXPECT_EQ(Ticked(f.s()), c.ticked) << c.content;
-    EXPECT_EQ(f.s().Selection.SelectedCount, c.count) << c.content;
+    EXPECT_EQ(Ticked(TicksOf(f.s().Person.Selection)), c.ticked) << c.content;
+    EXPECT_EQ(f.s().Person.Selection.SelectedCount, c.count) << c.content;
     EXPECT_EQ(f.dialogs.messages, c.messages) << c.content;
   }
 }
@@ -71,7 +71,7 @@ TEST(NutrientSelection, AnUnreadableFileIsReportedAndSelectsNothing) {
   ASSERT_TRUE(f.Start());
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte läsa filen nvval.txt."_w});
   EXPECT_TRUE(SelectedNumbers(f.s()).empty());
-  EXPECT_EQ(f.s().Selection.SelectedCount, 0);
+  EXPECT_EQ(f.s().Person.Selection.SelectedCount, 0);
 }
 
 TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
@@ -79,24 +79,25 @@ TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
   test::WriteFile(f.dir / "nvval.txt", "48\r\n18\r\n21\r\n3\r\n");
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  SetSelectionTick(s, 16, true);
-  SetSelectionTick(s, 21, false);
-  SetSelectionTick(s, 18, true);  // no box: ignored
+  TSelectionTicks ticks = TicksOf(s.Person.Selection);
+  SetSelectionTick(ticks, 16, true);
+  SetSelectionTick(ticks, 21, false);
+  SetSelectionTick(ticks, 18, true);  // no box: ignored
   // The pending choice is not in use before "OK".
-  EXPECT_TRUE(s.Selection.Selected[21]);
+  EXPECT_TRUE(s.Person.Selection.Selected[21]);
   f.sink.Clear();
-  ApplyNutrientSelection(s);
+  ApplyNutrientSelection(s, ticks);
   EXPECT_EQ(test::ReadFile(f.dir / "nvval.txt"), "16\r\n48\r\n");
   EXPECT_EQ(SelectedNumbers(s), (std::vector<int>{16, 48}));
-  EXPECT_EQ(s.Selection.SelectedCount, 2);
+  EXPECT_EQ(s.Person.Selection.SelectedCount, 2);
   EXPECT_EQ(f.sink.Recalculations(), 1);
 
-  for (const auto& box : SelectionBoxes()) SetSelectionTick(s, box.Number, false);
-  ApplyNutrientSelection(s);
+  for (const auto& box : SelectionBoxes()) SetSelectionTick(ticks, box.Number, false);
+  ApplyNutrientSelection(s, ticks);
   EXPECT_EQ(test::ReadFile(f.dir / "nvval.txt"), "");
-  EXPECT_EQ(s.Selection.SelectedCount, 0);
+  EXPECT_EQ(s.Person.Selection.SelectedCount, 0);
   EXPECT_EQ(BarCount(s), 0);
-  EXPECT_FALSE(s.BarPaging.SpinVisible);
+  EXPECT_FALSE(s.Analysis.BarPaging.SpinVisible);
 }
 
 TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
@@ -105,21 +106,22 @@ TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
   Session& s = f.s();
   std::filesystem::remove(f.dir / "nvval.txt");
   std::filesystem::create_directory(f.dir / "nvval.txt");
-  for (int n = 15; n <= 32; ++n) SetSelectionTick(s, n, true);  // 17 boxes (no 18)
+  TSelectionTicks ticks = TicksOf(s.Person.Selection);
+  for (int n = 15; n <= 32; ++n) SetSelectionTick(ticks, n, true);  // 17 boxes (no 18)
   UpdateBarChartPaging(s, 229);
   f.sink.Clear();
-  ApplyNutrientSelection(s);
+  ApplyNutrientSelection(s, ticks);
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(s.Selection.SelectedCount, 17);
-  EXPECT_EQ(s.BarPaging.BarsPerPage, 7);
-  EXPECT_TRUE(s.BarPaging.SpinVisible);
+  EXPECT_EQ(s.Person.Selection.SelectedCount, 17);
+  EXPECT_EQ(s.Analysis.BarPaging.BarsPerPage, 7);
+  EXPECT_TRUE(s.Analysis.BarPaging.SpinVisible);
   EXPECT_EQ(f.sink.Recalculations(), 1);
   // Another choice of as many nutrients shows its first page, not the page last shown.
-  s.BarPaging.Page = 3;
-  SetSelectionTick(s, 15, false);
-  SetSelectionTick(s, 33, true);
-  ApplyNutrientSelection(s);
-  EXPECT_EQ(s.BarPaging.Page, 1);
+  s.Analysis.BarPaging.Page = 3;
+  SetSelectionTick(ticks, 15, false);
+  SetSelectionTick(ticks, 33, true);
+  ApplyNutrientSelection(s, ticks);
+  EXPECT_EQ(s.Analysis.BarPaging.Page, 1);
 }
 
 TEST(NutrientSelection, TheBoxes) {

@@ -11,9 +11,9 @@ namespace nv::test {
 
 // Selects a food in the food list by its hidden "code;name" item.
 inline void PickFood(Session& s, const std::string& code) {
-  s.FoodBox.Items = {"food " + code};
-  s.FoodBox.Hidden = {code + ";food " + code + "!1@st"};
-  s.FoodBox.Selected = 0;
+  s.Ref.FoodBox.Items = {"food " + code};
+  s.Ref.FoodBox.Hidden = {code + ";food " + code + "!1@st"};
+  s.Ref.FoodBox.Selected = 0;
 }
 
 inline void AddByCode(Session& s, const std::string& code, int row = 0, bool insert = false) {
@@ -23,7 +23,7 @@ inline void AddByCode(Session& s, const std::string& code, int row = 0, bool ins
 
 // Types text into a cell and presses Enter.
 inline bool EnterInCell(Session& s, int row, int col, const std::string& text) {
-  SelectCell(s, row, col);
+  SelectCell(s.Doc, row, col);
   return GridEnter(s, text);
 }
 

@@ -19,14 +19,14 @@ class PortionFitTest : public ::testing::Test {
   Session s{dialogs, sink, sink};
 
   void SetUp() override {
-    s.Catalogue[nutrient::EnergyKj].ShortName = "Energi";
-    s.Catalogue[nutrient::Protein].ShortName = "Protein";
-    s.Norm.Requirement.fill(0.0f);
+    s.Ref.Catalogue[nutrient::EnergyKj].ShortName = "Energi";
+    s.Ref.Catalogue[nutrient::Protein].ShortName = "Protein";
+    s.Person.Norm.Requirement.fill(0.0f);
   }
-  void Need(int n, float amount) { s.Norm.Requirement[Slot(n)] = amount; }
+  void Need(int n, float amount) { s.Person.Norm.Requirement[Slot(n)] = amount; }
   TMealRow& Put(int meal, int row, const std::string& code, float grams,
                 std::map<int, float> per100) {
-    TMealRow& r = s.Plan.Row(2, meal, row);
+    TMealRow& r = s.Doc.Plan.Row(2, meal, row);
     r.Code = code;
     r.Name = "Mat " + code;
     r.Unit = "st";
@@ -36,8 +36,8 @@ class PortionFitTest : public ::testing::Test {
     return r;
   }
   TFitRequest Request(TFitScope scope, std::vector<int> nutrients) {
-    s.Pos.CurrentDay = 2;
-    TFitRequest r = FitRequestOf(s, scope);
+    s.Doc.Pos.CurrentDay = 2;
+    TFitRequest r = FitRequestOf(s.Doc, scope);
     r.Nutrients = std::move(nutrients);
     return r;
   }
@@ -122,11 +122,11 @@ TEST_F(PortionFitTest, NoProposalNamesTheNutrientThatCannotBeReached) {
 }
 
 TEST_F(PortionFitTest, AMealIsFittedToItsShareAndOtherMealsStay) {
-  s.Settings.MealShare[1] = 0.25f;
+  s.Person.Settings.MealShare[1] = 0.25f;
   Need(nutrient::EnergyKj, 8000);
   Put(1, 3, "1", 150, {{nutrient::EnergyKj, 1000}});
   Put(0, 1, "2", 100, {{nutrient::EnergyKj, 1000}});
-  s.Pos.CurrentMeal = 1;
+  s.Doc.Pos.CurrentMeal = 1;
   const TFitResult r = FitPortions(s, Request(TFitScope::Meal, {}));
   ASSERT_TRUE(r.Ok) << r.Message;
   ASSERT_EQ(r.Rows.size(), 1u);
@@ -134,10 +134,10 @@ TEST_F(PortionFitTest, AMealIsFittedToItsShareAndOtherMealsStay) {
   EXPECT_EQ(r.Rows[0].Proposed, 200.0f);
 
   ASSERT_TRUE(ApplyPortions(s, r));
-  EXPECT_EQ(s.Plan.Row(2, 1, 3).Grams, 200.0f);
-  EXPECT_EQ(s.Plan.Row(2, 0, 1).Grams, 100.0f);
-  EXPECT_TRUE(s.Pos.Modified);
-  EXPECT_FLOAT_EQ(s.Totals().MealSum[2][1][Slot(nutrient::EnergyKj)], 2000.0f);
+  EXPECT_EQ(s.Doc.Plan.Row(2, 1, 3).Grams, 200.0f);
+  EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Grams, 100.0f);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
+  EXPECT_FLOAT_EQ(s.Analysis.Totals().MealSum[2][1][Slot(nutrient::EnergyKj)], 2000.0f);
 }
 
 TEST_F(PortionFitTest, ApplyRefusesAProposalThePlanNoLongerMatches) {
@@ -147,8 +147,8 @@ TEST_F(PortionFitTest, ApplyRefusesAProposalThePlanNoLongerMatches) {
   ASSERT_TRUE(r.Ok);
   Put(0, 1, "9", 100, {{nutrient::EnergyKj, 400}});
   EXPECT_FALSE(ApplyPortions(s, r));
-  EXPECT_EQ(s.Plan.Row(2, 0, 1).Grams, 100.0f);
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Grams, 100.0f);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
   EXPECT_FALSE(ApplyPortions(s, TFitResult{}));
 }
 
@@ -156,14 +156,14 @@ TEST_F(PortionFitTest, AnAppliedProposalIsOneUndoableStep) {
   Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
   Put(2, 4, "2", 80, {{nutrient::EnergyKj, 200}});
   Need(nutrient::EnergyKj, 900);
-  const TDietPlan before = s.Plan;
+  const TDietPlan before = s.Doc.Plan;
   const TFitResult r = FitPortions(s, Request(TFitScope::Day, {}));
   ASSERT_TRUE(r.Ok) << r.Message;
   ASSERT_TRUE(ApplyPortions(s, r));
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
   ASSERT_TRUE(Undo(s));
-  EXPECT_TRUE(s.Plan.Days == before.Days);
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_TRUE(s.Doc.Plan.Days == before.Days);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
   EXPECT_FALSE(Undo(s));
 }
 

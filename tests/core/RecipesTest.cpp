@@ -56,10 +56,10 @@ struct RecipeFixture : test::Fixture {
   RecipeFixture() {
     WriteFoods({{"7", "Tabellens mat", "A", "B", "st", "50", "1", {{15, 100}}, {}}});
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
-    s().Pos.CurrentDay = 1;
-    s().Pos.CurrentMeal = 2;
+    s().Doc.Pos.CurrentDay = 1;
+    s().Doc.Pos.CurrentMeal = 2;
   }
-  TMeal& meal() { return s().Plan.Meal(1, 2); }
+  TMeal& meal() { return s().Doc.Plan.Meal(1, 2); }
   void Food(int row, const std::string& code, float grams = 10.0f) {
     meal()[row].Code = code;
     meal()[row].Name = "Mat " + code;
@@ -123,15 +123,15 @@ TEST(Recipes, FourFoodsAfterTheFoodsAlreadyThere) {
   for (auto& row : f.meal()) ClearRow(row);
   f.Food(1, "A");
   f.Food(2, "B");
-  f.s().Pos.Modified = false;
+  f.s().Doc.Pos.Modified = false;
   f.Load(f.dir / "fyra.txt");  // the extension becomes .recept
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Hämta recept"_w);
   std::vector<std::string> expected = {"A", "B", "R1", "R2", "R3", "R4"};
   expected.resize(29, "0");
   EXPECT_EQ(f.Codes(), expected);
   EXPECT_EQ(f.meal()[3].PricePerKg, 99.0f);  // the stored price, not the table's
-  EXPECT_TRUE(f.s().Pos.Modified);
-  EXPECT_FLOAT_EQ(f.s().Totals().MealPrice[1][2], 6 * 10 * 99.0f / 1000);
+  EXPECT_TRUE(f.s().Doc.Pos.Modified);
+  EXPECT_FLOAT_EQ(f.s().Analysis.Totals().MealPrice[1][2], 6 * 10 * 99.0f / 1000);
 
   // Into gaps: rows 1, 3 and 5 hold foods; the recipe fills the empty rows around them and
   // never replaces a food.
@@ -188,15 +188,15 @@ TEST(Recipes, LeadRecordOnlyMissingFilesAndFailedSaves) {
   test::WriteFile(f.dir / "tom.recept", test::ReadFile(kTwoFoods).substr(0, 532));
   f.Load(f.dir / "tom.recept");
   EXPECT_EQ(f.Codes()[1], "0");
-  EXPECT_TRUE(f.s().Pos.Modified);
+  EXPECT_TRUE(f.s().Doc.Pos.Modified);
 
-  f.s().Pos.Modified = false;
+  f.s().Doc.Pos.Modified = false;
   f.Load(f.dir / "saknas.recept");
   f.Load(f.dir / "fel.txt");  // becomes fel.recept, which does not exist
   test::WriteFile(f.dir / "fel.txt", test::ReadFile(kTwoFoods));
   f.dialogs.files.push_back(std::nullopt);
   LoadRecipe(f.s());
-  EXPECT_FALSE(f.s().Pos.Modified);
+  EXPECT_FALSE(f.s().Doc.Pos.Modified);
   EXPECT_EQ(f.Codes()[1], "0");
 
   std::filesystem::create_directory(f.dir / "mapp.recept");
@@ -223,7 +223,7 @@ TEST(Recipes, RowsWithNumbersNoFoodHasAreSkippedWithOneMessage) {
   EXPECT_EQ(Describe(f.meal()[1]), Describe(Milk()));
   EXPECT_EQ(Describe(f.meal()[2]), Describe(Bread()));
   EXPECT_EQ(f.meal()[3].Code, "0");
-  EXPECT_TRUE(f.s().Pos.Modified);
+  EXPECT_TRUE(f.s().Doc.Pos.Modified);
 }
 
 }  // namespace nv

@@ -22,9 +22,9 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsStay) {
   Start();
   EXPECT_EQ(s().SettingsWindow.Texts, SettingsLabels().Defaults);
   EXPECT_EQ(s().SettingsWindow.Texts[7], "12.5");
-  EXPECT_EQ(s().Settings.MealShare, (std::array<float, 4>{0.25f, 0.30f, 0.30f, 0.15f}));
-  EXPECT_EQ(s().Settings.IdealMonounsaturatedPct, 12.5f);
-  EXPECT_FALSE(s().Settings.PricesLocked);
+  EXPECT_EQ(s().Person.Settings.MealShare, (std::array<float, 4>{0.25f, 0.30f, 0.30f, 0.15f}));
+  EXPECT_EQ(s().Person.Settings.IdealMonounsaturatedPct, 12.5f);
+  EXPECT_FALSE(s().Person.Settings.PricesLocked);
   EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ändras."_w);
   EXPECT_EQ(f.sink.Recalculations(), 0);
 }
@@ -33,7 +33,7 @@ TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
   test::WriteFile(f.dir / "nutrival.para",
                   "20\r\n35\r\n30\r\n15\r\n18\r\n32\r\n50\r\n11,5\r\n8\r\n9\r\n");
   Start();
-  const TCalcSettings& c = s().Settings;
+  const TCalcSettings& c = s().Person.Settings;
   EXPECT_FLOAT_EQ(c.MealShare[0], 0.20f);
   EXPECT_FLOAT_EQ(c.MealShare[1], 0.35f);
   EXPECT_EQ(c.IdealProteinPct, 18.0f);
@@ -49,9 +49,9 @@ TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
 TEST_F(SettingsTest, AShortFileGivesEmptyCellsAndZeros) {
   test::WriteFile(f.dir / "nutrival.para", "25\r\n30\r\n30\r\n0");
   Start();
-  EXPECT_EQ(s().Settings.MealShare[3], 0.0f);
-  EXPECT_EQ(s().Settings.IdealProteinPct, 0.0f);
-  EXPECT_EQ(s().Settings.IdealSaturatedPct, 0.0f);
+  EXPECT_EQ(s().Person.Settings.MealShare[3], 0.0f);
+  EXPECT_EQ(s().Person.Settings.IdealProteinPct, 0.0f);
+  EXPECT_EQ(s().Person.Settings.IdealSaturatedPct, 0.0f);
   EXPECT_EQ(s().SettingsWindow.Texts[4], "");
 }
 
@@ -67,7 +67,7 @@ TEST_F(SettingsTest, ThePriceLockFile) {
     test::Fixture fresh;
     test::WriteFile(fresh.dir / "prisPassword.txt", c.content);
     ASSERT_TRUE(fresh.Start());
-    EXPECT_EQ(fresh.s().Settings.PricesLocked, c.locked) << c.content;
+    EXPECT_EQ(fresh.s().Person.Settings.PricesLocked, c.locked) << c.content;
     EXPECT_EQ(fresh.s().SettingsWindow.PriceStatus,
               c.locked ? "Priser kan ej ändras"_w : "Priser kan ändras."_w);
   }
@@ -76,7 +76,7 @@ TEST_F(SettingsTest, ThePriceLockFile) {
   ASSERT_TRUE(unreadable.Start());
   EXPECT_EQ(unreadable.dialogs.messages,
             std::vector<std::string>{"Kan inte läsa filen prisPassword.txt."_w});
-  EXPECT_FALSE(unreadable.s().Settings.PricesLocked);
+  EXPECT_FALSE(unreadable.s().Person.Settings.PricesLocked);
 }
 
 TEST_F(SettingsTest, WhichPasswordEachButtonNeeds) {
@@ -112,7 +112,7 @@ TEST_F(SettingsTest, LockingAndUnlockingPrices) {
 
   f.dialogs.inputs = {std::string("valnotr")};
   ASSERT_TRUE(LockPrices(s()));
-  EXPECT_TRUE(s().Settings.PricesLocked);
+  EXPECT_TRUE(s().Person.Settings.PricesLocked);
   EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ej ändras"_w);
   EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=ja\r\n");
 
@@ -120,16 +120,16 @@ TEST_F(SettingsTest, LockingAndUnlockingPrices) {
   test::Fixture next;
   test::WriteFile(next.dir / "prisPassword.txt", test::ReadFile(f.dir / "prisPassword.txt"));
   ASSERT_TRUE(next.Start());
-  EXPECT_TRUE(next.s().Settings.PricesLocked);
+  EXPECT_TRUE(next.s().Person.Settings.PricesLocked);
 
   f.dialogs.inputs = {std::string("VALNOTR")};
   ASSERT_TRUE(UnlockPrices(s()));
-  EXPECT_FALSE(s().Settings.PricesLocked);
+  EXPECT_FALSE(s().Person.Settings.PricesLocked);
   EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=nej\r\n");
 
   // A cancelled dialog changes nothing.
   EXPECT_FALSE(LockPrices(s()));
-  EXPECT_FALSE(s().Settings.PricesLocked);
+  EXPECT_FALSE(s().Person.Settings.PricesLocked);
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
   Start();
   s().SettingsWindow.Texts[0] = "40";
   EXPECT_FALSE(ApplySettings(s()));
-  EXPECT_EQ(s().Settings.MealShare[0], 0.25f);
+  EXPECT_EQ(s().Person.Settings.MealShare[0], 0.25f);
 
   f.dialogs.inputs = {std::string("valnotr")};
   ASSERT_TRUE(UnlockSettings(s()));
@@ -145,8 +145,8 @@ TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
   s().SettingsWindow.Texts[9] = "x";
   f.sink.Clear();
   EXPECT_TRUE(ApplySettings(s()));
-  EXPECT_FLOAT_EQ(s().Settings.MealShare[0], 0.40f);
-  EXPECT_EQ(s().Settings.IdealSaturatedPct, 0.0f);
+  EXPECT_FLOAT_EQ(s().Person.Settings.MealShare[0], 0.40f);
+  EXPECT_EQ(s().Person.Settings.IdealSaturatedPct, 0.0f);
   EXPECT_EQ(f.sink.Recalculations(), 1);
   EXPECT_EQ(test::ReadFile(f.dir / "nutrival.para"),
             "40\r\n30\r\n30\r\n15\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\nx\r\n");
@@ -157,7 +157,7 @@ TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
   s().SettingsWindow.Texts[1] = "10";
   EXPECT_FALSE(ApplySettings(s()));
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte spara filen nutrival.para."});
-  EXPECT_FLOAT_EQ(s().Settings.MealShare[1], 0.10f);
+  EXPECT_FLOAT_EQ(s().Person.Settings.MealShare[1], 0.10f);
 }
 
 }  // namespace

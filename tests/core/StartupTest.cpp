@@ -19,14 +19,14 @@ TEST(Startup, WorkingFilesAndStartValues) {
   EXPECT_EQ(s.EditPassword,
             "HEMLIG\xE5"
             "9");
-  EXPECT_EQ(s.Pos.CurrentMealName, "Frukost");
-  EXPECT_EQ(s.Norm.NormKind, "standardnorm");
-  EXPECT_EQ(s.Norm.NormName, "Kvinna 15-18 \xE5r");
-  EXPECT_EQ(s.Norm.PersonText, "Norm: Kvinna 15-18 \xE5r");
-  EXPECT_EQ(s.Title, "Norm: Kvinna 15-18 \xE5r");
-  EXPECT_EQ(s.Norm.Requirement[0], 9200.0f);
-  EXPECT_EQ(s.Norm.Requirement[4], 0.0f);
-  EXPECT_FALSE(s.Pos.Modified);
+  EXPECT_EQ(s.Doc.Pos.CurrentMealName, "Frukost");
+  EXPECT_EQ(s.Person.Norm.NormKind, "standardnorm");
+  EXPECT_EQ(s.Person.Norm.NormName, "Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Person.Norm.PersonText, "Norm: Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Doc.Title(), "Norm: Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Person.Norm.Requirement[0], 9200.0f);
+  EXPECT_EQ(s.Person.Norm.Requirement[4], 0.0f);
+  EXPECT_FALSE(s.Doc.Pos.Modified);
   EXPECT_TRUE(f.dialogs.questions.empty());
 }
 
@@ -115,16 +115,16 @@ TEST(Startup, EachWindowSetsUpItsShareInCreationOrder) {
   Session s(f.dialogs, f.sink, f.sink);
   s.Dir = f.dir.path();
   ASSERT_TRUE(WindowCreationStep(s, 1));
-  EXPECT_EQ(s.Norm.Requirement[0], 100.0f);  // the norms window has not run yet
-  EXPECT_TRUE(s.FoodBox.Items.empty());
+  EXPECT_EQ(s.Person.Norm.Requirement[0], 100.0f);  // the norms window has not run yet
+  EXPECT_TRUE(s.Ref.FoodBox.Items.empty());
   ASSERT_TRUE(WindowCreationStep(s, 2));
-  EXPECT_EQ(s.Norm.Requirement[0], 9200.0f);
+  EXPECT_EQ(s.Person.Norm.Requirement[0], 9200.0f);
   ASSERT_TRUE(WindowCreationStep(s, 3));
   EXPECT_TRUE(s.StartingUp);
   ASSERT_TRUE(WindowCreationStep(s, 4));
   EXPECT_FALSE(s.StartingUp);
-  ASSERT_EQ(s.FoodBox.Items.size(), 1u);
-  EXPECT_EQ(s.FoodBox.Items[0], "Morot");
+  ASSERT_EQ(s.Ref.FoodBox.Items.size(), 1u);
+  EXPECT_EQ(s.Ref.FoodBox.Items[0], "Morot");
 }
 
 TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {
@@ -132,16 +132,16 @@ TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {
     test::Fixture f;
     f.WriteNorms({{3, "B", {{15, 3}}}, {1, "A", {{15, 1}}}});
     ASSERT_TRUE(f.Start());
-    EXPECT_EQ(f.s().Norm.NormName, "A");
-    EXPECT_EQ(f.s().Norm.Requirement[0], 1.0f);
+    EXPECT_EQ(f.s().Person.Norm.NormName, "A");
+    EXPECT_EQ(f.s().Person.Norm.Requirement[0], 1.0f);
   }
   {
     test::Fixture f;
     f.WriteNorms({});
     ASSERT_TRUE(f.Start());
-    EXPECT_EQ(f.s().Norm.NormName, "");
-    EXPECT_EQ(f.s().Norm.PersonText, "Norm: ");
-    for (float v : f.s().Norm.Requirement) EXPECT_EQ(v, 0.0f);
+    EXPECT_EQ(f.s().Person.Norm.NormName, "");
+    EXPECT_EQ(f.s().Person.Norm.PersonText, "Norm: ");
+    for (float v : f.s().Person.Norm.Requirement) EXPECT_EQ(v, 0.0f);
   }
 }
 

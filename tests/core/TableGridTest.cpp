@@ -71,9 +71,9 @@ TEST(TableGrid, TypedCellsAreCheckedAgainstTheirField) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   f.dialogs.messages.clear();
-  EXPECT_FALSE(ReadGridInput(f.s(), number, " abc "));
-  EXPECT_FALSE(ReadGridInput(f.s(), whole, "x"));
-  EXPECT_TRUE(ReadGridInput(f.s(), number, "1"));
+  EXPECT_FALSE(ReadGridInput(f.s().Ui, number, " abc "));
+  EXPECT_FALSE(ReadGridInput(f.s().Ui, whole, "x"));
+  EXPECT_TRUE(ReadGridInput(f.s().Ui, number, "1"));
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"'abc' är inte ett giltigt tal."_w,
                                                           "'x' är inte ett giltigt heltal."_w}));
 }
@@ -200,9 +200,9 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     f.dialogs.messages.clear();
     TFoodTableBrowser b;
     // Keys that only move browse the locked table without a word.
-    EXPECT_TRUE(FoodTableKeyPress(f.s(), b, TGridKey::Moves));
+    EXPECT_TRUE(FoodTableKeyPress(f.s().Ui, b, TGridKey::Moves));
     EXPECT_TRUE(f.dialogs.messages.empty());
-    EXPECT_FALSE(FoodTableKeyPress(f.s(), b, TGridKey::Edits));
+    EXPECT_FALSE(FoodTableKeyPress(f.s().Ui, b, TGridKey::Edits));
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{keyMessage});
     f.dialogs.messages.clear();
     f.dialogs.inputs = {c.typed};
@@ -211,7 +211,7 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     EXPECT_EQ(b.InstructionVisible, c.unlocked);
     EXPECT_EQ(f.dialogs.messages, c.messages);
     f.dialogs.messages.clear();
-    EXPECT_EQ(FoodTableKeyPress(f.s(), b, TGridKey::Edits), c.unlocked);
+    EXPECT_EQ(FoodTableKeyPress(f.s().Ui, b, TGridKey::Edits), c.unlocked);
     EXPECT_EQ(f.dialogs.messages.empty(), c.unlocked);
   }
 }

@@ -43,7 +43,7 @@ class TopListFixture : public ::testing::Test {
 };
 
 TEST_F(TopListFixture, Per100gRichestFirstAndTiesByDescendingName) {
-  const auto results = TopListResults(*f.s().Foods, f.s().Catalogue, 34, true);
+  const auto results = TopListResults(*f.s().Ref.Foods, f.s().Ref.Catalogue, 34, true);
   // Fixture unit of nutrient 34 is "mg".
   const std::vector<std::string> expected = {
       "    800.00 mg Ost",     "     12.50 mg Spr\xE5ngt", "     12.00 mg Mandel",
@@ -53,7 +53,7 @@ TEST_F(TopListFixture, Per100gRichestFirstAndTiesByDescendingName) {
 }
 
 TEST_F(TopListFixture, PerPortionNeedsAPortionSize) {
-  const auto results = TopListResults(*f.s().Foods, f.s().Catalogue, 34, false);
+  const auto results = TopListResults(*f.s().Ref.Foods, f.s().Ref.Catalogue, 34, false);
   const std::vector<std::string> expected = {
       "     80.00 mg Ost (10 g)",
       "      3.60 mg Mandel (30 g)",
@@ -61,7 +61,7 @@ TEST_F(TopListFixture, PerPortionNeedsAPortionSize) {
       "      3.00 mg apelsin (150 g)",
   };
   EXPECT_EQ(results, expected);
-  EXPECT_TRUE(TopListResults(*f.s().Foods, f.s().Catalogue, 50, false).empty());
+  EXPECT_TRUE(TopListResults(*f.s().Ref.Foods, f.s().Ref.Catalogue, 50, false).empty());
 }
 
 TEST_F(TopListFixture, WindowStateFollowsClicks) {
@@ -69,18 +69,18 @@ TEST_F(TopListFixture, WindowStateFollowsClicks) {
   Session& s = f.s();
   // Until a nutrient is clicked: the per-100 g heading and an empty list.
   EXPECT_EQ(view.Heading, "Mängd per 100 gram"_w);
-  ChangeTopListDisplay(s, view, TTopListView::kPer100g);
+  ChangeTopListDisplay(s.Ref, view, TTopListView::kPer100g);
   EXPECT_EQ(view.Heading, "Mängd per 100 gram"_w);
   EXPECT_TRUE(view.Results.empty());
-  ChangeTopListDisplay(s, view, TTopListView::kPerPortion);
+  ChangeTopListDisplay(s.Ref, view, TTopListView::kPerPortion);
 
-  ChooseTopListNutrient(s, view, TopListEntry(34));
+  ChooseTopListNutrient(s.Ref, view, TopListEntry(34));
   EXPECT_EQ(view.Heading, "Mängd per portion"_w);
   ASSERT_EQ(view.Results.size(), 4u);
-  ChangeTopListDisplay(s, view, TTopListView::kPer100g);
+  ChangeTopListDisplay(s.Ref, view, TTopListView::kPer100g);
   EXPECT_EQ(view.Heading, "Mängd per 100 gram"_w);
   EXPECT_EQ(view.Results.size(), 5u);
-  EXPECT_EQ(TopListNutrientTexts(s.Catalogue)[TopListEntry(34)], "N34 mg");
+  EXPECT_EQ(TopListNutrientTexts(s.Ref.Catalogue)[TopListEntry(34)], "N34 mg");
 }
 
 }  // namespace

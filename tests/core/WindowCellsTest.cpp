@@ -17,16 +17,16 @@ TEST(WindowCells, CatalogueCellsOnlyOnceUnlockedAndNeverTheTitles) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  EXPECT_FALSE(SetActivityCatalogueCell(s, 5, 0, "Simma"));
-  EXPECT_EQ(s.ActivityCatalogue[5][0], "");
+  EXPECT_FALSE(SetActivityCatalogueCell(s.Person, 5, 0, "Simma"));
+  EXPECT_EQ(s.Person.ActivityCatalogue[5][0], "");
   f.dialogs.inputs = {"valnotr"};
   ASSERT_TRUE(UnlockActivityCatalogue(s));
-  EXPECT_TRUE(SetActivityCatalogueCell(s, 5, 0, "Simma"));
-  EXPECT_TRUE(SetActivityCatalogueCell(s, 5, 1, "6,0"));
-  EXPECT_FALSE(SetActivityCatalogueCell(s, 0, 0, "Ny titel"));
-  EXPECT_FALSE(SetActivityCatalogueCell(s, 300, 0, "Utanf\xF6r"));
-  EXPECT_FALSE(SetActivityCatalogueCell(s, 5, 2, "x"));
-  EXPECT_EQ(s.ActivityCatalogue[0][0], "Aktivitet");
+  EXPECT_TRUE(SetActivityCatalogueCell(s.Person, 5, 0, "Simma"));
+  EXPECT_TRUE(SetActivityCatalogueCell(s.Person, 5, 1, "6,0"));
+  EXPECT_FALSE(SetActivityCatalogueCell(s.Person, 0, 0, "Ny titel"));
+  EXPECT_FALSE(SetActivityCatalogueCell(s.Person, 300, 0, "Utanf\xF6r"));
+  EXPECT_FALSE(SetActivityCatalogueCell(s.Person, 5, 2, "x"));
+  EXPECT_EQ(s.Person.ActivityCatalogue[0][0], "Aktivitet");
   ASSERT_TRUE(SaveActivityCatalogue(s));
   const std::string saved = test::ReadFile(f.dir / "aktiv.txt");
   EXPECT_NE(saved.find("\r\nSimma\r\n6,0\r\n"), std::string::npos);
@@ -44,8 +44,8 @@ TEST(WindowCells, SettingsCellsOnlyWhileUnlocked) {
   EXPECT_TRUE(SetSettingsCell(s, 9, "8,5"));
   EXPECT_FALSE(SetSettingsCell(s, 10, "1"));
   ASSERT_TRUE(ApplySettings(s));
-  EXPECT_FLOAT_EQ(s.Settings.MealShare[0], 0.40f);
-  EXPECT_FLOAT_EQ(s.Settings.IdealSaturatedPct, 8.5f);
+  EXPECT_FLOAT_EQ(s.Person.Settings.MealShare[0], 0.40f);
+  EXPECT_FLOAT_EQ(s.Person.Settings.IdealSaturatedPct, 8.5f);
 }
 
 TEST(WindowCells, AdviceTextBoxesSplitIntoLines) {
@@ -73,7 +73,7 @@ TEST(WindowCells, AdviceTextBoxesSplitIntoLines) {
   SetAdviceEditorText(s, 32, "utanför"_w);  // no such box
   EXPECT_EQ(AdviceEditorText(s, 32), "");
   ASSERT_TRUE(SaveAdviceTexts(s));
-  EXPECT_EQ(s.AdviceLines, (std::vector<std::string>{"M7 Bra!", "M7 Fortsätt så."_w}));
+  EXPECT_EQ(s.Ref.AdviceLines, (std::vector<std::string>{"M7 Bra!", "M7 Fortsätt så."_w}));
 }
 
 }  // namespace

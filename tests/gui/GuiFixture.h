@@ -137,7 +137,7 @@ class GuiRun {
     if (!QTest::qWaitForWindowExposed(w)) throw std::runtime_error("main window not shown");
   }
   ~GuiRun() {
-    if (shell) s().Pos.Modified = false;
+    if (shell) s().Doc.Pos.Modified = false;
   }
 
   Session& s() { return shell->session(); }

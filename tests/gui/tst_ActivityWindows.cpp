@@ -68,13 +68,13 @@ class ActivityWindows : public QObject {
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1356"));
     QCOMPARE(Text(w, "EditMinuterKvar"), QString("1440"));
     QCOMPARE(GuiRun::Find<QLabel>(w, "LabelAktivitet")->text(), QString("Aktivitet, kcal"));
-    QCOMPARE(run.s().Norm.NormKind, std::string(nv::kStandardNorm));
+    QCOMPARE(run.s().Person.Norm.NormKind, std::string(nv::kStandardNorm));
 
     TypeInto(GuiRun::Find<QLineEdit>(w, "EditAge"), "30");
-    QCOMPARE(run.s().Activities.AgeText, std::string("30"));
+    QCOMPARE(run.s().Person.Activities.AgeText, std::string("30"));
     TypeInto(GuiRun::Find<QLineEdit>(w, "EditWeight"), "60");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1378"));  // 14.7 x 60 + 496
-    QCOMPARE(run.s().Norm.NormKind, std::string(nv::kActivityNorm));
+    QCOMPARE(run.s().Person.Norm.NormKind, std::string(nv::kActivityNorm));
     // The changed requirement is unsaved: "*" first.
     QVERIFY(run.shell->mainWindow()->windowTitle().startsWith(
         QString::fromUtf8("*Norm: Kvinna 30 år, 60 kg.  ")));
@@ -98,7 +98,7 @@ class ActivityWindows : public QObject {
     QCOMPARE(choices->count(), 3);
     QCOMPARE(choices->item(0)->text(), QString("Arbete vid dator"));
     GuiRun::Click(w, "ButtonOK");  // nothing chosen: nothing happens
-    QCOMPARE(run.s().Activities.Rows[1].ActivityName, std::string());
+    QCOMPARE(run.s().Person.Activities.Rows[1].ActivityName, std::string());
 
     DoubleClickChoice(choices, "Cykla");
     choices->setCurrentRow(2);  // "Sova"
@@ -114,7 +114,7 @@ class ActivityWindows : public QObject {
 
     // A click in one view selects the same cell in both; the minute buttons act on it.
     GuiRun::ClickCell(kcal, 0, 2);
-    QCOMPARE(run.s().Activities.SelectedRow, 1);
+    QCOMPARE(run.s().Person.Activities.SelectedRow, 1);
     QCOMPARE(kj->currentIndex(), kj->model()->index(0, 2));
     GuiRun::Click(w, "ButtonPlus15");
     QCOMPARE(Cell(kcal, 0, 2), QString("45"));
@@ -125,10 +125,10 @@ class ActivityWindows : public QObject {
     const auto parts = chart->Parts(1);
     QCOMPARE(parts.size(), std::size_t(2));
     QCOMPARE(parts[0].colour, QColor(0, 128, 0));
-    QCOMPARE(parts[0].value, double(run.s().Activities.BmrKcal));
+    QCOMPARE(parts[0].value, double(run.s().Person.Activities.BmrKcal));
     QCOMPARE(parts[1].colour, QColor(0, 255, 0));
-    QCOMPARE(parts[1].value, double(run.s().Activities.ActivityTotalKcal));
-    QVERIFY(run.s().Activities.ActivityTotalKcal > 0);
+    QCOMPARE(parts[1].value, double(run.s().Person.Activities.ActivityTotalKcal));
+    QVERIFY(run.s().Person.Activities.ActivityTotalKcal > 0);
     GuiRun::Click(w, "ButtonMinus30");
     GuiRun::Click(w, "ButtonMinus30");
     QCOMPARE(Cell(kcal, 0, 2), QString("0"));
@@ -149,8 +149,8 @@ class ActivityWindows : public QObject {
 
     // A food eaten and an activity added while the window is away.
     nv::Session& s = run.s();
-    QVERIFY(!s.FoodBox.Items.empty());
-    s.FoodBox.Selected = 0;
+    QVERIFY(!s.Ref.FoodBox.Items.empty());
+    s.Ref.FoodBox.Selected = 0;
     nv::AddFood(s, 0, false);
     QVERIFY(nv::AddActivity(s, 0));
     GuiRun::Show(w);

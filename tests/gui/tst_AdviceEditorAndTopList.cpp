@@ -84,7 +84,7 @@ class AdviceEditorAndTopList : public QObject {
     QCOMPARE(nv::test::ReadFile(run.f.dir / "info.txt"),
              std::string("M1 Mycket l\xE5g.\r\nM3 Bra energi.\r\nM3 Forts\xE4tt s\xE5.\r\nM3 \xC4t "
                          "frukost.\r\n"));
-    QCOMPARE(run.s().AdviceLines.size(), std::size_t(4));
+    QCOMPARE(run.s().Ref.AdviceLines.size(), std::size_t(4));
   }
 
   void theTopListPerPortionAndPer100Gram() {

@@ -90,7 +90,7 @@ class AnalysisViews : public QObject {
     Add(run, "Morot");
     nv::BarChartAdapter& bars = Bars(run);
     bars.setFixedHeight(229);
-    QTRY_COMPARE(run.s().BarPaging.ChartHeight, 229);
+    QTRY_COMPARE(run.s().Analysis.BarPaging.ChartHeight, 229);
     auto* spin = run.find<QWidget>("SpinButton1");
     auto* up = run.find<QToolButton>("SpinButton1Up");
     auto* down = run.find<QToolButton>("SpinButton1Down");

@@ -79,7 +79,7 @@ class ChartsAndReadability : public QObject {
   void aBarPastTheAxisIsMarkedAndThePageShown() {
     GuiRun run({.selected = {15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38}});
     nv::BarChartAdapter* bars = run.w->chartArea()->bars();
-    run.s().Norm.Requirement[nv::Slot(38)] = 100.0f;  // 2 g of salt holds 2000 mg sodium
+    run.s().Person.Norm.Requirement[nv::Slot(38)] = 100.0f;  // 2 g of salt holds 2000 mg sodium
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     run.Click("ButtonDiverse");

@@ -49,7 +49,7 @@ class FileDialogs : public QObject {
       return t.FindKey(code) ? QString::fromStdString(t.TextByName("kgpris")) : QString("-");
     };
     // The program has written to its table, as a price typed in the grid does.
-    TableStore& foods = *run->s().Foods;
+    TableStore& foods = *run->s().Ref.Foods;
     QVERIFY(foods.FindKey("1") && foods.Edit() && foods.SetText("kgpris", "10") && foods.Post());
 
     OpenAndCancel(dir);

@@ -178,7 +178,7 @@ class FoodTableWindowTest : public QObject {
     w->hide();
     // A price typed into the meal grid is written to the table by the main window's
     // connection.
-    nv::TableStore& foods = *run.s().Foods;
+    nv::TableStore& foods = *run.s().Ref.Foods;
     QVERIFY(foods.FindKey("1") && foods.Edit() && foods.SetText("kgpris", "12.50") && foods.Post());
     GuiRun::Show(w);
     QCOMPARE(grid->currentIndex().row(), 1);

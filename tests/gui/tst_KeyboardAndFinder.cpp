@@ -163,14 +163,14 @@ class KeyboardAndFinder : public QObject {
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentIndex().row(), 1);
     QTest::keyClick(grid, Qt::Key_Space);
-    QCOMPARE(run.s().Norm.NormName, std::string("Kvinna 15-18 \xE5r"));
+    QCOMPARE(run.s().Person.Norm.NormName, std::string("Kvinna 15-18 \xE5r"));
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(run.s().Norm.NormName, std::string("Kvinna 19-30 \xE5r"));
+    QCOMPARE(run.s().Person.Norm.NormName, std::string("Kvinna 19-30 \xE5r"));
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Enter);
-    QCOMPARE(run.s().Norm.NormName, std::string("Man 19-30 \xE5r"));
+    QCOMPARE(run.s().Person.Norm.NormName, std::string("Man 19-30 \xE5r"));
     QTest::keyClick(grid, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
   }

@@ -32,13 +32,13 @@ class MainWindowClose : public QObject {
     QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     w->show();
-    shell.session().Pos.Modified = true;
+    shell.session().Doc.Pos.Modified = true;
     f.dialogs.answers = {nv::Answer::Cancel, nv::Answer::No};
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QCOMPARE(f.dialogs.questions.size(), size_t(1));
     QCOMPARE(nv::ToUtf8(f.dialogs.questions[0]), std::string("Vill du spara pågående beräkning?"));
-    QVERIFY(shell.session().Pos.Modified);
+    QVERIFY(shell.session().Doc.Pos.Modified);
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
   }
@@ -50,7 +50,7 @@ class MainWindowClose : public QObject {
     QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     w->show();
-    shell.session().Pos.Modified = true;
+    shell.session().Doc.Pos.Modified = true;
     f.dialogs.answers = {nv::Answer::Yes, nv::Answer::Yes};
     QVERIFY(!w->close());  // the save dialog was cancelled
     QVERIFY(w->isVisible());

@@ -186,7 +186,7 @@ class MainWindowStart : public QObject {
     action->trigger();
     QCOMPARE(run.w->daySelector()->currentIndex(), 0);
     QCOMPARE(run.w->daySelector()->itemText(0), QString("dag1"));
-    QVERIFY(!run.s().Pos.Modified);
+    QVERIFY(!run.s().Doc.Pos.Modified);
     QCOMPARE(run.CellText(1, 0), QString());
   }
 

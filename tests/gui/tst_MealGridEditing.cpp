@@ -60,7 +60,7 @@ class MealGridEditing : public QObject {
     QCOMPARE(run.CellText(1, 2), QString("st"));
     QCOMPARE(run.CellText(1, 3), QString("50"));
     QCOMPARE(run.CellText(1, 4), QString("-"));
-    QVERIFY(run.s().Pos.Modified);
+    QVERIFY(run.s().Doc.Pos.Modified);
     // The cell for a count is current, so that the user can type one at once.
     QCOMPARE(run.grid()->currentRow(), 0);
     QCOMPARE(run.grid()->currentColumn(), 1);
@@ -125,7 +125,7 @@ class MealGridEditing : public QObject {
     GuiRun run;
     run.ClickFood("Morot");
     run.Click("ButtonOK");
-    run.s().Pos.Modified = false;
+    run.s().Doc.Pos.Modified = false;
     struct Case {
       int col;
       const char* typed;
@@ -138,16 +138,16 @@ class MealGridEditing : public QObject {
     };
     for (const Case& c : cases) {
       run.TypeInCell(1, c.col, c.typed);
-      QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), c.grams);
+      QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), c.grams);
       QCOMPARE(run.CellText(1, 1), QString(c.count));
-      QVERIFY(run.s().Pos.Modified);
+      QVERIFY(run.s().Doc.Pos.Modified);
     }
     // Enter on a cell that is not being edited takes the cell's text as it stands.
     run.TypeInCell(1, 3, "60");
     QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(1, 1));
     QCOMPARE(run.CellText(1, 1), QString("1,2"));
     QTest::keyClick(run.grid(), Qt::Key_Return);
-    QVERIFY(qAbs(run.s().Plan.Row(0, 0, 1).Grams - 60.0f) < 1e-3f);
+    QVERIFY(qAbs(run.s().Doc.Plan.Row(0, 0, 1).Grams - 60.0f) < 1e-3f);
     // The food's name cannot be changed.
     run.f.dialogs.messages.clear();
     run.TypeInCell(1, 0, "Ost");
@@ -165,11 +165,11 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     QLineEdit* editor = StartTyping(run, 1, 1, "3");
     QTest::keyClick(editor, Qt::Key_Tab);
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 150.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 150.0);
     QCOMPARE(run.CellText(1, 3), QString("150"));
     QCOMPARE(run.grid()->currentRow(), 0);
     QCOMPARE(run.grid()->currentColumn(), 2);
-    QCOMPARE(run.s().Pos.CurrentCol, 2);
+    QCOMPARE(run.s().Doc.Pos.CurrentCol, 2);
   }
 
   void leavingWithAClickOnAnotherCellApplies() {
@@ -180,11 +180,11 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     StartTyping(run, 1, 3, "80");
     QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(2, 3));
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 80.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 80.0);
     QCOMPARE(run.CellText(1, 1), QString("1,6"));
     QCOMPARE(run.grid()->currentRow(), 1);
-    QCOMPARE(run.s().Pos.CurrentRow, 2);
-    QCOMPARE(run.s().Pos.CurrentCol, 3);
+    QCOMPARE(run.s().Doc.Pos.CurrentRow, 2);
+    QCOMPARE(run.s().Doc.Pos.CurrentCol, 3);
   }
 
   void leavingWithAClickOnAButtonApplies() {
@@ -193,12 +193,12 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     StartTyping(run, 1, 4, "20,50");
     run.Click("ButtonDrycker");
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).PricePerKg), 20.5);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).PricePerKg), 20.5);
     QCOMPARE(run.CellText(1, 4), QString("20,50"));
     // "Öka" acts on the amount the user typed.
     StartTyping(run, 1, 3, "100");
     run.Click("ButtonOka");
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 105.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 105.0);
   }
 
   void leavingForAnotherDayOrMealApplies() {
@@ -207,8 +207,8 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     StartTyping(run, 1, 1, "2");
     QTest::mouseClick(run.w->mealButton(2), Qt::LeftButton);
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 100.0);
-    QCOMPARE(run.s().Pos.CurrentMeal, 2);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 100.0);
+    QCOMPARE(run.s().Doc.Pos.CurrentMeal, 2);
     QCOMPARE(run.CellText(1, 0), QString());
 
     QTest::mouseClick(run.w->mealButton(0), Qt::LeftButton);
@@ -217,19 +217,19 @@ class MealGridEditing : public QObject {
     QTest::mouseClick(days, Qt::LeftButton);  // the day selector takes the focus
     days->hidePopup();
     days->setCurrentIndex(3);
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 60.0);
-    QCOMPARE(run.s().Pos.CurrentDay, 3);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 60.0);
+    QCOMPARE(run.s().Doc.Pos.CurrentDay, 3);
   }
 
   void leavingByClosingApplies() {
     GuiRun run;
     run.ClickFood("Morot");
     run.Click("ButtonOK");
-    run.s().Pos.Modified = false;
+    run.s().Doc.Pos.Modified = false;
     StartTyping(run, 1, 3, "75");
     run.f.dialogs.answers = {nv::Answer::Cancel};
     QVERIFY(!run.w->close());
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 75.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 75.0);
     QCOMPARE(run.f.dialogs.questions.size(), size_t(1));  // the typed amount is unsaved
   }
 
@@ -241,7 +241,7 @@ class MealGridEditing : public QObject {
       QLineEdit* editor = StartTyping(run, 1, 3, typed);
       QTest::keyClick(editor, Qt::Key_Tab);
       QCOMPARE(Message(run), QString::fromUtf8("'%1' är inte ett tal.").arg(typed));
-      QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+      QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 50.0);
       // The cell is open again with what was typed.
       QCOMPARE(run.grid()->currentColumn(), 3);
       QLineEdit* again = OpenEditor(run);
@@ -250,7 +250,7 @@ class MealGridEditing : public QObject {
       QCOMPARE(run.CellText(1, 3), QString("50"));  // the cell itself shows the value
       // Escape gives the typing up; the row shows its value again.
       QTest::keyClick(again, Qt::Key_Escape);
-      QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+      QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 50.0);
       QCOMPARE(run.CellText(1, 3), QString("50"));
     }
     // Enter refuses the same way.
@@ -260,7 +260,7 @@ class MealGridEditing : public QObject {
     // The editor hands its text over once the event loop runs.
     QTRY_VERIFY(!run.f.dialogs.messages.empty());
     QCOMPARE(Message(run), QString::fromUtf8("'abc' är inte ett tal."));
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 50.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 50.0);
     QVERIFY(OpenEditor(run));
     QCOMPARE(OpenEditor(run)->text(), QString("abc"));
   }
@@ -288,7 +288,7 @@ class MealGridEditing : public QObject {
     QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
                       units->visualItemRect(units->item(3)).center());
     QVERIFY(!units->isVisible());
-    const nv::TMealRow& row = run.s().Plan.Row(0, 0, 1);
+    const nv::TMealRow& row = run.s().Doc.Plan.Row(0, 0, 1);
     QCOMPARE(QString::fromStdString(row.Unit), QString("msk"));
     QCOMPARE(static_cast<double>(row.UnitGrams), 9.0);
     QCOMPARE(static_cast<double>(row.Grams), 9.0);
@@ -327,7 +327,7 @@ class MealGridEditing : public QObject {
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     run.Click("ButtonOka");
-    QCOMPARE(static_cast<double>(run.s().Plan.Row(0, 0, 1).Grams), 55.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 55.0);
     run.Click("ButtonMinska");
     run.Click("ButtonMinska");
     QCOMPARE(run.CellText(1, 3), QString("45"));
@@ -347,7 +347,7 @@ class MealGridEditing : public QObject {
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     run.w->daySelector()->setCurrentIndex(2);
-    QCOMPARE(run.s().Pos.CurrentDay, 2);
+    QCOMPARE(run.s().Doc.Pos.CurrentDay, 2);
     QCOMPARE(run.CellText(1, 0), QString());
     QCOMPARE(run.w->daySelector()->itemText(0), QString("DAG1"));
     QCOMPARE(run.w->daySelector()->currentText(), QString("dag3"));
@@ -356,8 +356,8 @@ class MealGridEditing : public QObject {
     QCOMPARE(run.w->daySelector()->currentText(), QString("DAG3"));
 
     QTest::mouseClick(run.w->mealButton(2), Qt::LeftButton);
-    QCOMPARE(run.s().Pos.CurrentMeal, 2);
-    QCOMPARE(run.s().Pos.CurrentMealName, std::string("Middag"));
+    QCOMPARE(run.s().Doc.Pos.CurrentMeal, 2);
+    QCOMPARE(run.s().Doc.Pos.CurrentMealName, std::string("Middag"));
     QCOMPARE(run.CellText(1, 0), QString());
     QVERIFY(run.w->mealButton(2)->isChecked());
     QVERIFY(run.w->mealButton(0)->font().bold());  // Frukost of this day holds Gurka

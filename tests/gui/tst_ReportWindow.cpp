@@ -31,14 +31,14 @@ struct PlanFixture {
   PlanFixture() {
     if (!f.Start()) throw std::runtime_error("start");
     Session& s = f.s();
-    s.Selection.Selected.fill(false);
-    for (int n : {15, 19, 20}) s.Selection.Selected[static_cast<std::size_t>(n)] = true;
+    s.Person.Selection.Selected.fill(false);
+    for (int n : {15, 19, 20}) s.Person.Selection.Selected[static_cast<std::size_t>(n)] = true;
     Put(0, 0, "Gröt"_w, 300.0f);
     Put(1, 2, "Stekt lax", 125.0f);
     Recalculate(s);
   }
   void Put(int day, int meal, const std::string& name, float grams) {
-    TMealRow& row = f.s().Plan.Row(day, meal, FirstEmptyRow(f.s().Plan, day, meal));
+    TMealRow& row = f.s().Doc.Plan.Row(day, meal, FirstEmptyRow(f.s().Doc.Plan, day, meal));
     row.Code = "7";
     row.Name = name;
     row.Unit = "port";
@@ -145,8 +145,8 @@ class ReportWindowTest : public QObject {
 
   void skrivToScreenComposesByScope() {
     PlanFixture p;
-    p.f.s().Pos.CurrentDay = 1;
-    p.f.s().Pos.CurrentMeal = 2;
+    p.f.s().Doc.Pos.CurrentDay = 1;
+    p.f.s().Doc.Pos.CurrentMeal = 2;
     ReportWindow w(p.f.s());
     w.show();
     Child<QLineEdit>(w, "EditRubrik")->setText(QString::fromUtf8("Min vecka"));

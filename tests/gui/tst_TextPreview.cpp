@@ -120,7 +120,7 @@ class TextPreview : public QObject {
   void adviceWindowShowsTheTips() {
     test::Fixture f;
     QVERIFY(f.Start());
-    f.s().AdviceLines = {"M1 \xC4t mer.", "M5 Mer protein."};
+    f.s().Ref.AdviceLines = {"M1 \xC4t mer.", "M5 Mer protein."};
     AdviceWindow w(f.s());
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Goda råd"));
     w.ShowTips();

@@ -68,7 +68,7 @@ class UnsavedChanges : public QObject {
       Trigger(run, "Sparadennamltidsomrecept1");
     }
     SaveAs(run, "vecka.dkal");
-    QVERIFY(!run.s().Pos.Modified);
+    QVERIFY(!run.s().Doc.Pos.Modified);
     QVERIFY(!run.w->windowTitle().startsWith('*'));
 
     switch (command) {
@@ -161,7 +161,7 @@ class UnsavedChanges : public QObject {
     Trigger(run, "ngra1");
     QCOMPARE(run.CellText(1, 0), QString());
     // Back where the program started: nothing unsaved.
-    QVERIFY(!run.s().Pos.Modified);
+    QVERIFY(!run.s().Doc.Pos.Modified);
     QVERIFY(!run.w->windowTitle().startsWith('*'));
 
     QTest::keyClick(run.w, Qt::Key_Y, Qt::ControlModifier);
@@ -188,7 +188,7 @@ class UnsavedChanges : public QObject {
     QVERIFY(run.foods()->selectedItems().isEmpty());
     run.Click("ButtonOK");
     QCOMPARE(run.CellText(1, 0), QString());
-    QVERIFY(!run.s().Pos.Modified);
+    QVERIFY(!run.s().Doc.Pos.Modified);
   }
 };
 

@@ -51,19 +51,19 @@ void LoadAdviceTexts(Session& s) {
   const auto path = s.File(kAdviceFileName);
   auto lines = ReadAllLines(path);
   if (!lines) {
-    s.AdviceLines.clear();
+    s.Ref.AdviceLines.clear();
     s.AdviceEditorTexts = TAdviceEditorTexts{};
     s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.string()) +
                  "). Programmet fortsätter utan tips-texter."_w);
     return;
   }
-  s.AdviceLines = std::move(*lines);
-  s.AdviceEditorTexts = SplitAdviceLines(s.AdviceLines);
+  s.Ref.AdviceLines = std::move(*lines);
+  s.AdviceEditorTexts = SplitAdviceLines(s.Ref.AdviceLines);
 }
 
 bool SaveAdviceTexts(Session& s) {
-  s.AdviceLines = JoinAdviceTexts(s.AdviceEditorTexts);
-  if (!SaveLines(s.File(kAdviceFileName), s.AdviceLines)) {
+  s.Ref.AdviceLines = JoinAdviceTexts(s.AdviceEditorTexts);
+  if (!SaveLines(s.File(kAdviceFileName), s.Ref.AdviceLines)) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara tips-texterna", s.File(kAdviceFileName)));
     return false;
   }
@@ -97,11 +97,11 @@ void SetAdviceEditorText(Session& s, int box, std::string_view text) {
   s.AdviceEditorTexts[static_cast<std::size_t>(box)] = std::move(lines);
 }
 
-bool OpenAdviceEditor(Session& s) {
-  const auto typed = s.Ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
+bool OpenAdviceEditor(Dialogs& ui) {
+  const auto typed = ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
   if (!typed) return false;
   if (PasswordMatches(*typed, kAdvicePassword)) return true;
-  s.Ui.Message("Fel lösenord!"_w);
+  ui.Message("Fel lösenord!"_w);
   return false;
 }
 

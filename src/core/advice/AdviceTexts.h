@@ -10,6 +10,7 @@
 
 namespace nv {
 class Session;
+class Dialogs;
 
 inline constexpr int kAdviceTextCount = 32;
 inline constexpr const char* kAdviceFileName = "info.txt";
@@ -46,7 +47,7 @@ void SetAdviceEditorText(Session& session, int box, std::string_view text);
 
 // "Tipstexter": asks for the built-in password; true when the editor may be shown. A wrong
 // password shows "Fel lösenord!"; cancelling does nothing.
-bool OpenAdviceEditor(Session& session);
+bool OpenAdviceEditor(Dialogs& ui);
 
 // The editor's selector captions, caption i for text i + 1 (Windows-1252).
 const std::array<std::string, kAdviceTextCount>& AdviceEditorCaptions();

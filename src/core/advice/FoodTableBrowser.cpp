@@ -94,9 +94,9 @@ bool UnlockFoodTable(Session& s, TFoodTableBrowser& b) {
   return true;
 }
 
-bool FoodTableKeyPress(Session& s, const TFoodTableBrowser& b, TGridKey key) {
+bool FoodTableKeyPress(Dialogs& ui, const TFoodTableBrowser& b, TGridKey key) {
   if (b.Unlocked || key == TGridKey::Moves) return true;
-  s.Ui.Message(
+  ui.Message(
       "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen."_w);
   return false;
 }

@@ -11,6 +11,7 @@
 
 namespace nv {
 class Session;
+class Dialogs;
 
 // The 65 columns: code, name, portion, unit, groups, price, the nutrients (all but
 // "Folat _mcg_" in "0.##") and the four alternative units.
@@ -41,7 +42,7 @@ enum class TGridKey { Moves, Edits };
 // A key pressed in the grid: true when it acts as usual. A key that would change the table
 // while the grid is read-only shows the message that the button must be clicked first, and
 // false; keys that only move always browse.
-bool FoodTableKeyPress(Session& session, const TFoodTableBrowser& browser, TGridKey key);
+bool FoodTableKeyPress(Dialogs& ui, const TFoodTableBrowser& browser, TGridKey key);
 
 // Window texts (Windows-1252).
 const std::array<std::string, 3>& FoodTableInstruction();

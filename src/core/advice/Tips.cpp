@@ -71,11 +71,11 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
 }
 
 std::vector<std::string> ComputeTips(const Session& s) {
-  return TipsText(s.Totals(), s.Pos.CurrentDay, s.AdviceLines, s.Catalogue);
+  return TipsText(s.Analysis.Totals(), s.Doc.Pos.CurrentDay, s.Ref.AdviceLines, s.Ref.Catalogue);
 }
 
 std::optional<std::vector<std::string>> MatTips(Session& s) {
-  if (s.Totals().PeriodAverage[Slot(nutrient::EnergyKj)] >= 10.0) return ComputeTips(s);
+  if (s.Analysis.Totals().PeriodAverage[Slot(nutrient::EnergyKj)] >= 10.0) return ComputeTips(s);
   s.Ui.Message("När du har fyllt i vad du ätit visas här goda råd om maten."_w);
   return std::nullopt;
 }

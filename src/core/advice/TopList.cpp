@@ -70,26 +70,26 @@ std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalog
 TTopListView::TTopListView() : Heading(kTopListPer100gHeading) {}
 
 namespace {
-void Rebuild(Session& s, TTopListView& view) {
+void Rebuild(ReferenceData& ref, TTopListView& view) {
   const bool per100g = view.Display == TTopListView::kPer100g;
   view.Results.clear();
   view.Heading = per100g ? kTopListPer100gHeading : kTopListPortionHeading;
-  if (!s.Foods) return;
-  view.Results = TopListResults(*s.Foods, s.Catalogue, TopListNutrient(view.Chosen), per100g);
+  if (!ref.Foods) return;
+  view.Results = TopListResults(*ref.Foods, ref.Catalogue, TopListNutrient(view.Chosen), per100g);
 }
 }  // namespace
 
-void ChooseTopListNutrient(Session& s, TTopListView& view, int entry) {
+void ChooseTopListNutrient(ReferenceData& ref, TTopListView& view, int entry) {
   if (TopListNutrient(entry) < 0) return;
   view.Chosen = entry;
-  Rebuild(s, view);
+  Rebuild(ref, view);
 }
 
-void ChangeTopListDisplay(Session& s, TTopListView& view, int item) {
+void ChangeTopListDisplay(ReferenceData& ref, TTopListView& view, int item) {
   if (item != TTopListView::kPerPortion && item != TTopListView::kPer100g) return;
   view.Display = item;
   if (view.Chosen < 0) return;
-  Rebuild(s, view);
+  Rebuild(ref, view);
 }
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 
 namespace nv {
 class Session;
+class ReferenceData;
 class TableStore;
 
 // The nutrient list: nutrients 15..65 without 17 and 18, 49 entries.
@@ -39,9 +40,9 @@ struct TTopListView {
 };
 
 // A click on entry k of the nutrient list: rebuilds the result list.
-void ChooseTopListNutrient(Session& session, TTopListView& view, int entry);
+void ChooseTopListNutrient(ReferenceData& ref, TTopListView& view, int entry);
 // "Visning" changed to item: rebuilds the result list when a nutrient has been chosen.
-void ChangeTopListDisplay(Session& session, TTopListView& view, int item);
+void ChangeTopListDisplay(ReferenceData& ref, TTopListView& view, int item);
 
 // Window texts (Windows-1252).
 extern const std::string kTopListCaption;        // "Topplistan"

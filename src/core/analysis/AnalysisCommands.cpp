@@ -6,23 +6,14 @@
 namespace nv {
 
 void SelectScope(Session& s, TAnalysisScope scope) {
-  s.Scope = scope;
+  s.Analysis.Scope = scope;
   Recalculate(s);
   s.Events.RefreshMealGrid();
 }
 
 void ShowEnergyPies(Session& s, bool pies) {
-  s.ShowEnergyPies = pies;
+  s.Analysis.ShowEnergyPies = pies;
   s.Events.RefreshCharts();
-}
-
-void ShowNumbersWindow(Session& s) {
-  s.NumbersWindowOpen = true;
-  Recalculate(s);
-}
-
-void CloseNumbersWindow(Session& s) {
-  s.NumbersWindowOpen = false;
 }
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 #pragma once
 // The buttons that choose what the analysis area shows: the scope ("Måltid", "Dag",
-// "Dagar"), bars or energy pies ("Staplar", "Energicirklar"), and the numbers window.
+// "Dagar"), and bars or energy pies ("Staplar", "Energicirklar").
 
 #include "core/analysis/NutrientTotals.h"
 
@@ -13,10 +13,5 @@ void SelectScope(Session& session, TAnalysisScope scope);
 // "Staplar" (false) or "Energicirklar" (true): the charts are refreshed to show the bar
 // chart with its arrows, or the two pies.
 void ShowEnergyPies(Session& session, bool pies);
-
-// "Näringen i siffror" shows the numbers window, then recalculates (which fills it);
-// closing it only hides it.
-void ShowNumbersWindow(Session& session);
-void CloseNumbersWindow(Session& session);
 
 }  // namespace nv

@@ -25,8 +25,8 @@ int PageCountFor(int bars, int barsPerPage) {
 }
 
 void UpdateBarChartPaging(Session& s, int chartHeight) {
-  TBarPaging& p = s.BarPaging;
-  const int count = s.Selection.SelectedCount;
+  TBarPaging& p = s.Analysis.BarPaging;
+  const int count = s.Person.Selection.SelectedCount;
   const int perPage = BarsPerPageFor(chartHeight, count);
   p.ChartHeight = chartHeight;
   if (perPage != p.BarsPerPage) p.Page = 1;
@@ -36,17 +36,17 @@ void UpdateBarChartPaging(Session& s, int chartHeight) {
 
 void UpdateBarChartPaging(Session& s) {
   // Other nutrients: the first of them are shown first.
-  s.BarPaging.Page = 1;
-  UpdateBarChartPaging(s, s.BarPaging.ChartHeight);
+  s.Analysis.BarPaging.Page = 1;
+  UpdateBarChartPaging(s, s.Analysis.BarPaging.ChartHeight);
 }
 
 BarPagingView BarPagingOf(const Session& s) {
-  const TBarPaging& p = s.BarPaging;
+  const TBarPaging& p = s.Analysis.BarPaging;
   BarPagingView v;
   v.BarsPerPage = p.BarsPerPage;
   v.PageCount = PageCountFor(BarCount(s), p.BarsPerPage);
   v.Page = std::clamp(p.Page, 1, v.PageCount);
-  v.SpinVisible = p.SpinVisible && !s.ShowEnergyPies;
+  v.SpinVisible = p.SpinVisible && !s.Analysis.ShowEnergyPies;
   const bool paging = p.BarsPerPage > 0;
   v.CanGoUp = paging && v.Page > 1;
   v.CanGoDown = paging && v.Page < v.PageCount;
@@ -57,14 +57,14 @@ BarPagingView BarPagingOf(const Session& s) {
 bool PreviousBarPage(Session& s) {
   const BarPagingView v = BarPagingOf(s);
   if (!v.CanGoUp) return false;
-  s.BarPaging.Page = v.Page - 1;
+  s.Analysis.BarPaging.Page = v.Page - 1;
   return true;
 }
 
 bool NextBarPage(Session& s) {
   const BarPagingView v = BarPagingOf(s);
   if (!v.CanGoDown) return false;
-  s.BarPaging.Page = v.Page + 1;
+  s.Analysis.BarPaging.Page = v.Page + 1;
   return true;
 }
 

@@ -65,9 +65,9 @@ void ApplyCharts(const Session& s, BarChart& bars, PieChart& actual, PieChart& i
   ApplyBarPaging(BarPagingOf(s), bars);
   ApplyPie(ActualEnergyPie(s), actual);
   ApplyPie(IdealEnergyPie(s), ideal);
-  bars.SetVisible(!s.ShowEnergyPies);
-  actual.SetVisible(s.ShowEnergyPies);
-  ideal.SetVisible(s.ShowEnergyPies);
+  bars.SetVisible(!s.Analysis.ShowEnergyPies);
+  actual.SetVisible(s.Analysis.ShowEnergyPies);
+  ideal.SetVisible(s.Analysis.ShowEnergyPies);
 }
 
 }  // namespace nv

@@ -15,27 +15,28 @@ Rgb SeriesColour(int series) {
   return kColours[(series - 1) % 9];
 }
 
-std::string DayCaption(const Session& s, int day) {
+std::string DayCaption(const AnalysisResults& analysis, int day) {
   if (day < 0 || day >= kDays) return {};
-  const bool food = static_cast<double>(s.Totals().DaySum[day][Slot(nutrient::EnergyKj)]) > 0.1;
+  const bool food =
+      static_cast<double>(analysis.Totals().DaySum[day][Slot(nutrient::EnergyKj)]) > 0.1;
   return (food ? "DAG" : "dag") + std::to_string(day + 1);
 }
 
 std::string DaySelectorText(const Session& s) {
-  return DayCaption(s, s.Pos.CurrentDay);
+  return DayCaption(s.Analysis, s.Doc.Pos.CurrentDay);
 }
 
 DaySelectorView DaySelector(const Session& s) {
   DaySelectorView v;
-  for (int d = 0; d < kDays; ++d) v.Captions[d] = DayCaption(s, d);
-  v.Selected = s.Pos.CurrentDay;
+  for (int d = 0; d < kDays; ++d) v.Captions[d] = DayCaption(s.Analysis, d);
+  v.Selected = s.Doc.Pos.CurrentDay;
   return v;
 }
 
 std::string ChartTitle(const Session& s) {
-  switch (s.Scope) {
+  switch (s.Analysis.Scope) {
     case TAnalysisScope::scMeal:
-      return "Näring i % av behovet för "_w + kMealNames[s.Pos.CurrentMeal] + " " +
+      return "Näring i % av behovet för "_w + kMealNames[s.Doc.Pos.CurrentMeal] + " " +
              DaySelectorText(s);
     case TAnalysisScope::scDay:
       return "Näring i % av behovet för hela "_w + DaySelectorText(s);
@@ -45,11 +46,11 @@ std::string ChartTitle(const Session& s) {
   return "Näring i % av dagsbehovet för perioden"_w;
 }
 
-std::vector<int> SelectedNutrients(const Session& s) {
+std::vector<int> SelectedNutrients(const PersonRecords& person) {
   std::vector<int> numbers;
   numbers.reserve(kNutrientCount);
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    if (s.Selection.Selected[n]) numbers.push_back(n);
+    if (person.Selection.Selected[n]) numbers.push_back(n);
   }
   return numbers;
 }
@@ -64,12 +65,12 @@ bool MealHoldsFood(const TMeal& meal) {
 }
 
 const TEnergyShares& ScopeShares(const Session& s) {
-  const TNutrientTotals& t = s.Totals();
-  switch (s.Scope) {
+  const TNutrientTotals& t = s.Analysis.Totals();
+  switch (s.Analysis.Scope) {
     case TAnalysisScope::scMeal:
-      return t.MealEnergy[s.Pos.CurrentDay][s.Pos.CurrentMeal];
+      return t.MealEnergy[s.Doc.Pos.CurrentDay][s.Doc.Pos.CurrentMeal];
     case TAnalysisScope::scDay:
-      return t.DayEnergy[s.Pos.CurrentDay];
+      return t.DayEnergy[s.Doc.Pos.CurrentDay];
     case TAnalysisScope::scPeriod:
       break;
   }
@@ -79,26 +80,26 @@ const TEnergyShares& ScopeShares(const Session& s) {
 }  // namespace
 
 int BarCount(const Session& s) {
-  if (s.Scope == TAnalysisScope::scMeal &&
-      !MealHoldsFood(s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal))) {
+  if (s.Analysis.Scope == TAnalysisScope::scMeal &&
+      !MealHoldsFood(s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal))) {
     return 0;
   }
   int n = 0;
-  for (int k = kFirstNutrient; k <= kLastNutrient; ++k) n += s.Selection.Selected[k] ? 1 : 0;
+  for (int k = kFirstNutrient; k <= kLastNutrient; ++k) n += s.Person.Selection.Selected[k] ? 1 : 0;
   return n;
 }
 
 BarChartView BarChartOf(const Session& s) {
   BarChartView v;
   for (int k = 0; k < kBarSeries; ++k) v.Series[k].Colour = SeriesColour(k + 1);
-  const TNutrientTotals& t = s.Totals();
-  const int day = s.Pos.CurrentDay, mealIndex = s.Pos.CurrentMeal;
-  const TMeal& meal = s.Plan.Meal(day, mealIndex);
-  const std::vector<int> nutrients = SelectedNutrients(s);
+  const TNutrientTotals& t = s.Analysis.Totals();
+  const int day = s.Doc.Pos.CurrentDay, mealIndex = s.Doc.Pos.CurrentMeal;
+  const TMeal& meal = s.Doc.Plan.Meal(day, mealIndex);
+  const std::vector<int> nutrients = SelectedNutrients(s.Person);
   const std::size_t bars = nutrients.size();
 
   // Which series receive points, so each gets its room once.
-  switch (s.Scope) {
+  switch (s.Analysis.Scope) {
     case TAnalysisScope::scMeal:
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         if (!IsEmptyRow(meal[r])) v.Series[r - 1].Values.reserve(bars);
@@ -113,14 +114,14 @@ BarChartView BarChartOf(const Session& s) {
   }
 
   // A meal share of 0 would divide by zero: such a meal's bars show 0.
-  const double share = s.Settings.MealShare[mealIndex];
+  const double share = s.Person.Settings.MealShare[mealIndex];
   bool anyPoint = false;
   v.Labels.reserve(bars);
   for (int n : nutrients) {
     const int i = Slot(n);
-    const TNutrientInfo& info = s.Catalogue[n];
+    const TNutrientInfo& info = s.Ref.Catalogue[n];
     double amount = 0.0;
-    switch (s.Scope) {
+    switch (s.Analysis.Scope) {
       case TAnalysisScope::scMeal: {
         amount = t.MealSum[day][mealIndex][i];
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
@@ -133,7 +134,7 @@ BarChartView BarChartOf(const Session& s) {
       }
       case TAnalysisScope::scDay: {
         amount = t.DaySum[day][i];
-        const double req = s.Norm.Requirement[i];
+        const double req = s.Person.Norm.Requirement[i];
         for (int j = 0; j < kMeals; ++j) {
           const double sum = t.MealSum[day][j][i];
           v.Series[j].Values.push_back(req > 0.001 ? 100.0 * sum / req : 0.0);
@@ -175,7 +176,7 @@ PieView ActualEnergyPie(const Session& s) {
 }
 
 PieView IdealEnergyPie(const Session& s) {
-  const TCalcSettings& c = s.Settings;
+  const TCalcSettings& c = s.Person.Settings;
   PieView pie = {{"Prot", c.IdealProteinPct, colour::Red},
                  {"Fett", c.IdealFatPct, colour::Blue},
                  {"Kolh", c.IdealCarbohydratePct, colour::Green}};
@@ -186,16 +187,16 @@ PieView IdealEnergyPie(const Session& s) {
 }
 
 std::string PriceText(const Session& s) {
-  const TNutrientTotals& t = s.Totals();
+  const TNutrientTotals& t = s.Analysis.Totals();
   const char sep = s.DecimalSeparator;
   std::string text = " ";
-  switch (s.Scope) {
+  switch (s.Analysis.Scope) {
     case TAnalysisScope::scMeal:
-      text += "Pris " + s.Pos.CurrentMealName + ": " +
-              Money(t.MealPrice[s.Pos.CurrentDay][s.Pos.CurrentMeal], sep);
+      text += "Pris " + s.Doc.Pos.CurrentMealName + ": " +
+              Money(t.MealPrice[s.Doc.Pos.CurrentDay][s.Doc.Pos.CurrentMeal], sep);
       break;
     case TAnalysisScope::scDay:
-      text += "Pris " + DaySelectorText(s) + ": " + Money(t.DayPrice[s.Pos.CurrentDay], sep);
+      text += "Pris " + DaySelectorText(s) + ": " + Money(t.DayPrice[s.Doc.Pos.CurrentDay], sep);
       break;
     case TAnalysisScope::scPeriod:
       text += "Pris alla dagar: " + Money(t.TotalPrice, sep);
@@ -209,10 +210,10 @@ MealButtonsView MealButtons(const Session& s) {
   static constexpr Rgb kLegend[kMeals] = {colour::Blue, colour::Red, colour::Green,
                                           colour::Fuchsia};
   for (int m = 0; m < kMeals; ++m) {
-    v.Bold[m] = !IsEmptyRow(s.Plan.Row(s.Pos.CurrentDay, m, kFirstFoodRow));
-    if (s.Scope == TAnalysisScope::scDay) v.CaptionColour[m] = kLegend[m];
+    v.Bold[m] = !IsEmptyRow(s.Doc.Plan.Row(s.Doc.Pos.CurrentDay, m, kFirstFoodRow));
+    if (s.Analysis.Scope == TAnalysisScope::scDay) v.CaptionColour[m] = kLegend[m];
   }
-  v.Pressed = s.Pos.CurrentMeal;
+  v.Pressed = s.Doc.Pos.CurrentMeal;
   return v;
 }
 

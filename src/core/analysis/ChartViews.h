@@ -13,6 +13,8 @@
 
 namespace nv {
 class Session;
+struct PersonRecords;
+class AnalysisResults;
 
 constexpr int kBarSeries = 30;
 
@@ -21,7 +23,7 @@ Rgb SeriesColour(int series);
 
 // The day selector's caption of day d (0..6): "DAG<d+1>" when the day holds energy above
 // 0.1 kJ, else "dag<d+1>"; and the caption of the current day.
-std::string DayCaption(const Session& session, int day);
+std::string DayCaption(const AnalysisResults& analysis, int day);
 std::string DaySelectorText(const Session& session);
 
 struct DaySelectorView {
@@ -52,7 +54,7 @@ struct BarChartView {
 };
 
 // The selected nutrients 15..65 in number order.
-std::vector<int> SelectedNutrients(const Session& session);
+std::vector<int> SelectedNutrients(const PersonRecords& person);
 // Number of bars the chart shows: the selected nutrients, or 0 when no series gets a point
 // (scope "Måltid" on a meal without food).
 int BarCount(const Session& session);

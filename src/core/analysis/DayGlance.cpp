@@ -13,13 +13,13 @@ namespace {
 // Grams of salt in one milligram of sodium.
 constexpr double kSaltPerSodium = 0.0025;
 
-bool IsMan(const Session& s) {
-  if (s.Norm.NormKind == kActivityNorm) return s.Activities.Sex == 1;
-  return s.Norm.NormName.rfind("Man", 0) == 0;
+bool IsMan(const PersonRecords& person) {
+  if (person.Norm.NormKind == kActivityNorm) return person.Activities.Sex == 1;
+  return person.Norm.NormName.rfind("Man", 0) == 0;
 }
 
-const SaltScale& ScaleOf(const Session& s) {
-  return SaltScales()[IsMan(s) ? 1 : 0];
+const SaltScale& ScaleOf(const PersonRecords& person) {
+  return SaltScales()[IsMan(person) ? 1 : 0];
 }
 
 TGlanceColour SaltColour(const SaltScale& scale, double grams) {
@@ -45,20 +45,20 @@ TGlanceColour GlanceColourOf(double percent) {
   return TGlanceColour::Red;
 }
 
-double SaltTarget(const Session& s) {
+double SaltTarget(const PersonRecords& person) {
   // The lime band's upper end: the most salt the scale calls good.
-  for (const SaltBand& band : ScaleOf(s).Bands) {
+  for (const SaltBand& band : ScaleOf(person).Bands) {
     if (band.Colour == colour::Lime) return band.ToGrams;
   }
   return 6.0;
 }
 
 TDayGlance DayGlanceOf(const Session& s) {
-  const TNutrientTotals& t = s.Totals();
-  const int day = s.Pos.CurrentDay;
+  const TNutrientTotals& t = s.Analysis.Totals();
+  const int day = s.Doc.Pos.CurrentDay;
   const NutrientValues& sum = t.DaySum[day];
   const auto amount = [&](int n) { return static_cast<double>(sum[Slot(n)]); };
-  const auto need = [&](int n) { return static_cast<double>(s.Norm.Requirement[Slot(n)]); };
+  const auto need = [&](int n) { return static_cast<double>(s.Person.Norm.Requirement[Slot(n)]); };
   const char sep = s.DecimalSeparator;
   TDayGlance g;
   g.Day = "Dag " + std::to_string(day + 1);
@@ -76,10 +76,11 @@ TDayGlance DayGlanceOf(const Session& s) {
     int nutrient;
     float share, ideal;
   } macros[] = {
-      {kGlanceProtein, "Protein", nutrient::Protein, shares.Protein, s.Settings.IdealProteinPct},
-      {kGlanceFat, "Fett", nutrient::Fat, shares.Fat, s.Settings.IdealFatPct},
+      {kGlanceProtein, "Protein", nutrient::Protein, shares.Protein,
+       s.Person.Settings.IdealProteinPct},
+      {kGlanceFat, "Fett", nutrient::Fat, shares.Fat, s.Person.Settings.IdealFatPct},
       {kGlanceCarbohydrate, "Kolhydrat", nutrient::Carbohydrate, shares.Carbohydrate,
-       s.Settings.IdealCarbohydratePct},
+       s.Person.Settings.IdealCarbohydratePct},
   };
   for (const auto& m : macros) {
     TGlanceItem& item = g.Items[m.topic];
@@ -97,10 +98,10 @@ TDayGlance DayGlanceOf(const Session& s) {
 
   TGlanceItem& salt = g.Items[kGlanceSalt];
   const double grams = kSaltPerSodium * amount(nutrient::Sodium);
-  const double target = SaltTarget(s);
+  const double target = SaltTarget(s.Person);
   salt.Percent = PercentOf(grams, target);
   salt.Text = "Salt " + FixedSep(grams, 1, sep) + " av " + FixedSep(target, 0, sep) + " g";
-  salt.Colour = SaltColour(ScaleOf(s), grams);
+  salt.Colour = SaltColour(ScaleOf(s.Person), grams);
   return g;
 }
 

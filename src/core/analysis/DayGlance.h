@@ -11,6 +11,7 @@
 
 namespace nv {
 class Session;
+struct PersonRecords;
 
 // Green from 85 % to below 115 % of the target, yellow below, red from 115 %; salt by its
 // own scale (the salt window's, for the person's sex).
@@ -43,7 +44,7 @@ inline constexpr double kGlanceHigh = 115.0;
 TGlanceColour GlanceColourOf(double percent);
 
 // The salt the person should stay under: 6 g for women, 7 g for men.
-double SaltTarget(const Session& session);
+double SaltTarget(const PersonRecords& person);
 
 TDayGlance DayGlanceOf(const Session& session);
 

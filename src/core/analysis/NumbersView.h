@@ -7,6 +7,7 @@
 
 namespace nv {
 class Session;
+class PlanDocument;
 
 constexpr int kNumbersRows = 100;
 constexpr int kNumbersColumns = 4;
@@ -22,7 +23,7 @@ struct NumbersView {
 
 // The meal grid row the window describes: the current row, or row 1 (the grid's current
 // row) before any row has been selected.
-int NumbersRow(const Session& session);
+int NumbersRow(const PlanDocument& doc);
 
 NumbersView NumbersOf(const Session& session);
 

@@ -10,16 +10,16 @@ namespace nv {
 using namespace literals;
 
 SaltView SaltOf(const Session& s) {
-  const TNutrientTotals& t = s.Totals();
+  const TNutrientTotals& t = s.Analysis.Totals();
   const int sodium = Slot(nutrient::Sodium);
   SaltView v;
   std::string lead;
-  if (s.Scope == TAnalysisScope::scPeriod) {
+  if (s.Analysis.Scope == TAnalysisScope::scPeriod) {
     v.Grams = 0.0025 * static_cast<double>(t.PeriodAverage[sodium]);
     lead = "Dagsmedelvärdet salt är: "_w;
   } else {
     // The day's salt, in scope "Måltid" too.
-    v.Grams = 0.0025 * static_cast<double>(t.DaySum[s.Pos.CurrentDay][sodium]);
+    v.Grams = 0.0025 * static_cast<double>(t.DaySum[s.Doc.Pos.CurrentDay][sodium]);
     lead = "Saltmängden denna dag är: "_w;
   }
   v.BarPosition =

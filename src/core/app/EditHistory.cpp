@@ -15,28 +15,28 @@ int MealIndex(int day, int meal) {
 
 // The editing position without the unsaved mark, which the history decides itself.
 void RestorePosition(Session& s, const TEditPosition& p) {
-  const bool modified = s.Pos.Modified;
-  s.Pos = p;
-  s.Pos.Modified = modified;
+  const bool modified = s.Doc.Pos.Modified;
+  s.Doc.Pos = p;
+  s.Doc.Pos.Modified = modified;
 }
 
 void RestoreDocument(Session& s, const TDocumentState& d) {
-  s.Norm = d.Norm;
-  s.Activities = d.Activities;
-  s.CalcFile = d.File;
-  s.SetTitle(d.Title);
+  s.Person.Norm = d.Norm;
+  s.Person.Activities = d.Activities;
+  s.Doc.CalcFile = d.File;
+  s.Doc.SetTitle(d.Title);
 }
 
 }  // namespace
 
 TDocumentState CurrentDocument(const Session& s) {
-  return {s.Norm, s.Activities, s.Title, s.CalcFile};
+  return {s.Person.Norm, s.Person.Activities, s.Doc.Title(), s.Doc.CalcFile};
 }
 
 void EditHistory::Begin(const Session& s) {
   if (depth_++ > 0) return;
   ResetOpenStep();
-  positionBefore_ = s.Pos;
+  positionBefore_ = s.Doc.Pos;
 }
 
 void EditHistory::WatchMeal(const Session& s, int day, int meal) {
@@ -44,7 +44,7 @@ void EditHistory::WatchMeal(const Session& s, int day, int meal) {
   const int index = MealIndex(day, meal);
   if (watched_[static_cast<std::size_t>(index)]) return;
   watched_[static_cast<std::size_t>(index)] = true;
-  mealsBefore_.emplace_back(index, s.Plan.Meal(day, meal));
+  mealsBefore_.emplace_back(index, s.Doc.Plan.Meal(day, meal));
 }
 
 void EditHistory::WatchPlan(const Session& s) {
@@ -63,7 +63,7 @@ void EditHistory::End(Session& s) {
   TEditStepRecord step;
   for (const auto& [index, before] : mealsBefore_) {
     const int day = index / kMeals, meal = index % kMeals;
-    const TMeal& now = s.Plan.Meal(day, meal);
+    const TMeal& now = s.Doc.Plan.Meal(day, meal);
     for (int r = 0; r < kRows; ++r) {
       if (before[r] == now[r]) continue;
       step.Rows.push_back({day, meal, r, before[r], now[r]});
@@ -86,12 +86,12 @@ void EditHistory::End(Session& s) {
     if (marked) clean_[done_] = false;
     return;
   }
-  if (!leavesSaved) s.ShowModified(true);
-  step.PositionAfter = s.Pos;
+  if (!leavesSaved) s.Doc.ShowModified(true);
+  step.PositionAfter = s.Doc.Pos;
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   clean_.erase(clean_.begin() + static_cast<std::ptrdiff_t>(done_) + 1, clean_.end());
   steps_.push_back(std::move(step));
-  clean_.push_back(!s.Pos.Modified);
+  clean_.push_back(!s.Doc.Pos.Modified);
   ++done_;
   if (steps_.size() > kMaxSteps) {
     steps_.pop_front();
@@ -128,7 +128,7 @@ bool EditHistory::Undo(Session& s) {
   if (!CanUndo()) return false;
   const TEditStepRecord& step = steps_[done_ - 1];
   for (auto it = step.Rows.rbegin(); it != step.Rows.rend(); ++it) {
-    s.Plan.Row(it->Day, it->Meal, it->Row) = it->Before;
+    s.Doc.Plan.Row(it->Day, it->Meal, it->Row) = it->Before;
   }
   if (step.DocumentBefore) {
     RestoreDocument(s, *step.DocumentBefore);
@@ -136,7 +136,7 @@ bool EditHistory::Undo(Session& s) {
   }
   RestorePosition(s, step.PositionBefore);
   --done_;
-  s.ShowModified(!clean_[done_]);
+  s.Doc.ShowModified(!clean_[done_]);
   return true;
 }
 
@@ -144,14 +144,14 @@ bool EditHistory::Redo(Session& s) {
   movedDocument_ = false;
   if (!CanRedo()) return false;
   const TEditStepRecord& step = steps_[done_];
-  for (const TRowChange& c : step.Rows) s.Plan.Row(c.Day, c.Meal, c.Row) = c.After;
+  for (const TRowChange& c : step.Rows) s.Doc.Plan.Row(c.Day, c.Meal, c.Row) = c.After;
   if (step.DocumentAfter) {
     RestoreDocument(s, *step.DocumentAfter);
     movedDocument_ = true;
   }
   RestorePosition(s, step.PositionAfter);
   ++done_;
-  s.ShowModified(!clean_[done_]);
+  s.Doc.ShowModified(!clean_[done_]);
   return true;
 }
 
@@ -166,19 +166,19 @@ void EditHistory::ResetOpenStep() {
 namespace {
 void ShowMove(Session& s) {
   Recalculate(s);
-  s.View.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
-  if (s.History.LastMoveChangedDocument()) s.Events.ActivitiesChanged();
+  s.View.SetGridCurrentCell(s.Doc.Pos.CurrentRow, s.Doc.Pos.CurrentCol);
+  if (s.Doc.History.LastMoveChangedDocument()) s.Events.ActivitiesChanged();
 }
 }  // namespace
 
 bool Undo(Session& s) {
-  if (!s.History.Undo(s)) return false;
+  if (!s.Doc.History.Undo(s)) return false;
   ShowMove(s);
   return true;
 }
 
 bool Redo(Session& s) {
-  if (!s.History.Redo(s)) return false;
+  if (!s.Doc.History.Redo(s)) return false;
   ShowMove(s);
   return true;
 }

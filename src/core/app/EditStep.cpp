@@ -5,20 +5,20 @@
 namespace nv {
 
 EditStep::EditStep(Session& session) : s_(session) {
-  s_.History.Begin(s_);
+  s_.Doc.History.Begin(s_);
 }
 
 EditStep::~EditStep() {
-  s_.History.End(s_);
+  s_.Doc.History.End(s_);
 }
 
 EditStep& EditStep::WatchMeal(int day, int meal) {
-  s_.History.WatchMeal(s_, day, meal);
+  s_.Doc.History.WatchMeal(s_, day, meal);
   return *this;
 }
 
 EditStep& EditStep::WatchCurrentMeal() {
-  return WatchMeal(s_.Pos.CurrentDay, s_.Pos.CurrentMeal);
+  return WatchMeal(s_.Doc.Pos.CurrentDay, s_.Doc.Pos.CurrentMeal);
 }
 
 EditStep& EditStep::WatchDay(int day) {
@@ -27,17 +27,17 @@ EditStep& EditStep::WatchDay(int day) {
 }
 
 EditStep& EditStep::WatchPlan() {
-  s_.History.WatchPlan(s_);
+  s_.Doc.History.WatchPlan(s_);
   return *this;
 }
 
 EditStep& EditStep::WatchDocument() {
-  s_.History.WatchDocument(s_);
+  s_.Doc.History.WatchDocument(s_);
   return *this;
 }
 
 EditStep& EditStep::LeavesSaved() {
-  s_.History.SetLeavesSaved();
+  s_.Doc.History.SetLeavesSaved();
   return *this;
 }
 

@@ -8,8 +8,8 @@ namespace nv {
 
 namespace {
 std::vector<std::string> PersonLines(const Session& s) {
-  std::vector<std::string> lines = NormFileLines(s);
-  for (std::string& line : ActivityListLines(s.Activities)) lines.push_back(std::move(line));
+  std::vector<std::string> lines = NormFileLines(s.Person);
+  for (std::string& line : ActivityListLines(s.Person.Activities)) lines.push_back(std::move(line));
   return lines;
 }
 }  // namespace
@@ -17,7 +17,7 @@ std::vector<std::string> PersonLines(const Session& s) {
 PersonWatch::PersonWatch(Session& session) : s_(session), before_(PersonLines(session)) {}
 
 PersonWatch::~PersonWatch() {
-  if (PersonLines(s_) != before_) s_.SetModified(true);
+  if (PersonLines(s_) != before_) s_.Doc.SetModified(true);
 }
 
 }  // namespace nv

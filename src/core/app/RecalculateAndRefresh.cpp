@@ -6,7 +6,7 @@
 namespace nv {
 
 void Recalculate(Session& s) {
-  ComputeTotals(s.Plan, s.Norm, s.Selection, s.Totals());
+  ComputeTotals(s.Doc.Plan, s.Person.Norm, s.Person.Selection, s.Analysis.Totals());
   ModelEvents& sink = s.Events;
   sink.RefreshMealGrid();
   sink.RefreshChartTitle();

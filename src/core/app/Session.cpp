@@ -3,12 +3,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "core/plan/FoodNameIndex.h"
-#include "core/text/Literal.h"
 #include "core/text/Text.h"
 
 namespace nv {
-using namespace literals;
 
 namespace {
 std::string LocalTime(const char* format) {
@@ -35,15 +32,7 @@ std::filesystem::path Under(const std::filesystem::path& base, const std::string
 }  // namespace
 
 Session::Session(Dialogs& dialogs, ModelEvents& events, ViewIntents& view)
-    : Ui(dialogs),
-      Events(events),
-      View(view),
-      Today(IsoToday),
-      Now(IsoNow),
-      totals_(std::make_unique<TNutrientTotals>()) {
-  ClearPlan(Plan);
-  Pos.CurrentMealName = "Frukost"_w;
-}
+    : Ui(dialogs), Events(events), View(view), Today(IsoToday), Now(IsoNow), Doc(events) {}
 
 Session::~Session() = default;
 
@@ -52,27 +41,6 @@ std::filesystem::path Session::WorkDirPath() const {
 }
 std::filesystem::path Session::DatabaseDirPath() const {
   return Under(Dir, DatabaseDir);
-}
-
-void Session::SetTitle(std::string title) {
-  Title = std::move(title);
-  Events.TitleChanged(ShownTitle());
-}
-
-std::string Session::ShownTitle() const {
-  return Pos.Modified ? "*" + Title : Title;
-}
-
-void Session::SetModified(bool modified) {
-  History.NoteModified(modified);
-  ShowModified(modified);
-}
-
-void Session::ShowModified(bool modified) {
-  const bool changed = Pos.Modified != modified;
-  Pos.Modified = modified;
-  if (changed) Events.TitleChanged(ShownTitle());
-  Events.CalculationChanged();
 }
 
 }  // namespace nv

@@ -20,31 +20,31 @@ using namespace literals;
 
 Status StartMainWindow(Session& s) {
   s.StartingUp = true;
-  s.UnitHintPending = true;
+  s.Doc.UnitHintPending = true;
   s.WorkDir = ".";
   s.DatabaseDir = ".";
   ReadInitDir(s);
 
   auto foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005");
   if (!foods2005) return Failure(foods2005.error());
-  s.Foods2005 = std::move(*foods2005);
+  s.Ref.Foods2005 = std::move(*foods2005);
   auto foods = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase100");
   if (!foods) return Failure(foods.error());
-  s.Foods = std::move(*foods);
-  s.Foods->SelectIndex("livsmedel");
+  s.Ref.Foods = std::move(*foods);
+  s.Ref.Foods->SelectIndex("livsmedel");
   BuildFoodList(s);
   // A food list from a partial read would hide the rest of the table.
-  if (!s.Foods->ReadError().empty()) return Failure(s.Foods->ReadError());
+  if (!s.Ref.Foods->ReadError().empty()) return Failure(s.Ref.Foods->ReadError());
 
-  s.Pos.CurrentMealName = kMealNames[0];
-  s.Norm.Requirement.fill(100.0f);
-  if (auto loaded = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Catalogue); !loaded) {
+  s.Doc.Pos.CurrentMealName = kMealNames[0];
+  s.Person.Norm.Requirement.fill(100.0f);
+  if (auto loaded = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Ref.Catalogue); !loaded) {
     return loaded;
   }
   NewCalculation(s);
-  s.Scope = TAnalysisScope::scMeal;
-  s.Norm.NormKind = kStandardNorm;
-  s.UnitHintPending = true;
+  s.Analysis.Scope = TAnalysisScope::scMeal;
+  s.Person.Norm.NormKind = kStandardNorm;
+  s.Doc.UnitHintPending = true;
   ReadPasswordFile(s);
   return {};
 }
@@ -84,7 +84,7 @@ Status StartSession(Session& s) {
   for (int order = 1; order <= kWindowCount; ++order) {
     if (auto step = WindowCreationStep(s, order); !step) return step;
   }
-  s.History.Clear(s.Pos.Modified);
+  s.Doc.History.Clear(s.Doc.Pos.Modified);
   return {};
 }
 

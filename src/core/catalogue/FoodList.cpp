@@ -18,19 +18,19 @@ void AddSortedUnique(std::vector<std::string>& list, const std::string& text) {
   list.insert(it, text);
 }
 
-void BuildFoodList(Session& s) {
-  s.FoodList.clear();
-  s.FinderIndex.reset();  // made again from the new list at the next keystroke
-  s.GroupFilterFoods.clear();
-  s.GroupList.clear();
-  AddSortedUnique(s.GroupList, "Bröd"_w);
-  if (!s.Foods) return;
-  TableStore& t = *s.Foods;
+void BuildFoodList(ReferenceData& ref) {
+  ref.FoodList.clear();
+  ref.FinderIndex.reset();  // made again from the new list at the next keystroke
+  ref.GroupFilterFoods.clear();
+  ref.GroupList.clear();
+  AddSortedUnique(ref.GroupList, "Bröd"_w);
+  if (!ref.Foods) return;
+  TableStore& t = *ref.Foods;
   t.SelectIndex("livsmedel");
   const int kod = t.FieldIndex("kod"), name = t.FieldIndex("livsmedel"),
             g1 = t.FieldIndex("grupp1"), g2 = t.FieldIndex("grupp2"), unit = t.FieldIndex("enhet"),
             portion = t.FieldIndex("portionsstorlek");
-  s.FoodList.reserve(static_cast<std::size_t>(t.RecordCount()));
+  ref.FoodList.reserve(static_cast<std::size_t>(t.RecordCount()));
   std::string lastGroup;
   bool haveLast = false;
   for (t.First({kod, name, g1, g2, unit, portion}); !t.Eof(); t.Next()) {
@@ -43,11 +43,11 @@ void BuildFoodList(Session& s) {
     t.ReadText(portion, e.portionsstorlek, 8);
     // Consecutive foods mostly share a group: skip the search then.
     if (!haveLast || e.grupp1 != lastGroup) {
-      AddSortedUnique(s.GroupList, e.grupp1);
+      AddSortedUnique(ref.GroupList, e.grupp1);
       lastGroup = e.grupp1;
       haveLast = true;
     }
-    s.FoodList.push_back(std::move(e));
+    ref.FoodList.push_back(std::move(e));
   }
 }
 

@@ -27,10 +27,11 @@ struct TFoodListBox {
 
 namespace nv {
 class Session;
+class ReferenceData;
 
 // Fills the session's FoodList (in the order of the food table's index "livsmedel") and
 // the extended group list ("Bröd" and every distinct grupp1, alphabetical) from nvbase100.
-void BuildFoodList(Session& session);
+void BuildFoodList(ReferenceData& ref);
 
 // Inserts text into an alphabetical list unless an equal item is already there.
 void AddSortedUnique(std::vector<std::string>& list, const std::string& text);

@@ -94,11 +94,12 @@ std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view 
   return v;
 }
 
-std::optional<TGridValue> ReadGridInput(Session& s, const FieldDef& field, std::string_view typed) {
+std::optional<TGridValue> ReadGridInput(Dialogs& ui, const FieldDef& field,
+                                        std::string_view typed) {
   auto v = ReadGridInput(field, typed);
   if (!v) {
     const std::string kind = field.type == FieldType::Integer ? "heltal" : "tal";
-    s.Ui.Message("'" + std::string(Trimmed(typed)) + "' är inte ett giltigt "_w + kind + ".");
+    ui.Message("'" + std::string(Trimmed(typed)) + "' är inte ett giltigt "_w + kind + ".");
   }
   return v;
 }

@@ -12,6 +12,7 @@
 
 namespace nv {
 class Session;
+class Dialogs;
 
 struct TGridColumn {
   FieldDef Field;            // the table's field shown in the column
@@ -46,8 +47,7 @@ struct TGridValue {
 std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view typed);
 
 // ReadGridInput, and a message naming the text when it is not a number of the field.
-std::optional<TGridValue> ReadGridInput(Session& session, const FieldDef& field,
-                                        std::string_view typed);
+std::optional<TGridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::string_view typed);
 
 // The message when the table refuses a row as the cursor leaves it (a key that is already
 // taken, a locked file): the row stays changed in the grid until it is stored or dropped.

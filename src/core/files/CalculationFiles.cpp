@@ -33,8 +33,8 @@ std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
   return p;
 }
 
-void ShowOpenFailure(Session& s) {
-  s.Ui.Message("Kan ej öppna beräkningen"_w);
+void ShowOpenFailure(Dialogs& ui) {
+  ui.Message("Kan ej öppna beräkningen"_w);
 }
 
 // The parts of an amount line "grams/unitgrams@unit&spare".
@@ -67,15 +67,16 @@ AmountParts SplitAmount(const std::string& b) {
 }
 
 // Looks a code up in nvbase100 and then in nvbase2005; the table positioned on it.
-const RecordView* FindFood(Session& s, const std::string& code) {
-  if (s.Foods && s.Foods->FindKey(code)) return s.Foods.get();
-  if (s.Foods2005 && s.Foods2005->FindKey(code)) return s.Foods2005.get();
+const RecordView* FindFood(ReferenceData& ref, const std::string& code) {
+  if (ref.Foods && ref.Foods->FindKey(code)) return ref.Foods.get();
+  if (ref.Foods2005 && ref.Foods2005->FindKey(code)) return ref.Foods2005.get();
   return nullptr;
 }
 
 // False when the amounts cannot be computed with: the row is then left empty.
-bool PlaceEntry(Session& s, TMealRow& row, const std::string& code, const std::string& amount) {
-  const RecordView* food = FindFood(s, code);
+bool PlaceEntry(ReferenceData& ref, TMealRow& row, const std::string& code,
+                const std::string& amount) {
+  const RecordView* food = FindFood(ref, code);
   if (!food) return true;  // an unknown food leaves its row empty
   const AmountParts p = SplitAmount(amount);
   const float grams = ParseNumber(p.grams);
@@ -95,9 +96,9 @@ std::string MealCaption(int day, int meal) {
 
 // The grid's current cell moves to column "kr/kg"; the cell selection sets the position.
 void MoveToPriceColumn(Session& s) {
-  if (s.Pos.CurrentRow < kFirstFoodRow) s.Pos.CurrentRow = kFirstFoodRow;
-  s.Pos.CurrentCol = 4;
-  s.View.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
+  if (s.Doc.Pos.CurrentRow < kFirstFoodRow) s.Doc.Pos.CurrentRow = kFirstFoodRow;
+  s.Doc.Pos.CurrentCol = 4;
+  s.View.SetGridCurrentCell(s.Doc.Pos.CurrentRow, s.Doc.Pos.CurrentCol);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ std::vector<std::string> PlanFileLines(const Session& s) {
   lines.insert(lines.end(), 9, "reserv");
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
-      for (const TMealRow& row : s.Plan.Meal(d, m)) {
+      for (const TMealRow& row : s.Doc.Plan.Meal(d, m)) {
         if (IsEmptyRow(row)) continue;
         lines.push_back(OneLine(row.Code));
         std::string amount = Whole(row.Grams) + "/" + Whole(row.UnitGrams) + "@" + row.Unit;
@@ -120,25 +121,25 @@ std::vector<std::string> PlanFileLines(const Session& s) {
   return lines;
 }
 
-std::vector<std::string> NormFileLines(const Session& s) {
+std::vector<std::string> NormFileLines(const PersonRecords& person) {
   std::vector<std::string> lines(10, "reserv");
-  lines.push_back(OneLine(s.Norm.NormKind));
-  lines.push_back(OneLine(s.Norm.PersonText));
-  for (float v : s.Norm.Requirement) lines.push_back(Fixed(v, 0, 3));
+  lines.push_back(OneLine(person.Norm.NormKind));
+  lines.push_back(OneLine(person.Norm.PersonText));
+  for (float v : person.Norm.Requirement) lines.push_back(Fixed(v, 0, 3));
   return lines;
 }
 
 bool SaveCalculation(Session& s) {
   // The dialog offers the calculation's own file when it has one.
-  const std::filesystem::path offered = s.CalcFile.empty() ? s.WorkDirPath() : s.CalcFile;
+  const std::filesystem::path offered = s.Doc.CalcFile.empty() ? s.WorkDirPath() : s.Doc.CalcFile;
   auto chosen = s.Ui.SaveFileName("Spara beräkning"_w, "dkal|*.dkal", offered, true);
   if (!chosen) return false;
   return SaveCalculationAs(s, *chosen);
 }
 
 bool SaveToCurrentFile(Session& s) {
-  if (s.CalcFile.empty()) return SaveCalculation(s);
-  return SaveCalculationAs(s, s.CalcFile);
+  if (s.Doc.CalcFile.empty()) return SaveCalculation(s);
+  return SaveCalculationAs(s, s.Doc.CalcFile);
 }
 
 bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
@@ -148,17 +149,17 @@ bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, plan));
   } else {
     saved = true;
-    s.CalcFile = plan;
-    s.History.MarkSaved();
-    s.SetModified(false);
-    s.SetTitle(ProgramText(plan) + "   " + s.Norm.PersonText);
+    s.Doc.CalcFile = plan;
+    s.Doc.History.MarkSaved();
+    s.Doc.SetModified(false);
+    s.Doc.SetTitle(ProgramText(plan) + "   " + s.Person.Norm.PersonText);
   }
   const auto norm = WithExtension(chosen, ".norm");
   if (!SaveLines(norm, NormFileLines(s))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktuell norm"_w, norm));
   }
   const auto akt = WithExtension(chosen, ".akt");
-  if (!SaveLines(akt, ActivityListLines(s.Activities))) {
+  if (!SaveLines(akt, ActivityListLines(s.Person.Activities))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna."_w, akt));
   }
   return saved;
@@ -185,24 +186,24 @@ void ReadCompanionFiles(Session& s, const std::filesystem::path& planFile) {
   {
     FileLines in(WithExtension(planFile, ".norm"));
     if (!in.IsOpen()) return;
-    kind = ReadNormLines(in, s.Norm);
+    kind = ReadNormLines(in, s.Person.Norm);
   }
   if (kind == kStandardNorm) {
     // The stored requirement is a standard norm: it must not be saved again as an
     // activity norm, which a later load would recompute from another activity list.
-    s.Norm.NormKind = kStandardNorm;
+    s.Person.Norm.NormKind = kStandardNorm;
   } else if (kind == kActivityNorm) {
     const std::filesystem::path akt = WithExtension(planFile, ".akt");
-    const TCurrentNorm stored = s.Norm;
+    const TCurrentNorm stored = s.Person.Norm;
     if (ReadActivityFile(s, akt)) {
       RecomputeActivities(s);
     } else {
       // Never the previous person's activities under this calculation's norm, and the
       // norm as the calculation stored it.
-      s.Norm = stored;
-      const int unit = s.Activities.DisplayUnit;
-      s.Activities = TActivityList{};
-      s.Activities.DisplayUnit = unit;
+      s.Person.Norm = stored;
+      const int unit = s.Person.Activities.DisplayUnit;
+      s.Person.Activities = TActivityList{};
+      s.Person.Activities.DisplayUnit = unit;
       s.Events.ActivitiesChanged();
       s.Ui.Message("Kan ej öppna aktivitetslistan "_w + ProgramText(akt));
     }
@@ -230,7 +231,7 @@ std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
           if (code != kEmptyCode) ++dropped;
           continue;
         }
-        if (code != kEmptyCode && !PlaceEntry(s, s.Plan.Row(d, m, r), code, amount)) {
+        if (code != kEmptyCode && !PlaceEntry(s.Ref, s.Doc.Plan.Row(d, m, r), code, amount)) {
           insane.push_back(in.LineNumber());
         }
         ++r;  // also for "0" and unknown codes: their row stays empty
@@ -262,9 +263,9 @@ void ReadFirstGenerationRows(Session& s, LineSource& in) {
         if (code == kEmptyCode) continue;
         if (!InRange(ParseNumber(grams), kMaxRowGrams)) {
           insane.push_back(in.LineNumber());
-        } else if (s.Foods && s.Foods->FindKey(code)) {
-          TMealRow& row = s.Plan.Row(d, m, r);
-          FillRowFromFood(row, code, *s.Foods);
+        } else if (s.Ref.Foods && s.Ref.Foods->FindKey(code)) {
+          TMealRow& row = s.Doc.Plan.Row(d, m, r);
+          FillRowFromFood(row, code, *s.Ref.Foods);
           row.Grams = ParseNumber(grams);
         } else if (shown < kNotFoundMessages) {
           ++shown;
@@ -291,16 +292,16 @@ LoadStatus ReadOldCalculation(Session& s, const std::filesystem::path& file) {
   ReadCompanionFiles(s, file);
   FileLines in(file);
   if (!in.IsOpen()) {
-    ShowOpenFailure(s);
+    ShowOpenFailure(s.Ui);
     return LoadStatus::Failed;
   }
   ReadFirstGenerationRows(s, in);
   if (in.Failed()) {
-    ShowOpenFailure(s);
+    ShowOpenFailure(s.Ui);
     Recalculate(s);  // the views show the rows that were read
     return LoadStatus::Failed;
   }
-  s.SetTitle(ProgramText(file) + "   " + s.Norm.PersonText);
+  s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm.PersonText);
   Recalculate(s);
   return LoadStatus::Loaded;
 }
@@ -310,12 +311,12 @@ LoadStatus ReadCalculation(Session& s, const std::filesystem::path& file) {
   {
     FileLines probe(file);
     if (!probe.IsOpen()) {
-      ShowOpenFailure(s);
+      ShowOpenFailure(s.Ui);
       return LoadStatus::Failed;
     }
     first = probe.Next();
     if (probe.Failed()) {
-      ShowOpenFailure(s);
+      ShowOpenFailure(s.Ui);
       return LoadStatus::Failed;
     }
   }
@@ -327,11 +328,11 @@ LoadStatus ReadCalculation(Session& s, const std::filesystem::path& file) {
   const int maxEntries = static_cast<int>(ParseNumber(first)) - 1;
   const std::string date = ReadPlanBlocks(s, in, maxEntries);
   if (in.Failed() || !in.IsOpen()) {
-    ShowOpenFailure(s);
+    ShowOpenFailure(s.Ui);
     Recalculate(s);  // the views show the rows that were read
     return LoadStatus::Failed;
   }
-  s.SetTitle(ProgramText(file) + "   " + s.Norm.PersonText + "  /" + date);
+  s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm.PersonText + "  /" + date);
   Recalculate(s);
   MoveToPriceColumn(s);
   return LoadStatus::Loaded;
@@ -346,8 +347,8 @@ LoadStatus LoadAsOneStep(Session& s, const std::filesystem::path& file,
   step.WatchPlan().WatchDocument().LeavesSaved();
   if (!NewCalculation(s)) return LoadStatus::Cancelled;
   const LoadStatus status = read(s, file);
-  if (status == LoadStatus::Loaded) s.CalcFile = WithExtension(file, ".dkal");
-  s.SetModified(false);
+  if (status == LoadStatus::Loaded) s.Doc.CalcFile = WithExtension(file, ".dkal");
+  s.Doc.SetModified(false);
   return status;
 }
 

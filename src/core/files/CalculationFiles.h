@@ -12,6 +12,7 @@
 
 namespace nv {
 class Session;
+struct PersonRecords;
 class LineSource;
 
 // "Spara Beräkning": asks for a name (offering the calculation's file), then
@@ -27,7 +28,7 @@ bool SaveCalculationAs(Session& session, const std::filesystem::path& chosen);
 
 // The lines of the two files for the session's current state.
 std::vector<std::string> PlanFileLines(const Session& session);
-std::vector<std::string> NormFileLines(const Session& session);
+std::vector<std::string> NormFileLines(const PersonRecords& person);
 
 // "Hämta beräkning": the open dialog, then LoadCalculationFile.
 void LoadCalculation(Session& session);

@@ -112,7 +112,7 @@ void SaveRecipe(Session& s) {
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".recept");
-  const TMeal& meal = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
+  const TMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
   if (!SafeSave(file, RecipeBytes(meal))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
     return;
@@ -132,11 +132,11 @@ bool HasSaneNumbers(const TMealRow& row) {
 
 void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount,
                     std::string_view fileName) {
-  const int day = s.Pos.CurrentDay;
-  const int meal = s.Pos.CurrentMeal;
+  const int day = s.Doc.Pos.CurrentDay;
+  const int meal = s.Doc.Pos.CurrentMeal;
   EditStep step(s);
   step.WatchMeal(day, meal);
-  TMeal& rows = s.Plan.Meal(day, meal);
+  TMeal& rows = s.Doc.Plan.Meal(day, meal);
   const std::uint64_t records = recordCount > 0 ? recordCount - 1 : 0;
   std::uint64_t foods = 0, placed = 0;
   std::vector<std::size_t> insane;  // the recipe's rows, 1 for the first food
@@ -166,7 +166,7 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
     s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
                  " livsmedel hämtades inte."_w);
   }
-  s.SetModified(true);
+  s.Doc.SetModified(true);
   Recalculate(s);
 }
 

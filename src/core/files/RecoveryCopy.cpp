@@ -140,19 +140,19 @@ std::string RecoveryBytes(const Session& s) {
   std::vector<std::string> lines;
   lines.emplace_back(kHeader);
   lines.push_back(OneLine(s.Now()));
-  lines.push_back(OneLine(s.CalcFile.string()));
-  lines.push_back(OneLine(s.Title));
-  const TEditPosition& p = s.Pos;
+  lines.push_back(OneLine(s.Doc.CalcFile.string()));
+  lines.push_back(OneLine(s.Doc.Title()));
+  const TEditPosition& p = s.Doc.Pos;
   lines.push_back(std::to_string(p.CurrentDay) + " " + std::to_string(p.CurrentMeal) + " " +
                   std::to_string(p.CurrentRow) + " " + std::to_string(p.CurrentCol));
 
-  const TCurrentNorm& n = s.Norm;
+  const TCurrentNorm& n = s.Person.Norm;
   lines.push_back(OneLine(n.NormKind));
   lines.push_back(OneLine(n.NormName));
   lines.push_back(OneLine(n.PersonText));
   for (float v : n.Requirement) lines.push_back(Exact(v));
 
-  const TActivityList& a = s.Activities;
+  const TActivityList& a = s.Person.Activities;
   for (const std::string* t : {&a.AgeText, &a.WeightText}) lines.push_back(OneLine(*t));
   lines.push_back(std::to_string(a.Sex) + " " + std::to_string(a.DisplayUnit) + " " +
                   std::to_string(a.SelectedRow));
@@ -176,7 +176,7 @@ std::string RecoveryBytes(const Session& s) {
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
       for (int r = 0; r < kRows; ++r) {
-        const TMealRow& row = s.Plan.Row(d, m, r);
+        const TMealRow& row = s.Doc.Plan.Row(d, m, r);
         if (Untouched(row)) continue;
         rows.push_back(std::to_string(d) + " " + std::to_string(m) + " " + std::to_string(r) + " " +
                        Hex(EncodeRecipeRecord(row)));
@@ -262,56 +262,56 @@ std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
 }
 
 Status UpdateRecoveryCopy(Session& s) {
-  if (s.RecoveryFile.empty()) return {};
-  if (!s.Pos.Modified) {
+  if (s.Doc.RecoveryFile.empty()) return {};
+  if (!s.Doc.Pos.Modified) {
     DiscardRecoveryCopy(s);
     return {};
   }
   std::error_code ec;
-  fs::create_directories(s.RecoveryFile.parent_path(), ec);
-  return SafeSave(s.RecoveryFile, RecoveryBytes(s));
+  fs::create_directories(s.Doc.RecoveryFile.parent_path(), ec);
+  return SafeSave(s.Doc.RecoveryFile, RecoveryBytes(s));
 }
 
-void DiscardRecoveryCopy(Session& s) {
-  if (s.RecoveryFile.empty()) return;
+void DiscardRecoveryCopy(PlanDocument& doc) {
+  if (doc.RecoveryFile.empty()) return;
   std::error_code ec;
-  fs::remove(s.RecoveryFile, ec);
+  fs::remove(doc.RecoveryFile, ec);
 }
 
 void RestoreRecovery(Session& s, const TRecoveryCopy& c) {
   {
     EditStep step(s);
     step.WatchPlan().WatchDocument();
-    s.Plan = c.Plan;
-    s.Norm = c.Document.Norm;
-    s.Activities = c.Document.Activities;
-    s.CalcFile = c.Document.File;
-    const bool modified = s.Pos.Modified;
-    s.Pos = c.Position;
-    s.Pos.Modified = modified;
-    s.SetTitle(c.Document.Title);
-    s.SetModified(true);
+    s.Doc.Plan = c.Plan;
+    s.Person.Norm = c.Document.Norm;
+    s.Person.Activities = c.Document.Activities;
+    s.Doc.CalcFile = c.Document.File;
+    const bool modified = s.Doc.Pos.Modified;
+    s.Doc.Pos = c.Position;
+    s.Doc.Pos.Modified = modified;
+    s.Doc.SetTitle(c.Document.Title);
+    s.Doc.SetModified(true);
   }
   Recalculate(s);
-  s.View.SetGridCurrentCell(s.Pos.CurrentRow, s.Pos.CurrentCol);
+  s.View.SetGridCurrentCell(s.Doc.Pos.CurrentRow, s.Doc.Pos.CurrentCol);
   s.Events.ActivitiesChanged();
 }
 
 bool OfferRecovery(Session& s) {
-  if (s.RecoveryFile.empty()) return false;
+  if (s.Doc.RecoveryFile.empty()) return false;
   std::error_code ec;
-  if (!fs::is_regular_file(s.RecoveryFile, ec)) return false;
+  if (!fs::is_regular_file(s.Doc.RecoveryFile, ec)) return false;
   std::optional<TRecoveryCopy> copy;
-  const std::uintmax_t size = fs::file_size(s.RecoveryFile, ec);
+  const std::uintmax_t size = fs::file_size(s.Doc.RecoveryFile, ec);
   if (!ec && size <= kMaxBytes) {
-    std::ifstream in(s.RecoveryFile, std::ios::binary);
+    std::ifstream in(s.Doc.RecoveryFile, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     if (in || in.eof()) copy = ParseRecoveryCopy(bytes);
   }
   if (!copy) {
-    s.Ui.Message("Den osparade beräkningen i "_w + FromUtf8(s.RecoveryFile.string()) +
+    s.Ui.Message("Den osparade beräkningen i "_w + FromUtf8(s.Doc.RecoveryFile.string()) +
                  " kan inte läsas och tas bort."_w);
-    DiscardRecoveryCopy(s);
+    DiscardRecoveryCopy(s.Doc);
     return false;
   }
   const std::string question =
@@ -319,7 +319,7 @@ bool OfferRecovery(Session& s) {
       "beräkningen från "_w +
       copy->SavedAt + "?";
   if (s.Ui.Ask(question, Buttons::YesNo) != Answer::Yes) {
-    DiscardRecoveryCopy(s);
+    DiscardRecoveryCopy(s.Doc);
     return false;
   }
   RestoreRecovery(s, *copy);

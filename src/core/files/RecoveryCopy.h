@@ -17,6 +17,7 @@
 
 namespace nv {
 class Session;
+class PlanDocument;
 
 // The copy of the work done in one working directory: a file under userDataDir/recovery
 // named after the working directory, so that runs in different directories keep apart.
@@ -39,7 +40,7 @@ std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes);
 // removes it when there are none. On failure why the copy could not be written.
 Status UpdateRecoveryCopy(Session& session);
 // Removes the copy: the run ends cleanly.
-void DiscardRecoveryCopy(Session& session);
+void DiscardRecoveryCopy(PlanDocument& doc);
 
 // At start: a copy left by a run that did not end cleanly is offered with the question
 // "NUTRIVAL avslutades oväntat. Vill du återställa den osparade beräkningen från <datum

@@ -85,7 +85,7 @@ void ComputeBmr(TActivityList& list) {
 }
 
 void RecomputeActivities(Session& s) {
-  TActivityList& list = s.Activities;
+  TActivityList& list = s.Person.Activities;
   ComputeBmr(list);
 
   float total = 0.0f;
@@ -108,7 +108,7 @@ void RecomputeActivities(Session& s) {
   BuildActivityNorm(s);
   Recalculate(s);
   s.Events.RefreshEnergyChart();
-  s.Norm.NormKind = kActivityNorm;
+  s.Person.Norm.NormKind = kActivityNorm;
 
   for (int r = 1; r <= kActivityRows; ++r) {
     TActivityRow& row = list.Rows[r];
@@ -122,14 +122,14 @@ void RecomputeActivities(Session& s) {
 }
 
 void BuildActivityNorm(Session& s) {
-  const TActivityList& list = s.Activities;
-  TCurrentNorm& norm = s.Norm;
+  const TActivityList& list = s.Person.Activities;
+  TCurrentNorm& norm = s.Person.Norm;
   const int key = StandardRowKey(RoundedAge(list), IsMan(list));
-  if (key != 0 && s.Norms && s.Norms->FindKey(std::to_string(key))) {
-    TakeNormRow(*s.Norms, norm);
+  if (key != 0 && s.Ref.Norms && s.Ref.Norms->FindKey(std::to_string(key))) {
+    TakeNormRow(*s.Ref.Norms, norm);
   }
 
-  const TCalcSettings& set = s.Settings;
+  const TCalcSettings& set = s.Person.Settings;
   const double e = static_cast<double>(list.TotalKcal) * kKjPerKcal;
   auto share = [e](float pct, double kjPerGramTimes100) {
     return static_cast<float>(static_cast<double>(pct) * e / kjPerGramTimes100);
@@ -146,14 +146,14 @@ void BuildActivityNorm(Session& s) {
   norm.PersonText = (IsMan(list) ? "Man " : "Kvinna ") + list.AgeText + " år, "_w +
                     list.WeightText + " kg.  " + Whole(e) + " kJ/dag (" + Whole(list.TotalKcal) +
                     " kcal/dag)";
-  s.SetTitle("Norm: " + norm.PersonText);
+  s.Doc.SetTitle("Norm: " + norm.PersonText);
 }
 
 TEnergyChartModel EnergyChart(const Session& s) {
-  const TActivityList& list = s.Activities;
+  const TActivityList& list = s.Person.Activities;
   const bool kj = InKj(list);
-  const int day = std::clamp(s.Pos.CurrentDay, 0, kDays - 1);
-  const auto& daySum = s.Totals().DaySum[day];
+  const int day = std::clamp(s.Doc.Pos.CurrentDay, 0, kDays - 1);
+  const auto& daySum = s.Analysis.Totals().DaySum[day];
   const double factor = kj ? kKjPerKcal : 1.0;
 
   TEnergyChartModel m;
@@ -180,13 +180,13 @@ std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue
 }
 
 void StartActivitiesWindow(Session& s) {
-  s.ActivityChoices = ActivityChoices(s.ActivityCatalogue);
+  s.ActivityChoices = ActivityChoices(s.Person.ActivityCatalogue);
 }
 
 bool AddActivity(Session& s, int choice) {
   if (choice < 0 || static_cast<std::size_t>(choice) >= s.ActivityChoices.size()) return false;
   const PersonWatch watch(s);
-  TActivityList& list = s.Activities;
+  TActivityList& list = s.Person.Activities;
   ComputeBmr(list);
   int target = 0;
   for (int r = 1; r <= kActivityRows; ++r) {
@@ -212,7 +212,7 @@ bool AddActivity(Session& s, int choice) {
 
 void ChangeMinutes(Session& s, int delta) {
   const PersonWatch watch(s);
-  TActivityList& list = s.Activities;
+  TActivityList& list = s.Person.Activities;
   TActivityRow& row = list.Rows[ClampedRow(list.SelectedRow)];
   if (row.KcalPerMinute.empty()) return;
   const double m = static_cast<double>(ParseNumber(row.Minutes)) + delta;
@@ -222,7 +222,7 @@ void ChangeMinutes(Session& s, int delta) {
 
 void RemoveActivityRow(Session& s) {
   const PersonWatch watch(s);
-  TActivityList& list = s.Activities;
+  TActivityList& list = s.Person.Activities;
   list.SelectedRow = ClampedRow(list.SelectedRow);
   for (int r = list.SelectedRow; r < kActivityRows; ++r) list.Rows[r] = list.Rows[r + 1];
   list.Rows[kActivityRows] = TActivityRow{};
@@ -231,35 +231,35 @@ void RemoveActivityRow(Session& s) {
 
 void SelectActivityRow(Session& s, int row) {
   if (row < 1 || row > kActivityRows) return;
-  s.Activities.SelectedRow = row;
+  s.Person.Activities.SelectedRow = row;
   s.Events.ActivitiesChanged();
 }
 
 void SetActivityAge(Session& s, std::string_view text) {
-  if (s.Activities.AgeText == text) return;
+  if (s.Person.Activities.AgeText == text) return;
   const PersonWatch watch(s);
-  s.Activities.AgeText = std::string(text);
+  s.Person.Activities.AgeText = std::string(text);
   RecomputeActivities(s);
 }
 
 void SetActivityWeight(Session& s, std::string_view text) {
-  if (s.Activities.WeightText == text) return;
+  if (s.Person.Activities.WeightText == text) return;
   const PersonWatch watch(s);
-  s.Activities.WeightText = std::string(text);
+  s.Person.Activities.WeightText = std::string(text);
   RecomputeActivities(s);
 }
 
 void SetActivitySex(Session& s, int sex) {
-  if (s.Activities.Sex == sex) return;
+  if (s.Person.Activities.Sex == sex) return;
   const PersonWatch watch(s);
-  s.Activities.Sex = sex;
+  s.Person.Activities.Sex = sex;
   RecomputeActivities(s);
 }
 
 void SetActivityDisplayUnit(Session& s, int unit) {
-  if (s.Activities.DisplayUnit == unit) return;
+  if (s.Person.Activities.DisplayUnit == unit) return;
   const PersonWatch watch(s);
-  s.Activities.DisplayUnit = unit;
+  s.Person.Activities.DisplayUnit = unit;
   RecomputeActivities(s);
 }
 
@@ -270,7 +270,7 @@ void ClearActivityRows(TActivityList& list) {
 std::optional<std::vector<std::string>> PrintActivityList(Session& s) {
   auto title = s.Ui.InputText("Rubrik till utskriften", "Ange en rubrik till din utskrift ", "");
   if (!title) return std::nullopt;
-  const TActivityList& list = s.Activities;
+  const TActivityList& list = s.Person.Activities;
   std::vector<std::string> lines;
   lines.push_back(*title + "   " + s.Today());
   lines.emplace_back();

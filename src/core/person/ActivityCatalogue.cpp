@@ -44,12 +44,12 @@ void LoadActivityCatalogue(Session& s) {
   const std::filesystem::path file = s.File(kActivityCatalogueFile);
   FileLines in(file);
   if (!in.IsOpen()) {
-    for (auto& row : s.ActivityCatalogue) row = {};
+    for (auto& row : s.Person.ActivityCatalogue) row = {};
     s.Ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.string()) +
                  ". Inga aktiviteter kan väljas."_w);
     return;
   }
-  if (!ReadActivityCatalogue(in, s.ActivityCatalogue)) {
+  if (!ReadActivityCatalogue(in, s.Person.ActivityCatalogue)) {
     s.Ui.Message("Kan ej läsa hela aktivitetstabellen "_w + FromUtf8(file.string()) + ".");
   }
 }
@@ -61,21 +61,21 @@ bool UnlockActivityCatalogue(Session& s) {
     s.Ui.Message("Fel lösenord!"_w);
     return false;
   }
-  s.ActivityCatalogueEditable = true;
+  s.Person.ActivityCatalogueEditable = true;
   return true;
 }
 
-bool SetActivityCatalogueCell(Session& s, int row, int column, std::string_view text) {
-  if (!s.ActivityCatalogueEditable) return false;
+bool SetActivityCatalogueCell(PersonRecords& person, int row, int column, std::string_view text) {
+  if (!person.ActivityCatalogueEditable) return false;
   if (row < 1 || row >= kActivityCatalogueRows || column < 0 || column > 1) return false;
-  s.ActivityCatalogue[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+  person.ActivityCatalogue[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
       std::string(text);
   return true;
 }
 
 bool SaveActivityCatalogue(Session& s) {
   const std::filesystem::path file = s.File(kActivityCatalogueFile);
-  if (!SaveLines(file, ActivityCatalogueLines(s.ActivityCatalogue))) {
+  if (!SaveLines(file, ActivityCatalogueLines(s.Person.ActivityCatalogue))) {
     s.Ui.Message(SaveFailedMessage(
         "Kan ej spara aktivitetstabellen "_w + FromUtf8(file.string()) + ".", file));
     return false;

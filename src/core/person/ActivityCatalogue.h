@@ -10,6 +10,7 @@
 #include "core/person/Activities.h"
 
 namespace nv {
+struct PersonRecords;
 class LineSource;
 
 inline constexpr const char* kActivityCatalogueFile = "aktiv.txt";
@@ -32,7 +33,7 @@ bool UnlockActivityCatalogue(Session& session);
 
 // A typed cell of rows 1..299 (column 0 the name, 1 the factor), once the catalogue is
 // unlocked; the title row and a locked catalogue refuse it (false).
-bool SetActivityCatalogueCell(Session& session, int row, int column, std::string_view text);
+bool SetActivityCatalogueCell(PersonRecords& person, int row, int column, std::string_view text);
 
 // "Spara": rewrites aktiv.txt safely; true and "Aktivitetslistan sparad" on success.
 bool SaveActivityCatalogue(Session& session);

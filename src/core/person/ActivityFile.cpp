@@ -53,7 +53,7 @@ bool ReadActivityLines(Session& s, LineSource& in) {
   // A radio group clamps its index: above 1 is "Man", below 0 selects neither (woman).
   SetActivitySex(s, std::clamp(sex, -1, 1));
 
-  TActivityList& list = s.Activities;
+  TActivityList& list = s.Person.Activities;
   for (int r = 1; r <= kActivityRows && !in.AtEnd(); ++r) {
     TActivityRow& row = list.Rows[r];
     row.ActivityName = in.Next();
@@ -67,7 +67,7 @@ bool ReadActivityLines(Session& s, LineSource& in) {
 bool ReadActivityFile(Session& s, const std::filesystem::path& file) {
   FileLines in(file);
   if (!in.IsOpen()) return false;
-  ClearActivityRows(s.Activities);
+  ClearActivityRows(s.Person.Activities);
   return ReadActivityLines(s, in);
 }
 
@@ -77,7 +77,7 @@ void SaveActivityList(Session& s) {
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".akt");
-  if (!SaveLines(file, ActivityListLines(s.Activities))) {
+  if (!SaveLines(file, ActivityListLines(s.Person.Activities))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna.", file));
   }
 }

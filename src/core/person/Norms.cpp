@@ -25,24 +25,24 @@ namespace nv {
 Status StartNormsWindow(Session& s) {
   auto opened = TableStore::OpenChecked(s.Dir, "normer");
   if (!opened) return Failure(opened.error());
-  s.Norms = std::move(*opened);
-  TableStore& t = *s.Norms;
+  s.Ref.Norms = std::move(*opened);
+  TableStore& t = *s.Ref.Norms;
   t.SelectPrimaryIndex();
   if (!t.FindKey("12")) t.First();
   if (!t.ReadError().empty()) return Failure(t.ReadError());
   if (t.HasCurrent()) {
-    TakeNormRow(t, s.Norm);
+    TakeNormRow(t, s.Person.Norm);
   } else {
-    s.Norm.NormName.clear();
-    s.Norm.Requirement.fill(0.0f);
+    s.Person.Norm.NormName.clear();
+    s.Person.Norm.Requirement.fill(0.0f);
   }
-  s.Norm.PersonText = "Norm: " + s.Norm.NormName;
-  s.SetTitle(s.Norm.PersonText);
+  s.Person.Norm.PersonText = "Norm: " + s.Person.Norm.NormName;
+  s.Doc.SetTitle(s.Person.Norm.PersonText);
   return {};
 }
 
-bool PositionNormTable(Session& s, int nr) {
-  return s.Norms && s.Norms->FindKey(std::to_string(nr));
+bool PositionNormTable(ReferenceData& ref, int nr) {
+  return ref.Norms && ref.Norms->FindKey(std::to_string(nr));
 }
 
 std::string StandardNormText(const TCurrentNorm& norm) {
@@ -53,16 +53,16 @@ std::string StandardNormText(const TCurrentNorm& norm) {
 
 void ChooseStandardNorm(Session& s) {
   const PersonWatch watch(s);
-  if (s.Norms && s.Norms->HasCurrent()) {
-    TakeNormRow(*s.Norms, s.Norm);
+  if (s.Ref.Norms && s.Ref.Norms->HasCurrent()) {
+    TakeNormRow(*s.Ref.Norms, s.Person.Norm);
   } else {
     // An empty table: as at start, an empty name and zero values.
-    s.Norm.NormName.clear();
-    s.Norm.Requirement.fill(0.0f);
+    s.Person.Norm.NormName.clear();
+    s.Person.Norm.Requirement.fill(0.0f);
   }
-  s.Norm.PersonText = StandardNormText(s.Norm);
-  s.SetTitle(s.Norm.PersonText);
-  s.Norm.NormKind = kStandardNorm;
+  s.Person.Norm.PersonText = StandardNormText(s.Person.Norm);
+  s.Doc.SetTitle(s.Person.Norm.PersonText);
+  s.Person.Norm.NormKind = kStandardNorm;
   Recalculate(s);
 }
 
@@ -72,9 +72,7 @@ std::string NormSetCaption(const Session& s) {
 }
 
 bool UnlockNormTable(Session& s) {
-  if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
-  s.NormTableUnlocked = true;
-  return true;
+  return AskPassword(s, s.EditPassword) == PasswordResult::Right;
 }
 
 }  // namespace nv

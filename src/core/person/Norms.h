@@ -18,6 +18,7 @@ void TakeNormRow(const RecordView& row, TCurrentNorm& norm);
 
 namespace nv {
 class Session;
+class ReferenceData;
 
 // The norms window's creation: opens the norms table in the working directory and takes
 // the row Nr 12 (or the first row) with PersonText "Norm: " + its name; the message when
@@ -26,7 +27,7 @@ Status StartNormsWindow(Session& session);
 
 // Makes the norms-table row with the number nr current (the grid's click on a row, read
 // fresh from the table). False when there is no such row.
-bool PositionNormTable(Session& session, int nr);
+bool PositionNormTable(ReferenceData& ref, int nr);
 
 // A click in the norms grid: the table's current row becomes the requirement, with
 // PersonText "Norm: <name>  <kJ> kJ/dag (<kcal> kcal/dag)" as the window title,
@@ -40,8 +41,8 @@ std::string StandardNormText(const TCurrentNorm& norm);
 // comes from a shipped set.
 std::string NormSetCaption(const Session& session);
 
-// "Klicka här för att ändra i normtabellen.": the edit password makes the grid editable
-// (Session::NormTableUnlocked) for the rest of the run. True when it matched.
+// "Klicka här för att ändra i normtabellen.": asks for the edit password; true when it
+// matched, and the window's grid is then editable for the rest of the run.
 bool UnlockNormTable(Session& session);
 
 }  // namespace nv

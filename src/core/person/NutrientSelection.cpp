@@ -121,9 +121,8 @@ bool HasSelectionBox(int number) {
 }
 
 void LoadNutrientSelection(Session& s) {
-  TNutrientSelection& sel = s.Selection;
+  TNutrientSelection& sel = s.Person.Selection;
   sel.Selected.fill(false);
-  s.SelectionTicks.fill(false);
   LineReader in(s.File(kSelectionFile));
   if (!in.IsOpen()) {
     s.Ui.Message(CannotReadMessage(kSelectionFile));
@@ -143,29 +142,35 @@ void LoadNutrientSelection(Session& s) {
         break;
       }
       sel.Selected[n] = true;
-      if (HasSelectionBox(n)) s.SelectionTicks[n] = true;
     }
     if (in.Failed()) s.Ui.Message(CannotReadMessage(kSelectionFile));
   }
   sel.SelectedCount = sel.Count();
 }
 
-void SetSelectionTick(Session& s, int number, bool ticked) {
-  if (HasSelectionBox(number)) s.SelectionTicks[number] = ticked;
+TSelectionTicks TicksOf(const TNutrientSelection& selection) {
+  TSelectionTicks ticks{};
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n)
+    ticks[n] = HasSelectionBox(n) && selection.Selected[n];
+  return ticks;
 }
 
-void ApplyNutrientSelection(Session& s) {
+void SetSelectionTick(TSelectionTicks& ticks, int number, bool ticked) {
+  if (HasSelectionBox(number)) ticks[number] = ticked;
+}
+
+void ApplyNutrientSelection(Session& s, const TSelectionTicks& ticks) {
   std::vector<std::string> lines;
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    if (HasSelectionBox(n) && s.SelectionTicks[n]) lines.push_back(std::to_string(n));
+    if (HasSelectionBox(n) && ticks[n]) lines.push_back(std::to_string(n));
   }
   // A selection that cannot be saved still applies to this run.
   (void)SaveLines(s.File(kSelectionFile), lines);
 
-  TNutrientSelection& sel = s.Selection;
+  TNutrientSelection& sel = s.Person.Selection;
   sel.Selected.fill(false);
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    sel.Selected[n] = HasSelectionBox(n) && s.SelectionTicks[n];
+    sel.Selected[n] = HasSelectionBox(n) && ticks[n];
   }
   sel.SelectedCount = sel.Count();
   UpdateBarChartPaging(s);

@@ -3,8 +3,11 @@
 // chosen with 50 check boxes and kept between runs in nvval.txt (one number per line,
 // ascending).
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "core/person/Records.h"
 
 namespace nv {
 class Session;
@@ -19,17 +22,23 @@ struct TSelectionBox {
 const std::vector<TSelectionBox>& SelectionBoxes();
 bool HasSelectionBox(int number);
 
-// The window's creation: the selection from nvval.txt, and the boxes ticked to match.
+// The window's creation: the selection from nvval.txt.
 // Lines that do not hold a nutrient number 0..65 are skipped. A file that cannot be read
 // is reported by a message naming it, and nothing is selected.
 void LoadNutrientSelection(Session& session);
 
-// Ticks or clears a box (the pending choice); numbers without a box are ignored.
-void SetSelectionTick(Session& session, int number, bool ticked);
+// The window's boxes, by nutrient number: the pending choice, kept by the window until "OK".
+using TSelectionTicks = std::array<bool, kLastNutrient + 1>;
+
+// The boxes ticked to match a selection (nutrients without a box stay clear).
+TSelectionTicks TicksOf(const TNutrientSelection& selection);
+
+// Ticks or clears a box; numbers without a box are ignored.
+void SetSelectionTick(TSelectionTicks& ticks, int number, bool ticked);
 
 // "OK": nvval.txt rewritten with the ticked numbers ascending (write errors are not
 // reported), the ticked boxes become the selection, then the bar chart's paging and a
 // recalculation.
-void ApplyNutrientSelection(Session& session);
+void ApplyNutrientSelection(Session& session, const TSelectionTicks& ticks);
 
 }  // namespace nv

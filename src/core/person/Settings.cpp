@@ -24,7 +24,7 @@ constexpr std::string_view kUnlockedLine = "password=nej";
 // ApplySettings steps 1 and 2: the settings in use from the cells.
 void SettingsFromCells(Session& s) {
   const auto& t = s.SettingsWindow.Texts;
-  TCalcSettings& c = s.Settings;
+  TCalcSettings& c = s.Person.Settings;
   // A share is a percentage: anything else counts as none, so that no requirement built
   // from it overflows.
   auto percent = [&](int i) { return static_cast<float>(SaneOrZero(ParseNumber(t[i]), 100.0)); };
@@ -53,7 +53,7 @@ bool ReadSettingsFile(Session& s) {
 }
 
 void SetPriceLock(Session& s, bool locked) {
-  s.Settings.PricesLocked = locked;
+  s.Person.Settings.PricesLocked = locked;
   s.SettingsWindow.PriceStatus = locked ? "Priser kan ej ändras"_w : "Priser kan ändras"_w;
 }
 
@@ -90,7 +90,7 @@ void LoadSettings(Session& s) {
     Recalculate(s);
   }
 
-  s.Settings.PricesLocked = false;
+  s.Person.Settings.PricesLocked = false;
   std::error_code ec;
   if (!std::filesystem::exists(s.File(kPriceFile), ec)) return;
   LineReader in(s.File(kPriceFile));

@@ -21,38 +21,38 @@ bool DayHoldsFood(const TDietPlan& plan, int day) {
 }
 
 bool CopyDay(Session& s) {
-  s.DayClipboard = s.Plan.Days[s.Pos.CurrentDay];
+  s.Doc.DayClipboard = s.Doc.Plan.Days[s.Doc.Pos.CurrentDay];
   s.Ui.Message("Dagen är nu lagrad och kan klistras in i en annan dag."_wv);
   return false;
 }
 
 bool PasteDay(Session& s) {
-  if (!s.DayClipboard) {
+  if (!s.Doc.DayClipboard) {
     s.Ui.Message("Ingen dag är kopierad ännu."_wv);
     return false;
   }
-  if (DayHoldsFood(s.Plan, s.Pos.CurrentDay) &&
+  if (DayHoldsFood(s.Doc.Plan, s.Doc.Pos.CurrentDay) &&
       s.Ui.Ask(kReplaceDayQuestion, Buttons::YesNo) != Answer::Yes) {
     return false;
   }
   EditStep step(s);
-  step.WatchDay(s.Pos.CurrentDay);
-  s.Plan.Days[s.Pos.CurrentDay] = *s.DayClipboard;
+  step.WatchDay(s.Doc.Pos.CurrentDay);
+  s.Doc.Plan.Days[s.Doc.Pos.CurrentDay] = *s.Doc.DayClipboard;
   Recalculate(s);
   return true;
 }
 
 bool ClearDay(Session& s) {
-  const int day = s.Pos.CurrentDay;
-  if (!DayHoldsFood(s.Plan, day)) return false;
+  const int day = s.Doc.Pos.CurrentDay;
+  if (!DayHoldsFood(s.Doc.Plan, day)) return false;
   if (s.Ui.Ask(kClearDayQuestion, Buttons::YesNo) != Answer::Yes) return false;
-  TDay emptied = s.Plan.Days[day];
+  TDay emptied = s.Doc.Plan.Days[day];
   for (TMeal& meal : emptied) {
     for (TMealRow& row : meal) ClearRow(row);
   }
   EditStep step(s);
   step.WatchDay(day);
-  s.Plan.Days[day] = std::move(emptied);
+  s.Doc.Plan.Days[day] = std::move(emptied);
   Recalculate(s);
   return true;
 }

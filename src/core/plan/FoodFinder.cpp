@@ -36,9 +36,9 @@ std::string_view UpperInto(std::string& buffer, std::string_view text) {
 }
 
 // A group filter begins: the list no longer shows typed hits, and it remembers its foods.
-void BeginGroupFilter(Session& s) {
-  s.FinderText.clear();
-  s.GroupFilterFoods.clear();
+void BeginGroupFilter(ReferenceData& ref) {
+  ref.FinderText.clear();
+  ref.GroupFilterFoods.clear();
 }
 
 void ClearBox(TFoodListBox& box) {
@@ -144,39 +144,39 @@ std::string HiddenFoodItem(const TFoodListEntry& food) {
 }
 
 void FilterFoodsByGroup(Session& s, std::string_view word) {
-  s.SlvGroupText = "Livsmedelsgrupper, utökat"_w;
+  s.Ref.SlvGroupText = "Livsmedelsgrupper, utökat"_w;
   s.View.HideUnitList();
   const std::string w = UpperSwedish(word);
-  ClearBox(s.FoodBox);
+  ClearBox(s.Ref.FoodBox);
   std::string buffer;
   GroupMemo memo;
-  BeginGroupFilter(s);
+  BeginGroupFilter(s.Ref);
   auto matches = [&](const std::string& g) { return Occurs(UpperInto(buffer, g), w); };
-  for (std::size_t i = 0; i < s.FoodList.size(); ++i) {
-    if (!memo(s.FoodList[i].grupp2, matches)) continue;
-    AddFood(s.FoodBox, s.FoodList[i]);
-    s.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < s.Ref.FoodList.size(); ++i) {
+    if (!memo(s.Ref.FoodList[i].grupp2, matches)) continue;
+    AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
+    s.Ref.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
   }
   Filled(s, true);
 }
 
 void FilterFoodsBySlvGroup(Session& s, std::string_view group) {
-  s.SlvGroupText = std::string(group);
+  s.Ref.SlvGroupText = std::string(group);
   s.View.HideUnitList();
   const std::string w = UpperSwedish(group);
   const bool exact = w.size() < 3;
-  ClearBox(s.FoodBox);
+  ClearBox(s.Ref.FoodBox);
   std::string buffer;
   GroupMemo memo;
-  BeginGroupFilter(s);
+  BeginGroupFilter(s.Ref);
   auto matches = [&](const std::string& group) {
     const std::string_view g = UpperInto(buffer, group);
     return exact ? g == w : Occurs(w, g);
   };
-  for (std::size_t i = 0; i < s.FoodList.size(); ++i) {
-    if (!memo(s.FoodList[i].grupp1, matches)) continue;
-    AddFood(s.FoodBox, s.FoodList[i]);
-    s.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < s.Ref.FoodList.size(); ++i) {
+    if (!memo(s.Ref.FoodList[i].grupp1, matches)) continue;
+    AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
+    s.Ref.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
   }
   Filled(s, true);
 }
@@ -185,53 +185,53 @@ void SearchFoodsByName(Session& s) {
   const auto typed =
       s.Ui.InputText("Skriv ett ord att söka på (t.ex. soppa)"_wv, "Sökord+ENTER"_wv);
   if (!typed || typed->empty()) return;
-  ClearBox(s.FoodBox);
-  s.FinderText.clear();
+  ClearBox(s.Ref.FoodBox);
+  s.Ref.FinderText.clear();
   const UpperWord w(UpperSwedish(*typed));
   const UpperWord reserve("RESERV");
   // First the names that begin with the word, then those that hold it further in: one look
   // at each name, the second kind remembered for after the first.
   std::vector<const TFoodListEntry*> further;
-  for (const auto& food : s.FoodList) {
+  for (const auto& food : s.Ref.FoodList) {
     const std::string_view n = food.livsmedel;
     if (n.size() < w.size()) continue;
     if (n.size() == reserve.size() && reserve.At(n, 0)) continue;  // a placeholder
     if (w.At(n, 0)) {
-      AddFood(s.FoodBox, food);
+      AddFood(s.Ref.FoodBox, food);
     } else if (w.OccursFrom(n, 1)) {
       further.push_back(&food);
     }
   }
-  for (const auto* food : further) AddFood(s.FoodBox, *food);
+  for (const auto* food : further) AddFood(s.Ref.FoodBox, *food);
   Filled(s, false);
 }
 
 void FindFoodsAsTyped(Session& s, std::string_view typed) {
   const std::vector<std::string> words = FoldedWords(typed);
-  ClearBox(s.FoodBox);
+  ClearBox(s.Ref.FoodBox);
   if (words.empty()) {
-    s.FinderText.clear();
-    for (std::uint32_t i : s.GroupFilterFoods) {
-      if (i < s.FoodList.size()) AddFood(s.FoodBox, s.FoodList[i]);
+    s.Ref.FinderText.clear();
+    for (std::uint32_t i : s.Ref.GroupFilterFoods) {
+      if (i < s.Ref.FoodList.size()) AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
     }
   } else {
-    s.FinderText = std::string(typed);
-    if (!s.FinderIndex || !s.FinderIndex->Covers(s.FoodList)) {
-      s.FinderIndex = std::make_unique<FoodNameIndex>(s.FoodList);
+    s.Ref.FinderText = std::string(typed);
+    if (!s.Ref.FinderIndex || !s.Ref.FinderIndex->Covers(s.Ref.FoodList)) {
+      s.Ref.FinderIndex = std::make_unique<FoodNameIndex>(s.Ref.FoodList);
     }
     std::vector<std::uint32_t> hits;
-    s.FinderIndex->Find(words, hits);
-    s.FoodBox.Items.reserve(hits.size());
-    s.FoodBox.Hidden.reserve(hits.size());
-    for (std::uint32_t i : hits) AddFood(s.FoodBox, s.FoodList[i]);
-    if (!hits.empty()) s.FoodBox.Selected = 0;
+    s.Ref.FinderIndex->Find(words, hits);
+    s.Ref.FoodBox.Items.reserve(hits.size());
+    s.Ref.FoodBox.Hidden.reserve(hits.size());
+    for (std::uint32_t i : hits) AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
+    if (!hits.empty()) s.Ref.FoodBox.Selected = 0;
   }
   Filled(s, false);
 }
 
-std::string FinderHitsText(const Session& s) {
-  if (s.FinderText.empty()) return {};
-  const std::size_t n = s.FoodBox.Items.size();
+std::string FinderHitsText(const ReferenceData& ref) {
+  if (ref.FinderText.empty()) return {};
+  const std::size_t n = ref.FoodBox.Items.size();
   if (n == 0) return "Inga träffar"_w;
   return std::to_string(n) + (n == 1 ? " träff"_w : " träffar"_w);
 }

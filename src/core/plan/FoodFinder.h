@@ -10,6 +10,7 @@
 
 namespace nv {
 class Session;
+class ReferenceData;
 
 // Picture-group filter on grupp2: a food is listed when its group, in upper case, occurs
 // in the clicked word in upper case ("Kött,fisk,ägg" lists "Fisk" foods too).
@@ -31,7 +32,7 @@ void FindFoodsAsTyped(Session& session, std::string_view typed);
 
 // The text beside the search field: empty while the field is, else the number of hits
 // ("1 träff", "12 träffar") or "Inga träffar".
-std::string FinderHitsText(const Session& session);
+std::string FinderHitsText(const ReferenceData& ref);
 
 // The food table window's creation: the vegetables in the food list, then the start-up
 // phase is over.

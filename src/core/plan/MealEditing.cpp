@@ -27,21 +27,21 @@ bool HoldsCode(const TMealRow& row) {
   return !row.Code.empty();
 }
 
-TMealRow& EditedRow(Session& s) {
-  return s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, EditRow(s));
+TMealRow& EditedRow(PlanDocument& doc) {
+  return doc.Plan.Row(doc.Pos.CurrentDay, doc.Pos.CurrentMeal, EditRow(doc));
 }
 
 // Moves the grid's current cell, which selects it as a click would.
 void MoveGridCell(Session& s, int row, int col) {
-  SelectCell(s, row, col);
+  SelectCell(s.Doc, row, col);
   s.View.SetGridCurrentCell(row, col);
 }
 
 // The price typed for a food also goes into nvbase100, exactly as typed. False when the
 // write failed; a food no longer in the table is nothing to write.
-bool WritePriceThrough(Session& s, const std::string& code, std::string_view typed) {
-  if (!s.Foods) return false;
-  TableStore& foods = *s.Foods;
+bool WritePriceThrough(ReferenceData& ref, const std::string& code, std::string_view typed) {
+  if (!ref.Foods) return false;
+  TableStore& foods = *ref.Foods;
   if (!foods.FindKey(code)) return true;
   if (foods.Edit() && foods.SetText("kgpris", typed) && foods.Post()) return true;
   foods.Cancel();
@@ -49,9 +49,9 @@ bool WritePriceThrough(Session& s, const std::string& code, std::string_view typ
 }
 
 // A typed number, or nullopt after the message naming what was typed.
-std::optional<float> TypedNumber(Session& s, std::string_view cellText) {
+std::optional<float> TypedNumber(Dialogs& ui, std::string_view cellText) {
   auto n = ParseTypedNumber(cellText);
-  if (!n) s.Ui.Message("'"_w + std::string(cellText) + "' är inte ett tal."_w);
+  if (!n) ui.Message("'"_w + std::string(cellText) + "' är inte ett tal."_w);
   return n;
 }
 
@@ -63,13 +63,13 @@ std::string_view TrimmedText(std::string_view t) {
 }
 
 bool EnterPrice(Session& s, std::string_view cellText) {
-  if (s.Settings.PricesLocked) {
+  if (s.Person.Settings.PricesLocked) {
     s.Ui.Message("Du kan inte ändra i denna kolumn"_wv);
     return true;
   }
-  TMealRow& row = EditedRow(s);
+  TMealRow& row = EditedRow(s.Doc);
   if (!HoldsCode(row)) return true;
-  const auto price = TypedNumber(s, cellText);
+  const auto price = TypedNumber(s.Ui, cellText);
   if (!price) return false;
   if (!InRange(*price, kMaxPricePerKg)) {
     s.Ui.Message("Priset måste ligga mellan 0 och 1 000 000 kr/kg."_w);
@@ -78,9 +78,9 @@ bool EnterPrice(Session& s, std::string_view cellText) {
   EditStep step(s);
   step.WatchCurrentMeal();
   row.PricePerKg = *price;
-  if (s.PriceWriteThrough && !WritePriceThrough(s, row.Code, TrimmedText(cellText))) {
+  if (s.Doc.PriceWriteThrough && !WritePriceThrough(s.Ref, row.Code, TrimmedText(cellText))) {
     s.Ui.Message("Priserna ändras endast temporärt."_wv);
-    s.PriceWriteThrough = false;
+    s.Doc.PriceWriteThrough = false;
   }
   Recalculate(s);
   return true;
@@ -88,9 +88,9 @@ bool EnterPrice(Session& s, std::string_view cellText) {
 
 // A typed amount within what one row may hold; otherwise a message and the row unchanged,
 // refused as text that is no number is.
-bool TakeGrams(Session& s, TMealRow& row, double grams) {
+bool TakeGrams(Dialogs& ui, TMealRow& row, double grams) {
   if (!InRange(grams, kMaxRowGrams)) {
-    s.Ui.Message("Mängden måste ligga mellan 0 och 100 000 g."_w);
+    ui.Message("Mängden måste ligga mellan 0 och 100 000 g."_w);
     return false;
   }
   row.Grams = static_cast<float>(grams);
@@ -114,20 +114,20 @@ std::string UnitItem(double grams, std::string_view unit) {
 bool NewCalculation(Session& s) {
   EditStep step(s);
   step.WatchPlan().WatchDocument().LeavesSaved();
-  if (s.Pos.Modified) {
+  if (s.Doc.Pos.Modified) {
     const Answer a =
         s.Ui.Ask("Vill du spara pågående beräkning innan ny startas?"_w, Buttons::YesNoCancel);
     if (a == Answer::Cancel) return false;
     // Work the user wanted saved is never thrown away: a cancelled or failed save stops.
     if (a == Answer::Yes && !SaveCalculation(s)) return false;
   }
-  s.SetModified(false);
-  s.CalcFile.clear();
-  s.Pos.CurrentDay = 0;
-  s.Pos.CurrentMeal = 0;
-  s.Pos.CurrentMealName = kMealNames[0];
-  ClearPlan(s.Plan);
-  s.SetTitle(s.Norm.PersonText);
+  s.Doc.SetModified(false);
+  s.Doc.CalcFile.clear();
+  s.Doc.Pos.CurrentDay = 0;
+  s.Doc.Pos.CurrentMeal = 0;
+  s.Doc.Pos.CurrentMealName = kMealNames[0];
+  ClearPlan(s.Doc.Plan);
+  s.Doc.SetTitle(s.Person.Norm.PersonText);
   return true;
 }
 
@@ -136,14 +136,14 @@ void NewCalculationCommand(Session& s) {
   Recalculate(s);
 }
 
-int EditRow(const Session& s) {
-  return IsFoodRow(s.Pos.CurrentRow) ? s.Pos.CurrentRow : kFirstFoodRow;
+int EditRow(const PlanDocument& doc) {
+  return IsFoodRow(doc.Pos.CurrentRow) ? doc.Pos.CurrentRow : kFirstFoodRow;
 }
 
-void SelectCell(Session& s, int row, int col) {
+void SelectCell(PlanDocument& doc, int row, int col) {
   if (!IsFoodRow(row) || col < kFirstCol || col > kLastCol) return;
-  s.Pos.CurrentRow = row;
-  s.Pos.CurrentCol = col;
+  doc.Pos.CurrentRow = row;
+  doc.Pos.CurrentCol = col;
 }
 
 void GridLeftClick(Session& s) {
@@ -152,31 +152,31 @@ void GridLeftClick(Session& s) {
 }
 
 bool GridEnter(Session& s, std::string_view cellText) {
-  switch (s.Pos.CurrentCol) {
+  switch (s.Doc.Pos.CurrentCol) {
     case 1: {
-      TMealRow& row = EditedRow(s);
+      TMealRow& row = EditedRow(s.Doc);
       if (HoldsCode(row)) {
-        const auto n = TypedNumber(s, cellText);
+        const auto n = TypedNumber(s.Ui, cellText);
         if (!n) return false;
         EditStep step(s);
         step.WatchCurrentMeal();
         const double unitGrams = row.UnitGrams;
         const double grams = unitGrams > 0.01 ? *n * unitGrams : 0.0;
-        if (!TakeGrams(s, row, grams)) return false;
-        s.SetModified(true);
+        if (!TakeGrams(s.Ui, row, grams)) return false;
+        s.Doc.SetModified(true);
       }
       Recalculate(s);
       return true;
     }
     case 3: {
-      TMealRow& row = EditedRow(s);
+      TMealRow& row = EditedRow(s.Doc);
       EditStep step(s);
       step.WatchCurrentMeal();
       if (HoldsCode(row)) {
-        const auto grams = TypedNumber(s, cellText);
-        if (!grams || !TakeGrams(s, row, *grams)) return false;
+        const auto grams = TypedNumber(s.Ui, cellText);
+        if (!grams || !TakeGrams(s.Ui, row, *grams)) return false;
       }
-      s.SetModified(true);
+      s.Doc.SetModified(true);
       Recalculate(s);
       return true;
     }
@@ -191,40 +191,40 @@ bool GridEnter(Session& s, std::string_view cellText) {
 
 bool LeaveEditedCell(Session& s, int row, int col, std::string_view cellText) {
   if (!IsFoodRow(row) || col < kFirstCol || col > kLastCol) return true;
-  const int toRow = s.Pos.CurrentRow, toCol = s.Pos.CurrentCol;
-  s.Pos.CurrentRow = row;
-  s.Pos.CurrentCol = col;
+  const int toRow = s.Doc.Pos.CurrentRow, toCol = s.Doc.Pos.CurrentCol;
+  s.Doc.Pos.CurrentRow = row;
+  s.Doc.Pos.CurrentCol = col;
   if (!GridEnter(s, cellText)) return false;  // the edited cell stays current
-  s.Pos.CurrentRow = toRow;
-  s.Pos.CurrentCol = toCol;
+  s.Doc.Pos.CurrentRow = toRow;
+  s.Doc.Pos.CurrentCol = toCol;
   return true;
 }
 
 void AddFood(Session& s, int row, bool insert) {
-  const TFoodListBox& box = s.FoodBox;
+  const TFoodListBox& box = s.Ref.FoodBox;
   if (box.Selected < 0 || static_cast<std::size_t>(box.Selected) >= box.Hidden.size()) return;
   if (row != 0 && !IsFoodRow(row)) return;
   EditStep step(s);
   step.WatchCurrentMeal();
-  s.SetModified(true);
-  if (s.UnitHintPending) {
+  s.Doc.SetModified(true);
+  if (s.Doc.UnitHintPending) {
     s.View.ShowUnitHint();
-    s.UnitHintPending = false;
+    s.Doc.UnitHintPending = false;
   }
-  const int day = s.Pos.CurrentDay, meal = s.Pos.CurrentMeal;
-  const int t = row == 0 ? FirstEmptyRow(s.Plan, day, meal) : row;
-  s.Pos.CurrentRow = t;
+  const int day = s.Doc.Pos.CurrentDay, meal = s.Doc.Pos.CurrentMeal;
+  const int t = row == 0 ? FirstEmptyRow(s.Doc.Plan, day, meal) : row;
+  s.Doc.Pos.CurrentRow = t;
 
   const std::string& hidden = box.Hidden[static_cast<std::size_t>(box.Selected)];
   const std::string code = hidden.substr(0, hidden.find(';'));
   // A food that is not found moves nothing: the rows are made room for only once it is.
-  if (!s.Foods || !s.Foods->FindKey(code)) {
+  if (!s.Ref.Foods || !s.Ref.Foods->FindKey(code)) {
     s.Ui.Message("Livsmedel med nr " + code + " finns ej.");
     return;
   }
-  if (insert) InsertRowAt(s.Plan, day, meal, t);
-  TMealRow& target = s.Plan.Row(day, meal, t);
-  FillRowFromFood(target, code, *s.Foods);
+  if (insert) InsertRowAt(s.Doc.Plan, day, meal, t);
+  TMealRow& target = s.Doc.Plan.Row(day, meal, t);
+  FillRowFromFood(target, code, *s.Ref.Foods);
   target.Grams = target.UnitGrams;
   MoveGridCell(s, t, 1);
   // However the food came (OK, Enter, a double-click, the search field, a drop), the
@@ -234,14 +234,14 @@ void AddFood(Session& s, int row, bool insert) {
 }
 
 std::vector<std::string> ShowUnitChoices(Session& s, int row) {
-  s.UnitChoices.clear();
+  s.Doc.UnitChoices.clear();
   if (!IsFoodRow(row)) {
     s.View.HideUnitList();
     return {};
   }
-  MoveGridCell(s, row, s.Pos.CurrentCol);
-  const TMealRow& r = s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, row);
-  std::vector<std::string>& items = s.UnitChoices;
+  MoveGridCell(s, row, s.Doc.Pos.CurrentCol);
+  const TMealRow& r = s.Doc.Plan.Row(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal, row);
+  std::vector<std::string>& items = s.Doc.UnitChoices;
   items.push_back(r.Name);
   for (const TAltUnit& alt : r.AltUnit) {
     const double grams = alt.Grams;
@@ -256,14 +256,14 @@ std::vector<std::string> ShowUnitChoices(Session& s, int row) {
 }
 
 void ChooseUnit(Session& s, int index) {
-  if (index > 0 && static_cast<std::size_t>(index) < s.UnitChoices.size()) {
+  if (index > 0 && static_cast<std::size_t>(index) < s.Doc.UnitChoices.size()) {
     float grams = 0.0f;
     std::string unit;
-    ParseUnitItem(s.UnitChoices[static_cast<std::size_t>(index)], grams, unit);
-    const int r = EditRow(s);
+    ParseUnitItem(s.Doc.UnitChoices[static_cast<std::size_t>(index)], grams, unit);
+    const int r = EditRow(s.Doc);
     EditStep step(s);
     step.WatchCurrentMeal();
-    TMealRow& row = s.Plan.Row(s.Pos.CurrentDay, s.Pos.CurrentMeal, r);
+    TMealRow& row = s.Doc.Plan.Row(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal, r);
     SetShort(row.Unit, unit, kUnitLength);
     row.UnitGrams = grams;
     row.Grams = grams;
@@ -271,22 +271,22 @@ void ChooseUnit(Session& s, int index) {
     MoveGridCell(s, r, 1);
     s.View.FocusGrid();
   }
-  s.UnitChoices.clear();
+  s.Doc.UnitChoices.clear();
   s.View.HideUnitList();
 }
 
 void IncreaseAmount(Session& s) {
-  TMealRow& row = EditedRow(s);
+  TMealRow& row = EditedRow(s.Doc);
   if (!HoldsCode(row)) return;
   EditStep step(s);
   step.WatchCurrentMeal();
   row.Grams = static_cast<float>(static_cast<double>(row.Grams) + 0.1 * row.UnitGrams);
-  s.SetModified(true);
+  s.Doc.SetModified(true);
   Recalculate(s);
 }
 
 void DecreaseAmount(Session& s) {
-  TMealRow& row = EditedRow(s);
+  TMealRow& row = EditedRow(s.Doc);
   if (!HoldsCode(row)) return;
   const double step = 0.1 * static_cast<double>(row.UnitGrams);
   if (step >= static_cast<double>(row.Grams)) {
@@ -298,42 +298,42 @@ void DecreaseAmount(Session& s) {
   EditStep edit(s);
   edit.WatchCurrentMeal();
   row.Grams = static_cast<float>(static_cast<double>(row.Grams) - step);
-  s.SetModified(true);
+  s.Doc.SetModified(true);
   Recalculate(s);
 }
 
 void RemoveCurrentRow(Session& s) {
   EditStep step(s);
   step.WatchCurrentMeal();
-  RemoveRow(s.Plan, s.Pos.CurrentDay, s.Pos.CurrentMeal, EditRow(s));
-  s.SetModified(true);
+  RemoveRow(s.Doc.Plan, s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal, EditRow(s.Doc));
+  s.Doc.SetModified(true);
   Recalculate(s);
 }
 
 void SelectDay(Session& s, int day) {
   if (day < 0 || day >= kDays) return;
-  s.Pos.CurrentDay = day;
+  s.Doc.Pos.CurrentDay = day;
   Recalculate(s);
   s.Events.RefreshMealGrid();
 }
 
 void SelectMeal(Session& s, int meal) {
   if (meal < 0 || meal >= kMeals) return;
-  s.Pos.CurrentMeal = meal;
-  s.Pos.CurrentMealName = kMealNames[meal];
+  s.Doc.Pos.CurrentMeal = meal;
+  s.Doc.Pos.CurrentMealName = kMealNames[meal];
   Recalculate(s);
   s.Events.RefreshMealGrid();
 }
 
 void CopyMeal(Session& s) {
-  s.MealClipboard = s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal);
+  s.Doc.MealClipboard = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
   s.Ui.Message("Måltiden är nu lagrad och kan klistras in i en annan måltid."_wv);
 }
 
 void PasteMeal(Session& s) {
   EditStep step(s);
   step.WatchCurrentMeal();
-  s.Plan.Meal(s.Pos.CurrentDay, s.Pos.CurrentMeal) = s.MealClipboard;
+  s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal) = s.Doc.MealClipboard;
   Recalculate(s);
 }
 

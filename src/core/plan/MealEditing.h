@@ -13,6 +13,7 @@
 
 namespace nv {
 class Session;
+class PlanDocument;
 
 // Asks to save unsaved changes (Yes saves, Cancel stops: false), then empties the plan,
 // returns to the first day and meal and sets the title to the person text.
@@ -21,10 +22,10 @@ bool NewCalculation(Session& session);
 void NewCalculationCommand(Session& session);
 
 // The row of the current meal the row commands act on: CurrentRow, or 1 while it is 0.
-int EditRow(const Session& session);
+int EditRow(const PlanDocument& doc);
 
 // A cell of the grid was selected (by mouse, keys or the program): row 0..29, column 0..4.
-void SelectCell(Session& session, int row, int col);
+void SelectCell(PlanDocument& doc, int row, int col);
 // A left click in the grid: recalculation; the unit list is hidden.
 void GridLeftClick(Session& session);
 // The Enter key in the grid's current cell, whose text is cellText; by CurrentCol. A typed

@@ -409,22 +409,22 @@ std::vector<std::vector<std::string>> FitNutrientCells(const TFitResult& r,
   return rows;
 }
 
-TFitRequest FitRequestOf(const Session& s, TFitScope scope) {
+TFitRequest FitRequestOf(const PlanDocument& doc, TFitScope scope) {
   TFitRequest r;
   r.Scope = scope;
-  r.Day = s.Pos.CurrentDay;
-  r.Meal = s.Pos.CurrentMeal;
+  r.Day = doc.Pos.CurrentDay;
+  r.Meal = doc.Pos.CurrentMeal;
   r.Nutrients = DefaultFitNutrients();
   return r;
 }
 
 TFitResult FitPortions(const Session& s, const TFitRequest& request) {
-  return FitPortions(s.Plan, s.Norm, s.Settings, s.Catalogue, request);
+  return FitPortions(s.Doc.Plan, s.Person.Norm, s.Person.Settings, s.Ref.Catalogue, request);
 }
 
 bool ApplyPortions(Session& s, const TFitResult& result) {
   if (!result.Ok || result.Day < 0 || result.Day >= kDays) return false;
-  auto day = s.Plan.Days[result.Day];
+  auto day = s.Doc.Plan.Days[result.Day];
   for (const TFitRow& r : result.Rows) {
     if (r.Meal < 0 || r.Meal >= kMeals || r.Row < kFirstFoodRow || r.Row > kLastFoodRow) {
       return false;
@@ -435,7 +435,7 @@ bool ApplyPortions(Session& s, const TFitResult& result) {
   }
   EditStep step(s);
   step.WatchDay(result.Day);
-  s.Plan.Days[result.Day] = std::move(day);
+  s.Doc.Plan.Days[result.Day] = std::move(day);
   Recalculate(s);
   return true;
 }

@@ -15,6 +15,7 @@
 
 namespace nv {
 class Session;
+class PlanDocument;
 
 enum class TFitScope { Meal, Day };
 
@@ -64,7 +65,7 @@ TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
                        const TFitRequest& request);
 
 // The request for the session's current day, or its current meal.
-TFitRequest FitRequestOf(const Session& session, TFitScope scope);
+TFitRequest FitRequestOf(const PlanDocument& doc, TFitScope scope);
 TFitResult FitPortions(const Session& session, const TFitRequest& request);
 
 // What the proposal window shows side by side, as text: for each food its unit, today's

@@ -69,8 +69,8 @@ std::string Cell(std::string_view s) {
 }
 
 ReportSource ReportSource::Of(const Session& s) {
-  return ReportSource{s.Plan,     s.Totals(),  s.Catalogue,       s.Norm,
-                      s.Settings, s.Selection, s.DecimalSeparator};
+  return ReportSource{s.Doc.Plan,        s.Analysis.Totals(), s.Ref.Catalogue,   s.Person.Norm,
+                      s.Person.Settings, s.Person.Selection,  s.DecimalSeparator};
 }
 
 ReportComposer::ReportComposer(const ReportSource& source, const TReportOptions& options,

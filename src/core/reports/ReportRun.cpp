@@ -72,8 +72,9 @@ TReportDevice ChooseDevice(bool toFile, int fileTypeItem) {
 
 TReportDocument ComposePrintRun(const Session& s, const TPrintRequest& request,
                                 TReportState& state) {
-  ComposeReport(ReportSource::Of(s), request.Options, state, s.Pos.CurrentDay, s.Pos.CurrentMeal);
-  return BuildReportDocument(state, s.Settings, request.Heading, s.Today ? s.Today() : "",
+  ComposeReport(ReportSource::Of(s), request.Options, state, s.Doc.Pos.CurrentDay,
+                s.Doc.Pos.CurrentMeal);
+  return BuildReportDocument(state, s.Person.Settings, request.Heading, s.Today ? s.Today() : "",
                              request.Pies);
 }
 

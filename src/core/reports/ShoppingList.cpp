@@ -125,7 +125,7 @@ TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
 }
 
 TShoppingList ShoppingListOf(const Session& s, const TDayChoice& days) {
-  return ComposeShoppingList(s.Plan, days, s.FoodList, s.DecimalSeparator);
+  return ComposeShoppingList(s.Doc.Plan, days, s.Ref.FoodList, s.DecimalSeparator);
 }
 
 std::string DayChoiceText(const TDayChoice& days) {

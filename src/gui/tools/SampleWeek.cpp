@@ -129,13 +129,13 @@ std::string EnterSampleWeek(Shell& shell, ScriptedDialogs& dialogs) {
   std::string missing;
   for (const Entry& e : kWeek) {
     if (w.daySelector()->currentIndex() != e.day) w.daySelector()->setCurrentIndex(e.day);
-    if (s.Pos.CurrentMeal != e.meal) w.mealButton(e.meal)->click();
+    if (s.Doc.Pos.CurrentMeal != e.meal) w.mealButton(e.meal)->click();
     dialogs.inputs.push_back(FromQ(QString::fromUtf8(e.search)));
     search->click();
     const std::string prefix = std::string(e.code) + ";";
     int found = -1;
-    for (std::size_t i = 0; i < s.FoodBox.Hidden.size() && found < 0; ++i) {
-      if (s.FoodBox.Hidden[i].rfind(prefix, 0) == 0) found = static_cast<int>(i);
+    for (std::size_t i = 0; i < s.Ref.FoodBox.Hidden.size() && found < 0; ++i) {
+      if (s.Ref.FoodBox.Hidden[i].rfind(prefix, 0) == 0) found = static_cast<int>(i);
     }
     if (found < 0) {
       missing += std::string(e.code) + " (" + e.search + ") ";
@@ -144,7 +144,7 @@ std::string EnterSampleWeek(Shell& shell, ScriptedDialogs& dialogs) {
     w.foodList()->setCurrentRow(found);
     ok->click();
     if (*e.grams) {
-      w.grid()->SetCurrentCell(s.Pos.CurrentRow, 3);
+      w.grid()->SetCurrentCell(s.Doc.Pos.CurrentRow, 3);
       GridEnter(s, e.grams);
     }
     QCoreApplication::processEvents();
