@@ -36,7 +36,7 @@ void BM_WriteFoodTablesBaseline(benchmark::State& state) {
   const auto dir = TempDirectory("write");
   const auto grouping = FoodGrouping::Load(kData);
   const auto cells = ReadCsvFile(FindAgencyExport(kData));
-  ExportFoods foods = FoodRowsFromExport(*cells, *grouping, "export");
+  ExportFoods foods = FoodRowsFromExport(*cells, *grouping, "export").value();
   std::vector<RowTexts> rows100 = foods.rows;
   for (auto& r : ReserveRows()) rows100.push_back(std::move(r));
   for (auto _ : state) {
@@ -57,7 +57,7 @@ void Import(benchmark::State& state, const std::filesystem::path& file) {
       state.SkipWithError(cells.error().c_str());
       break;
     }
-    ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
+    ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string()).value();
     const ImportOutcome out = ImportFoods(**lock, dir, std::move(foods.rows));
     if (!out.error.empty()) state.SkipWithError(out.error.c_str());
   }

@@ -56,7 +56,7 @@ void Export(benchmark::State& st, bool plain, bool pies) {
     BandedReport report(doc);
     report.SetPlainText(plain);
     pages = report.PageCount();
-    if (WritePdf(report, OutputFile())) st.SkipWithError("PDF not written");
+    if (!WritePdf(report, OutputFile())) st.SkipWithError("PDF not written");
   }
   st.counters["lines"] = static_cast<double>(doc.LineCount());
   st.counters["pages"] = pages;

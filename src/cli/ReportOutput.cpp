@@ -78,8 +78,9 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
   static char name[] = "nutrival-cli";
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  const auto error = ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
-  if (error) return Fail("kan inte skriva " + output + ": " + error->toStdString());
+  const auto written =
+      ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
+  if (!written) return Fail("kan inte skriva " + output + ": " + written.error().toStdString());
   return 0;
 }
 

@@ -233,18 +233,18 @@ QByteArray HtmlReport(const TReportDocument& doc) {
   return out;
 }
 
-std::optional<QString> SaveBytes(const QByteArray& bytes, const QString& path) {
+ExportStatus SaveBytes(const QByteArray& bytes, const QString& path) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return ExportFailure(file.errorString());
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
-    return file.errorString();
+    return ExportFailure(file.errorString());
   }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+  if (!file.commit()) return ExportFailure(file.errorString());
+  return {};
 }
 
-std::optional<QString> WriteHtml(const TReportDocument& document, const QString& path) {
+ExportStatus WriteHtml(const TReportDocument& document, const QString& path) {
   return SaveBytes(HtmlReport(document), path);
 }
 

@@ -9,15 +9,16 @@
 #include <optional>
 
 #include "core/reports/ReportDocument.h"
+#include "export/ExportStatus.h"
 
 namespace nv {
 
 QByteArray HtmlReport(const TReportDocument& document);
 
-// Writes the file whole or not at all; nullopt, or the reason it could not be written.
-std::optional<QString> WriteHtml(const TReportDocument& document, const QString& path);
+// Writes the file whole or not at all; on failure the reason it could not be written.
+ExportStatus WriteHtml(const TReportDocument& document, const QString& path);
 
-// Writes bytes to path through a temporary file; nullopt, or the reason.
-std::optional<QString> SaveBytes(const QByteArray& bytes, const QString& path);
+// Writes bytes to path through a temporary file; on failure the reason.
+ExportStatus SaveBytes(const QByteArray& bytes, const QString& path);
 
 }  // namespace nv

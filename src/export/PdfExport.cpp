@@ -5,9 +5,9 @@
 
 namespace nv {
 
-std::optional<QString> WritePdf(const PagedDocument& document, const QString& path) {
+ExportStatus WritePdf(const PagedDocument& document, const QString& path) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return ExportFailure(file.errorString());
   {
     QPdfWriter writer(&file);
     writer.setPageLayout(ReportPageLayout());
@@ -16,11 +16,11 @@ std::optional<QString> WritePdf(const PagedDocument& document, const QString& pa
     writer.setCreator(QStringLiteral("NUTRIVAL"));
     if (!PaintDocument(document, writer)) {
       file.cancelWriting();
-      return QString::fromUtf8("sidorna kunde inte ritas");
+      return ExportFailure(QString::fromUtf8("sidorna kunde inte ritas"));
     }
   }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+  if (!file.commit()) return ExportFailure(file.errorString());
+  return {};
 }
 
 }  // namespace nv

@@ -5,11 +5,12 @@
 #include <QString>
 #include <optional>
 
+#include "export/ExportStatus.h"
 #include "export/PagedDocument.h"
 
 namespace nv {
 
-// Writes the file whole or not at all; nullopt, or the reason it could not be written.
-std::optional<QString> WritePdf(const PagedDocument& document, const QString& path);
+// Writes the file whole or not at all; on failure the reason it could not be written.
+ExportStatus WritePdf(const PagedDocument& document, const QString& path);
 
 }  // namespace nv

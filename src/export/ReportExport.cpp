@@ -12,13 +12,13 @@
 
 namespace nv {
 
-std::optional<QString> ExportReport(TReportDevice device, const TReportDocument& document,
-                                    const QString& givenPath) {
+ExportStatus ExportReport(TReportDevice device, const TReportDocument& document,
+                          const QString& givenPath) {
   // A link is followed to its file; a file the user made read-only is left alone.
   const std::filesystem::path target = SaveTarget(QFile::encodeName(givenPath).toStdString());
   if (IsReadOnly(target)) {
-    return QString::fromStdString(
-        ToUtf8(ReadOnlyMessage(QFile::encodeName(givenPath).toStdString())));
+    return ExportFailure(QString::fromStdString(
+        ToUtf8(ReadOnlyMessage(QFile::encodeName(givenPath).toStdString()))));
   }
   const QString path = QFile::decodeName(QByteArray::fromStdString(target.string()));
   switch (device) {
@@ -33,7 +33,7 @@ std::optional<QString> ExportReport(TReportDevice device, const TReportDocument&
     case TReportDevice::Screen:
       break;
   }
-  return QString::fromUtf8("ingen filtyp");
+  return ExportFailure(QString::fromUtf8("ingen filtyp"));
 }
 
 }  // namespace nv

@@ -6,13 +6,14 @@
 
 #include "core/reports/ReportDocument.h"
 #include "core/reports/ReportRun.h"
+#include "export/ExportStatus.h"
 
 namespace nv {
 
-// Writes the report to path as the file device says (PDF, RTF, Excel or HTML); nullopt, or
+// Writes the report to path as the file device says (PDF, RTF, Excel or HTML); on failure
 // the reason it could not be written. PDF needs a QGuiApplication (fonts), and so do the
 // pictures of the RTF pies.
-std::optional<QString> ExportReport(TReportDevice device, const TReportDocument& document,
-                                    const QString& path);
+ExportStatus ExportReport(TReportDevice device, const TReportDocument& document,
+                          const QString& path);
 
 }  // namespace nv

@@ -167,7 +167,7 @@ QByteArray RtfReport(const TReportDocument& doc) {
   return out;
 }
 
-std::optional<QString> WriteRtf(const TReportDocument& document, const QString& path) {
+ExportStatus WriteRtf(const TReportDocument& document, const QString& path) {
   return SaveBytes(RtfReport(document), path);
 }
 

@@ -9,12 +9,13 @@
 #include <optional>
 
 #include "core/reports/ReportDocument.h"
+#include "export/ExportStatus.h"
 
 namespace nv {
 
 QByteArray RtfReport(const TReportDocument& document);
 
-// Writes the file whole or not at all; nullopt, or the reason it could not be written.
-std::optional<QString> WriteRtf(const TReportDocument& document, const QString& path);
+// Writes the file whole or not at all; on failure the reason it could not be written.
+ExportStatus WriteRtf(const TReportDocument& document, const QString& path);
 
 }  // namespace nv

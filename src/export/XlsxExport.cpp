@@ -30,7 +30,7 @@ std::optional<double> Number(std::string_view text) {
   // A spreadsheet program refuses a file with an infinite or undefined number in it.
   if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() ||
       !std::isfinite(v)) {
-    return std::nullopt;
+    return {};
   }
   return v;
 }
@@ -216,27 +216,27 @@ class SheetWriter {
 
 }  // namespace
 
-std::optional<QString> WriteXlsx(const TReportDocument& document, const QString& path) {
+ExportStatus WriteXlsx(const TReportDocument& document, const QString& path) {
   // Written beside the target under a name of its own and renamed over it once complete.
   const QFileInfo target(path);
   if (!target.absoluteDir().exists()) {
-    return QString::fromUtf8("katalogen %1 finns inte").arg(target.absolutePath());
+    return ExportFailure(QString::fromUtf8("katalogen %1 finns inte").arg(target.absolutePath()));
   }
   const std::filesystem::path final = QFile::encodeName(path).toStdString();
   TempFile temp(final);
-  if (!temp.IsOpen()) return QString::fromUtf8("arbetsboken kunde inte skapas");
+  if (!temp.IsOpen()) return ExportFailure(QString::fromUtf8("arbetsboken kunde inte skapas"));
   lxw_workbook* book = workbook_new(temp.Path().c_str());
-  if (!book) return QString::fromUtf8("arbetsboken kunde inte skapas");
+  if (!book) return ExportFailure(QString::fromUtf8("arbetsboken kunde inte skapas"));
   lxw_doc_properties properties{};
   properties.title = const_cast<char*>("Nutrival utskrift");
   properties.author = const_cast<char*>("NUTRIVAL");
   workbook_set_properties(book, &properties);
   SheetWriter(book, document).Write();
   const lxw_error e = workbook_close(book);
-  if (e != LXW_NO_ERROR) return QString::fromUtf8(lxw_strerror(e));
+  if (e != LXW_NO_ERROR) return ExportFailure(QString::fromUtf8(lxw_strerror(e)));
   TakeModeOf(final, temp.Fd());
-  if (!temp.PutInPlaceOf(final)) return QString::fromLocal8Bit(std::strerror(errno));
-  return std::nullopt;
+  if (!temp.PutInPlaceOf(final)) return ExportFailure(QString::fromLocal8Bit(std::strerror(errno)));
+  return {};
 }
 
 }  // namespace nv

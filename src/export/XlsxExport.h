@@ -9,12 +9,13 @@
 #include <optional>
 
 #include "core/reports/ReportDocument.h"
+#include "export/ExportStatus.h"
 
 namespace nv {
 
 inline constexpr const char* kWorkbookSheetName = "Nutrival utskrift";
 
-// Writes the file whole or not at all; nullopt, or the reason it could not be written.
-std::optional<QString> WriteXlsx(const TReportDocument& document, const QString& path);
+// Writes the file whole or not at all; on failure the reason it could not be written.
+ExportStatus WriteXlsx(const TReportDocument& document, const QString& path);
 
 }  // namespace nv

@@ -152,12 +152,12 @@ void ReportWindow::ButtonSkrivClick() {
   const auto file = AskReportFile(s_, device);
   if (!file) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto error = ExportReport(device, doc, QString::fromStdString(file->string()));
+  const auto written = ExportReport(device, doc, QString::fromStdString(file->string()));
   QApplication::restoreOverrideCursor();
   // A file that could not be written is said so, not passed over in silence.
-  if (error)
+  if (!written)
     s_.Ui.Message("Kan ej skriva utskriften till filen "_w +
-                  FromQ(QString::fromStdString(file->string())) + ".\n" + FromQ(*error));
+                  FromQ(QString::fromStdString(file->string())) + ".\n" + FromQ(written.error()));
 }
 
 ReportPreview* ReportWindow::Preview() const {

@@ -123,21 +123,21 @@ void ShoppingListWindow::SaveToFile() {
   const auto type = static_cast<TShoppingFileType>(fileType_->currentIndex());
   const auto file = AskShoppingFile(s_, type);
   if (!file) return;
-  std::optional<QString> error;
+  ExportStatus written;
   const TReportDevice device = ShoppingDevice(type);
   if (device == TReportDevice::Screen) {
     auto saved = SaveLines(*file, ShoppingListText(list_, s_.DecimalSeparator));
-    if (!saved) error = ToQ(saved.error());
+    if (!saved) written = ExportFailure(ToQ(saved.error()));
   } else {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TReportDocument doc =
         ShoppingListDocument(list_, s_.DecimalSeparator, "", s_.Today ? s_.Today() : "");
-    error = ExportReport(device, doc, QString::fromStdString(file->string()));
+    written = ExportReport(device, doc, QString::fromStdString(file->string()));
     QApplication::restoreOverrideCursor();
   }
-  if (error) {
+  if (!written) {
     s_.Ui.Message("Kan ej skriva utskriften till filen "_w +
-                  FromQ(QString::fromStdString(file->string())) + ".\n" + FromQ(*error));
+                  FromQ(QString::fromStdString(file->string())) + ".\n" + FromQ(written.error()));
   }
 }
 

@@ -25,11 +25,12 @@ FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
     out.error = cells.error() + kUnchanged;
     return out;
   }
-  ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string());
-  if (!foods.error.empty()) {
-    out.error = foods.error + kUnchanged;
+  auto read = FoodRowsFromExport(*cells, *grouping, file.string());
+  if (!read) {
+    out.error = read.error() + kUnchanged;
     return out;
   }
+  ExportFoods& foods = *read;
   out.unknownGroups = std::move(foods.unknownGroups);
   const ImportOutcome outcome = ImportFoods(held, dbDir, std::move(foods.rows));
   out.summary = outcome.summary;

@@ -155,8 +155,9 @@ TEST(AgencyExport, NutrientsOfRealFoodsMatchTheSourceColumns) {
 }
 
 TEST(AgencyExport, GroupsUnitsNamesAndReserveRowsOfTheBundledTable) {
-  const ExportFoods foods = FoodRowsFromExport(Source(), Grouping(), "export.csv");
-  ASSERT_EQ(foods.error, "");
+  const auto read = FoodRowsFromExport(Source(), Grouping(), "export.csv");
+  ASSERT_TRUE(read) << read.error();
+  const ExportFoods& foods = *read;
   EXPECT_EQ(foods.rows.size(), Source().rows.size() - 1);
   EXPECT_TRUE(foods.unknownGroups.empty());
   std::set<std::string> pictureWords;
@@ -259,15 +260,16 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
   };
   const FoodGrouping g = Grouping();
   for (const auto& c : cases) {
-    const ExportFoods foods = FoodRowsFromExport(Csv(c.csv), g, "f.csv");
-    EXPECT_EQ(foods.error, c.message);
-    EXPECT_TRUE(foods.rows.empty());
+    const auto foods = FoodRowsFromExport(Csv(c.csv), g, "f.csv");
+    ASSERT_FALSE(foods) << c.message;
+    EXPECT_EQ(foods.error(), c.message);
   }
   // Blank lines and blanks around numbers are no faults; an empty cell stays empty.
-  const ExportFoods ok = FoodRowsFromExport(
+  const auto read = FoodRowsFromExport(
       Csv(ExportCsv({Line("1", "Mat", protein, " 2.5 "), ",,,", Line("2", "Bröd", protein, "")})),
       g, "f.csv");
-  ASSERT_EQ(ok.error, "");
+  ASSERT_TRUE(read) << read.error();
+  const ExportFoods& ok = *read;
   ASSERT_EQ(ok.rows.size(), 2u);
   EXPECT_EQ(ok.rows[0][18], "2.5");
   EXPECT_EQ(ok.rows[1][18], "");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 
+#include "FailingSaveIo.h"
 #include "Fixture.h"
 #include "core/files/CalculationFiles.h"
 #include "core/person/Activities.h"
@@ -540,6 +542,21 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   EXPECT_EQ(std::vector<std::string>(f.dialogs.messages.begin() + 1, f.dialogs.messages.end()),
             (std::vector<std::string>{"Kan ej spara aktuell norm", "Kan ej spara aktiviteterna."}));
   EXPECT_FALSE(s.Doc.Pos.Modified);
+
+  // A full disk: the saved plan stays as it was and the change stays unsaved.
+  const std::string saved = test::ReadFile(f.dir / "b.dkal");
+  f.Put(0, 0, 1, "101", 20.0f);
+  s.Pos.Modified = true;
+  f.dialogs.messages.clear();
+  {
+    const test::FailingSaveIo full(test::FailingSaveIo::Step::Write, ENOSPC);
+    f.Save("b");
+  }
+  EXPECT_EQ(f.dialogs.messages,
+            (std::vector<std::string>{"Kan ej spara beräkningen"_w, "Kan ej spara aktuell norm",
+                                      "Kan ej spara aktiviteterna."}));
+  EXPECT_EQ(test::ReadFile(f.dir / "b.dkal"), saved);
+  EXPECT_TRUE(s.Pos.Modified);
 
   f.Save("c.dkal");
   f.dialogs.messages.clear();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "FailingSaveIo.h"
 #include "TestSupport.h"
 #include "core/text/LineFile.h"
 #include "core/text/TempFile.h"
@@ -44,14 +46,29 @@ TEST(SafeSave, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails) {
   EXPECT_FALSE(SaveLines(dir / "sub", {"x"}));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
 
-  // A directory we may not write into: the old file stays whole, no temporary is left.
-  if (::geteuid() != 0) {
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    EXPECT_FALSE(SaveLines(file, {"new"}));
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    EXPECT_EQ(test::ReadFile(file), "100\r\n\xE5\r\n");
+  // Whichever step fails, and why: the old file stays whole, no temporary is left, and the
+  // reason is told in the program's words.
+  using Step = test::FailingSaveIo::Step;
+  const std::string into = "Kan inte skriva i katalogen " + dir.path().string() + ": ";
+  const std::string saving = "Kan inte spara " + file.string() + ": ";
+  const struct {
+    Step step;
+    int error;
+    std::string message;
+  } failures[] = {
+      {Step::Create, EACCES, into + "\xE5tkomst nekas."},
+      {Step::Create, EROFS, into + "filsystemet \xE4r skrivskyddat."},
+      {Step::Write, ENOSPC, saving + "disken \xE4r full."},
+      {Step::Write, EDQUOT, saving + "disken \xE4r full."},
+      {Step::Sync, EIO, saving + std::strerror(EIO) + "."},
+      {Step::Replace, ENOENT, saving + "katalogen finns inte."},
+  };
+  for (const auto& c : failures) {
+    const test::FailingSaveIo failing(c.step, c.error);
+    const auto saved = SaveLines(file, {"new"});
+    ASSERT_FALSE(saved) << c.message;
+    EXPECT_EQ(saved.error(), c.message);
+    EXPECT_EQ(test::ReadFile(file), "100\r\n\xE5\r\n") << c.message;
   }
   // A directory that does not exist.
   EXPECT_FALSE(SaveLines(dir / "nowhere" / "x.txt", {"x"}));

@@ -57,9 +57,9 @@ class ReportExport : public QObject {
 
   QString Export(TReportDevice device, const TReportDocument& doc, const QString& name) {
     const QString path = dir_.filePath(name);
-    const auto error = ExportReport(device, doc, path);
-    if (error) qWarning() << *error;
-    return error ? QString() : path;
+    const auto written = ExportReport(device, doc, path);
+    if (!written) qWarning() << written.error();
+    return written ? path : QString();
   }
 
  private slots:
@@ -339,8 +339,8 @@ class ReportExport : public QObject {
     const TReportDocument doc = SampleReport(false);
     for (TReportDevice d : {TReportDevice::PdfFile, TReportDevice::RtfFile,
                             TReportDevice::ExcelFile, TReportDevice::HtmlFile}) {
-      const auto error = ExportReport(d, doc, dir_.filePath("saknas/rapport.x"));
-      QVERIFY2(error, DeviceName(d));
+      const auto written = ExportReport(d, doc, dir_.filePath("saknas/rapport.x"));
+      QVERIFY2(!written, DeviceName(d));
       QVERIFY(!QFile::exists(dir_.filePath("saknas")));
     }
   }

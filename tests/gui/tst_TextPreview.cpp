@@ -162,7 +162,7 @@ class TextPreview : public QObject {
 
     // Two columns: the second column's names stand one column width to the right.
     const QString pdf = dir_.filePath("pris.pdf");
-    QVERIFY(!WritePdf(doc, pdf));
+    QVERIFY(WritePdf(doc, pdf));
     const QString page1 =
         QString::fromUtf8(test::RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
     static const QRegularExpression livs(R"re(<word xMin="([0-9.]+)"[^>]*>Livsmedel</word>)re");

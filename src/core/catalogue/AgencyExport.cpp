@@ -114,15 +114,11 @@ std::string OutOfRange(std::string_view cell, double max) {
 
 }  // namespace
 
-ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
-                               std::string_view fileName) {
+Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
+                                       std::string_view fileName) {
   ExportFoods out;
   const std::string file(fileName);
-  auto fail = [&](std::string why) {
-    out.rows.clear();
-    out.error = file + ": " + why;
-    return out;
-  };
+  auto fail = [&](std::string why) -> Result<ExportFoods> { return Failure(file + ": " + why); };
   auto at = [&](std::size_t r, std::string_view column) {
     return "rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn " + Quoted(column) + ": ";
   };

@@ -27,15 +27,15 @@ const std::array<std::string_view, 51>& AgencyNutrientColumns();
 struct ExportFoods {
   std::vector<RowTexts> rows;              // food-table rows, in the file's order
   std::vector<std::string> unknownGroups;  // agency groups without a row in the grouping
-  std::string error;                       // empty when the file was read
 };
 
 // The foods of an export: the header row is the first row that holds "Livsmedelsnummer"
 // (the agency's .xlsx has two title rows above it), every later non-empty row is a food.
 // Refused: missing columns, a code that is not a whole number or repeats, an empty name,
-// a nutrient cell that is not a number, no foods at all.
-ExportFoods FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
-                               std::string_view fileName);
+// a nutrient cell that is not a number, no foods at all: the message (UTF-8) names the file,
+// row and column.
+Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
+                                       std::string_view fileName);
 
 // The placeholders for the user's own foods: "RESERV", codes R001 to R100.
 std::vector<RowTexts> ReserveRows();

@@ -167,8 +167,9 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     if (!grouping) return Failed(std::move(report), grouping.error());
     const auto cells = ReadCsvFile(source);
     if (!cells) return Failed(std::move(report), source.string() + ": " + cells.error());
-    ExportFoods foods = FoodRowsFromExport(*cells, *grouping, source.string());
-    if (!foods.error.empty()) return Failed(std::move(report), foods.error);
+    auto read = FoodRowsFromExport(*cells, *grouping, source.string());
+    if (!read) return Failed(std::move(report), read.error());
+    ExportFoods& foods = *read;
     for (const auto& g : foods.unknownGroups) {
       report.notes.push_back("gruppen \"" + g +
                              "\" finns inte i food-groups.csv: lagd under Övrigt");

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/text/Cp1252.h"
+
 namespace nv {
 namespace {
 
@@ -115,14 +117,8 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-constexpr char32_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 char32_t NextCp1252(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  return (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : b;
+  return Cp1252CodePoint(static_cast<unsigned char>(s[i++]));
 }
 
 template <class Next>

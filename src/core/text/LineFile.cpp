@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/text/Literal.h"
+#include "core/text/SaveIo.h"
 #include "core/text/TempFile.h"
 #include "core/text/Text.h"
 
@@ -135,26 +137,19 @@ Status SafeSave(const fs::path& path, std::string_view bytes) {
   const fs::path target = SaveTarget(path);
   if (fs::is_directory(target, ec)) return Failure(Shown(path) + " är en katalog."_w);
   if (IsReadOnly(target)) return Failure(ReadOnlyMessage(path));
-  TempFile temp(target);
-  if (!temp.IsOpen()) {
+  SaveIo& io = CurrentSaveIo();
+  std::unique_ptr<TempFile> temp;
+  if (const int error = io.Create(target, temp)) {
     return Failure("Kan inte skriva i katalogen "_w + Shown(target.parent_path()) + ": " +
-                   SystemReason(errno) + ".");
+                   SystemReason(error) + ".");
   }
   auto fail = [&](int error) -> Status {
     return Failure("Kan inte spara "_w + Shown(path) + ": " + SystemReason(error) + ".");
   };
-  TakeModeOf(target, temp.Fd());
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(temp.Fd(), bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(temp.Fd()) != 0) return fail(errno);
-  if (!temp.PutInPlaceOf(target)) return fail(errno);
+  TakeModeOf(target, temp->Fd());
+  if (const int error = io.Write(*temp, bytes)) return fail(error);
+  if (const int error = io.Sync(*temp)) return fail(error);
+  if (const int error = io.Replace(*temp, target)) return fail(error);
   return {};
 }
 

@@ -4,20 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/text/Cp1252.h"
+
 namespace nv {
 namespace {
-
-// Unicode code points of the bytes 0x80-0x9F; the five undefined bytes map to the C1
-// controls of the same value so that every byte survives a round trip.
-constexpr std::array<char32_t, 32> kHighTable = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t CodePoint(unsigned char b) {
-  if (b >= 0x80 && b <= 0x9F) return kHighTable[b - 0x80];
-  return b;
-}
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -39,15 +29,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 // The Windows-1252 text for a code point, or an equivalent, or "?".
 void AppendCp1252(std::string& out, char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-    out.push_back(static_cast<char>(cp));
+  if (const int byte = Cp1252ByteOf(cp); byte >= 0) {
+    out.push_back(static_cast<char>(byte));
     return;
-  }
-  for (std::size_t i = 0; i < kHighTable.size(); ++i) {
-    if (kHighTable[i] == cp) {
-      out.push_back(static_cast<char>(0x80 + i));
-      return;
-    }
   }
   switch (cp) {
     case 0x2265:
@@ -92,7 +76,7 @@ void AppendCp1252(std::string& out, char32_t cp) {
 std::string ToUtf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 4);
-  for (unsigned char b : cp1252) AppendUtf8(out, CodePoint(b));
+  for (unsigned char b : cp1252) AppendUtf8(out, Cp1252CodePoint(b));
   return out;
 }
 
