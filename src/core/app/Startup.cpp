@@ -32,7 +32,7 @@ Status StartMainWindow(Session& s) {
   if (!foods) return Failure(foods.error());
   s.Ref.Foods = std::move(*foods);
   s.Ref.Foods->SelectIndex("livsmedel");
-  BuildFoodList(s);
+  BuildFoodList(s.Ref);
   // A food list from a partial read would hide the rest of the table.
   if (!s.Ref.Foods->ReadError().empty()) return Failure(s.Ref.Foods->ReadError());
 

@@ -155,7 +155,7 @@ bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
     s.Doc.SetTitle(ProgramText(plan) + "   " + s.Person.Norm.PersonText);
   }
   const auto norm = WithExtension(chosen, ".norm");
-  if (!SaveLines(norm, NormFileLines(s))) {
+  if (!SaveLines(norm, NormFileLines(s.Person))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara aktuell norm"_w, norm));
   }
   const auto akt = WithExtension(chosen, ".akt");

@@ -264,7 +264,7 @@ std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
 Status UpdateRecoveryCopy(Session& s) {
   if (s.Doc.RecoveryFile.empty()) return {};
   if (!s.Doc.Pos.Modified) {
-    DiscardRecoveryCopy(s);
+    DiscardRecoveryCopy(s.Doc);
     return {};
   }
   std::error_code ec;
