@@ -25,7 +25,7 @@ struct Loaded {
   std::vector<std::string> names, groups1, groups2;
   explicit Loaded(const std::filesystem::path& dir) {
     s.Ref.Foods = TableStore::Open(dir, "nvbase100").value();
-    BuildFoodList(s);
+    BuildFoodList(s.Ref);
     s.StartingUp = false;
     for (const auto& f : s.Ref.FoodList) {
       names.push_back(UpperSwedish(f.livsmedel));

@@ -10,6 +10,7 @@
 #include "core/app/Session.h"
 #include "gui/QtText.h"
 #include "gui/Shell.h"
+#include "gui/WindowTable.h"
 
 namespace nv {
 

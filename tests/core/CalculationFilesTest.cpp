@@ -546,7 +546,7 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   // A full disk: the saved plan stays as it was and the change stays unsaved.
   const std::string saved = test::ReadFile(f.dir / "b.dkal");
   f.Put(0, 0, 1, "101", 20.0f);
-  s.Pos.Modified = true;
+  s.Doc.Pos.Modified = true;
   f.dialogs.messages.clear();
   {
     const test::FailingSaveIo full(test::FailingSaveIo::Step::Write, ENOSPC);
@@ -556,7 +556,7 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
             (std::vector<std::string>{"Kan ej spara beräkningen"_w, "Kan ej spara aktuell norm",
                                       "Kan ej spara aktiviteterna."}));
   EXPECT_EQ(test::ReadFile(f.dir / "b.dkal"), saved);
-  EXPECT_TRUE(s.Pos.Modified);
+  EXPECT_TRUE(s.Doc.Pos.Modified);
 
   f.Save("c.dkal");
   f.dialogs.messages.clear();
