@@ -3,7 +3,9 @@
 // creating the hidden windows at start-up stays cheap. Every such window is one of the
 // program's secondary windows, and Esc closes it as it closes a dialog.
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace nv {
@@ -33,11 +35,20 @@ class BuiltOnShow : public QWidget {
     Build();
   }
   bool IsBuilt() const { return built_; }
+  // Centres the window on the screen at its first show; later shows keep where the user put it.
+  void CentreOnFirstShow() {
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
   // Makes the window's widgets; called once.
   virtual void Build() = 0;
 
  private:
   bool built_ = false;
+  bool centred_ = false;
 };
 
 }  // namespace nv

@@ -1,11 +1,9 @@
 #include "gui/NormsWindow.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -129,12 +127,7 @@ void NormsWindow::Refresh() {
 }
 
 void NormsWindow::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
-  }
+  CentreOnFirstShow();
   OpenGrid();
   Refresh();
   QWidget::showEvent(event);

@@ -36,7 +36,6 @@ class NormsWindow : public BuiltOnShow {
   QLabel* redText_ = nullptr;
   QLabel* normSet_ = nullptr;
   QPushButton* unlockButton_ = nullptr;
-  bool placed_ = false;
   // The grid reads its table on first show, so the hidden window costs nothing at start.
   void OpenGrid();
   bool gridOpen_ = false;

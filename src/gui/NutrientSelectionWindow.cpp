@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -69,12 +67,7 @@ void NutrientSelectionWindow::Refresh() {
 }
 
 void NutrientSelectionWindow::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
-  }
+  CentreOnFirstShow();
   Refresh();
   QWidget::showEvent(event);
 }

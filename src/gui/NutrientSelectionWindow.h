@@ -31,7 +31,6 @@ class NutrientSelectionWindow : public BuiltOnShow {
   std::map<int, QCheckBox*> boxes_;  // by nutrient number
   TSelectionTicks ticks_{};          // the pending choice, applied by "OK"
   bool ticksTaken_ = false;
-  bool placed_ = false;
 };
 
 }  // namespace nv

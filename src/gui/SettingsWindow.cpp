@@ -1,12 +1,10 @@
 #include "gui/SettingsWindow.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -158,12 +156,7 @@ void SettingsWindow::Refresh() {
 }
 
 void SettingsWindow::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
-  }
+  CentreOnFirstShow();
   Refresh();
   QWidget::showEvent(event);
 }

@@ -37,7 +37,6 @@ class SettingsWindow : public BuiltOnShow {
   GridView* energyGrid_ = nullptr;
   QPushButton* applyButton_ = nullptr;
   QLabel* priceStatus_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace nv
