@@ -52,7 +52,7 @@ void AdviceEditorWindow::Build() {
     stack->addWidget(memo);
     memos_[static_cast<std::size_t>(k)] = memo;
     connect(memo, &QPlainTextEdit::textChanged, this, [this, k, memo] {
-      if (!filling_) SetAdviceEditorText(s_, k, FromQ(memo->toPlainText()));
+      if (!filling_) SetAdviceEditorText(s_.Ref, k, FromQ(memo->toPlainText()));
     });
   }
   layout->addWidget(memos, 1);
@@ -97,7 +97,7 @@ void AdviceEditorWindow::showEvent(QShowEvent* event) {
     filled_ = true;
     filling_ = true;
     for (int k = 0; k < kAdviceTextCount; ++k) {
-      memos_[static_cast<std::size_t>(k)]->setPlainText(ToQ(AdviceEditorText(s_, k)));
+      memos_[static_cast<std::size_t>(k)]->setPlainText(ToQ(AdviceEditorText(s_.Ref, k)));
     }
     filling_ = false;
   }

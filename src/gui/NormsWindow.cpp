@@ -96,7 +96,7 @@ void NormsWindow::OpenGrid() {
   if (gridOpen_) return;
   gridOpen_ = true;
   grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
-  normSet_->setText(ToQ(NormSetCaption(s_)));
+  normSet_->setText(ToQ(NormSetCaption(s_.Dir)));
   if (grid_->model()) {
     const int name = grid_->gridModel()->GridColumns()[1];
     if (name >= 0) grid_->setColumnWidth(name, 300);

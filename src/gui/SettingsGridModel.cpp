@@ -26,12 +26,12 @@ QVariant SettingsGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return ToQ(s_.SettingsWindow.Texts[static_cast<std::size_t>(first_ + index.row())]);
+  return ToQ(s_.Person.TypedSettings.Texts[static_cast<std::size_t>(first_ + index.row())]);
 }
 
 bool SettingsGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  if (!SetSettingsCell(s_, first_ + index.row(), FromQ(value.toString()))) return false;
+  if (!SetSettingsCell(s_.Person, first_ + index.row(), FromQ(value.toString()))) return false;
   emit dataChanged(index, index);
   return true;
 }
@@ -45,7 +45,7 @@ QVariant SettingsGridModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags SettingsGridModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (s_.SettingsWindow.Unlocked) f |= Qt::ItemIsEditable;
+  if (s_.Person.TypedSettings.Unlocked) f |= Qt::ItemIsEditable;
   return f;
 }
 

@@ -145,14 +145,14 @@ QWidget* SettingsWindow::BuildPriceGroup() {
 
 void SettingsWindow::Refresh() {
   if (!IsBuilt()) return;  // the first show reads the settings
-  const bool unlocked = s_.SettingsWindow.Unlocked;
+  const bool unlocked = s_.Person.TypedSettings.Unlocked;
   mealModel_->Refresh();
   energyModel_->Refresh();
   // Locked grids cannot even be selected.
   mealGrid_->setEnabled(unlocked);
   energyGrid_->setEnabled(unlocked);
   applyButton_->setVisible(unlocked);
-  priceStatus_->setText(ToQ(s_.SettingsWindow.PriceStatus));
+  priceStatus_->setText(ToQ(s_.Person.TypedSettings.PriceStatus));
 }
 
 void SettingsWindow::showEvent(QShowEvent* event) {

@@ -22,8 +22,8 @@ struct ActivityFixture : test::Fixture {
   TActivityList& list() { return s().Person.Activities; }
   float Req(int n) { return s().Person.Norm.Requirement[Slot(n)]; }
   int Choice(const std::string& name) {
-    for (std::size_t i = 0; i < s().ActivityChoices.size(); ++i) {
-      if (s().ActivityChoices[i].Name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < s().Person.ActivityChoices.size(); ++i) {
+      if (s().Person.ActivityChoices[i].Name == name) return static_cast<int>(i);
     }
     return -1;
   }
@@ -211,7 +211,7 @@ TEST(Activities, ChoiceListAndAFullList) {
   ActivityFixture f;
   // Sorted by name; "Gå" (two characters) is not offered.
   std::vector<std::string> names;
-  for (const auto& c : f.s().ActivityChoices) names.push_back(c.Name + "|" + c.Factor);
+  for (const auto& c : f.s().Person.ActivityChoices) names.push_back(c.Name + "|" + c.Factor);
   EXPECT_EQ(names, (std::vector<std::string>{"Arbete vid dator|1.5", "Cykla|4.0", "Sova|1,0"}));
 
   EXPECT_FALSE(AddActivity(f.s(), -1));

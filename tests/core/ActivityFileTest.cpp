@@ -172,7 +172,7 @@ TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
   EXPECT_EQ((*lines)[20], "Simma");
   EXPECT_EQ((*lines)[21], "7.0");
   // The choice list keeps what it had at start.
-  EXPECT_EQ(t.ActivityChoices.size(), 3u);
+  EXPECT_EQ(t.Person.ActivityChoices.size(), 3u);
 }
 
 TEST(ActivityCatalogue, MissingFileAndFailedSave) {
@@ -181,11 +181,11 @@ TEST(ActivityCatalogue, MissingFileAndFailedSave) {
   Session& s = f.s();
   std::filesystem::remove(f.dir / "aktiv.txt");
   LoadActivityCatalogue(s);
-  StartActivitiesWindow(s);
+  StartActivitiesWindow(s.Person);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("aktiv.txt"), std::string::npos);
   EXPECT_EQ(s.Person.ActivityCatalogue[1][0], "");
-  EXPECT_TRUE(s.ActivityChoices.empty());
+  EXPECT_TRUE(s.Person.ActivityChoices.empty());
 
   std::filesystem::create_directory(f.dir / "aktiv.txt");
   s.Person.ActivityCatalogue[1] = {"Simma", "7.0"};

@@ -74,11 +74,11 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
   Session& s = f.s();
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(s.Ref.AdviceLines.size(), 5u);
-  EXPECT_EQ(s.AdviceEditorTexts[0], (std::vector<std::string>{"f\xF6rst", "sedan"}));
-  EXPECT_EQ(s.AdviceEditorTexts[1], (std::vector<std::string>{"l\xE5g"}));
-  EXPECT_EQ(s.AdviceEditorTexts[9], (std::vector<std::string>{"tio"}));
+  EXPECT_EQ(s.Ref.AdviceBoxes[0], (std::vector<std::string>{"f\xF6rst", "sedan"}));
+  EXPECT_EQ(s.Ref.AdviceBoxes[1], (std::vector<std::string>{"l\xE5g"}));
+  EXPECT_EQ(s.Ref.AdviceBoxes[9], (std::vector<std::string>{"tio"}));
 
-  s.AdviceEditorTexts[1] = {"ny", "", "bort"};
+  s.Ref.AdviceBoxes[1] = {"ny", "", "bort"};
   ASSERT_TRUE(SaveAdviceTexts(s));
   EXPECT_EQ(ReadFile(f.dir / "info.txt"), "M1 f\xF6rst\r\nM1 sedan\r\nM2 ny\r\nM10 tio\r\n");
   EXPECT_EQ(s.Ref.AdviceLines,
@@ -91,7 +91,7 @@ TEST(AdviceTexts, UnwritableFileKeepsTheNewTextsInMemory) {
   Session& s = f.s();
   std::filesystem::remove(f.dir / "info.txt");
   std::filesystem::create_directory(f.dir / "info.txt");  // cannot be replaced by a file
-  s.AdviceEditorTexts[4] = {"protein"};
+  s.Ref.AdviceBoxes[4] = {"protein"};
   EXPECT_FALSE(SaveAdviceTexts(s));
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara tips-texterna"}));
   EXPECT_EQ(s.Ref.AdviceLines, (std::vector<std::string>{"M5 protein"}));
@@ -104,7 +104,7 @@ TEST(AdviceTexts, MissingFileIsReportedAndTheRunGoesOn) {
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("info.txt"), std::string::npos);
   EXPECT_TRUE(f.s().Ref.AdviceLines.empty());
-  EXPECT_TRUE(f.s().AdviceEditorTexts[0].empty());
+  EXPECT_TRUE(f.s().Ref.AdviceBoxes[0].empty());
   // The advice then shows the header lines only.
   const auto tips = ComputeTips(f.s());
   EXPECT_EQ(tips.size(), 2u + 8 * 2);

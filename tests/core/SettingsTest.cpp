@@ -20,12 +20,12 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsStay) {
   Start();
-  EXPECT_EQ(s().SettingsWindow.Texts, SettingsLabels().Defaults);
-  EXPECT_EQ(s().SettingsWindow.Texts[7], "12.5");
+  EXPECT_EQ(s().Person.TypedSettings.Texts, SettingsLabels().Defaults);
+  EXPECT_EQ(s().Person.TypedSettings.Texts[7], "12.5");
   EXPECT_EQ(s().Person.Settings.MealShare, (std::array<float, 4>{0.25f, 0.30f, 0.30f, 0.15f}));
   EXPECT_EQ(s().Person.Settings.IdealMonounsaturatedPct, 12.5f);
   EXPECT_FALSE(s().Person.Settings.PricesLocked);
-  EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ändras."_w);
+  EXPECT_EQ(s().Person.TypedSettings.PriceStatus, "Priser kan ändras."_w);
   EXPECT_EQ(f.sink.Recalculations(), 0);
 }
 
@@ -42,7 +42,7 @@ TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
   EXPECT_EQ(c.IdealMonounsaturatedPct, 11.5f);
   EXPECT_EQ(c.IdealPolyunsaturatedPct, 8.0f);
   EXPECT_EQ(c.IdealSaturatedPct, 9.0f);
-  EXPECT_EQ(s().SettingsWindow.Texts[7], "11,5");
+  EXPECT_EQ(s().Person.TypedSettings.Texts[7], "11,5");
   EXPECT_EQ(f.sink.Recalculations(), 1);
 }
 
@@ -52,7 +52,7 @@ TEST_F(SettingsTest, AShortFileGivesEmptyCellsAndZeros) {
   EXPECT_EQ(s().Person.Settings.MealShare[3], 0.0f);
   EXPECT_EQ(s().Person.Settings.IdealProteinPct, 0.0f);
   EXPECT_EQ(s().Person.Settings.IdealSaturatedPct, 0.0f);
-  EXPECT_EQ(s().SettingsWindow.Texts[4], "");
+  EXPECT_EQ(s().Person.TypedSettings.Texts[4], "");
 }
 
 TEST_F(SettingsTest, ThePriceLockFile) {
@@ -68,7 +68,7 @@ TEST_F(SettingsTest, ThePriceLockFile) {
     test::WriteFile(fresh.dir / "prisPassword.txt", c.content);
     ASSERT_TRUE(fresh.Start());
     EXPECT_EQ(fresh.s().Person.Settings.PricesLocked, c.locked) << c.content;
-    EXPECT_EQ(fresh.s().SettingsWindow.PriceStatus,
+    EXPECT_EQ(fresh.s().Person.TypedSettings.PriceStatus,
               c.locked ? "Priser kan ej ändras"_w : "Priser kan ändras."_w);
   }
   test::Fixture unreadable;
@@ -107,13 +107,13 @@ TEST_F(SettingsTest, LockingAndUnlockingPrices) {
   // "JA" without a file unlocks for this run and creates nothing.
   f.dialogs.inputs = {std::string("valnotr")};
   ASSERT_TRUE(UnlockPrices(s()));
-  EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ändras"_w);
+  EXPECT_EQ(s().Person.TypedSettings.PriceStatus, "Priser kan ändras"_w);
   EXPECT_FALSE(std::filesystem::exists(f.dir / "prisPassword.txt"));
 
   f.dialogs.inputs = {std::string("valnotr")};
   ASSERT_TRUE(LockPrices(s()));
   EXPECT_TRUE(s().Person.Settings.PricesLocked);
-  EXPECT_EQ(s().SettingsWindow.PriceStatus, "Priser kan ej ändras"_w);
+  EXPECT_EQ(s().Person.TypedSettings.PriceStatus, "Priser kan ej ändras"_w);
   EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=ja\r\n");
 
   // The next run starts locked.
@@ -135,14 +135,14 @@ TEST_F(SettingsTest, LockingAndUnlockingPrices) {
 
 TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
   Start();
-  s().SettingsWindow.Texts[0] = "40";
+  s().Person.TypedSettings.Texts[0] = "40";
   EXPECT_FALSE(ApplySettings(s()));
   EXPECT_EQ(s().Person.Settings.MealShare[0], 0.25f);
 
   f.dialogs.inputs = {std::string("valnotr")};
   ASSERT_TRUE(UnlockSettings(s()));
-  EXPECT_TRUE(s().SettingsWindow.Unlocked);
-  s().SettingsWindow.Texts[9] = "x";
+  EXPECT_TRUE(s().Person.TypedSettings.Unlocked);
+  s().Person.TypedSettings.Texts[9] = "x";
   f.sink.Clear();
   EXPECT_TRUE(ApplySettings(s()));
   EXPECT_FLOAT_EQ(s().Person.Settings.MealShare[0], 0.40f);
@@ -154,7 +154,7 @@ TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
   // A write error is reported; the new settings are in use all the same.
   std::filesystem::remove(f.dir / "nutrival.para");
   std::filesystem::create_directory(f.dir / "nutrival.para");
-  s().SettingsWindow.Texts[1] = "10";
+  s().Person.TypedSettings.Texts[1] = "10";
   EXPECT_FALSE(ApplySettings(s()));
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte spara filen nutrival.para."});
   EXPECT_FLOAT_EQ(s().Person.Settings.MealShare[1], 0.10f);

@@ -36,13 +36,13 @@ TEST(WindowCells, SettingsCellsOnlyWhileUnlocked) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  EXPECT_FALSE(SetSettingsCell(s, 0, "40"));
-  EXPECT_EQ(s.SettingsWindow.Texts[0], "25");
+  EXPECT_FALSE(SetSettingsCell(s.Person, 0, "40"));
+  EXPECT_EQ(s.Person.TypedSettings.Texts[0], "25");
   f.dialogs.inputs = {"VALNOTR"};
   ASSERT_TRUE(UnlockSettings(s));
-  EXPECT_TRUE(SetSettingsCell(s, 0, "40"));
-  EXPECT_TRUE(SetSettingsCell(s, 9, "8,5"));
-  EXPECT_FALSE(SetSettingsCell(s, 10, "1"));
+  EXPECT_TRUE(SetSettingsCell(s.Person, 0, "40"));
+  EXPECT_TRUE(SetSettingsCell(s.Person, 9, "8,5"));
+  EXPECT_FALSE(SetSettingsCell(s.Person, 10, "1"));
   ASSERT_TRUE(ApplySettings(s));
   EXPECT_FLOAT_EQ(s.Person.Settings.MealShare[0], 0.40f);
   EXPECT_FLOAT_EQ(s.Person.Settings.IdealSaturatedPct, 8.5f);
@@ -65,13 +65,13 @@ TEST(WindowCells, AdviceTextBoxesSplitIntoLines) {
       {"\n", {""}},
   };
   for (const Case& c : cases) {
-    SetAdviceEditorText(s, 6, c.text);
-    EXPECT_EQ(s.AdviceEditorTexts[6], c.lines) << c.text;
+    SetAdviceEditorText(s.Ref, 6, c.text);
+    EXPECT_EQ(s.Ref.AdviceBoxes[6], c.lines) << c.text;
   }
-  SetAdviceEditorText(s, 6, "Bra!\r\nFortsätt så.\r\n\r\nsparas ej"_w);
-  EXPECT_EQ(AdviceEditorText(s, 6), "Bra!\nFortsätt så.\n\nsparas ej"_w);
-  SetAdviceEditorText(s, 32, "utanför"_w);  // no such box
-  EXPECT_EQ(AdviceEditorText(s, 32), "");
+  SetAdviceEditorText(s.Ref, 6, "Bra!\r\nFortsätt så.\r\n\r\nsparas ej"_w);
+  EXPECT_EQ(AdviceEditorText(s.Ref, 6), "Bra!\nFortsätt så.\n\nsparas ej"_w);
+  SetAdviceEditorText(s.Ref, 32, "utanför"_w);  // no such box
+  EXPECT_EQ(AdviceEditorText(s.Ref, 32), "");
   ASSERT_TRUE(SaveAdviceTexts(s));
   EXPECT_EQ(s.Ref.AdviceLines, (std::vector<std::string>{"M7 Bra!", "M7 Fortsätt så."_w}));
 }

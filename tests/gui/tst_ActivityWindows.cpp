@@ -164,7 +164,7 @@ class ActivityWindows : public QObject {
     QCOMPARE(use.size(), std::size_t(2));
     QCOMPARE(use[1].value, double(model.Second[1]));
     auto* kcal = GuiRun::Find<QTableView>(w, "StringGridAktiv");
-    QCOMPARE(Cell(kcal, 0, 0), nv::ToQ(s.ActivityChoices[0].Name));
+    QCOMPARE(Cell(kcal, 0, 0), nv::ToQ(s.Person.ActivityChoices[0].Name));
   }
 
   void savingLoadingAndPrintingTheList() {

@@ -52,17 +52,17 @@ void LoadAdviceTexts(Session& s) {
   auto lines = ReadAllLines(path);
   if (!lines) {
     s.Ref.AdviceLines.clear();
-    s.AdviceEditorTexts = TAdviceEditorTexts{};
+    s.Ref.AdviceBoxes = TAdviceEditorTexts{};
     s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.string()) +
                  "). Programmet fortsätter utan tips-texter."_w);
     return;
   }
   s.Ref.AdviceLines = std::move(*lines);
-  s.AdviceEditorTexts = SplitAdviceLines(s.Ref.AdviceLines);
+  s.Ref.AdviceBoxes = SplitAdviceLines(s.Ref.AdviceLines);
 }
 
 bool SaveAdviceTexts(Session& s) {
-  s.Ref.AdviceLines = JoinAdviceTexts(s.AdviceEditorTexts);
+  s.Ref.AdviceLines = JoinAdviceTexts(s.Ref.AdviceBoxes);
   if (!SaveLines(s.File(kAdviceFileName), s.Ref.AdviceLines)) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara tips-texterna", s.File(kAdviceFileName)));
     return false;
@@ -70,10 +70,10 @@ bool SaveAdviceTexts(Session& s) {
   return true;
 }
 
-std::string AdviceEditorText(const Session& s, int box) {
+std::string AdviceEditorText(const ReferenceData& ref, int box) {
   if (box < 0 || box >= kAdviceTextCount) return {};
   std::string text;
-  const auto& lines = s.AdviceEditorTexts[static_cast<std::size_t>(box)];
+  const auto& lines = ref.AdviceBoxes[static_cast<std::size_t>(box)];
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i) text += '\n';
     text += lines[i];
@@ -81,7 +81,7 @@ std::string AdviceEditorText(const Session& s, int box) {
   return text;
 }
 
-void SetAdviceEditorText(Session& s, int box, std::string_view text) {
+void SetAdviceEditorText(ReferenceData& ref, int box, std::string_view text) {
   if (box < 0 || box >= kAdviceTextCount) return;
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -94,7 +94,7 @@ void SetAdviceEditorText(Session& s, int box, std::string_view text) {
     }
     start = end + 1;
   }
-  s.AdviceEditorTexts[static_cast<std::size_t>(box)] = std::move(lines);
+  ref.AdviceBoxes[static_cast<std::size_t>(box)] = std::move(lines);
 }
 
 bool OpenAdviceEditor(Dialogs& ui) {

@@ -10,6 +10,7 @@
 
 namespace nv {
 class Session;
+class ReferenceData;
 class Dialogs;
 
 inline constexpr int kAdviceTextCount = 32;
@@ -42,8 +43,8 @@ bool SaveAdviceTexts(Session& session);
 // The editor's text box k (0..31) as one text, its lines joined by line feeds; and a
 // box's new text split into its lines at CR LF, LF or CR (a line break at the very end
 // starts no further line). Boxes outside 0..31 are empty and take nothing.
-std::string AdviceEditorText(const Session& session, int box);
-void SetAdviceEditorText(Session& session, int box, std::string_view text);
+std::string AdviceEditorText(const ReferenceData& ref, int box);
+void SetAdviceEditorText(ReferenceData& ref, int box, std::string_view text);
 
 // "Tipstexter": asks for the built-in password; true when the editor may be shown. A wrong
 // password shows "Fel lösenord!"; cancelling does nothing.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/advice/AdviceTexts.h"
 #include "core/catalogue/FoodList.h"
 #include "core/catalogue/NutrientCatalogue.h"
 #include "core/catalogue/TableStore.h"
@@ -39,6 +40,7 @@ class ReferenceData {
   std::vector<std::uint32_t> GroupFilterFoods;
   std::unique_ptr<FoodNameIndex> FinderIndex;
   std::vector<std::string> AdviceLines;  // the advice texts, each line with its tag
+  TAdviceEditorTexts AdviceBoxes{};      // the same split into the editor's 32 boxes
 };
 
 }  // namespace nv

@@ -11,11 +11,9 @@
 // A command takes the part it works on; one that reads several parts, asks the user or
 // tells the views takes the Session. The GUI and the CLI each hold one.
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/app/AnalysisResults.h"
 #include "core/app/Dialogs.h"
@@ -24,7 +22,6 @@
 #include "core/app/PlanDocument.h"
 #include "core/app/ReferenceData.h"
 #include "core/app/ViewIntents.h"
-#include "core/person/Settings.h"
 
 namespace nv {
 
@@ -63,13 +60,6 @@ class Session {
   PlanDocument Doc;
   PersonRecords Person;
   AnalysisResults Analysis;
-
-  // Window state still kept here: the start-up and the commands behind these windows
-  // write it without a window (also in the command-line tool).
-  std::vector<TActivityChoice> ActivityChoices;  // the activity window's choice list
-  std::array<std::vector<std::string>, 32> AdviceEditorTexts{};  // the editor's 32 text boxes
-  // The settings window's cells, lock and status label.
-  TSettingsWindow SettingsWindow{};
 };
 
 }  // namespace nv

@@ -65,7 +65,7 @@ Status WindowCreationStep(Session& s, int order) {
       LoadActivityCatalogue(s);
       break;
     case 6:  // TFormAktiv
-      StartActivitiesWindow(s);
+      StartActivitiesWindow(s.Person);
       break;
     case 8:  // TFormInfotext
       LoadAdviceTexts(s);

@@ -179,12 +179,13 @@ std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue
   return choices;
 }
 
-void StartActivitiesWindow(Session& s) {
-  s.ActivityChoices = ActivityChoices(s.Person.ActivityCatalogue);
+void StartActivitiesWindow(PersonRecords& person) {
+  person.ActivityChoices = ActivityChoices(person.ActivityCatalogue);
 }
 
 bool AddActivity(Session& s, int choice) {
-  if (choice < 0 || static_cast<std::size_t>(choice) >= s.ActivityChoices.size()) return false;
+  const std::vector<TActivityChoice>& choices = s.Person.ActivityChoices;
+  if (choice < 0 || static_cast<std::size_t>(choice) >= choices.size()) return false;
   const PersonWatch watch(s);
   TActivityList& list = s.Person.Activities;
   ComputeBmr(list);
@@ -199,7 +200,7 @@ bool AddActivity(Session& s, int choice) {
     s.Ui.Message("Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w);
     return false;
   }
-  const TActivityChoice& c = s.ActivityChoices[static_cast<std::size_t>(choice)];
+  const TActivityChoice& c = choices[static_cast<std::size_t>(choice)];
   TActivityRow& row = list.Rows[target];
   row.ActivityName = c.Name;
   row.BmrFactor = c.Factor;

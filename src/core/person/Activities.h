@@ -14,6 +14,7 @@
 
 namespace nv {
 class Session;
+struct PersonRecords;
 
 constexpr int kActivityRows = 39;
 
@@ -97,9 +98,9 @@ TEnergyChartModel EnergyChart(const Session& session);
 std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue);
 
 // The activity window's creation: the choice list from the catalogue as it is now.
-void StartActivitiesWindow(Session& session);
+void StartActivitiesWindow(PersonRecords& person);
 
-// Adds the choice list's entry (an index into Session::ActivityChoices; out of range does
+// Adds the choice list's entry (an index into PersonRecords::ActivityChoices; out of range does
 // nothing) with 30 minutes in the first empty row. A full list refuses it with a message.
 bool AddActivity(Session& session, int choice);
 

@@ -66,8 +66,8 @@ void ChooseStandardNorm(Session& s) {
   Recalculate(s);
 }
 
-std::string NormSetCaption(const Session& s) {
-  const NormSet* set = NormSetInUse(s.Dir);
+std::string NormSetCaption(const std::filesystem::path& workingDir) {
+  const NormSet* set = NormSetInUse(workingDir);
   return set ? std::string("Normer: ") + set->name : std::string();
 }
 

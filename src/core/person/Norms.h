@@ -1,6 +1,7 @@
 #pragma once
 // The standard norms: the norms table's rows as the person's current requirement.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,7 @@ std::string StandardNormText(const TCurrentNorm& norm);
 
 // The norms window's note of the set its table holds, "Normer: NNR 2023"; empty when no row
 // comes from a shipped set.
-std::string NormSetCaption(const Session& session);
+std::string NormSetCaption(const std::filesystem::path& workingDir);
 
 // "Klicka här för att ändra i normtabellen.": asks for the edit password; true when it
 // matched, and the window's grid is then editable for the rest of the run.

@@ -22,9 +22,9 @@ constexpr std::string_view kLockedLine = "password=ja";
 constexpr std::string_view kUnlockedLine = "password=nej";
 
 // ApplySettings steps 1 and 2: the settings in use from the cells.
-void SettingsFromCells(Session& s) {
-  const auto& t = s.SettingsWindow.Texts;
-  TCalcSettings& c = s.Person.Settings;
+void SettingsFromCells(PersonRecords& person) {
+  const auto& t = person.TypedSettings.Texts;
+  TCalcSettings& c = person.Settings;
   // A share is a percentage: anything else counts as none, so that no requirement built
   // from it overflows.
   auto percent = [&](int i) { return static_cast<float>(SaneOrZero(ParseNumber(t[i]), 100.0)); };
@@ -41,10 +41,10 @@ void SettingsFromCells(Session& s) {
 
 // Reads the cells from nutrival.para; false when the file could not be opened or read
 // (the cells then hold what was read before the failure).
-bool ReadSettingsFile(Session& s) {
-  LineReader in(s.File(kSettingsFile));
+bool ReadSettingsFile(const std::filesystem::path& file, TSettingsWindow& cells) {
+  LineReader in(file);
   if (!in.IsOpen()) return false;
-  for (std::string& cell : s.SettingsWindow.Texts) {
+  for (std::string& cell : cells.Texts) {
     std::string line = in.Next();
     if (in.Failed()) return false;
     cell = std::move(line);
@@ -52,9 +52,9 @@ bool ReadSettingsFile(Session& s) {
   return true;
 }
 
-void SetPriceLock(Session& s, bool locked) {
-  s.Person.Settings.PricesLocked = locked;
-  s.SettingsWindow.PriceStatus = locked ? "Priser kan ej ändras"_w : "Priser kan ändras"_w;
+void SetPriceLock(PersonRecords& person, bool locked) {
+  person.Settings.PricesLocked = locked;
+  person.TypedSettings.PriceStatus = locked ? "Priser kan ej ändras"_w : "Priser kan ändras"_w;
 }
 
 bool WritePriceFile(Session& s, std::string_view line) {
@@ -82,11 +82,11 @@ const SettingsGridLabels& SettingsLabels() {
 }
 
 void LoadSettings(Session& s) {
-  TSettingsWindow& w = s.SettingsWindow;
+  TSettingsWindow& w = s.Person.TypedSettings;
   w.Texts = SettingsLabels().Defaults;
   w.PriceStatus = "Priser kan ändras."_w;
-  if (ReadSettingsFile(s)) {
-    SettingsFromCells(s);
+  if (ReadSettingsFile(s.File(kSettingsFile), w)) {
+    SettingsFromCells(s.Person);
     Recalculate(s);
   }
 
@@ -99,26 +99,27 @@ void LoadSettings(Session& s) {
     s.Ui.Message(CannotReadMessage(kPriceFile));
     return;
   }
-  if (first == kLockedLine) SetPriceLock(s, true);
+  if (first == kLockedLine) SetPriceLock(s.Person, true);
 }
 
 bool UnlockSettings(Session& s) {
   if (AskPassword(s, kDefaultPassword) != PasswordResult::Right) return false;
-  s.SettingsWindow.Unlocked = true;
+  s.Person.TypedSettings.Unlocked = true;
   return true;
 }
 
-bool SetSettingsCell(Session& s, int cell, std::string_view text) {
-  if (!s.SettingsWindow.Unlocked || cell < 0 || cell >= kSettingsCells) return false;
-  s.SettingsWindow.Texts[static_cast<std::size_t>(cell)] = std::string(text);
+bool SetSettingsCell(PersonRecords& person, int cell, std::string_view text) {
+  TSettingsWindow& w = person.TypedSettings;
+  if (!w.Unlocked || cell < 0 || cell >= kSettingsCells) return false;
+  w.Texts[static_cast<std::size_t>(cell)] = std::string(text);
   return true;
 }
 
 bool ApplySettings(Session& s) {
-  if (!s.SettingsWindow.Unlocked) return false;
-  SettingsFromCells(s);
+  if (!s.Person.TypedSettings.Unlocked) return false;
+  SettingsFromCells(s.Person);
   Recalculate(s);
-  const auto& t = s.SettingsWindow.Texts;
+  const auto& t = s.Person.TypedSettings.Texts;
   if (!SaveLines(s.File(kSettingsFile), std::vector<std::string>(t.begin(), t.end()))) {
     s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kSettingsFile), s.File(kSettingsFile)));
     return false;
@@ -128,7 +129,7 @@ bool ApplySettings(Session& s) {
 
 bool UnlockPrices(Session& s) {
   if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
-  SetPriceLock(s, false);
+  SetPriceLock(s.Person, false);
   std::error_code ec;
   // The file is rewritten only when there is one; none is created.
   if (std::filesystem::exists(s.File(kPriceFile), ec)) WritePriceFile(s, kUnlockedLine);
@@ -137,7 +138,7 @@ bool UnlockPrices(Session& s) {
 
 bool LockPrices(Session& s) {
   if (AskPassword(s, kDefaultPassword) != PasswordResult::Right) return false;
-  SetPriceLock(s, true);
+  SetPriceLock(s.Person, true);
   WritePriceFile(s, kLockedLine);
   return true;
 }

@@ -9,6 +9,7 @@
 
 namespace nv {
 class Session;
+struct PersonRecords;
 
 constexpr int kSettingsCells = 10;
 constexpr int kMealShareCells = 4;
@@ -43,7 +44,7 @@ void LoadSettings(Session& session);
 bool UnlockSettings(Session& session);
 
 // A typed cell (0..9 in file order) while the grids are unlocked; false otherwise.
-bool SetSettingsCell(Session& session, int cell, std::string_view text);
+bool SetSettingsCell(PersonRecords& person, int cell, std::string_view text);
 
 // "Verkställ": the settings from the cells, a recalculation, then nutrival.para rewritten.
 // Does nothing (false) while the grids are locked. False also when the file could not be

@@ -28,8 +28,8 @@ void Click(QWidget* window, const char* name) {
 
 // Adds the first activity whose name begins with prefix, for the given minutes.
 void AddActivityNamed(Session& s, std::string_view prefix, int minutes) {
-  for (std::size_t i = 0; i < s.ActivityChoices.size(); ++i) {
-    if (s.ActivityChoices[i].Name.rfind(prefix, 0) != 0) continue;
+  for (std::size_t i = 0; i < s.Person.ActivityChoices.size(); ++i) {
+    if (s.Person.ActivityChoices[i].Name.rfind(prefix, 0) != 0) continue;
     if (!AddActivity(s, static_cast<int>(i))) return;
     for (int m = 30; m < minutes; m += 30) ChangeMinutes(s, 30);
     return;
