@@ -14,7 +14,7 @@ struct PersonRecords;
 constexpr int kSettingsCells = 10;
 constexpr int kMealShareCells = 4;
 
-// The window's state: the ten cells in file order (meal grid rows 1..4, then energy grid
+// The settings as typed: the ten cells in file order (meal grid rows 1..4, then energy grid
 // rows 1..6: protein, fat, carbohydrate, monounsaturated, polyunsaturated, saturated), the
 // grids' lock and the price status label.
 struct TSettingsWindow {
