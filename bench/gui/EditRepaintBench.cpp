@@ -63,9 +63,17 @@ struct Program {
   }
 };
 
-Program& TheProgram() {
-  static Program p;
+// Made at the first benchmark and ended in main, while the application still exists: a
+// static program would outlive it and crash at exit.
+std::unique_ptr<Program>& ProgramSlot() {
+  static std::unique_ptr<Program> p;
   return p;
+}
+
+Program& TheProgram() {
+  std::unique_ptr<Program>& p = ProgramSlot();
+  if (!p) p = std::make_unique<Program>();
+  return *p;
 }
 
 void BM_BareRepaint(benchmark::State& state) {
@@ -103,6 +111,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  ProgramSlot().reset();
   benchmark::Shutdown();
   return 0;
 }
