@@ -27,12 +27,12 @@ constexpr const char* kCollation = "NV_SWEDISH";
 
 int CollateSwedish(void*, int na, const void* a, int nb, const void* b) {
   return SwedishCompareUtf8(
-      std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
-      std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+      std::u8string_view(static_cast<const char8_t*>(a), static_cast<std::size_t>(na)),
+      std::u8string_view(static_cast<const char8_t*>(b), static_cast<std::size_t>(nb)));
 }
 
-// SQLite keeps and gives text as UTF-8 in char buffers; SQL and these two helpers are the
-// only places where that text changes type.
+// SQLite keeps and gives text as UTF-8 in char buffers; SQL, the collation above and these
+// two helpers are the only places where that text changes type.
 std::u8string_view ColumnUtf8(sqlite3_stmt* st, int col) {
   const auto* p = sqlite3_column_text(st, col);  // before its size, as SQLite asks
   const auto n = static_cast<std::size_t>(sqlite3_column_bytes(st, col));
