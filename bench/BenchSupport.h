@@ -103,8 +103,8 @@ inline const std::filesystem::path& LargeDir() {
 
 inline int CollateSwedish(void*, int na, const void* a, int nb, const void* b) {
   return SwedishCompareUtf8(
-      std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
-      std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+      std::u8string_view(static_cast<const char8_t*>(a), static_cast<std::size_t>(na)),
+      std::u8string_view(static_cast<const char8_t*>(b), static_cast<std::size_t>(nb)));
 }
 
 }  // namespace nv::bench

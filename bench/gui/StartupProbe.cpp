@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "FirstPaint.h"
+#include "core/text/Utf8Bytes.h"
 #include "gui/MainWindow.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtText.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
   if (auto started = shell.Start(argv[1]); !started) {
-    std::fprintf(stderr, "%s\n", nv::ToUtf8(started.error()).c_str());
+    std::fprintf(stderr, "%s\n", nv::Utf8Chars(started.error()).c_str());
     return 1;
   }
   QuitAfterFirstPaint quit;

@@ -7,7 +7,7 @@
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
 #include "core/advice/Tips.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 namespace {
@@ -28,11 +28,11 @@ int RunAdvice(const GlobalOptions& options, const AdviceArgs& args) {
   // food its message is what the advice says.
   const auto tips = MatTips(s);
   if (!tips) {
-    std::cout << ToUtf8(started->dialogs().messages.back()) << "\n";
+    std::cout << Utf8Chars(started->dialogs().messages.back()) << "\n";
     started->DropMessages();
     return 0;
   }
-  for (const std::string& line : *tips) std::cout << ToUtf8(line) << "\n";
+  for (const std::string& line : *tips) std::cout << Utf8Chars(line) << "\n";
   return 0;
 }
 

@@ -12,7 +12,7 @@
 #include "core/reports/ReportComposer.h"
 #include "core/reports/ReportDocument.h"
 #include "core/text/LineFile.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 
@@ -36,7 +36,7 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
   const OutputFormat format = CheckedFormat(args.out);
   const std::string& file = args.file;
   const std::string& output = args.out.output;
-  const std::string title = FromUtf8(args.out.title);
+  const std::string title = FromUtf8Chars(args.out.title);
   const int day = args.day, meal = args.meal;
   const bool pies = args.pies;
 

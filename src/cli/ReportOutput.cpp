@@ -7,7 +7,7 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "core/text/LineFile.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 #include "export/ReportExport.h"
 
 namespace nv::cli {
@@ -86,14 +86,14 @@ int ExportFile(OutputFormat format, const TReportDocument& doc, const std::strin
 
 int WriteLines(const std::vector<std::string>& lines, const std::string& output) {
   std::string text;
-  for (const std::string& line : lines) text += ToUtf8(line) + "\n";
+  for (const std::string& line : lines) text += Utf8Chars(line) + "\n";
   if (output.empty()) {
     std::cout << text << std::flush;
     return std::cout ? 0 : 1;
   }
   // As every file the program writes: beside it first, through a link, never over a file
   // the user made read-only.
-  if (auto saved = SafeSave(output, text); !saved) return Fail(ToUtf8(saved.error()));
+  if (auto saved = SafeSave(output, text); !saved) return Fail(Utf8Chars(saved.error()));
   return 0;
 }
 

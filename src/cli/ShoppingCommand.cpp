@@ -8,7 +8,7 @@
 #include "cli/ReportOutput.h"
 #include "cli/StartedSession.h"
 #include "core/reports/ShoppingList.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 namespace {
@@ -31,7 +31,7 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   Session& s = started->session();
   if (args.days.empty()) days = DaysWithFood(s.Doc.Plan);
   const TShoppingList list = ShoppingListOf(s, days);
-  const std::string title = FromUtf8(args.out.title);
+  const std::string title = FromUtf8Chars(args.out.title);
   if (format != OutputFormat::Text) {
     const std::string today = s.Today ? s.Today() : std::string();
     return ExportFile(format, ShoppingListDocument(list, s.DecimalSeparator, title, today),

@@ -5,7 +5,7 @@
 #include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Startup.h"
 #include "core/files/CalculationFiles.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 
@@ -16,18 +16,18 @@ Result<std::unique_ptr<StartedSession>> StartedSession::Start(const GlobalOption
   session.Dir = options.workdir;
   session.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) {
-    const std::string today = FromUtf8(options.date);
+    const std::string today = FromUtf8Chars(options.date);
     session.Today = [today] { return today; };
   }
   const auto started = StartSession(session);
   s->FlushMessages();
-  if (!started) return Failure(ToUtf8(started.error()));
+  if (!started) return Failure(Utf8Chars(started.error()));
   return Result<std::unique_ptr<StartedSession>>(std::move(s));
 }
 
 void StartedSession::FlushMessages() {
   for (; shown_ < dialogs_.messages.size(); ++shown_) {
-    std::cerr << "nutrival-cli: " << ToUtf8(dialogs_.messages[shown_]) << "\n";
+    std::cerr << "nutrival-cli: " << Utf8Chars(dialogs_.messages[shown_]) << "\n";
   }
 }
 

@@ -7,7 +7,7 @@
 #include "cli/Cli.h"
 #include "cli/StartedSession.h"
 #include "core/advice/TopList.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 namespace {
@@ -26,7 +26,7 @@ int RunTop(const GlobalOptions& options, const TopArgs& args) {
   ChangeTopListDisplay(s.Ref, view,
                        args.per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);
   ChooseTopListNutrient(s.Ref, view, TopListEntry(args.nutrient));
-  for (const std::string& line : view.Results) std::cout << ToUtf8(line) << "\n";
+  for (const std::string& line : view.Results) std::cout << Utf8Chars(line) << "\n";
   return 0;
 }
 

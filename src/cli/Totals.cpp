@@ -16,6 +16,7 @@
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 using namespace nv::literals;
@@ -48,8 +49,8 @@ std::string DayCaption(const TNutrientTotals& t, int day) {
 Json TotalsJson(const Session& s) {
   const TNutrientTotals& t = s.Analysis.Totals();
   Json out;
-  out["norm"] = Json{{"kind", ToUtf8(s.Person.Norm.NormKind)},
-                     {"person", ToUtf8(s.Person.Norm.PersonText)},
+  out["norm"] = Json{{"kind", Utf8Chars(s.Person.Norm.NormKind)},
+                     {"person", Utf8Chars(s.Person.Norm.PersonText)},
                      {"requirement", Values(s.Person.Norm.Requirement)}};
   Json days = Json::array();
   for (int d = 0; d < kDays; ++d) {
@@ -60,15 +61,15 @@ Json TotalsJson(const Session& s) {
         const TMealRow& row = s.Doc.Plan.Row(d, m, r);
         if (IsEmptyRow(row)) continue;
         rows.push_back(Json{{"row", r},
-                            {"code", ToUtf8(row.Code)},
-                            {"name", ToUtf8(row.Name)},
+                            {"code", Utf8Chars(row.Code)},
+                            {"name", Utf8Chars(row.Name)},
                             {"grams", row.Grams},
-                            {"unit", ToUtf8(row.Unit)},
+                            {"unit", Utf8Chars(row.Unit)},
                             {"unitGrams", row.UnitGrams},
                             {"pricePerKg", row.PricePerKg},
                             {"percent", Values(t.RowPercent[d][m][r])}});
       }
-      meals.push_back(Json{{"name", ToUtf8(kMealNames[m])},
+      meals.push_back(Json{{"name", Utf8Chars(kMealNames[m])},
                            {"price", t.MealPrice[d][m]},
                            {"sum", Values(t.MealSum[d][m])},
                            {"percent", Values(t.MealPercent[d][m])},
@@ -96,9 +97,9 @@ void PrintTable(const Session& s, const std::filesystem::path& file, std::ostrea
   const TNutrientTotals& t = s.Analysis.Totals();
   constexpr int kLabel = 16;
   constexpr int kColumn = 10;
-  auto line = [&out](const std::string& cp1252) { out << ToUtf8(cp1252) << "\n"; };
+  auto line = [&out](const std::string& cp1252) { out << Utf8Chars(cp1252) << "\n"; };
 
-  line("Beräkning: "_w + FromUtf8(file.string()));
+  line("Beräkning: "_w + FromUtf8(file.u8string()));
   line("Norm (" + s.Person.Norm.NormKind + "): " + s.Person.Norm.PersonText);
   line("");
   std::string head = PadRight("", kLabel);
@@ -139,14 +140,14 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   Session s(dialogs, events, view);
   s.Dir = options.workdir;
   s.DecimalSeparator = options.decimalSeparator;
-  if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8(d); };
-  if (auto started = StartSession(s); !started) return Fail(ToUtf8(started.error()));
+  if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8Chars(d); };
+  if (auto started = StartSession(s); !started) return Fail(Utf8Chars(started.error()));
 
   const std::size_t before = dialogs.messages.size();
   const LoadStatus status = LoadCalculationFile(s, file);
   // What the program would have shown in message boxes goes to standard error.
   for (std::size_t i = before; i < dialogs.messages.size(); ++i) {
-    std::cerr << "nutrival-cli: " << ToUtf8(dialogs.messages[i]) << "\n";
+    std::cerr << "nutrival-cli: " << Utf8Chars(dialogs.messages[i]) << "\n";
   }
   if (status != LoadStatus::Loaded) return 1;
   Recalculate(s);

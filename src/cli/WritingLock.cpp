@@ -2,7 +2,7 @@
 
 #include "cli/Cli.h"
 #include "core/text/TempFile.h"
-#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 
@@ -10,7 +10,7 @@ std::unique_ptr<WorkingDirectoryLock> LockForWriting(const std::filesystem::path
                                                      std::string_view command) {
   auto lock = WorkingDirectoryLock::Acquire(dir);
   if (!lock) {
-    Fail(ToUtf8(lock.error()) + "\n" + std::string(command) + " ändrar ingenting.");
+    Fail(Utf8Chars(lock.error()) + "\n" + std::string(command) + " ändrar ingenting.");
     return nullptr;
   }
   RemoveLeftoverTemps(dir);

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "core/text/LineFile.h"
-#include "core/text/Text.h"
 #include "export/BandedReport.h"
+#include "export/ExportText.h"
 #include "export/HtmlExport.h"
 #include "export/PdfExport.h"
 #include "export/RtfExport.h"
@@ -17,8 +17,7 @@ ExportStatus ExportReport(TReportDevice device, const TReportDocument& document,
   // A link is followed to its file; a file the user made read-only is left alone.
   const std::filesystem::path target = SaveTarget(QFile::encodeName(givenPath).toStdString());
   if (IsReadOnly(target)) {
-    return ExportFailure(QString::fromStdString(
-        ToUtf8(ReadOnlyMessage(QFile::encodeName(givenPath).toStdString()))));
+    return ExportFailure(QText(ReadOnlyMessage(QFile::encodeName(givenPath).toStdString())));
   }
   const QString path = QFile::decodeName(QByteArray::fromStdString(target.string()));
   switch (device) {

@@ -1,19 +1,24 @@
 #pragma once
-// The Qt border of the program's text: Windows-1252 std::string <-> QString.
+// The Qt border of the program's text: Windows-1252 std::string <-> QString, through the
+// typed UTF-8 of ToUtf8 and FromUtf8.
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <string_view>
 
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 
 inline QString ToQ(std::string_view cp1252) {
-  return QString::fromStdString(ToUtf8(cp1252));
+  const std::u8string utf8 = ToUtf8(cp1252);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 inline std::string FromQ(const QString& text) {
-  return FromUtf8(text.toStdString());
+  const QByteArray utf8 = text.toUtf8();
+  return FromUtf8Chars(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 }  // namespace nv

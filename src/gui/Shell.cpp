@@ -178,7 +178,7 @@ void Shell::WriteRecoveryCopy() {
   if (written || recoveryFailureShown_) return;
   recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
   session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
-                      FromUtf8(session_.Doc.RecoveryFile.string()) + ": " + written.error());
+                      FromUtf8(session_.Doc.RecoveryFile.u8string()) + ": " + written.error());
 }
 
 void Shell::RefreshMealGrid() {

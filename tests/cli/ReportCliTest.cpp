@@ -7,6 +7,7 @@
 #include "core/reports/ReportComposer.h"
 #include "core/text/LineFile.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::test {
 namespace {
@@ -73,7 +74,7 @@ class ReportCli : public ::testing::Test {
     TReportState state;
     ComposeReport(ReportSource::Of(s), options, state, day, meal);
     std::string out;
-    for (const auto& line : ReportListing(state)) out += ToUtf8(line) + "\n";
+    for (const auto& line : ReportListing(state)) out += Utf8Chars(line) + "\n";
     return out;
   }
 };
@@ -132,7 +133,7 @@ TEST_F(ReportCli, AdviceForTheChosenDay) {
   Session& s = f.s();
   ASSERT_EQ(LoadCalculationFile(s, plan), LoadStatus::Loaded);
   std::string expected;
-  for (const auto& line : ComputeTips(s)) expected += ToUtf8(line) + "\n";
+  for (const auto& line : ComputeTips(s)) expected += Utf8Chars(line) + "\n";
   EXPECT_EQ(r.out, expected);
   EXPECT_NE(r.out.find("\nkcal ("), std::string::npos);
 
@@ -140,7 +141,7 @@ TEST_F(ReportCli, AdviceForTheChosenDay) {
   ASSERT_EQ(r.code, 0) << r.err;
   s.Doc.Pos.CurrentDay = 2;
   expected.clear();
-  for (const auto& line : ComputeTips(s)) expected += ToUtf8(line) + "\n";
+  for (const auto& line : ComputeTips(s)) expected += Utf8Chars(line) + "\n";
   EXPECT_EQ(r.out, expected);
   EXPECT_NE(r.out.find("mycket l\xC3\xA5g energi"), std::string::npos);
 

@@ -9,6 +9,7 @@
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::test {
 namespace {
@@ -181,13 +182,13 @@ TEST(Tips, HeadersAndTheEnergyRule) {
             tips.end());
   EXPECT_NE(std::find(tips.begin(), tips.end(), "Järn (0 mg = 0% av dagsbehovet)"_w), tips.end());
   // The eight topics in order, each with its text and an empty line.
-  const char* headers[] = {"kcal (",  "Protein (",   "Fett (", "Kolhydrat (",
-                           "Fiber (", "C-vitamin (", "Järn (", "Kalcium ("};
+  const char8_t* headers[] = {u8"kcal (",  u8"Protein (",   u8"Fett (", u8"Kolhydrat (",
+                              u8"Fiber (", u8"C-vitamin (", u8"Järn (", u8"Kalcium ("};
   std::size_t at = 2;
-  for (const char* h : headers) {
+  for (const char8_t* h : headers) {
     const std::string header = FromUtf8(h);
     ASSERT_LT(at, tips.size());
-    EXPECT_EQ(tips[at].compare(0, header.size(), header), 0) << h;
+    EXPECT_EQ(tips[at].compare(0, header.size(), header), 0) << AsChars(h);
     at += Under(tips, header).size() + 2;
   }
   EXPECT_EQ(at, tips.size());

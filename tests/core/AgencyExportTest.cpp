@@ -10,6 +10,7 @@
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -132,8 +133,9 @@ TEST(AgencyExport, NutrientsOfRealFoodsMatchTheSourceColumns) {
     while (r < src.rows.size() && src.Cell(r, ColumnNamed("Livsmedelsnummer")) != code) ++r;
     ASSERT_LT(r, src.rows.size());
     ASSERT_TRUE(table->FindKey(code));
-    EXPECT_EQ(table->TextByName("livsmedel"), FromUtf8(src.Cell(r, ColumnNamed("Livsmedelsnamn"))));
-    EXPECT_EQ(table->TextByName("grupp1"), FromUtf8(src.Cell(r, ColumnNamed("Gruppering"))));
+    EXPECT_EQ(table->TextByName("livsmedel"),
+              FromUtf8Chars(src.Cell(r, ColumnNamed("Livsmedelsnamn"))));
+    EXPECT_EQ(table->TextByName("grupp1"), FromUtf8Chars(src.Cell(r, ColumnNamed("Gruppering"))));
     int empty = 0;
     for (int n = 15; n <= 65; ++n) {
       if (n == 47) {

@@ -111,7 +111,8 @@ TEST(CalculationFiles, EmptyPlanWritesHeaderAndEndLinesOnly) {
   EXPECT_EQ((*norm)[12], "9200.000");
   EXPECT_EQ((*norm)[13], "2199.000");
   EXPECT_EQ(ReadAllLines(f.dir / "tom.akt")->size(), 120u);
-  EXPECT_EQ(s.Doc.Title(), FromUtf8((f.dir / "tom.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
+  EXPECT_EQ(s.Doc.Title(),
+            FromUtf8((f.dir / "tom.dkal").u8string()) + "   Norm: Kvinna 15-18 år"_w);
   EXPECT_FALSE(s.Doc.Pos.Modified);
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
@@ -177,8 +178,8 @@ TEST(CalculationFiles, ReadingAmountLines) {
   const auto lines = PlanFileLines(f.s());
   EXPECT_EQ(lines[12 + 2 * 2 + 1], "100/50@st&abcde");
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(f.s().Doc.Title(),
-            FromUtf8((f.dir / "mangd.dkal").string()) + "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
+  EXPECT_EQ(f.s().Doc.Title(), FromUtf8((f.dir / "mangd.dkal").u8string()) +
+                                   "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
   EXPECT_EQ(f.s().Doc.Pos.CurrentCol, 4);
 }
 
@@ -261,7 +262,7 @@ TEST(CalculationFiles, TheActivityListIsTheCalculationsOwnOrEmpty) {
   RecomputeActivities(s);
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan ej \xF6ppna aktivitetslistan " +
-                                                         FromUtf8((f.dir / "akt.akt").string())});
+                                                         FromUtf8((f.dir / "akt.akt").u8string())});
   EXPECT_EQ(s.Person.Activities.AgeText, "15");
   EXPECT_TRUE(s.Person.Activities.Rows[1].ActivityName.empty());
   EXPECT_EQ(s.Person.Norm.Requirement[3], 7.5f);  // the stored requirement stays
@@ -302,7 +303,7 @@ TEST(CalculationFiles, SaveWritesTheCalculationsOwnFileWithoutADialog) {
   EXPECT_EQ(f.dialogs.fileTitles.size(), dialogs);  // no dialog
   EXPECT_FALSE(s.Doc.Pos.Modified);
   EXPECT_EQ(s.Doc.Title(),
-            FromUtf8((f.dir / "egen.dkal").string()) + "   " + s.Person.Norm.PersonText);
+            FromUtf8((f.dir / "egen.dkal").u8string()) + "   " + s.Person.Norm.PersonText);
   ClearRow(s.Doc.Plan.Row(0, 0, 1));
   ASSERT_EQ(f.Load("egen.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(s.Doc.Plan.Row(0, 0, 2).Code, "102");
@@ -341,7 +342,7 @@ TEST(CalculationFiles, FirstGenerationFile) {
             (std::vector<std::string>{"dag=1 maltid=1 rad=3 Livsmedel med nr 900 finns ej.",
                                       "dag=2 maltid=1 rad=4 Livsmedel med nr 123 finns ej."}));
   EXPECT_EQ(s.Doc.Title(),
-            FromUtf8((f.dir / "gammal.dkal").string()) + "   Norm: Kvinna 15-18 år"_w);
+            FromUtf8((f.dir / "gammal.dkal").u8string()) + "   Norm: Kvinna 15-18 år"_w);
   EXPECT_EQ(s.Doc.Pos.CurrentCol, 1);
   // Row 0 counts for nothing in the analysis.
   EXPECT_FLOAT_EQ(s.Analysis.Totals().DaySum[6][Slot(15)], static_cast<float>(75.5 * 3.3));
@@ -566,9 +567,9 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   EXPECT_FALSE(std::filesystem::exists(f.dir / "c.dkal"));
   EXPECT_FALSE(std::filesystem::exists(f.dir / "c.akt"));
   EXPECT_TRUE(std::filesystem::exists(f.dir / "c.norm"));
-  EXPECT_EQ(f.dialogs.messages,
-            (std::vector<std::string>{FromUtf8((f.dir / "c.dkal").string()) + " borttagen",
-                                      FromUtf8((f.dir / "saknas.dkal").string()) + " borttagen"}));
+  EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{
+                                    FromUtf8((f.dir / "c.dkal").u8string()) + " borttagen",
+                                    FromUtf8((f.dir / "saknas.dkal").u8string()) + " borttagen"}));
 
   // A plan that cannot be deleted is named with the reason; its activity list stays.
   std::filesystem::create_directories(f.dir / "kvar.dkal" / "inne");
@@ -577,7 +578,7 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   f.dialogs.files = {f.dir / "kvar.dkal"};
   DeleteCalculations(s);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
-  const std::string expected = "Kan ej radera " + FromUtf8((f.dir / "kvar.dkal").string()) + ": ";
+  const std::string expected = "Kan ej radera " + FromUtf8((f.dir / "kvar.dkal").u8string()) + ": ";
   EXPECT_EQ(f.dialogs.messages[0].substr(0, expected.size()), expected);
   EXPECT_GT(f.dialogs.messages[0].size(), expected.size());
   EXPECT_TRUE(std::filesystem::exists(f.dir / "kvar.akt"));

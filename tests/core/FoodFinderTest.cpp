@@ -4,6 +4,7 @@
 #include "core/plan/FoodFinder.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -152,7 +153,7 @@ TEST(FoodFinder, TypedWordsFindNamesHoldingEveryWordBeginningsFirst) {
   };
   for (const auto& c : cases) {
     FindFoodsAsTyped(f.s, c.typed);
-    EXPECT_EQ(f.s.Ref.FoodBox.Items, c.expected) << ToUtf8(c.typed);
+    EXPECT_EQ(f.s.Ref.FoodBox.Items, c.expected) << Utf8Chars(c.typed);
     ASSERT_EQ(f.s.Ref.FoodBox.Hidden.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       EXPECT_EQ(f.s.Ref.FoodBox.Hidden[i].substr(f.s.Ref.FoodBox.Hidden[i].find(';') + 1,

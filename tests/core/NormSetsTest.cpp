@@ -8,6 +8,7 @@
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/NormSets.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace {
@@ -132,19 +133,19 @@ TEST_F(BuiltNnr2023, CellsTakeTheirGroupsValues) {
 TEST_F(BuiltNnr2023, RowsKeepTheirNumbersAndSayTheirSource) {
   const struct {
     int nr;
-    const char* name;  // UTF-8
+    const char8_t* name;
   } rows[] = {
-      {4, "Man 31-60 år (NNR 2023)"},
-      {12, "Kvinna 15-18 år (NNR 2023)"},
-      {23, "Barn 2-5 år (NNR 2023)"},
-      {30, "Gravid kvinna (NNR 2023, preliminära värden)"},
-      {31, "Ammande kvinna (NNR 2023, preliminära värden)"},
-      {33, "Man 25-50 år (NNR 2023)"},
-      {43, "Barn 7-10 år (NNR 2023)"},
+      {4, u8"Man 31-60 år (NNR 2023)"},
+      {12, u8"Kvinna 15-18 år (NNR 2023)"},
+      {23, u8"Barn 2-5 år (NNR 2023)"},
+      {30, u8"Gravid kvinna (NNR 2023, preliminära värden)"},
+      {31, u8"Ammande kvinna (NNR 2023, preliminära värden)"},
+      {33, u8"Man 25-50 år (NNR 2023)"},
+      {43, u8"Barn 7-10 år (NNR 2023)"},
   };
   for (const auto& r : rows) {
     ASSERT_TRUE(table->FindKey(std::to_string(r.nr))) << r.nr;
-    EXPECT_EQ(ToUtf8(table->TextByName("Norm")), r.name);
+    EXPECT_EQ(Utf8Chars(table->TextByName("Norm")), AsChars(r.name));
     EXPECT_EQ(table->TextByName("Datum"), "2023");
   }
   // Every row of the 2012 table is there with the same meaning.

@@ -17,6 +17,7 @@
 #include "ReportFixture.h"
 #include "core/text/LineFile.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::test {
 namespace {
@@ -38,7 +39,7 @@ std::pair<int, float> NutrientValue(const std::string& item) {
 std::pair<int, int> ReadInput(const std::vector<std::string>& lines, ReportFixture& f) {
   int day = 0, meal = 0;
   for (const std::string& utf8 : lines) {
-    const std::string line = FromUtf8(utf8);
+    const std::string line = FromUtf8Chars(utf8);
     if (line.empty() || line[0] == '#') continue;
     const auto space = line.find(' ');
     const std::string word = line.substr(0, space);
@@ -117,7 +118,7 @@ TEST_P(ReportGolden, ListingMatches) {
   const auto [day, meal] = ReadInput(*input, f);
   f.Compose(day, meal);
   std::vector<std::string> actual;
-  for (const auto& line : ReportListing(f.state)) actual.push_back(ToUtf8(line));
+  for (const auto& line : ReportListing(f.state)) actual.push_back(Utf8Chars(line));
   const std::size_t n = std::max(actual.size(), expected->size());
   for (std::size_t i = 0; i < n; ++i) {
     const std::string a = i < actual.size() ? actual[i] : "<missing>";

@@ -50,18 +50,18 @@ TEST(ShoppingList, EveryFoodOnceWithItsTotalsByGroupThenName) {
   const TDayChoice days = {true, true, false, false, false, false, false};
   const TShoppingList list = ComposeShoppingList(w.plan, days, kFoods, ',');
   struct Expected {
-    const char* name;
+    const char8_t* name;
     std::string group;
     double grams;
     std::string household;
     double price;
   };
   const Expected expected[] = {
-      {"Havregryn", "Flingor", 70, "2 dl", 0.0},
-      {"Filmjölk", "Mejeri", 200, "2 dl", 3.0},
-      {"Mjölk", "Mejeri", 450, "2,3 glas", 0.3 * 12 + 0.15 * 14},
-      {"Ägg", "Ägg, rom, kaviar"_w, 120, "2 st", 4.8},
-      {"Gammal rätt", "Övrigt"_w, 250, "", 5.0},
+      {u8"Havregryn", "Flingor", 70, "2 dl", 0.0},
+      {u8"Filmjölk", "Mejeri", 200, "2 dl", 3.0},
+      {u8"Mjölk", "Mejeri", 450, "2,3 glas", 0.3 * 12 + 0.15 * 14},
+      {u8"Ägg", "Ägg, rom, kaviar"_w, 120, "2 st", 4.8},
+      {u8"Gammal rätt", "Övrigt"_w, 250, "", 5.0},
   };
   ASSERT_EQ(list.Items.size(), std::size(expected));
   double total = 0.0;

@@ -8,6 +8,7 @@
 #include "core/person/NormsGrid.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -141,7 +142,7 @@ TEST(TableGrid, AnotherConnectionSharesTheOrdersAndTheCollation) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return out;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      out.push_back(FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))));
+      out.push_back(FromUtf8Chars(reinterpret_cast<const char*>(sqlite3_column_text(st, col))));
     }
     sqlite3_finalize(st);
     return out;

@@ -5,6 +5,7 @@
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -123,34 +124,51 @@ TEST(Windows1252, RoundTripsAndReplacesMissingCharacters) {
     return s;
   }();
   EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
-  EXPECT_EQ(ToUtf8("\xE5\xE4\xF6\x80"), "åäö€");
-  EXPECT_EQ(FromUtf8("Fett ≥ 3 %"), "Fett >= 3 %");
-  EXPECT_EQ(FromUtf8("β-karoten"), "?-karoten");
-  EXPECT_EQ(FromUtf8("\xC3"), "?");  // cut short
-  EXPECT_EQ(FromUtf8("a\xFF"
-                     "b"),
-            "a?b");                      // not UTF-8
-  EXPECT_EQ(FromUtf8("\xC0\xAF"), "?");  // overlong
+  // Compared as chars: Debian's GoogleTest library cannot print a std::u8string.
+  EXPECT_EQ(AsChars(ToUtf8("\xE5\xE4\xF6\x80")), AsChars(u8"åäö€"));
+  EXPECT_EQ(FromUtf8(u8"Fett ≥ 3 %"), "Fett >= 3 %");
+  EXPECT_EQ(FromUtf8(u8"β-karoten"), "?-karoten");
+  EXPECT_EQ(FromUtf8(u8"\xC3"), "?");  // cut short
+  EXPECT_EQ(FromUtf8(u8"a\xFF"
+                     u8"b"),
+            "a?b");                        // not UTF-8
+  EXPECT_EQ(FromUtf8(u8"\xC0\xAF"), "?");  // overlong
   EXPECT_EQ("Mellanmål"_w, "Mellanm\xE5l");
 }
+
+// Windows-1252 text (std::string) and UTF-8 text (std::u8string) cannot be passed for each
+// other: handing one to a conversion meant for the other does not compile.
+template <class T>
+concept ConvertsFromUtf8 = requires(T text) {
+  FromUtf8(text);
+};
+template <class T>
+concept ConvertsToUtf8 = requires(T text) {
+  ToUtf8(text);
+};
+static_assert(ConvertsFromUtf8<std::u8string> && ConvertsFromUtf8<const char8_t*>);
+static_assert(!ConvertsFromUtf8<std::string> && !ConvertsFromUtf8<std::string_view> &&
+              !ConvertsFromUtf8<const char*>);
+static_assert(ConvertsToUtf8<std::string> && ConvertsToUtf8<const char*>);
+static_assert(!ConvertsToUtf8<std::u8string> && !ConvertsToUtf8<std::u8string_view>);
 
 TEST(Windows1252, ConvertingIntoABufferCutsAsCuttingTheConvertedText) {
   // Runs of ASCII around Swedish letters, a two-character replacement at the limit,
   // malformed bytes, and limits inside, at and past the end.
-  const std::string inputs[] = {"Smörgås med ost",
-                                "a≥b",
-                                "≥≥",
-                                "x\xC3",
-                                "ab\xFF"
-                                "cd",
-                                "",
-                                "Äpple"};
+  const std::u8string inputs[] = {u8"Smörgås med ost",
+                                  u8"a≥b",
+                                  u8"≥≥",
+                                  u8"x\xC3",
+                                  u8"ab\xFF"
+                                  u8"cd",
+                                  u8"",
+                                  u8"Äpple"};
   std::string out = "an old text longer than any of these";
-  for (const std::string& in : inputs) {
+  for (const std::u8string& in : inputs) {
     for (std::size_t limit : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3),
                               std::size_t(7), std::string::npos}) {
       AssignFromUtf8(out, in, limit);
-      EXPECT_EQ(out, Cut(FromUtf8(in), limit)) << in << " " << limit;
+      EXPECT_EQ(out, Cut(FromUtf8(in), limit)) << AsChars(in) << " " << limit;
     }
   }
 }

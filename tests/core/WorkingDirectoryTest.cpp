@@ -6,6 +6,7 @@
 #include "core/setup/WorkingDirectory.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -36,7 +37,7 @@ TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
 TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
   std::string header;
   for (const auto& f : NormsTableDef().fields)
-    header += (header.empty() ? "" : ",") + ToUtf8(f.name);
+    header += (header.empty() ? "" : ",") + Utf8Chars(f.name);
   const std::string good = header + "\n12,Kvinna 15-18 år,,,,,,2012" + std::string(57, ',') + "\n";
   const auto rows = NormRowsFromCsv(*ParseCsv(good), "normer.csv");
   ASSERT_TRUE(rows) << rows.error();

@@ -20,6 +20,7 @@
 
 #include "../core/Fixture.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 #include "gui/MainWindow.h"
 #include "gui/Shell.h"
 
@@ -145,7 +146,7 @@ class GuiRun {
 
   std::vector<std::string> Messages() const {
     std::vector<std::string> out;
-    for (const auto& m : f.dialogs.messages) out.push_back(ToUtf8(m));
+    for (const auto& m : f.dialogs.messages) out.push_back(Utf8Chars(m));
     return out;
   }
 

@@ -15,6 +15,7 @@
 #include "GuiFixture.h"
 #include "core/person/Activities.h"
 #include "core/plan/MealEditing.h"
+#include "core/text/Utf8Bytes.h"
 #include "gui/ActivitiesWindow.h"
 #include "gui/ActivityCatalogueWindow.h"
 #include "gui/EnergyChartView.h"
@@ -175,7 +176,7 @@ class ActivityWindows : public QObject {
     DoubleClickChoice(choices, "Sova");
     run.dialogs().files = {run.f.dir / "dag"};
     Trigger(w, "Sparaaktivitetslista1");
-    QCOMPARE(nv::ToUtf8(run.dialogs().fileTitles.back()), std::string("Spara aktivitetslista"));
+    QCOMPARE(nv::Utf8Chars(run.dialogs().fileTitles.back()), std::string("Spara aktivitetslista"));
     QVERIFY(std::filesystem::exists(run.f.dir / "dag.akt"));
 
     GuiRun::Click(w, "ButtonTabort");

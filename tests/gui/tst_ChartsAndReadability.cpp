@@ -27,8 +27,8 @@ using nv::test::GuiRun;
 
 namespace {
 
-const char* const kLongName =
-    "Pannkaka tunn med sylt och grädde, hemlagad enligt gammalt recept från Skåne";
+const char8_t* const kLongName =
+    u8"Pannkaka tunn med sylt och grädde, hemlagad enligt gammalt recept från Skåne";
 
 std::vector<nv::test::FoodRow> FoodsWithALongName() {
   auto foods = nv::test::GuiFoods();

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "GuiFixture.h"
+#include "core/text/Utf8Bytes.h"
 #include "gui/DataGrid.h"
 #include "gui/FoodTableWindow.h"
 #include "gui/ReportPreview.h"
@@ -39,7 +40,7 @@ int ColumnTitled(nv::DataGrid* grid, const QString& title) {
 std::string Stored(const std::filesystem::path& dir, const char* code, const char* field) {
   auto t = nv::TableStore::Open(dir, "nvbase100").value();
   if (!t || !t->FindKey(code)) return "?";
-  return nv::ToUtf8(t->TextByName(field));
+  return nv::Utf8Chars(t->TextByName(field));
 }
 
 const char* kKeyMessage =

@@ -5,6 +5,7 @@
 
 #include "../core/Fixture.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 #include "gui/MainWindow.h"
 #include "gui/Shell.h"
 
@@ -37,7 +38,8 @@ class MainWindowClose : public QObject {
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QCOMPARE(f.dialogs.questions.size(), size_t(1));
-    QCOMPARE(nv::ToUtf8(f.dialogs.questions[0]), std::string("Vill du spara pågående beräkning?"));
+    QCOMPARE(nv::Utf8Chars(f.dialogs.questions[0]),
+             std::string("Vill du spara pågående beräkning?"));
     QVERIFY(shell.session().Doc.Pos.Modified);
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());

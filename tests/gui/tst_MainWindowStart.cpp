@@ -15,6 +15,7 @@
 #include "gui/AdviceEditorWindow.h"
 #include "gui/AdviceWindow.h"
 #include "gui/FoodListBox.h"
+#include "gui/QtText.h"
 #include "version.h"
 
 using nv::test::GuiRun;
@@ -34,7 +35,7 @@ class PaintCounter : public QObject {
 };
 
 QString Utf8(const std::string& cp1252) {
-  return QString::fromStdString(nv::ToUtf8(cp1252));
+  return nv::ToQ(cp1252);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "GuiFixture.h"
 #include "core/text/Text.h"
+#include "gui/QtText.h"
 
 using nv::test::GuiRun;
 
@@ -36,7 +37,7 @@ QLineEdit* StartTyping(GuiRun& run, int row, int col, const QString& text) {
 }
 
 QString Message(const GuiRun& run) {
-  return QString::fromStdString(nv::ToUtf8(run.f.dialogs.messages.back()));
+  return nv::ToQ(run.f.dialogs.messages.back());
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ class MealGridEditing : public QObject {
     run.f.dialogs.messages.clear();
     run.TypeInCell(1, 0, "Ost");
     QCOMPARE(run.f.dialogs.messages.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(nv::ToUtf8(run.f.dialogs.messages[0])),
+    QCOMPARE(nv::ToQ(run.f.dialogs.messages[0]),
              QString::fromUtf8("Du kan inte ändra i denna kolumn"));
     QCOMPARE(run.CellText(1, 0), QString("Morot"));
   }

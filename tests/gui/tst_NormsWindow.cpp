@@ -14,6 +14,7 @@
 #include "gui/DataGrid.h"
 #include "gui/NormsWindow.h"
 #include "gui/QtDialogs.h"
+#include "gui/QtText.h"
 #include "gui/TableGridModel.h"
 
 using nv::test::GuiRun;
@@ -122,7 +123,7 @@ class NormsWindowTest : public QObject {
     auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
     run.s().Person.Norm.NormKind = nv::kActivityNorm;
     GuiRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "kcal"));
-    QCOMPARE(QString::fromStdString(nv::ToUtf8(run.s().Person.Norm.PersonText)),
+    QCOMPARE(nv::ToQ(run.s().Person.Norm.PersonText),
              QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
     // The new requirement is unsaved: "*" first.
     QCOMPARE(run.shell->mainWindow()->windowTitle(),
@@ -174,7 +175,7 @@ class NormsWindowTest : public QObject {
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Protein _g_"), 55.5);
     QCOMPARE(run.s().Person.Norm.Requirement[nv::Slot(nv::nutrient::EnergyKcal)], 2199.0f);
     GuiRun::ClickCell(grid, RowOf(grid, 13), kcal);
-    QVERIFY(nv::ToUtf8(run.s().Person.Norm.PersonText).ends_with("9000 kJ/dag (2001 kcal/dag)"));
+    QVERIFY(nv::ToUtf8(run.s().Person.Norm.PersonText).ends_with(u8"9000 kJ/dag (2001 kcal/dag)"));
   }
 
   void aRowTheTableRefusesStaysUntilEscape() {
@@ -225,7 +226,7 @@ class NormsWindowTest : public QObject {
     GuiRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));
     auto t = nv::TableStore::Open(run.f.dir.path(), "normer").value();
     QVERIFY(t && t->FindKey("20"));
-    QCOMPARE(QString::fromStdString(nv::ToUtf8(t->TextByName("Norm"))), QString::fromUtf8("Äldre"));
+    QCOMPARE(nv::ToQ(t->TextByName("Norm")), QString::fromUtf8("Äldre"));
     QCOMPARE(t->RecordCount(), std::int64_t(4));
   }
 };

@@ -22,6 +22,7 @@
 #include "core/files/RecoveryCopy.h"
 #include "core/text/Text.h"
 #include "gui/NormsWindow.h"
+#include "gui/QtText.h"
 
 using nv::test::GuiRun;
 
@@ -189,7 +190,7 @@ class Recovery : public QObject {
     run.f.dialogs.answers = {nv::Answer::Yes};
     run.shell->StartRecovery(copy);
     QCOMPARE(run.f.dialogs.questions.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(nv::ToUtf8(run.f.dialogs.questions[0])),
+    QCOMPARE(nv::ToQ(run.f.dialogs.questions[0]),
              QString::fromUtf8("NUTRIVAL avslutades oväntat. Vill du återställa den osparade "
                                "beräkningen från 2026-05-06 07:08?"));
     const nv::Session& s = run.s();

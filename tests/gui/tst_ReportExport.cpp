@@ -19,6 +19,7 @@
 #include "export/ReportExport.h"
 #include "export/ReportFonts.h"
 #include "export/RtfExport.h"
+#include "gui/QtText.h"
 
 using namespace nv;
 using namespace nv::test;
@@ -26,7 +27,7 @@ using namespace nv::test;
 namespace {
 
 QString U(std::string_view cp1252) {
-  return QString::fromStdString(ToUtf8(cp1252));
+  return ToQ(cp1252);
 }
 
 // Words of a PDF page with their left edge, from pdftotext -bbox (points).

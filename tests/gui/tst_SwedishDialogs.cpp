@@ -151,7 +151,8 @@ class SwedishDialogs : public QObject {
     Answer answer = Answer::Ok;
     const QStringList ask = WithDialog(
         [&] {
-          answer = dialogs.Ask(FromUtf8("Vill du spara pågående beräkning?"), Buttons::YesNoCancel);
+          answer =
+              dialogs.Ask(FromUtf8(u8"Vill du spara pågående beräkning?"), Buttons::YesNoCancel);
         },
         [](QWidget* d) {
           QAbstractButton* no = ButtonOf(d, "&Nej");
@@ -182,7 +183,7 @@ class SwedishDialogs : public QObject {
     std::optional<std::filesystem::path> chosen;
     const QStringList save = WithDialog(
         [&] {
-          chosen = dialogs.SaveFileName(FromUtf8("Spara beräkning"), "Beräkning|*.dkal",
+          chosen = dialogs.SaveFileName(FromUtf8(u8"Spara beräkning"), "Beräkning|*.dkal",
                                         dir_.path().toStdString(), true);
         },
         [&](QWidget* d) {
@@ -210,7 +211,7 @@ class SwedishDialogs : public QObject {
 
     const QStringList open = WithDialog(
         [&] {
-          dialogs.OpenFileName(FromUtf8("Hämta beräkning"), "Beräkning|*.dkal",
+          dialogs.OpenFileName(FromUtf8(u8"Hämta beräkning"), "Beräkning|*.dkal",
                                dir_.path().toStdString());
         },
         [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });

@@ -14,6 +14,7 @@
 #include "core/text/Text.h"
 #include "gui/ActivitiesWindow.h"
 #include "gui/NormsWindow.h"
+#include "gui/QtText.h"
 
 using nv::test::GuiRun;
 
@@ -124,8 +125,7 @@ class UnsavedChanges : public QObject {
     run.f.dialogs.answers = {nv::Answer::Cancel};
     QVERIFY(!run.w->close());
     QCOMPARE(run.f.dialogs.questions.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(nv::ToUtf8(run.f.dialogs.questions[0])),
-             QString::fromUtf8(kCloseQuestion));
+    QCOMPARE(nv::ToQ(run.f.dialogs.questions[0]), QString::fromUtf8(kCloseQuestion));
   }
 
   void saveWritesTheCalculationsOwnFile() {

@@ -53,7 +53,7 @@ void LoadAdviceTexts(Session& s) {
   if (!lines) {
     s.Ref.AdviceLines.clear();
     s.Ref.AdviceBoxes = TAdviceEditorTexts{};
-    s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.string()) +
+    s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.u8string()) +
                  "). Programmet fortsätter utan tips-texter."_w);
     return;
   }

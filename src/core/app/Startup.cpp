@@ -96,7 +96,7 @@ std::string StartupFailureMessage(const Session& s, std::string_view error) {
   if (dir.filename().empty() && dir.has_parent_path() && dir != dir.root_path()) {
     dir = dir.parent_path();
   }
-  return std::string(error) + "\n\nArbetskatalog: " + FromUtf8(dir.string()) +
+  return std::string(error) + "\n\nArbetskatalog: " + FromUtf8(dir.u8string()) +
          "\nNUTRIVAL avslutas.";
 }
 

@@ -9,6 +9,7 @@
 #include "core/catalogue/TableSchema.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -177,9 +178,9 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
     }
     const std::string_view name = Trimmed(cells.Cell(r, static_cast<std::size_t>(nameCol)));
     if (name.empty()) return fail(at(r, kAgencyNameColumn) + "livsmedlet saknar namn");
-    row[1] = FromUtf8(name);
+    row[1] = FromUtf8Chars(name);
     const std::string_view group = Trimmed(cells.Cell(r, static_cast<std::size_t>(groupCol)));
-    row[4] = FromUtf8(group);
+    row[4] = FromUtf8Chars(group);
 
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (nutrientCol[i] < 0) continue;

@@ -4,6 +4,7 @@
 #include "core/catalogue/TableStore.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -55,7 +56,7 @@ Result<FoodUnits> ReadUnits(const CellTable& t, std::size_t row, const Columns& 
                      "\" är inte ett antal gram (0 till 100 000)");
     }
     if (!grams) {
-      v[k] = FromUtf8(cell);
+      v[k] = FromUtf8Chars(cell);
     } else if (!cell.empty()) {
       v[k] = FloatText(*CellNumber(cell));
     }
@@ -96,7 +97,7 @@ Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::stri
     if (RowIsEmpty(groups.rows[r])) continue;
     GroupRow row;
     row.agencyGroup = std::string(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[0]))));
-    row.grupp2 = FromUtf8(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[1]))));
+    row.grupp2 = FromUtf8Chars(Trimmed(groups.Cell(r, static_cast<std::size_t>(gc.at[1]))));
     auto read = ReadUnits(groups, r, gc, 2, groupsName);
     if (!read) return fail(read.error());
     row.units = std::move(*read);
@@ -112,7 +113,7 @@ Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::stri
   for (std::size_t r = 1; r < units.rows.size(); ++r) {
     if (RowIsEmpty(units.rows[r])) continue;
     const std::string keyword =
-        UpperSwedish(FromUtf8(Trimmed(units.Cell(r, static_cast<std::size_t>(uc.at[0])))));
+        UpperSwedish(FromUtf8Chars(Trimmed(units.Cell(r, static_cast<std::size_t>(uc.at[0])))));
     if (keyword.empty()) {
       return fail(std::string(unitsName) + ": rad " + std::to_string(units.rowNumbers[r]) +
                   ", kolumn \"Nyckelord\": nyckelordet är tomt");

@@ -5,6 +5,7 @@
 #include "core/catalogue/AgencyExport.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace {
@@ -51,13 +52,13 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
     // The user's own rows and prices come from here: never from a damaged or partial read.
     auto opened = TableStore::OpenChecked(dir, name);
     if (!opened) {
-      out.error = ToUtf8(opened.error()) + kUnchanged;
+      out.error = Utf8Chars(opened.error()) + kUnchanged;
       return false;
     }
     const auto& table = *opened;
     rows = ReadRows(*table, FoodTableDef(name));
     if (!table->ReadError().empty()) {
-      out.error = ToUtf8(table->ReadError()) + kUnchanged;
+      out.error = Utf8Chars(table->ReadError()) + kUnchanged;
       return false;
     }
     return true;

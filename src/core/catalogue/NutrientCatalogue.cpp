@@ -27,7 +27,7 @@ std::optional<int> LeadingNumber(std::string_view line) {
 Status LoadNutrientCatalogue(const std::filesystem::path& file, NutrientCatalogue& catalogue) {
   LineReader reader(file);
   if (!reader.IsOpen()) {
-    return Failure("Kan inte öppna namnfilen nvnamn.txt ("_w + FromUtf8(file.string()) + ").");
+    return Failure("Kan inte öppna namnfilen nvnamn.txt ("_w + FromUtf8(file.u8string()) + ").");
   }
   catalogue = NutrientCatalogue{};
   while (!reader.AtEnd()) {

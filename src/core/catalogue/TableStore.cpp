@@ -17,6 +17,7 @@
 #include "core/text/Numbers.h"
 #include "core/text/TempFile.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -26,13 +27,25 @@ constexpr const char* kCollation = "NV_SWEDISH";
 
 int CollateSwedish(void*, int na, const void* a, int nb, const void* b) {
   return SwedishCompareUtf8(
-      std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
-      std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+      std::u8string_view(static_cast<const char8_t*>(a), static_cast<std::size_t>(na)),
+      std::u8string_view(static_cast<const char8_t*>(b), static_cast<std::size_t>(nb)));
 }
 
-std::string Quote(std::string_view identifierUtf8) {
+// SQLite keeps and gives text as UTF-8 in char buffers; SQL, the collation above and these
+// two helpers are the only places where that text changes type.
+std::u8string_view ColumnUtf8(sqlite3_stmt* st, int col) {
+  const auto* p = sqlite3_column_text(st, col);  // before its size, as SQLite asks
+  const auto n = static_cast<std::size_t>(sqlite3_column_bytes(st, col));
+  return p ? std::u8string_view(reinterpret_cast<const char8_t*>(p), n) : std::u8string_view();
+}
+void BindUtf8(sqlite3_stmt* st, int param, const std::u8string& text) {
+  sqlite3_bind_text(st, param, AsChars(text).data(), -1, SQLITE_TRANSIENT);
+}
+
+// An identifier quoted for SQL.
+std::string Quote(std::u8string_view identifier) {
   std::string q = "\"";
-  for (char c : identifierUtf8) {
+  for (char c : AsChars(identifier)) {
     if (c == '"') q += '"';
     q += c;
   }
@@ -44,10 +57,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && UpperSwedish(a) == UpperSwedish(b);
 }
 
-FieldDef ParseDeclared(std::string nameUtf8, std::string declared) {
+FieldDef ParseDeclared(std::u8string_view name, std::u8string_view declared) {
   FieldDef f;
-  f.name = FromUtf8(nameUtf8);
-  const std::string upper = UpperAscii(declared);
+  f.name = FromUtf8(name);
+  const std::string upper = UpperAscii(AsChars(declared));
   if (upper.find("INT") != std::string::npos) {
     f.type = FieldType::Integer;
   } else if (upper.find("REAL") != std::string::npos || upper.find("FLOA") != std::string::npos ||
@@ -108,13 +121,13 @@ Status BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields, const RowT
     const auto& f = fields[i];
     if (f.type == FieldType::Text) {
       const std::string cut = f.size > 0 ? Cut(value, static_cast<std::size_t>(f.size)) : value;
-      sqlite3_bind_text(st, p, ToUtf8(cut).c_str(), -1, SQLITE_TRANSIENT);
+      BindUtf8(st, p, ToUtf8(cut));
       continue;
     }
     const auto v = FieldNumber(value);
     if (!v) {
-      return Failure("rad " + std::to_string(rowNumber) + ", fält " + ToUtf8(f.name) +
-                     ": inte ett tal: " + ToUtf8(value));
+      return Failure("rad " + std::to_string(rowNumber) + ", fält " + Utf8Chars(f.name) +
+                     ": inte ett tal: " + Utf8Chars(value));
     }
     if (f.type == FieldType::Integer) {
       sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(*v));
@@ -125,8 +138,8 @@ Status BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields, const RowT
   return {};
 }
 
-std::string InsertSql(std::string_view verb, const std::string& tableUtf8, std::size_t fields) {
-  std::string sql = std::string(verb) + " INTO " + Quote(tableUtf8) + " VALUES (";
+std::string InsertSql(std::string_view verb, std::u8string_view table, std::size_t fields) {
+  std::string sql = std::string(verb) + " INTO " + Quote(table) + " VALUES (";
   for (std::size_t i = 0; i < fields; ++i) sql += i ? ",?" : "?";
   return sql + ")";
 }
@@ -181,16 +194,16 @@ Result<std::unique_ptr<TableStore>> TableStore::Open(const std::filesystem::path
   const auto file = FileOf(dir, name);
   auto fail = [&](const std::string& why) -> Result<std::unique_ptr<TableStore>> {
     return Failure("Kan inte öppna tabellen "_w + std::string(name) + " (" +
-                   FromUtf8(file.string()) + "): " + why);
+                   FromUtf8(file.u8string()) + "): " + why);
   };
   // SQLite's own words for what went wrong, unless the cause is one the user can mend:
   // a table in WAL mode needs its directory writable for its companion files.
   auto sqliteFailure = [&](sqlite3* db) {
     const std::filesystem::path dirOfFile = SaveTarget(file).parent_path();
     if (IsReadOnly(dirOfFile)) {
-      return fail("katalogen "_w + FromUtf8(dirOfFile.string()) + " är skrivskyddad"_w);
+      return fail("katalogen "_w + FromUtf8(dirOfFile.u8string()) + " är skrivskyddad"_w);
     }
-    return fail(db ? FromUtf8(sqlite3_errmsg(db)) : std::string("sqlite"));
+    return fail(db ? FromUtf8(AsUtf8(sqlite3_errmsg(db))) : std::string("sqlite"));
   };
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return fail("filen finns inte"_w);
@@ -208,16 +221,14 @@ Result<std::unique_ptr<TableStore>> TableStore::Open(const std::filesystem::path
 
   // Fields in their stored order, and the primary key.
   sqlite3_stmt* st = nullptr;
-  const std::string nameUtf8 = ToUtf8(name);
+  const std::u8string nameUtf8 = ToUtf8(name);
   if (sqlite3_prepare_v2(t->db_, ("PRAGMA table_info(" + Quote(nameUtf8) + ")").c_str(), -1, &st,
                          nullptr) != SQLITE_OK) {
     return sqliteFailure(t->db_);
   }
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-    const auto* ty = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-    t->fields_.push_back(ParseDeclared(n ? n : "", ty ? ty : ""));
+    t->fields_.push_back(ParseDeclared(ColumnUtf8(st, 1), ColumnUtf8(st, 2)));
     if (sqlite3_column_int(st, 5) == 1) t->primaryKey_ = static_cast<int>(t->fields_.size()) - 1;
   }
   sqlite3_finalize(st);
@@ -227,11 +238,10 @@ Result<std::unique_ptr<TableStore>> TableStore::Open(const std::filesystem::path
   // Named indexes on one field each.
   if (sqlite3_prepare_v2(t->db_, ("PRAGMA index_list(" + Quote(nameUtf8) + ")").c_str(), -1, &st,
                          nullptr) == SQLITE_OK) {
-    std::vector<std::string> names;
+    std::vector<std::u8string> names;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-      const auto* origin = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
-      if (n && origin && std::string_view(origin) == "c") names.emplace_back(n);
+      const std::u8string_view n = ColumnUtf8(st, 1), origin = ColumnUtf8(st, 3);
+      if (n.data() && origin.data() && origin == u8"c") names.emplace_back(n);
     }
     sqlite3_finalize(st);
     for (const auto& idx : names) {
@@ -240,8 +250,8 @@ Result<std::unique_ptr<TableStore>> TableStore::Open(const std::filesystem::path
         continue;
       }
       if (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* col = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        const int pos = col ? t->FieldIndex(FromUtf8(col)) : -1;
+        const std::u8string_view col = ColumnUtf8(st, 2);
+        const int pos = col.data() ? t->FieldIndex(FromUtf8(col)) : -1;
         if (pos >= 0) t->indexes_.emplace_back(FromUtf8(idx), pos);
       }
       sqlite3_finalize(st);
@@ -338,7 +348,7 @@ Status TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
   const std::string shown = file.string();
   std::error_code ec;
   const bool replacing = fs::exists(target, ec);
-  if (replacing && IsReadOnly(target)) return Failure(ToUtf8(ReadOnlyMessage(file)));
+  if (replacing && IsReadOnly(target)) return Failure(Utf8Chars(ReadOnlyMessage(file)));
 
   Connection old;
   int pageSize = 0;
@@ -468,30 +478,27 @@ void TableStore::NoteReadError(int code) {
       what = "fel"_w;
       break;
   }
-  readError_ = "Kan inte läsa tabellen "_w + name_ + " (" + FromUtf8(file_.string()) +
-               "): " + what + " (" + FromUtf8(sqlite3_errmsg(db_)) + ").";
+  readError_ = "Kan inte läsa tabellen "_w + name_ + " (" + FromUtf8(file_.u8string()) +
+               "): " + what + " (" + FromUtf8(AsUtf8(sqlite3_errmsg(db_))) + ").";
 }
 
 Status TableStore::Check() {
   sqlite3_stmt* st = nullptr;
-  std::string result;
+  std::u8string result;
   int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      result = text ? text : "";
-    }
+    if (rc == SQLITE_ROW) result = ColumnUtf8(st, 0);
   }
-  if (rc != SQLITE_ROW) result = sqlite3_errmsg(db_);
+  if (rc != SQLITE_ROW) result = AsUtf8(sqlite3_errmsg(db_));
   sqlite3_finalize(st);
-  if (rc == SQLITE_ROW && result == "ok") return {};
+  if (rc == SQLITE_ROW && result == u8"ok") return {};
   // SQLite heads its report with the database's name; the table is named here instead.
-  if (const auto head = result.find("***\n");
-      result.starts_with("***") && head != std::string::npos) {
+  if (const auto head = result.find(u8"***\n");
+      result.starts_with(u8"***") && head != std::u8string::npos) {
     result.erase(0, head + 4);
   }
-  return Failure("Tabellen "_w + name_ + " (" + FromUtf8(file_.string()) +
+  return Failure("Tabellen "_w + name_ + " (" + FromUtf8(file_.u8string()) +
                  ") är skadad och kan inte användas: "_w + FromUtf8(result) + ".");
 }
 
@@ -612,7 +619,7 @@ bool TableStore::FindKey(std::string_view key) {
   sqlite3_reset(find_);
   sqlite3_clear_bindings(find_);
   if (pk.type == FieldType::Text) {
-    sqlite3_bind_text(find_, 1, ToUtf8(key).c_str(), -1, SQLITE_TRANSIENT);
+    BindUtf8(find_, 1, ToUtf8(key));
   } else {
     std::int32_t v = 0;
     if (!ParseInt(key, v)) return false;
@@ -658,9 +665,7 @@ void TableStore::ReadColumnText(int position, std::string& out, std::size_t maxC
       out = FloatText(sqlite3_column_double(current_, col));
       break;
     default: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
-      const int n = sqlite3_column_bytes(current_, col);
-      AssignFromUtf8(out, std::string_view(p ? p : "", static_cast<std::size_t>(n)), maxChars);
+      AssignFromUtf8(out, ColumnUtf8(current_, col), maxChars);
       return;
     }
   }
@@ -680,9 +685,7 @@ double TableStore::ColumnFloat(int position) const {
     case SQLITE_FLOAT:
       return sqlite3_column_double(current_, col);
     default: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(current_, col));
-      const int n = sqlite3_column_bytes(current_, col);
-      return ParseNumber(FromUtf8(std::string_view(p ? p : "", static_cast<std::size_t>(n))));
+      return ParseNumber(FromUtf8(ColumnUtf8(current_, col)));
     }
   }
 }
@@ -727,7 +730,7 @@ bool TableStore::SetText(std::string_view field, std::string_view text) {
   }
   const int pos = ResolveField(field);
   if (pos < 0) {
-    lastError_ = "no field " + ToUtf8(field);
+    lastError_ = "no field " + Utf8Chars(field);
     return false;
   }
   const auto& f = fields_[static_cast<std::size_t>(pos)];
@@ -779,14 +782,15 @@ bool TableStore::Post() {
   int p = 1;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (!pending_[i]) continue;
-    const std::string& v = *pending_[i];
+    const std::u8string& v = *pending_[i];
     if (v.empty()) {
       sqlite3_bind_null(st, p++);
     } else if (fields_[i].type == FieldType::Text) {
-      sqlite3_bind_text(st, p++, v.c_str(), -1, SQLITE_TRANSIENT);
+      BindUtf8(st, p++, v);
     } else {
       double d = 0;
-      std::from_chars(v.data(), v.data() + v.size(), d);
+      const std::string_view digits = AsChars(v);
+      std::from_chars(digits.data(), digits.data() + digits.size(), d);
       if (fields_[i].type == FieldType::Integer) {
         sqlite3_bind_int64(st, p++, static_cast<sqlite3_int64>(d));
       } else {

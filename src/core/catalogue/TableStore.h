@@ -157,7 +157,7 @@ class TableStore : public RecordView {
   sqlite3_stmt* current_ = nullptr;  // walk_ or find_: the statement whose row is current
   bool eof_ = true;
   bool editing_ = false;
-  std::vector<std::optional<std::string>> pending_;  // edited values (UTF-8), by position
+  std::vector<std::optional<std::u8string>> pending_;  // edited values, by position
   std::string lastError_;
 };
 

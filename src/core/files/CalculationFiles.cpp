@@ -15,6 +15,7 @@
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -25,7 +26,7 @@ constexpr int kHeaderLinesAfterDate = 10;  // "flera maltider" and nine "reserv"
 constexpr int kNotFoundMessages = 20;      // per-row messages before the rest is summed up
 
 std::string ProgramText(const std::filesystem::path& p) {
-  return FromUtf8(p.string());
+  return FromUtf8(p.u8string());
 }
 
 std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
@@ -376,7 +377,7 @@ Status RemoveFile(const std::filesystem::path& file) {
   std::filesystem::remove(file, ec);
   if (!ec && !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
   if (!ec) ec = std::make_error_code(std::errc::io_error);
-  return Failure(FromUtf8(ec.message()));
+  return Failure(FromUtf8Chars(ec.message()));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace nv {
 
 std::string FileLines::Name() const {
-  return FromUtf8(path_.string());
+  return FromUtf8(path_.u8string());
 }
 
 std::string TextLines::Next() {

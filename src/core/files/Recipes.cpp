@@ -186,7 +186,7 @@ void LoadRecipe(Session& s) {
   std::string data(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)), '\0');
   in.read(data.data(), static_cast<std::streamsize>(data.size()));
   data.resize(static_cast<std::size_t>(in.gcount()));
-  LoadRecipeData(s, data, size / kRecipeRecordSize, FromUtf8(file.string()));
+  LoadRecipeData(s, data, size / kRecipeRecordSize, FromUtf8(file.u8string()));
 }
 
 }  // namespace nv

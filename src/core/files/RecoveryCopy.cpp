@@ -309,7 +309,7 @@ bool OfferRecovery(Session& s) {
     if (in || in.eof()) copy = ParseRecoveryCopy(bytes);
   }
   if (!copy) {
-    s.Ui.Message("Den osparade beräkningen i "_w + FromUtf8(s.Doc.RecoveryFile.string()) +
+    s.Ui.Message("Den osparade beräkningen i "_w + FromUtf8(s.Doc.RecoveryFile.u8string()) +
                  " kan inte läsas och tas bort."_w);
     DiscardRecoveryCopy(s.Doc);
     return false;

@@ -45,12 +45,12 @@ void LoadActivityCatalogue(Session& s) {
   FileLines in(file);
   if (!in.IsOpen()) {
     for (auto& row : s.Person.ActivityCatalogue) row = {};
-    s.Ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.string()) +
+    s.Ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.u8string()) +
                  ". Inga aktiviteter kan väljas."_w);
     return;
   }
   if (!ReadActivityCatalogue(in, s.Person.ActivityCatalogue)) {
-    s.Ui.Message("Kan ej läsa hela aktivitetstabellen "_w + FromUtf8(file.string()) + ".");
+    s.Ui.Message("Kan ej läsa hela aktivitetstabellen "_w + FromUtf8(file.u8string()) + ".");
   }
 }
 
@@ -77,7 +77,7 @@ bool SaveActivityCatalogue(Session& s) {
   const std::filesystem::path file = s.File(kActivityCatalogueFile);
   if (!SaveLines(file, ActivityCatalogueLines(s.Person.ActivityCatalogue))) {
     s.Ui.Message(SaveFailedMessage(
-        "Kan ej spara aktivitetstabellen "_w + FromUtf8(file.string()) + ".", file));
+        "Kan ej spara aktivitetstabellen "_w + FromUtf8(file.u8string()) + ".", file));
     return false;
   }
   s.Ui.Message("Aktivitetslistan sparad");

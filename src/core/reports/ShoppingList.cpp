@@ -9,6 +9,7 @@
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -262,7 +263,8 @@ std::optional<std::filesystem::path> AskShoppingFile(Session& s, TShoppingFileTy
   const TReportDevice device = ShoppingDevice(type);
   const std::string ext = device == TReportDevice::Screen ? "txt" : Extension(device);
   const std::string filter = device == TReportDevice::Screen ? "Text|*.txt" : FileFilter(device);
-  const auto offered = s.WorkDirPath() / (ToUtf8(kShoppingListTitle) + "." + ext);
+  auto offered = s.WorkDirPath() / ToUtf8(kShoppingListTitle);
+  offered += "." + ext;
   auto chosen = s.Ui.SaveFileName("Spara inköpslistan"_w, filter, offered, true);
   if (!chosen || chosen->empty()) return std::nullopt;
   if (!chosen->has_extension()) chosen->replace_extension(ext);

@@ -8,6 +8,7 @@
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ RowsByNr Stored(const std::vector<RowTexts>& rows, const TableDef& def) {
 }
 
 std::string Label(const RowTexts& row) {
-  return row[0] + " " + ToUtf8(row[1]);
+  return row[0] + " " + Utf8Chars(row[1]);
 }
 
 struct Plan {
@@ -61,7 +62,7 @@ Plan MakePlan(const fs::path& dataDir, const fs::path& workDir, const NormSet& t
   }
   auto opened = TableStore::Open(workDir, "normer");
   if (!opened) {
-    error = ToUtf8(opened.error());
+    error = Utf8Chars(opened.error());
     return plan;
   }
   plan.table = std::move(*opened);
@@ -158,12 +159,12 @@ bool OfferNormUpdate(Dialogs& dialogs, const fs::path& dataDir, const fs::path& 
     case Answer::Yes: {
       const NormUpdateReport done = UpdateNorms(dataDir, workDir, newest);
       if (!done.error.empty()) {
-        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + FromUtf8(done.error) +
+        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + FromUtf8Chars(done.error) +
                         "\n\nDin normtabell är oförändrad."_w);
       } else if (!done.kept.empty()) {
         std::string text = "Normtabellen har uppdaterats till "_w + newest.name +
                            ". Rader som du har ändrat eller lagt till är kvar som de var:"_w;
-        for (const auto& row : done.kept) text += "\n" + FromUtf8(row);
+        for (const auto& row : done.kept) text += "\n" + FromUtf8Chars(row);
         dialogs.Message(text);
       }
       break;

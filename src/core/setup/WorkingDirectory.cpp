@@ -13,6 +13,7 @@
 #include "core/text/LineFile.h"
 #include "core/text/TempFile.h"
 #include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -65,7 +66,7 @@ Result<std::string> WorkingText(std::string_view utf8, std::size_t padToLines) {
     if (end == std::string_view::npos) end = utf8.size();
     std::string_view line = utf8.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(FromUtf8(line));
+    lines.push_back(FromUtf8Chars(line));
     start = end + 1;
   }
   if (padToLines > 0) {
@@ -86,7 +87,7 @@ Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::strin
   if (cells.rows.empty()) return fail("ingen rubrikrad");
   const auto& header = cells.rows[0];
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
-    const std::string want = ToUtf8(def.fields[i].name);
+    const std::string want = Utf8Chars(def.fields[i].name);
     if (i >= header.size() || HeaderKey(header[i]) != HeaderKey(want)) {
       return fail("rad 1, kolumn " + std::to_string(i + 1) + ": \"" + want + "\" väntades");
     }
@@ -104,16 +105,16 @@ Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::strin
         const auto v = CellNumber(cell);
         if (!v || (f.type == FieldType::Integer && std::floor(*v) != *v)) {
           return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" +
-                      ToUtf8(f.name) + "\": \"" + std::string(cell) + "\" är inte ett tal");
+                      Utf8Chars(f.name) + "\": \"" + std::string(cell) + "\" är inte ett tal");
         }
         // A requirement the analysis divides by and sums against.
         if (i >= 14 && i <= 64 && !InRange(*v, kMaxRequirement)) {
           return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" +
-                      ToUtf8(f.name) + "\": \"" + std::string(cell) + "\" ligger utanför 0 till " +
-                      FloatText(kMaxRequirement));
+                      Utf8Chars(f.name) + "\": \"" + std::string(cell) +
+                      "\" ligger utanför 0 till " + FloatText(kMaxRequirement));
         }
       }
-      row[i] = FromUtf8(cell);
+      row[i] = FromUtf8Chars(cell);
     }
     if (row[0].empty()) {
       return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"Nr\": numret saknas");
@@ -142,7 +143,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     }
     const fs::path path = target / tf.name;
     writes.emplace_back(tf.name, [path, t = std::move(*text)]() -> Status {
-      return SafeSave(path, t).map_error([](const std::string& why) { return ToUtf8(why); });
+      return SafeSave(path, t).map_error([](const std::string& why) { return Utf8Chars(why); });
     });
   }
 
@@ -195,7 +196,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   }
   // Nothing else may write the directory meanwhile (a running program, another init).
   const auto lock = WorkingDirectoryLock::Acquire(target);
-  if (!lock) return Failed(std::move(report), ToUtf8(lock.error()));
+  if (!lock) return Failed(std::move(report), Utf8Chars(lock.error()));
   RemoveLeftoverTemps(target);
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
                            "info.txt", "nvval.txt", "nutrival.para"}) {

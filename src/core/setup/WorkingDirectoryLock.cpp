@@ -24,7 +24,7 @@ std::string Shown(const fs::path& dir) {
   if (ec) p = dir;
   p = p.lexically_normal();
   if (p.filename().empty() && p.has_parent_path() && p != p.root_path()) p = p.parent_path();
-  return FromUtf8(p.string());
+  return FromUtf8(p.u8string());
 }
 
 // The process number the holder wrote into the file, or 0.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/text/Cp1252.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace {
@@ -138,8 +139,8 @@ int Compare(std::string_view a, std::string_view b, Next next) {
 
 }  // namespace
 
-int SwedishCompareUtf8(std::string_view a, std::string_view b) {
-  return Compare(a, b, NextUtf8);
+int SwedishCompareUtf8(std::u8string_view a, std::u8string_view b) {
+  return Compare(AsChars(a), AsChars(b), NextUtf8);
 }
 int SwedishCompare(std::string_view a, std::string_view b) {
   return Compare(a, b, NextCp1252);

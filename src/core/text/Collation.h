@@ -8,7 +8,7 @@
 namespace nv {
 
 // <0, 0, >0 like strcmp; equal only for identical texts.
-int SwedishCompareUtf8(std::string_view a, std::string_view b);
+int SwedishCompareUtf8(std::u8string_view a, std::u8string_view b);
 int SwedishCompare(std::string_view cp1252a, std::string_view cp1252b);
 
 }  // namespace nv

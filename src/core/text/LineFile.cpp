@@ -83,7 +83,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Shown(const fs::path& path) {
-  return FromUtf8(path.string());
+  return FromUtf8(path.u8string());
 }
 
 // The reason of a failed write in the program's words; the system's text for the rare rest.

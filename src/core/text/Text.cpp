@@ -5,25 +5,26 @@
 #include <cstdint>
 
 #include "core/text/Cp1252.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(std::u8string& out, char32_t cp) {
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
+    out.push_back(static_cast<char8_t>(cp));
   } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out.push_back(static_cast<char8_t>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char8_t>(0x80 | (cp & 0x3F)));
   } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out.push_back(static_cast<char8_t>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char8_t>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char8_t>(0x80 | (cp & 0x3F)));
   } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out.push_back(static_cast<char8_t>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char8_t>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char8_t>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char8_t>(0x80 | (cp & 0x3F)));
   }
 }
 
@@ -73,14 +74,16 @@ void AppendCp1252(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string ToUtf8(std::string_view cp1252) {
-  std::string out;
+std::u8string ToUtf8(std::string_view cp1252) {
+  std::u8string out;
   out.reserve(cp1252.size() + cp1252.size() / 4);
   for (unsigned char b : cp1252) AppendUtf8(out, Cp1252CodePoint(b));
   return out;
 }
 
-void AssignFromUtf8(std::string& out, std::string_view utf8, std::size_t maxChars) {
+void AssignFromUtf8(std::string& out, std::u8string_view text, std::size_t maxChars) {
+  // Read as bytes: the text often lies in a library's char buffer.
+  const std::string_view utf8 = AsChars(text);
   out.clear();
   if (out.capacity() < utf8.size()) out.reserve(std::min(utf8.size(), maxChars));
   std::size_t i = 0;
@@ -142,7 +145,7 @@ void AssignFromUtf8(std::string& out, std::string_view utf8, std::size_t maxChar
   if (out.size() > maxChars) out.resize(maxChars);
 }
 
-std::string FromUtf8(std::string_view utf8) {
+std::string FromUtf8(std::u8string_view utf8) {
   std::string out;
   AssignFromUtf8(out, utf8);
   return out;

@@ -1,7 +1,8 @@
 #pragma once
-// Program text is Windows-1252: one byte is one character, so cutting, padding and
-// upper-casing are byte operations. Text changes encoding only at the borders (Qt, SQLite,
-// the file system's names), through ToUtf8 and FromUtf8.
+// Program text is Windows-1252 in std::string: one byte is one character, so cutting, padding
+// and upper-casing are byte operations. UTF-8 text has its own type, std::u8string, so that one
+// cannot be passed for the other; text changes encoding only at the borders (Qt, SQLite, the
+// file system's names, the terminal), through ToUtf8 and FromUtf8.
 
 #include <cstddef>
 #include <string>
@@ -10,14 +11,14 @@
 namespace nv {
 
 // Windows-1252 bytes to UTF-8.
-std::string ToUtf8(std::string_view cp1252);
+std::u8string ToUtf8(std::string_view cp1252);
 
 // UTF-8 to Windows-1252. A character Windows-1252 lacks becomes a close equivalent
 // ("≥" becomes ">=") or "?"; malformed UTF-8 bytes become "?".
-std::string FromUtf8(std::string_view utf8);
+std::string FromUtf8(std::u8string_view utf8);
 // The same into out, replacing its text and reusing its buffer, cut to maxChars characters:
 // for readers that convert many fields in a row.
-void AssignFromUtf8(std::string& out, std::string_view utf8,
+void AssignFromUtf8(std::string& out, std::u8string_view utf8,
                     std::size_t maxChars = std::string::npos);
 
 // Upper case as a Swedish locale gives it, for every Windows-1252 letter

@@ -15,6 +15,7 @@
 
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
+#include "core/text/Utf8Bytes.h"
 #include "gui/FoodSearchField.h"
 #include "gui/MainWindow.h"
 #include "gui/MealGrid.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   nv::ScriptedDialogs dialogs;
   nv::Shell shell(dialogs);
   if (auto started = shell.Start(argv[1]); !started) {
-    std::fprintf(stderr, "%s\n", nv::ToUtf8(started.error()).c_str());
+    std::fprintf(stderr, "%s\n", nv::Utf8Chars(started.error()).c_str());
     return 1;
   }
   nv::MainWindow* w = shell.mainWindow();
