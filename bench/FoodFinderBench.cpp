@@ -49,7 +49,7 @@ Loaded& Session(std::int64_t which) {
 template <class Match>
 void Scan(benchmark::State& state, Match match, bool fill) {
   auto& l = Session(state.range(0));
-  TFoodListBox box;
+  ShownFoodList box;
   std::size_t n = 0;
   for (auto _ : state) {
     n = 0;
@@ -167,7 +167,7 @@ void BM_ScanTypedFill(benchmark::State& state) {
     }
     keys.push_back(std::move(words));
   }
-  TFoodListBox box;
+  ShownFoodList box;
   std::size_t listed = 0;
   for (auto _ : state) {
     listed = 0;

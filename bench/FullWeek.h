@@ -54,9 +54,9 @@ struct FullWeek {
   }
 
   // "Alla dagar" with every food in detail.
-  static TReportOptions AllDaysOptions() {
-    TReportOptions options;
-    options.Scope = TReportScope::AllDays;
+  static ReportOptions AllDaysOptions() {
+    ReportOptions options;
+    options.Scope = ReportScope::AllDays;
     options.DetailLevel = kAllFoodsInDetail;
     return options;
   }

@@ -15,10 +15,10 @@ namespace {
 
 struct FitDay {
   bench::FullWeek week;
-  TFitRequest request;
+  FitRequest request;
 
   explicit FitDay(bool mixed) {
-    request.Scope = TFitScope::Day;
+    request.Scope = FitScope::Day;
     request.Day = 0;
     for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
       if (n != kFitEnergy) request.Nutrients.push_back(n);
@@ -42,8 +42,8 @@ void BM_Recalculate(benchmark::State& state) {
 void FitBench(benchmark::State& state, bool mixed) {
   FitDay day(mixed);
   for (auto _ : state) {
-    const TFitResult r = FitPortions(day.week.plan, day.week.norm, day.week.settings,
-                                     day.week.catalogue, day.request);
+    const FitResult r = FitPortions(day.week.plan, day.week.norm, day.week.settings,
+                                    day.week.catalogue, day.request);
     if (!r.Ok) {
       state.SkipWithError(r.Message.c_str());
       break;

@@ -112,7 +112,7 @@ void BM_BareLoop(benchmark::State& state) {
   for (auto _ : state) {
     sums.fill(0.0f);
     for (const auto& day : p.s.Doc.Plan.Days) {
-      for (const TMeal& meal : day) {
+      for (const PlanMeal& meal : day) {
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
           const TMealRow& row = meal[r];
           const float g = row.Grams;

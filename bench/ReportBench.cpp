@@ -12,8 +12,8 @@ namespace {
 
 using bench::FullWeek;
 
-TReportOptions Options() {
-  TReportOptions options = FullWeek::AllDaysOptions();
+ReportOptions Options() {
+  ReportOptions options = FullWeek::AllDaysOptions();
   options.Price = true;
   return options;
 }
@@ -21,7 +21,7 @@ TReportOptions Options() {
 void BM_ComposeAllDays(benchmark::State& st) {
   FullWeek w;
   const ReportSource src = w.Source();
-  TReportState state;
+  ReportState state;
   for (auto _ : st) {
     ComposeReport(src, Options(), state, 0, 0);
     benchmark::DoNotOptimize(state.NextReportRow);
@@ -33,7 +33,7 @@ BENCHMARK(BM_ComposeAllDays)->Unit(benchmark::kMillisecond);
 void BM_BaselineSameLines(benchmark::State& st) {
   FullWeek w;
   const ReportSource src = w.Source();
-  TReportState state;
+  ReportState state;
   ComposeReport(src, Options(), state, 0, 0);
   std::vector<std::pair<std::size_t, std::string>> shape;  // length and title of each line
   for (int r = 1; r < state.NextReportRow; ++r) {

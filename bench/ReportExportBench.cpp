@@ -30,11 +30,11 @@ void EnsureApplication() {
 // The week composed once; each run lays it out and writes it.
 struct FullWeekReport {
   bench::FullWeek week;
-  TReportState state;
+  ReportState state;
 
   FullWeekReport() { ComposeReport(week.Source(), bench::FullWeek::AllDaysOptions(), state, 0, 0); }
 
-  TReportDocument Document(bool pies) const {
+  ReportDocument Document(bool pies) const {
     return BuildReportDocument(state, week.settings, "Vecka", "2026-12-12", pies);
   }
 };
@@ -50,7 +50,7 @@ QString OutputFile() {
 
 void Export(benchmark::State& st, bool plain, bool pies) {
   EnsureApplication();
-  const TReportDocument doc = Week().Document(pies);
+  const ReportDocument doc = Week().Document(pies);
   int pages = 0;
   for (auto _ : st) {
     BandedReport report(doc);

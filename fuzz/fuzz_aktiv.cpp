@@ -5,7 +5,7 @@
 #include "core/person/ActivityCatalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto catalogue = std::make_unique<nv::TActivityCatalogue>();
+  auto catalogue = std::make_unique<nv::ActivityCatalogueRows>();
   nv::TextLines in(std::string_view(reinterpret_cast<const char*>(data), size));
   nv::ReadActivityCatalogue(in, *catalogue);
   nv::ActivityChoices(*catalogue);

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto copy =
       nv::ParseRecoveryCopy(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!copy) return 0;
-  const nv::TEditPosition& p = copy->Position;
+  const nv::EditPosition& p = copy->Position;
   if (p.CurrentDay < 0 || p.CurrentDay >= nv::kDays || p.CurrentMeal < 0 ||
       p.CurrentMeal >= nv::kMeals || p.CurrentRow < 0 || p.CurrentRow >= nv::kRows) {
     __builtin_trap();

@@ -25,14 +25,14 @@ struct ReportArgs {
   int day = 1, meal = 1;
   bool pies = false;
   // The report window's start state: current meal, full detail, bars and energy line.
-  TReportOptions report;
+  ReportOptions report;
 };
 
 int RunReport(const GlobalOptions& options, const ReportArgs& args) {
-  TReportOptions report = args.report;
-  report.Scope = args.scope == "all"   ? TReportScope::AllDays
-                 : args.scope == "day" ? TReportScope::CurrentDay
-                                       : TReportScope::CurrentMeal;
+  ReportOptions report = args.report;
+  report.Scope = args.scope == "all"   ? ReportScope::AllDays
+                 : args.scope == "day" ? ReportScope::CurrentDay
+                                       : ReportScope::CurrentMeal;
   const OutputFormat format = CheckedFormat(args.out);
   const std::string& file = args.file;
   const std::string& output = args.out.output;
@@ -46,7 +46,7 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
   if (!started->LoadCalculation(file)) return 1;
   Session& s = started->session();
 
-  TReportState state;
+  ReportState state;
   ComposeReport(ReportSource::Of(s), report, state, day - 1, meal - 1);
   if (format != OutputFormat::Text) {
     const std::string today = s.Today ? s.Today() : std::string();
@@ -64,7 +64,7 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
 
 Run DeclareReport(CLI::App& command) {
   auto args = std::make_shared<ReportArgs>();
-  TReportOptions& report = args->report;
+  ReportOptions& report = args->report;
   command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
   command.add_option("--scope", args->scope, "måltid, dag eller alla dagar (standard: meal)")
       ->option_text("meal|day|all")

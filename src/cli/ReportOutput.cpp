@@ -14,16 +14,16 @@ namespace nv::cli {
 
 namespace {
 
-TReportDevice FileDevice(OutputFormat f) {
+ReportDevice FileDevice(OutputFormat f) {
   switch (f) {
     case OutputFormat::Rtf:
-      return TReportDevice::RtfFile;
+      return ReportDevice::RtfFile;
     case OutputFormat::Xlsx:
-      return TReportDevice::ExcelFile;
+      return ReportDevice::ExcelFile;
     case OutputFormat::Html:
-      return TReportDevice::HtmlFile;
+      return ReportDevice::HtmlFile;
     default:
-      return TReportDevice::PdfFile;
+      return ReportDevice::PdfFile;
   }
 }
 
@@ -71,7 +71,7 @@ OutputFormat CheckedFormat(const OutputArgs& args) {
 }
 
 // Fonts and painting need a GUI application; without a display it runs offscreen.
-int ExportFile(OutputFormat format, const TReportDocument& doc, const std::string& output) {
+int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string& output) {
   qInstallMessageHandler(QtMessages);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;

@@ -29,7 +29,7 @@ void AddOutputOptions(CLI::App& command, OutputArgs& args, const char* titleHelp
 OutputFormat CheckedFormat(const OutputArgs& args);
 
 // Writes the document to output in a file format; the exit code.
-int ExportFile(OutputFormat format, const TReportDocument& doc, const std::string& output);
+int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string& output);
 
 // Writes Windows-1252 lines as UTF-8 to output, or to standard output when it is empty;
 // the exit code.

@@ -21,7 +21,7 @@ struct ShoppingArgs {
 
 int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   const OutputFormat format = CheckedFormat(args.out);
-  TDayChoice days{};
+  DayChoice days{};
   if (!args.days.empty()) ParseDayChoice(args.days, days);
 
   auto start = StartedSession::Start(options);
@@ -30,7 +30,7 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
   if (args.days.empty()) days = DaysWithFood(s.Doc.Plan);
-  const TShoppingList list = ShoppingListOf(s, days);
+  const ShoppingList list = ShoppingListOf(s, days);
   const std::string title = FromUtf8Chars(args.out.title);
   if (format != OutputFormat::Text) {
     const std::string today = s.Today ? s.Today() : std::string();
@@ -53,7 +53,7 @@ Run DeclareShopping(CLI::App& command) {
       ->option_text("DAGAR")
       ->check(Accepting(
           [](std::string& v) {
-            TDayChoice days{};
+            DayChoice days{};
             return ParseDayChoice(v, days);
           },
           "dagar 1 till 7 som 1-7 eller 1,3,5-6"));

@@ -22,9 +22,9 @@ int RunTop(const GlobalOptions& options, const TopArgs& args) {
   if (!start) return Fail(start.error());
   auto& started = *start;
   Session& s = started->session();
-  TTopListView view;
+  TopListView view;
   ChangeTopListDisplay(s.Ref, view,
-                       args.per100g ? TTopListView::kPer100g : TTopListView::kPerPortion);
+                       args.per100g ? TopListView::kPer100g : TopListView::kPerPortion);
   ChooseTopListNutrient(s.Ref, view, TopListEntry(args.nutrient));
   for (const std::string& line : view.Results) std::cout << Utf8Chars(line) << "\n";
   return 0;

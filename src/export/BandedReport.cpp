@@ -31,7 +31,7 @@ void TextAt(QPainter& p, const QFontMetricsF& fm, double x, double top, const QS
 
 }  // namespace
 
-BandedReport::BandedReport(TReportDocument document)
+BandedReport::BandedReport(ReportDocument document)
     : doc_(std::move(document)), pages_(PaginateReport(doc_)) {}
 
 QString BandedReport::Title() const {
@@ -52,16 +52,16 @@ void BandedReport::PaintPage(QPainter& p, int page) const {
   p.save();
   p.setPen(Qt::black);
   const Fonts fonts(p.device());
-  for (const TPlacedBand& b : pages_[static_cast<std::size_t>(page)].Bands) {
-    const TReportSection& s = doc_.Sections[static_cast<std::size_t>(b.Section)];
+  for (const PlacedBand& b : pages_[static_cast<std::size_t>(page)].Bands) {
+    const ReportSection& s = doc_.Sections[static_cast<std::size_t>(b.Section)];
     switch (b.Kind) {
-      case TBandKind::Header:
+      case BandKind::Header:
         PaintHeader(p, fonts, s, b.Top);
         break;
-      case TBandKind::Detail:
+      case BandKind::Detail:
         PaintDetail(p, fonts, s.Lines[static_cast<std::size_t>(b.Line)], b.Top);
         break;
-      case TBandKind::Footer:
+      case BandKind::Footer:
         if (!plain_) PaintFooter(p, s, b.Top);
         break;
     }
@@ -69,7 +69,7 @@ void BandedReport::PaintPage(QPainter& p, int page) const {
   p.restore();
 }
 
-void BandedReport::PaintHeader(QPainter& p, const Fonts& f, const TReportSection& s,
+void BandedReport::PaintHeader(QPainter& p, const Fonts& f, const ReportSection& s,
                                double top) const {
   const double left = kMarginLeft;
   p.setFont(f.title);
@@ -83,7 +83,7 @@ void BandedReport::PaintHeader(QPainter& p, const Fonts& f, const TReportSection
   TextAt(p, f.textMetrics, left + kDateLeft, top + kDateTop, QText(doc_.Date));
 }
 
-void BandedReport::PaintDetail(QPainter& p, const Fonts& f, const TReportLine& line,
+void BandedReport::PaintDetail(QPainter& p, const Fonts& f, const ReportLine& line,
                                double top) const {
   const double left = kMarginLeft;
   p.setFont(f.text);
@@ -91,24 +91,24 @@ void BandedReport::PaintDetail(QPainter& p, const Fonts& f, const TReportLine& l
     if (!line.Text.empty()) TextAt(p, f.textMetrics, left + kTextLeft, top, QText(line.Text));
     return;
   }
-  const TBarLineLayout& bar = *line.Bar;
+  const BarLineLayout& bar = *line.Bar;
   const QFontMetricsF& fm = f.textMetrics;
-  TextAt(p, fm, left + TBarLineLayout::kCaptionLeft, top, QText(bar.Caption));
-  TextAt(p, fm, left + TBarLineLayout::kPercentLeft, top, QText(bar.PercentCaption));
-  TextAt(p, fm, left + TBarLineLayout::kReferenceLeft, top, QText(bar.Reference));
+  TextAt(p, fm, left + BarLineLayout::kCaptionLeft, top, QText(bar.Caption));
+  TextAt(p, fm, left + BarLineLayout::kPercentLeft, top, QText(bar.PercentCaption));
+  TextAt(p, fm, left + BarLineLayout::kReferenceLeft, top, QText(bar.Reference));
   if (bar.BarWidth > 0) {
-    p.fillRect(QRectF(left + TBarLineLayout::kBarLeft, top + kBarTop, bar.BarWidth, kBarHeight),
+    p.fillRect(QRectF(left + BarLineLayout::kBarLeft, top + kBarTop, bar.BarWidth, kBarHeight),
                QColor(0, 0, 255));
   }
-  const std::pair<int, double> lines[] = {{TBarLineLayout::kLine50Left, kLine50Height},
-                                          {TBarLineLayout::kLine100Left, kLine100Height},
-                                          {TBarLineLayout::kLine150Left, kLine150Height}};
+  const std::pair<int, double> lines[] = {{BarLineLayout::kLine50Left, kLine50Height},
+                                          {BarLineLayout::kLine100Left, kLine100Height},
+                                          {BarLineLayout::kLine150Left, kLine150Height}};
   for (const auto& [x, height] : lines) {
     p.fillRect(QRectF(left + x, top, kScaleLineWidth, height), Qt::black);
   }
 }
 
-void BandedReport::PaintFooter(QPainter& p, const TReportSection& s, double top) const {
+void BandedReport::PaintFooter(QPainter& p, const ReportSection& s, double top) const {
   const double left = kMarginLeft;
   PaintPie(p, QRectF(left + kActualPieLeft, top + kPieTop, kPieWidth, kPieHeight), s.Actual);
   PaintPie(p, QRectF(left + kIdealPieLeft, top + kPieTop, kPieWidth, kPieHeight), s.Ideal);

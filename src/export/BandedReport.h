@@ -14,7 +14,7 @@ namespace nv {
 
 class BandedReport : public PagedDocument {
  public:
-  explicit BandedReport(TReportDocument document);
+  explicit BandedReport(ReportDocument document);
 
   int PageCount() const override { return static_cast<int>(pages_.size()); }
   void PaintPage(QPainter& painter, int page) const override;
@@ -22,8 +22,8 @@ class BandedReport : public PagedDocument {
   // Each section's title and first page.
   std::vector<std::pair<QString, int>> Outline() const override;
 
-  const TReportDocument& Document() const { return doc_; }
-  const std::vector<TReportPage>& Pages() const { return pages_; }
+  const ReportDocument& Document() const { return doc_; }
+  const std::vector<ReportPage>& Pages() const { return pages_; }
 
   // Lays out the lines without bars or pies: every line as text, for the measurement of
   // what the bars cost.
@@ -31,12 +31,12 @@ class BandedReport : public PagedDocument {
 
  private:
   struct Fonts;
-  void PaintHeader(QPainter& p, const Fonts& f, const TReportSection& s, double top) const;
-  void PaintDetail(QPainter& p, const Fonts& f, const TReportLine& line, double top) const;
-  void PaintFooter(QPainter& p, const TReportSection& s, double top) const;
+  void PaintHeader(QPainter& p, const Fonts& f, const ReportSection& s, double top) const;
+  void PaintDetail(QPainter& p, const Fonts& f, const ReportLine& line, double top) const;
+  void PaintFooter(QPainter& p, const ReportSection& s, double top) const;
 
-  TReportDocument doc_;
-  std::vector<TReportPage> pages_;
+  ReportDocument doc_;
+  std::vector<ReportPage> pages_;
   bool plain_ = false;
 };
 

@@ -69,14 +69,14 @@ void Rect(QXmlStreamWriter& w, double x, double y, double width, double height,
   w.writeAttribute(QStringLiteral("fill"), fill);
 }
 
-void BarLine(QXmlStreamWriter& w, const TReportLine& line) {
+void BarLine(QXmlStreamWriter& w, const ReportLine& line) {
   using namespace report_layout;
-  const TBarLineLayout& bar = *line.Bar;
+  const BarLineLayout& bar = *line.Bar;
   w.writeStartElement(QStringLiteral("div"));
   w.writeAttribute(QStringLiteral("class"), QStringLiteral("stapel"));
-  Span(w, QStringLiteral("namn"), QText(bar.Caption), TBarLineLayout::kCaptionLeft);
+  Span(w, QStringLiteral("namn"), QText(bar.Caption), BarLineLayout::kCaptionLeft);
   // The bar area runs from the bar's left end to the percentage.
-  const double width = TBarLineLayout::kMaxBarWidth + 2;
+  const double width = BarLineLayout::kMaxBarWidth + 2;
   const double height = std::max({kLine50Height, kLine100Height, kLine150Height});
   w.writeStartElement(QStringLiteral("svg"));
   w.writeDefaultNamespace(kSvg);
@@ -85,23 +85,23 @@ void BarLine(QXmlStreamWriter& w, const TReportLine& line) {
   w.writeAttribute(QStringLiteral("viewBox"),
                    QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
   w.writeAttribute(QStringLiteral("style"),
-                   QStringLiteral("left:%1px").arg(Num(TBarLineLayout::kBarLeft)));
+                   QStringLiteral("left:%1px").arg(Num(BarLineLayout::kBarLeft)));
   w.writeAttribute(QStringLiteral("role"), QStringLiteral("img"));
   w.writeAttribute(QStringLiteral("aria-label"), QText(bar.PercentCaption).trimmed());
   if (bar.BarWidth > 0) Rect(w, 0, kBarTop, bar.BarWidth, kBarHeight, QStringLiteral("#0000ff"));
-  const std::pair<int, double> scale[] = {{TBarLineLayout::kLine50Left, kLine50Height},
-                                          {TBarLineLayout::kLine100Left, kLine100Height},
-                                          {TBarLineLayout::kLine150Left, kLine150Height}};
+  const std::pair<int, double> scale[] = {{BarLineLayout::kLine50Left, kLine50Height},
+                                          {BarLineLayout::kLine100Left, kLine100Height},
+                                          {BarLineLayout::kLine150Left, kLine150Height}};
   for (const auto& [x, h] : scale) {
-    Rect(w, x - TBarLineLayout::kBarLeft, 0, kScaleLineWidth, h, QStringLiteral("#000000"));
+    Rect(w, x - BarLineLayout::kBarLeft, 0, kScaleLineWidth, h, QStringLiteral("#000000"));
   }
   w.writeEndElement();  // svg
-  Span(w, QStringLiteral("procent"), QText(bar.PercentCaption), TBarLineLayout::kPercentLeft);
-  Span(w, QStringLiteral("referens"), QText(bar.Reference), TBarLineLayout::kReferenceLeft);
+  Span(w, QStringLiteral("procent"), QText(bar.PercentCaption), BarLineLayout::kPercentLeft);
+  Span(w, QStringLiteral("referens"), QText(bar.Reference), BarLineLayout::kReferenceLeft);
   w.writeEndElement();  // div
 }
 
-void Pie(QXmlStreamWriter& w, const TReportPie& pie, double left) {
+void Pie(QXmlStreamWriter& w, const ReportPie& pie, double left) {
   using namespace report_layout;
   const double width = kPieWidth, height = kPieHeight;
   w.writeStartElement(QStringLiteral("svg"));
@@ -131,7 +131,7 @@ void Pie(QXmlStreamWriter& w, const TReportPie& pie, double left) {
     const double a = qDegreesToRadians(degrees);
     return QPointF(cx + radius * std::cos(a), cy - radius * std::sin(a));
   };
-  for (const TPieSegment& s : PieSegments(pie.Slices)) {
+  for (const PieSegment& s : PieSegments(pie.Slices)) {
     if (s.SpanDegrees >= 359.999) {
       w.writeEmptyElement(QStringLiteral("circle"));
       w.writeAttribute(QStringLiteral("cx"), Num(cx));
@@ -151,7 +151,7 @@ void Pie(QXmlStreamWriter& w, const TReportPie& pie, double left) {
     w.writeAttribute(QStringLiteral("stroke"), QStringLiteral("#000000"));
     w.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("0.5"));
   }
-  for (const TPieSegment& s : PieSegments(pie.Slices)) {
+  for (const PieSegment& s : PieSegments(pie.Slices)) {
     const double mid = s.StartDegrees + s.SpanDegrees / 2;
     const QPointF edge = at(mid, r), end = at(mid, r + 10);
     w.writeEmptyElement(QStringLiteral("line"));
@@ -175,7 +175,7 @@ void Pie(QXmlStreamWriter& w, const TReportPie& pie, double left) {
 
 }  // namespace
 
-QByteArray HtmlReport(const TReportDocument& doc) {
+QByteArray HtmlReport(const ReportDocument& doc) {
   QByteArray out;
   QXmlStreamWriter w(&out);
   w.setAutoFormatting(true);
@@ -196,7 +196,7 @@ QByteArray HtmlReport(const TReportDocument& doc) {
   w.writeTextElement(QStringLiteral("style"), StyleSheet());
   w.writeEndElement();  // head
   w.writeStartElement(QStringLiteral("body"));
-  for (const TReportSection& s : doc.Sections) {
+  for (const ReportSection& s : doc.Sections) {
     w.writeStartElement(QStringLiteral("div"));
     w.writeAttribute(QStringLiteral("class"), QStringLiteral("sektion"));
     w.writeStartElement(QStringLiteral("div"));
@@ -205,7 +205,7 @@ QByteArray HtmlReport(const TReportDocument& doc) {
     Span(w, QStringLiteral("rubrik"), QText(doc.Heading));
     Span(w, QStringLiteral("datum"), QText(doc.Date));
     w.writeEndElement();  // huvud
-    for (const TReportLine& line : s.Lines) {
+    for (const ReportLine& line : s.Lines) {
       if (line.Bar) {
         BarLine(w, line);
       } else {
@@ -244,7 +244,7 @@ ExportStatus SaveBytes(const QByteArray& bytes, const QString& path) {
   return {};
 }
 
-ExportStatus WriteHtml(const TReportDocument& document, const QString& path) {
+ExportStatus WriteHtml(const ReportDocument& document, const QString& path) {
   return SaveBytes(HtmlReport(document), path);
 }
 

@@ -13,10 +13,10 @@
 
 namespace nv {
 
-QByteArray HtmlReport(const TReportDocument& document);
+QByteArray HtmlReport(const ReportDocument& document);
 
 // Writes the file whole or not at all; on failure the reason it could not be written.
-ExportStatus WriteHtml(const TReportDocument& document, const QString& path);
+ExportStatus WriteHtml(const ReportDocument& document, const QString& path);
 
 // Writes bytes to path through a temporary file; on failure the reason.
 ExportStatus SaveBytes(const QByteArray& bytes, const QString& path);

@@ -29,7 +29,7 @@ QRectF PieCircle(const QRectF& box) {
   return QRectF(centre.x() - d / 2, centre.y() - d / 2, d, d);
 }
 
-void PaintPie(QPainter& p, const QRectF& box, const TReportPie& pie) {
+void PaintPie(QPainter& p, const QRectF& box, const ReportPie& pie) {
   p.save();
   p.fillRect(box, Qt::white);
   p.setPen(Qt::black);
@@ -40,7 +40,7 @@ void PaintPie(QPainter& p, const QRectF& box, const TReportPie& pie) {
   const QRectF circle = PieCircle(box);
   const auto segments = PieSegments(pie.Slices);
   p.setPen(QPen(Qt::black, 0.5));
-  for (const TPieSegment& s : segments) {
+  for (const PieSegment& s : segments) {
     p.setBrush(ToColour(s.Colour));
     if (s.SpanDegrees >= 359.999) {
       p.drawEllipse(circle);
@@ -54,7 +54,7 @@ void PaintPie(QPainter& p, const QRectF& box, const TReportPie& pie) {
   const QFontMetricsF fm(markFont, p.device());
   const QPointF c = circle.center();
   const double r = circle.width() / 2;
-  for (const TPieSegment& s : segments) {
+  for (const PieSegment& s : segments) {
     const double a = qDegreesToRadians(s.StartDegrees + s.SpanDegrees / 2);
     const QPointF dir(std::cos(a), -std::sin(a));
     const QPointF edge = c + dir * r;

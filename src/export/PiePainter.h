@@ -11,7 +11,7 @@ class QPainter;
 namespace nv {
 
 // Paints the pie into box (report pixels).
-void PaintPie(QPainter& painter, const QRectF& box, const TReportPie& pie);
+void PaintPie(QPainter& painter, const QRectF& box, const ReportPie& pie);
 
 // The circle of the pie in its box, below the title and with room for the marks.
 QRectF PieCircle(const QRectF& box);

@@ -10,7 +10,7 @@ namespace nv {
 
 using namespace price_list_layout;
 
-PriceListDocument::PriceListDocument(std::vector<TPriceListRow> rows, std::string date)
+PriceListDocument::PriceListDocument(std::vector<PriceListRow> rows, std::string date)
     : rows_(std::move(rows)), date_(std::move(date)), pages_(PaginatePriceList(rows_.size())) {}
 
 QString PriceListDocument::Title() const {
@@ -19,7 +19,7 @@ QString PriceListDocument::Title() const {
 
 void PriceListDocument::PaintPage(QPainter& p, int page) const {
   if (page < 0 || page >= PageCount()) return;
-  const TPriceListPage& pg = pages_[static_cast<std::size_t>(page)];
+  const PriceListPage& pg = pages_[static_cast<std::size_t>(page)];
   p.save();
   p.setPen(Qt::black);
   if (pg.Title) {
@@ -36,8 +36,8 @@ void PriceListDocument::PaintPage(QPainter& p, int page) const {
   const QFont font = ReportSansFont(9, false, p.device());
   p.setFont(font);
   const QFontMetricsF fm(font, p.device());
-  for (const TPriceListPlacement& r : pg.Rows) {
-    const TPriceListRow& row = rows_[static_cast<std::size_t>(r.Row)];
+  for (const PriceListPlacement& r : pg.Rows) {
+    const PriceListRow& row = rows_[static_cast<std::size_t>(r.Row)];
     const double left = kMargin + r.Column * kColumnWidth;
     const double right = left + kColumnWidth - 8.0;
     const double baseline = r.Top + fm.ascent();

@@ -12,19 +12,19 @@ namespace nv {
 
 class PriceListDocument : public PagedDocument {
  public:
-  PriceListDocument(std::vector<TPriceListRow> rows, std::string date);
+  PriceListDocument(std::vector<PriceListRow> rows, std::string date);
 
   int PageCount() const override { return static_cast<int>(pages_.size()); }
   void PaintPage(QPainter& painter, int page) const override;
   QString Title() const override;
 
-  const std::vector<TPriceListRow>& Rows() const { return rows_; }
+  const std::vector<PriceListRow>& Rows() const { return rows_; }
   const std::string& Date() const { return date_; }
 
  private:
-  std::vector<TPriceListRow> rows_;
+  std::vector<PriceListRow> rows_;
   std::string date_;
-  std::vector<TPriceListPage> pages_;
+  std::vector<PriceListPage> pages_;
 };
 
 }  // namespace nv

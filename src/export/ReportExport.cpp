@@ -12,7 +12,7 @@
 
 namespace nv {
 
-ExportStatus ExportReport(TReportDevice device, const TReportDocument& document,
+ExportStatus ExportReport(ReportDevice device, const ReportDocument& document,
                           const QString& givenPath) {
   // A link is followed to its file; a file the user made read-only is left alone.
   const std::filesystem::path target = SaveTarget(QFile::encodeName(givenPath).toStdString());
@@ -21,15 +21,15 @@ ExportStatus ExportReport(TReportDevice device, const TReportDocument& document,
   }
   const QString path = QFile::decodeName(QByteArray::fromStdString(target.string()));
   switch (device) {
-    case TReportDevice::PdfFile:
+    case ReportDevice::PdfFile:
       return WritePdf(BandedReport(document), path);
-    case TReportDevice::RtfFile:
+    case ReportDevice::RtfFile:
       return WriteRtf(document, path);
-    case TReportDevice::ExcelFile:
+    case ReportDevice::ExcelFile:
       return WriteXlsx(document, path);
-    case TReportDevice::HtmlFile:
+    case ReportDevice::HtmlFile:
       return WriteHtml(document, path);
-    case TReportDevice::Screen:
+    case ReportDevice::Screen:
       break;
   }
   return ExportFailure(QString::fromUtf8("ingen filtyp"));

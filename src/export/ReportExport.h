@@ -13,7 +13,6 @@ namespace nv {
 // Writes the report to path as the file device says (PDF, RTF, Excel or HTML); on failure
 // the reason it could not be written. PDF needs a QGuiApplication (fonts), and so do the
 // pictures of the RTF pies.
-ExportStatus ExportReport(TReportDevice device, const TReportDocument& document,
-                          const QString& path);
+ExportStatus ExportReport(ReportDevice device, const ReportDocument& document, const QString& path);
 
 }  // namespace nv

@@ -43,7 +43,7 @@ void AppendText(QByteArray& out, std::string_view text) {
 constexpr const char* kColourTable = "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}";
 constexpr const char* kLineFormat = "\\pard\\plain\\f0\\fs18\\sl-225\\slmult0 ";
 
-QByteArray PiePicture(const TReportPie& pie) {
+QByteArray PiePicture(const ReportPie& pie) {
   using namespace report_layout;
   // Twice the report's resolution, so the picture stays sharp when printed.
   constexpr double kScale = 2.0;
@@ -84,33 +84,33 @@ void AppendCell(QByteArray& row, QByteArray& texts, double rightPx, std::string_
 
 // A bar line as one table row of exact line height: the caption, the bar area cut at the
 // bar's end and at the three scale lines, the percentage and the reference.
-void AppendBarRow(QByteArray& out, const TReportLine& line) {
+void AppendBarRow(QByteArray& out, const ReportLine& line) {
   using namespace report_layout;
-  const TBarLineLayout& bar = *line.Bar;
+  const BarLineLayout& bar = *line.Bar;
   const double body = kPageWidth - kMarginLeft - kMarginRight;
   QByteArray row = "\\trowd\\trgaph0\\trleft" +
-                   QByteArray::number(Twips(TBarLineLayout::kCaptionLeft)) + "\\trrh-" +
+                   QByteArray::number(Twips(BarLineLayout::kCaptionLeft)) + "\\trrh-" +
                    QByteArray::number(Twips(kDetailHeight));
   QByteArray texts;
-  AppendCell(row, texts, TBarLineLayout::kBarLeft, bar.Caption, false, false);
-  const int barEnd = TBarLineLayout::kBarLeft + bar.BarWidth;
-  const int areaEnd = TBarLineLayout::kBarLeft + TBarLineLayout::kMaxBarWidth;
-  const std::set<int> scale = {TBarLineLayout::kLine50Left, TBarLineLayout::kLine100Left,
-                               TBarLineLayout::kLine150Left};
+  AppendCell(row, texts, BarLineLayout::kBarLeft, bar.Caption, false, false);
+  const int barEnd = BarLineLayout::kBarLeft + bar.BarWidth;
+  const int areaEnd = BarLineLayout::kBarLeft + BarLineLayout::kMaxBarWidth;
+  const std::set<int> scale = {BarLineLayout::kLine50Left, BarLineLayout::kLine100Left,
+                               BarLineLayout::kLine150Left};
   std::set<int> cuts = scale;
   cuts.insert(areaEnd);
   if (bar.BarWidth > 0) cuts.insert(barEnd);
   for (const int cut : cuts) {
     AppendCell(row, texts, cut, {}, cut <= barEnd && bar.BarWidth > 0, scale.count(cut) > 0);
   }
-  AppendCell(row, texts, TBarLineLayout::kReferenceLeft, bar.PercentCaption, false, false);
+  AppendCell(row, texts, BarLineLayout::kReferenceLeft, bar.PercentCaption, false, false);
   AppendCell(row, texts, body, bar.Reference, false, false);
   out += row + "\n" + texts + "\\row\n";
 }
 
 }  // namespace
 
-QByteArray RtfReport(const TReportDocument& doc) {
+QByteArray RtfReport(const ReportDocument& doc) {
   using namespace report_layout;
   QByteArray out;
   out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
@@ -128,7 +128,7 @@ QByteArray RtfReport(const TReportDocument& doc) {
          QByteArray::number(Twips(kMarginTop)) + "\\margb" +
          QByteArray::number(Twips(kMarginBottom)) + "\\viewkind1\n";
   bool first = true;
-  for (const TReportSection& s : doc.Sections) {
+  for (const ReportSection& s : doc.Sections) {
     // The header: heading right-aligned at its box's right edge, the date, the title.
     out += "\\pard\\plain";
     if (!first) out += "\\pagebb";
@@ -143,7 +143,7 @@ QByteArray RtfReport(const TReportDocument& doc) {
            "\\sb" + QByteArray::number(Twips(kTitleTop - kHeadingTop - kDetailHeight)) + "\\sa120 ";
     AppendText(out, s.Title);
     out += "\\par\n";
-    for (const TReportLine& line : s.Lines) {
+    for (const ReportLine& line : s.Lines) {
       if (line.Bar) {
         AppendBarRow(out, line);
       } else {
@@ -167,7 +167,7 @@ QByteArray RtfReport(const TReportDocument& doc) {
   return out;
 }
 
-ExportStatus WriteRtf(const TReportDocument& document, const QString& path) {
+ExportStatus WriteRtf(const ReportDocument& document, const QString& path) {
   return SaveBytes(RtfReport(document), path);
 }
 

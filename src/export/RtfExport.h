@@ -13,9 +13,9 @@
 
 namespace nv {
 
-QByteArray RtfReport(const TReportDocument& document);
+QByteArray RtfReport(const ReportDocument& document);
 
 // Writes the file whole or not at all; on failure the reason it could not be written.
-ExportStatus WriteRtf(const TReportDocument& document, const QString& path);
+ExportStatus WriteRtf(const ReportDocument& document, const QString& path);
 
 }  // namespace nv

@@ -46,7 +46,7 @@ lxw_color_t Colour(Rgb c) {
 
 class SheetWriter {
  public:
-  SheetWriter(lxw_workbook* book, const TReportDocument& doc) : book_(book), doc_(doc) {
+  SheetWriter(lxw_workbook* book, const ReportDocument& doc) : book_(book), doc_(doc) {
     sheet_ = workbook_add_worksheet(book, kWorkbookSheetName);
     text_ = Format(9, false);
     title_ = Format(16, true);
@@ -68,7 +68,7 @@ class SheetWriter {
   }
 
   void Write() {
-    for (const TReportSection& s : doc_.Sections) Section(s);
+    for (const ReportSection& s : doc_.Sections) Section(s);
     // Excel holds at most 1023 manual page breaks.
     if (breaks_.size() > 1023) breaks_.resize(1023);
     breaks_.push_back(0);
@@ -98,14 +98,14 @@ class SheetWriter {
     }
   }
 
-  void Section(const TReportSection& s) {
+  void Section(const ReportSection& s) {
     if (row_ > 0) breaks_.push_back(row_);
     worksheet_set_row(sheet_, row_, 24, nullptr);
     String(kName, s.Title, title_);
     String(kPercent, doc_.Heading, heading_);
     String(kReference, doc_.Date, text_);
     ++row_;
-    for (const TReportLine& line : s.Lines) {
+    for (const ReportLine& line : s.Lines) {
       if (line.Bar) {
         BarRow(line);
       } else {
@@ -118,9 +118,9 @@ class SheetWriter {
     if (doc_.Pies) Pies(s);
   }
 
-  void BarRow(const TReportLine& line) {
+  void BarRow(const ReportLine& line) {
     if (barRunStart_ < 0) barRunStart_ = static_cast<int>(row_);
-    const TBarCaption& c = line.Caption;
+    const BarCaption& c = line.Caption;
     String(kName, c.Name, text_);
     const auto amount = Number(c.Amount);
     NumberOrText(kAmount, c.Amount, amount, numbers_[std::min(3, Decimals(c.Amount))]);
@@ -149,7 +149,7 @@ class SheetWriter {
   }
 
   // The two pies' values under their titles, each with a pie chart below.
-  void Pies(const TReportSection& s) {
+  void Pies(const ReportSection& s) {
     ++row_;
     String(kName, s.Actual.Title, bold_);
     String(kPercent, s.Ideal.Title, bold_);
@@ -172,7 +172,7 @@ class SheetWriter {
     row_ += kChartRows;
   }
 
-  void Chart(const TReportPie& pie, lxw_row_t first, lxw_col_t labels, lxw_col_t values,
+  void Chart(const ReportPie& pie, lxw_row_t first, lxw_col_t labels, lxw_col_t values,
              lxw_col_t at) {
     if (PieSegments(pie.Slices).empty()) return;  // an empty pie
     lxw_chart* chart = workbook_add_chart(book_, LXW_CHART_PIE);
@@ -205,7 +205,7 @@ class SheetWriter {
   }
 
   lxw_workbook* book_;
-  const TReportDocument& doc_;
+  const ReportDocument& doc_;
   lxw_worksheet* sheet_ = nullptr;
   lxw_format *text_ = nullptr, *title_ = nullptr, *heading_ = nullptr, *bold_ = nullptr;
   lxw_format* numbers_[4] = {};
@@ -216,7 +216,7 @@ class SheetWriter {
 
 }  // namespace
 
-ExportStatus WriteXlsx(const TReportDocument& document, const QString& path) {
+ExportStatus WriteXlsx(const ReportDocument& document, const QString& path) {
   // Written beside the target under a name of its own and renamed over it once complete.
   const QFileInfo target(path);
   if (!target.absoluteDir().exists()) {

@@ -16,6 +16,6 @@ namespace nv {
 inline constexpr const char* kWorkbookSheetName = "Nutrival utskrift";
 
 // Writes the file whole or not at all; on failure the reason it could not be written.
-ExportStatus WriteXlsx(const TReportDocument& document, const QString& path);
+ExportStatus WriteXlsx(const ReportDocument& document, const QString& path);
 
 }  // namespace nv

@@ -335,7 +335,7 @@ void ActivitiesWindow::Refresh() {
   // The choice list as the catalogue was when the window was created.
   if (choices_->count() != static_cast<int>(s_.Person.ActivityChoices.size())) {
     choices_->clear();
-    for (const TActivityChoice& c : s_.Person.ActivityChoices) choices_->addItem(ToQ(c.Name));
+    for (const ActivityChoice& c : s_.Person.ActivityChoices) choices_->addItem(ToQ(c.Name));
   }
   refreshing_ = false;
 }

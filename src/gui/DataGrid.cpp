@@ -31,7 +31,7 @@ DataGrid::~DataGrid() {
 }
 
 bool DataGrid::Open(const std::filesystem::path& file, const std::string& table,
-                    std::vector<TGridColumn> columns, QString* error) {
+                    std::vector<TableGridColumn> columns, QString* error) {
   auto fail = [&](const QString& why) {
     if (error) *error = why;
     return false;

@@ -24,7 +24,7 @@ class DataGrid : public GridView {
   // Opens the table in the file (registering the Swedish collation on the connection) and
   // shows columns. False, with the reason, when it cannot be opened.
   bool Open(const std::filesystem::path& file, const std::string& table,
-            std::vector<TGridColumn> columns, QString* error = nullptr);
+            std::vector<TableGridColumn> columns, QString* error = nullptr);
 
   void SetEditable(bool editable);
   bool Editable() const;

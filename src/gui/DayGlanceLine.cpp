@@ -38,12 +38,12 @@ DayGlanceLine::DayGlanceLine(QWidget* parent) : QWidget(parent) {
   grid->setColumnStretch(4, 1);
 }
 
-void DayGlanceLine::Show(const TDayGlance& g) {
+void DayGlanceLine::Show(const DayGlance& g) {
   const QString day = ToQ(g.Day) + ":";
   if (day_->text() != day) day_->setText(day);
   for (int t = 0; t < kGlanceTopics; ++t) {
     QLabel* label = items_[static_cast<std::size_t>(t)];
-    const TGlanceItem& item = g.Items[static_cast<std::size_t>(t)];
+    const GlanceItem& item = g.Items[static_cast<std::size_t>(t)];
     const QString text = ToQ(item.Text);
     if (label->text() != text) label->setText(text);
     const Rgb c = GlanceBackground(item.Colour);

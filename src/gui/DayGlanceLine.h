@@ -17,7 +17,7 @@ class DayGlanceLine : public QWidget {
  public:
   explicit DayGlanceLine(QWidget* parent = nullptr);
 
-  void Show(const TDayGlance& glance);
+  void Show(const DayGlance& glance);
   QLabel* item(int topic) const { return items_[static_cast<std::size_t>(topic)]; }
 
  private:

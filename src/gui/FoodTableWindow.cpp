@@ -22,8 +22,8 @@ namespace {
 
 // Keys that move the cursor or the focus, close the window, copy, or are modifiers on
 // their own: they browse and do not type into the grid.
-TGridKey KindOf(const QKeyEvent* key) {
-  if (key->matches(QKeySequence::Copy)) return TGridKey::Moves;
+GridKey KindOf(const QKeyEvent* key) {
+  if (key->matches(QKeySequence::Copy)) return GridKey::Moves;
   switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -41,9 +41,9 @@ TGridKey KindOf(const QKeyEvent* key) {
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
     case Qt::Key_Meta:
-      return TGridKey::Moves;
+      return GridKey::Moves;
     default:
-      return TGridKey::Edits;
+      return GridKey::Edits;
   }
 }
 
@@ -112,9 +112,9 @@ void FoodTableWindow::Build() {
   bottom->addStretch(0);
   layout->addLayout(bottom);
 
-  connect(numberButton_, &QToolButton::clicked, this, [this] { Order(TFoodTableOrder::Number); });
+  connect(numberButton_, &QToolButton::clicked, this, [this] { Order(FoodTableOrder::Number); });
   connect(nameButton_, &QToolButton::clicked, this,
-          [this] { Order(TFoodTableOrder::Alphabetical); });
+          [this] { Order(FoodTableOrder::Alphabetical); });
   connect(unlockButton_, &QPushButton::clicked, this, &FoodTableWindow::Unlock);
   connect(priceListButton_, &QPushButton::clicked, this, [this] {
     grid_->StoreChanges();
@@ -133,12 +133,12 @@ void FoodTableWindow::OpenGrid() {
     if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 300);
     if (shown[4] >= 0) grid_->setColumnWidth(shown[4], 90);
     if (shown[5] >= 0) grid_->setColumnWidth(shown[5], 110);
-    grid_->SetOrder(browser_.Order == TFoodTableOrder::Alphabetical ? nameOrder_ : numberOrder_);
+    grid_->SetOrder(browser_.Order == FoodTableOrder::Alphabetical ? nameOrder_ : numberOrder_);
   }
   grid_->SetEditable(browser_.Unlocked);
 }
 
-void FoodTableWindow::Order(TFoodTableOrder order) {
+void FoodTableWindow::Order(FoodTableOrder order) {
   OpenGrid();
   const std::string index = ChooseFoodTableOrder(browser_, order);
   grid_->SetOrder(index.empty() ? numberOrder_ : nameOrder_);

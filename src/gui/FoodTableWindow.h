@@ -21,7 +21,7 @@ class FoodTableWindow : public BuiltOnShow {
   explicit FoodTableWindow(Session& session, QWidget* parent = nullptr);
 
   DataGrid* grid() const { return grid_; }
-  const TFoodTableBrowser& browser() const { return browser_; }
+  const FoodTableBrowser& browser() const { return browser_; }
 
  signals:
   // "Skriv prislista": the price list of the table in code order is to be printed.
@@ -38,12 +38,12 @@ class FoodTableWindow : public BuiltOnShow {
   void Build() override;
   void OpenGrid();
   bool gridOpen_ = false;
-  void Order(TFoodTableOrder order);
+  void Order(FoodTableOrder order);
   void Unlock();
   void Refresh();
 
   Session& s_;
-  TFoodTableBrowser browser_;
+  FoodTableBrowser browser_;
   std::string numberOrder_, nameOrder_;
   DataGrid* grid_ = nullptr;
   QToolButton* numberButton_ = nullptr;

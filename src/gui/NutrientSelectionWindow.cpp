@@ -34,7 +34,7 @@ void NutrientSelectionWindow::Build() {
   columns->setHorizontalSpacing(24);
   columns->setVerticalSpacing(2);
   int rows[3] = {0, 0, 0};
-  for (const TSelectionBox& b : SelectionBoxes()) {
+  for (const SelectionBox& b : SelectionBoxes()) {
     auto* box = new QCheckBox(ToQ(b.Label), this);
     box->setObjectName(QString("CheckBox%1").arg(b.Number));
     columns->addWidget(box, rows[b.Column]++, b.Column);

@@ -29,7 +29,7 @@ class NutrientSelectionWindow : public BuiltOnShow {
 
   Session& s_;
   std::map<int, QCheckBox*> boxes_;  // by nutrient number
-  TSelectionTicks ticks_{};          // the pending choice, applied by "OK"
+  SelectionTicks ticks_{};           // the pending choice, applied by "OK"
   bool ticksTaken_ = false;
 };
 

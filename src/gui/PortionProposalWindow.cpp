@@ -83,8 +83,8 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
   meal->setObjectName("RadioMaltid");
   auto* day = new QRadioButton("Aktuell dag", scopeBox);
   day->setObjectName("RadioDag");
-  scope_->addButton(meal, static_cast<int>(TFitScope::Meal));
-  scope_->addButton(day, static_cast<int>(TFitScope::Day));
+  scope_->addButton(meal, static_cast<int>(FitScope::Meal));
+  scope_->addButton(day, static_cast<int>(FitScope::Day));
   scopeLayout->addWidget(meal);
   scopeLayout->addWidget(day);
   settings->addWidget(scopeBox);
@@ -154,15 +154,15 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
 }
 
 void PortionProposalWindow::Propose() {
-  const TFitScope scope =
-      s_.Analysis.Scope == TAnalysisScope::scMeal ? TFitScope::Meal : TFitScope::Day;
+  const FitScope scope =
+      s_.Analysis.Scope == TAnalysisScope::scMeal ? FitScope::Meal : FitScope::Day;
   const QSignalBlocker block(scope_);
   scope_->button(static_cast<int>(scope))->setChecked(true);
   Fit();
 }
 
-TFitRequest PortionProposalWindow::Request() const {
-  TFitRequest r = FitRequestOf(s_.Doc, static_cast<TFitScope>(scope_->checkedId()));
+FitRequest PortionProposalWindow::Request() const {
+  FitRequest r = FitRequestOf(s_.Doc, static_cast<FitScope>(scope_->checkedId()));
   r.LowPct = low_->value();
   r.HighPct = high_->value();
   r.UpperPct = upper_->value();

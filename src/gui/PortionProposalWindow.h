@@ -26,7 +26,7 @@ class PortionProposalWindow : public QDialog {
   // A new proposal for the session's current day and meal, in the scope the analysis shows.
   void Propose();
 
-  const TFitResult& result() const { return result_; }
+  const FitResult& result() const { return result_; }
   QTableWidget* foods() const { return foods_; }
   QTableWidget* nutrients() const { return nutrients_; }
   QLabel* message() const { return message_; }
@@ -34,10 +34,10 @@ class PortionProposalWindow : public QDialog {
 
  private:
   void Fit();
-  TFitRequest Request() const;
+  FitRequest Request() const;
 
   Session& s_;
-  TFitResult result_;
+  FitResult result_;
   QButtonGroup* scope_ = nullptr;
   QDoubleSpinBox* low_ = nullptr;
   QDoubleSpinBox* high_ = nullptr;

@@ -123,10 +123,10 @@ QGroupBox* ReportWindow::RadioGroup(const char* name, const QString& caption,
   return box;
 }
 
-TPrintRequest ReportWindow::Request() {
+PrintRequest ReportWindow::Request() {
   EnsureBuilt();
-  TPrintRequest r;
-  r.Options.Scope = static_cast<TReportScope>(scope_->checkedId());
+  PrintRequest r;
+  r.Options.Scope = static_cast<ReportScope>(scope_->checkedId());
   r.Options.DetailLevel = detail_->checkedId();
   r.Options.Price = price_->isChecked();
   r.Options.Bars = bars_->isChecked();
@@ -137,15 +137,15 @@ TPrintRequest ReportWindow::Request() {
   return r;
 }
 
-TReportDevice ReportWindow::Device() {
+ReportDevice ReportWindow::Device() {
   EnsureBuilt();
   return ChooseDevice(toFile_->isChecked(), fileType_->checkedId());
 }
 
 void ReportWindow::ButtonSkrivClick() {
-  TReportDocument doc = ComposePrintRun(s_, Request(), state_);
-  const TReportDevice device = Device();
-  if (device == TReportDevice::Screen) {
+  ReportDocument doc = ComposePrintRun(s_, Request(), state_);
+  const ReportDevice device = Device();
+  if (device == ReportDevice::Screen) {
     preview_ = ShowPreview(std::make_shared<BandedReport>(std::move(doc)), this);
     return;
   }

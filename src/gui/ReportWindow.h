@@ -26,8 +26,8 @@ class ReportWindow : public BuiltOnShow {
   explicit ReportWindow(Session& session, QWidget* parent = nullptr);
 
   // The choices as the print run reads them (the window's first ones until it is shown).
-  TPrintRequest Request();
-  TReportDevice Device();
+  PrintRequest Request();
+  ReportDevice Device();
   // The preview of the last "Skriv" to the screen, while it is open.
   ReportPreview* Preview() const;
 
@@ -44,7 +44,7 @@ class ReportWindow : public BuiltOnShow {
                         QButtonGroup*& group);
 
   Session& s_;
-  TReportState state_;  // the composed report, kept while the window lives
+  ReportState state_;  // the composed report, kept while the window lives
   QButtonGroup* scope_ = nullptr;
   QButtonGroup* detail_ = nullptr;
   QButtonGroup* fileType_ = nullptr;

@@ -82,7 +82,7 @@ void ShoppingListWindow::Build() {
 
 void ShoppingListWindow::ShowList() {
   EnsureBuilt();
-  const TDayChoice withFood = DaysWithFood(s_.Doc.Plan);
+  const DayChoice withFood = DaysWithFood(s_.Doc.Plan);
   for (int d = 0; d < kDays; ++d) {
     const QSignalBlocker block(days_[static_cast<std::size_t>(d)]);
     days_[static_cast<std::size_t>(d)]->setChecked(withFood[static_cast<std::size_t>(d)]);
@@ -91,46 +91,46 @@ void ShoppingListWindow::ShowList() {
 }
 
 void ShoppingListWindow::Fill() {
-  TDayChoice days{};
+  DayChoice days{};
   for (int d = 0; d < kDays; ++d) {
     days[static_cast<std::size_t>(d)] = days_[static_cast<std::size_t>(d)]->isChecked();
   }
   list_ = ShoppingListOf(s_, days);
-  const std::vector<TShoppingRow> rows = ShoppingRows(list_, s_.DecimalSeparator);
+  const std::vector<ShoppingRow> rows = ShoppingRows(list_, s_.DecimalSeparator);
   table_->setRowCount(static_cast<int>(rows.size()));
   QFont bold = table_->font();
   bold.setBold(true);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const TShoppingRow& row = rows[static_cast<std::size_t>(r)];
+    const ShoppingRow& row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < table_->columnCount(); ++c) {
       QString text = ToQ(row.Cells[static_cast<std::size_t>(c)]);
-      if (c == 0 && row.Kind == TShoppingRow::Kind::Food) text.prepend("    ");
+      if (c == 0 && row.Kind == ShoppingRow::Kind::Food) text.prepend("    ");
       auto* item = new QTableWidgetItem(text);
       if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (row.Kind != TShoppingRow::Kind::Food) item->setFont(bold);
+      if (row.Kind != ShoppingRow::Kind::Food) item->setFont(bold);
       table_->setItem(r, c, item);
     }
   }
 }
 
 void ShoppingListWindow::Print() {
-  TReportDocument doc =
+  ReportDocument doc =
       ShoppingListDocument(list_, s_.DecimalSeparator, "", s_.Today ? s_.Today() : "");
   preview_ = ShowPreview(std::make_shared<BandedReport>(std::move(doc)), this);
 }
 
 void ShoppingListWindow::SaveToFile() {
-  const auto type = static_cast<TShoppingFileType>(fileType_->currentIndex());
+  const auto type = static_cast<ShoppingFileType>(fileType_->currentIndex());
   const auto file = AskShoppingFile(s_, type);
   if (!file) return;
   ExportStatus written;
-  const TReportDevice device = ShoppingDevice(type);
-  if (device == TReportDevice::Screen) {
+  const ReportDevice device = ShoppingDevice(type);
+  if (device == ReportDevice::Screen) {
     auto saved = SaveLines(*file, ShoppingListText(list_, s_.DecimalSeparator));
     if (!saved) written = ExportFailure(ToQ(saved.error()));
   } else {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TReportDocument doc =
+    ReportDocument doc =
         ShoppingListDocument(list_, s_.DecimalSeparator, "", s_.Today ? s_.Today() : "");
     written = ExportReport(device, doc, QString::fromStdString(file->string()));
     QApplication::restoreOverrideCursor();

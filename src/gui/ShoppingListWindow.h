@@ -26,7 +26,7 @@ class ShoppingListWindow : public BuiltOnShow {
   // The days with food are chosen anew and the list is made from the plan as it is now.
   void ShowList();
 
-  const TShoppingList& list() const { return list_; }
+  const ShoppingList& list() const { return list_; }
   ReportPreview* preview() const { return preview_.data(); }
 
  private:
@@ -36,7 +36,7 @@ class ShoppingListWindow : public BuiltOnShow {
   void SaveToFile();
 
   Session& s_;
-  TShoppingList list_;
+  ShoppingList list_;
   std::array<QCheckBox*, kDays> days_{};
   QTableWidget* table_ = nullptr;
   QComboBox* fileType_ = nullptr;

@@ -7,8 +7,8 @@
 
 namespace nv {
 
-TableGridModel::TableGridModel(Session& session, std::vector<TGridColumn> columns, QObject* parent,
-                               const QSqlDatabase& db)
+TableGridModel::TableGridModel(Session& session, std::vector<TableGridColumn> columns,
+                               QObject* parent, const QSqlDatabase& db)
     : QSqlTableModel(parent, db), s_(session), columns_(std::move(columns)) {
   setEditStrategy(QSqlTableModel::OnRowChange);
 }
@@ -24,14 +24,14 @@ void TableGridModel::MapColumns() {
   }
 }
 
-const TGridColumn* TableGridModel::ColumnOf(int modelColumn) const {
+const TableGridColumn* TableGridModel::ColumnOf(int modelColumn) const {
   if (modelColumn < 0 || modelColumn >= static_cast<int>(gridColumnOf_.size())) return nullptr;
   const int g = gridColumnOf_[static_cast<std::size_t>(modelColumn)];
   return g < 0 ? nullptr : &columns_[static_cast<std::size_t>(g)];
 }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
-  const TGridColumn* column = ColumnOf(index.column());
+  const TableGridColumn* column = ColumnOf(index.column());
   if (!column ||
       (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)) {
     return QSqlTableModel::data(index, role);
@@ -52,7 +52,7 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  const TGridColumn* column = ColumnOf(index.column());
+  const TableGridColumn* column = ColumnOf(index.column());
   if (role != Qt::EditRole || !column) return QSqlTableModel::setData(index, value, role);
   if (!editable_) return false;
   const auto typed = ReadGridInput(s_.Ui, column->Field, FromQ(value.toString()));
@@ -75,7 +75,7 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-    if (const TGridColumn* column = ColumnOf(section)) return ToQ(column->Title);
+    if (const TableGridColumn* column = ColumnOf(section)) return ToQ(column->Title);
   }
   return QSqlTableModel::headerData(section, orientation, role);
 }

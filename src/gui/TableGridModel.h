@@ -15,7 +15,7 @@ class Session;
 class TableGridModel : public QSqlTableModel {
   Q_OBJECT
  public:
-  TableGridModel(Session& session, std::vector<TGridColumn> columns, QObject* parent,
+  TableGridModel(Session& session, std::vector<TableGridColumn> columns, QObject* parent,
                  const QSqlDatabase& db);
 
   // The model columns of the grid's columns, in the grid's order (-1 for a field the
@@ -43,10 +43,10 @@ class TableGridModel : public QSqlTableModel {
   QString orderByClause() const override;
 
  private:
-  const TGridColumn* ColumnOf(int modelColumn) const;
+  const TableGridColumn* ColumnOf(int modelColumn) const;
 
   Session& s_;
-  std::vector<TGridColumn> columns_;
+  std::vector<TableGridColumn> columns_;
   std::vector<int> modelColumns_;  // by grid column
   std::vector<int> gridColumnOf_;  // by model column, -1 when not shown
   bool editable_ = false;

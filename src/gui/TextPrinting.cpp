@@ -52,7 +52,7 @@ int PrintTextLines(QPrinter& printer, const QFont& chosen, const QStringList& li
   const auto pages = LayOutPrintedLines(texts, lineHeight, pageHeight);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) printer.newPage();
-    for (const TPrintedLine& l : pages[i]) {
+    for (const PrintedLine& l : pages[i]) {
       p.drawText(QPointF(200.0, l.Row * lineHeight + fm.ascent()), lines[l.Line]);
     }
   }

@@ -52,7 +52,7 @@ void TopListWindow::Build() {
   display_ = new QButtonGroup(this);
   for (int item = 0; item < 2; ++item) {
     auto* b = new QRadioButton(ToQ(kTopListDisplayItems[item]), group);
-    b->setObjectName(item == TTopListView::kPerPortion ? "RadioPerPortion" : "RadioPer100g");
+    b->setObjectName(item == TopListView::kPerPortion ? "RadioPerPortion" : "RadioPer100g");
     display_->addButton(b, item);
     choices->addWidget(b);
   }

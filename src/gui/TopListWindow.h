@@ -17,7 +17,7 @@ class TopListWindow : public BuiltOnShow {
  public:
   explicit TopListWindow(Session& session, QWidget* parent = nullptr);
 
-  const TTopListView& view() const { return view_; }
+  const TopListView& view() const { return view_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +30,7 @@ class TopListWindow : public BuiltOnShow {
   void Show();
 
   Session& s_;
-  TTopListView view_;
+  TopListView view_;
   QListWidget* nutrients_ = nullptr;
   QListWidget* results_ = nullptr;
   QLabel* heading_ = nullptr;

@@ -16,10 +16,10 @@ namespace {
 
 constexpr const char* kPlacedProperty = "nutrivalPlaced";
 
-TRect ToRect(const QRect& r) {
+ScreenRect ToRect(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
 }
-QRect ToQRect(const TRect& r) {
+QRect ToQRect(const ScreenRect& r) {
   return {r.Left, r.Top, r.Width, r.Height};
 }
 
@@ -99,12 +99,12 @@ void WindowPlaces::Place(QWidget* window) {
   const bool beside =
       std::find(beside_.begin(), beside_.end(), QPointer<QWidget>(window)) != beside_.end();
   if (!restored && beside && main_ && main_->isVisible()) {
-    std::vector<TRect> taken;
+    std::vector<ScreenRect> taken;
     for (const auto& other : beside_) {
       if (other && other != window && other->isVisible())
         taken.push_back(ToRect(other->frameGeometry()));
     }
-    std::vector<TRect> keep;
+    std::vector<ScreenRect> keep;
     for (const auto& part : keepClear_) {
       if (part && part->isVisible())
         keep.push_back(ToRect(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())));

@@ -68,10 +68,10 @@ class ReportCli : public ::testing::Test {
   }
 
   // What the core composes for the same calculation, as the command should print it.
-  std::string Expected(const TReportOptions& options, int day, int meal) {
+  std::string Expected(const ReportOptions& options, int day, int meal) {
     Session& s = f.s();
     EXPECT_EQ(LoadCalculationFile(s, plan), LoadStatus::Loaded);
-    TReportState state;
+    ReportState state;
     ComposeReport(ReportSource::Of(s), options, state, day, meal);
     std::string out;
     for (const auto& line : ReportListing(state)) out += Utf8Chars(line) + "\n";
@@ -82,12 +82,12 @@ class ReportCli : public ::testing::Test {
 TEST_F(ReportCli, PrintsTheComposedReport) {
   auto r = Run({"report", plan.string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, Expected(TReportOptions{}, 0, 0));
+  EXPECT_EQ(r.out, Expected(ReportOptions{}, 0, 0));
   EXPECT_EQ(r.out.rfind("== Dag 1 Frukost   ==\n\nLivsmedel", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("Havregrynsgr\xC3\xB6t"), std::string::npos);
 
-  TReportOptions all;
-  all.Scope = TReportScope::AllDays;
+  ReportOptions all;
+  all.Scope = ReportScope::AllDays;
   all.DetailLevel = 1;
   all.Price = true;
   all.Bars = false;
@@ -99,8 +99,8 @@ TEST_F(ReportCli, PrintsTheComposedReport) {
   EXPECT_NE(r.out.find("\n !Brus "), std::string::npos);          // never a bar line
   EXPECT_NE(r.out.find("3,60      12,00\n"), std::string::npos);  // the given separator
 
-  TReportOptions day;
-  day.Scope = TReportScope::CurrentDay;
+  ReportOptions day;
+  day.Scope = ReportScope::CurrentDay;
   day.Compressed = true;
   day.Energy = false;
   r = Run({"report", plan.string(), "--scope", "day", "--day", "3", "--meal", "4", "--compressed",

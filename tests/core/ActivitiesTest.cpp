@@ -133,7 +133,7 @@ TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
 TEST(Activities, RowsTheirTextsAndTheKjView) {
   ActivityFixture f;
   ASSERT_TRUE(AddActivity(f.s(), f.Choice("Cykla")));  // factor 4.0
-  const TActivityRow& row = f.list().Rows[1];
+  const ActivityRow& row = f.list().Rows[1];
   EXPECT_EQ(row.Minutes, "30");
   EXPECT_EQ(row.KcalPerMinute, "2.95");  // 3 x 1417 / 1440
   EXPECT_EQ(row.ActivityKcal, "89");     // 2.95 x 30 = 88.5, half away from zero
@@ -236,12 +236,12 @@ TEST(Activities, EnergyChartInBothUnits) {
   row.Per100g[Slot(15)] = 1000.0f;
   row.Per100g[Slot(16)] = 240.0f;
   s.Doc.Pos.CurrentDay = 2;
-  TEnergyChartModel before = EnergyChart(s);
+  EnergyChartModel before = EnergyChart(s);
   EXPECT_EQ(before.First[1], 0.0f);  // no expenditure before the first recomputation
   EXPECT_EQ(before.Second[1], 0.0f);
 
   ASSERT_TRUE(AddActivity(s, f.Choice("Cykla")));
-  TEnergyChartModel kcal = EnergyChart(s);
+  EnergyChartModel kcal = EnergyChart(s);
   EXPECT_EQ(kcal.Labels[0], "Intag");
   EXPECT_EQ(kcal.Labels[1], "Förbrukn."_w);
   EXPECT_FLOAT_EQ(kcal.First[0], 480.0f);
@@ -252,7 +252,7 @@ TEST(Activities, EnergyChartInBothUnits) {
   EXPECT_EQ(kcal.FirstColours[1], 0x008000u);
 
   SetActivityDisplayUnit(s, 1);
-  TEnergyChartModel kj = EnergyChart(s);
+  EnergyChartModel kj = EnergyChart(s);
   EXPECT_FLOAT_EQ(kj.First[0], 2000.0f);
   EXPECT_FLOAT_EQ(kj.First[1], static_cast<float>(1417 * 4.184));
   EXPECT_FLOAT_EQ(kj.Second[1], static_cast<float>(s.Person.Activities.ActivityTotalKcal * 4.184));

@@ -72,7 +72,7 @@ TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
   for (int r = 1; r <= 3; ++r)
     EXPECT_EQ(s.Person.Activities.Rows[r].ActivityName, "Rad " + std::to_string(r));
   for (int r = 4; r <= kActivityRows; ++r) {
-    const TActivityRow& row = s.Person.Activities.Rows[r];
+    const ActivityRow& row = s.Person.Activities.Rows[r];
     EXPECT_EQ(row.ActivityName + row.Minutes + row.KcalPerMinute + row.ActivityKcal +
                   row.KjPerMinute + row.ActivityKj,
               "")

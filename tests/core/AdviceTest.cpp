@@ -60,7 +60,7 @@ TEST(AdviceTexts, TagsBelongToExactlyOneText) {
 }
 
 TEST(AdviceTexts, SavingKeepsEachBoxUpToItsFirstEmptyLine) {
-  TAdviceEditorTexts boxes;
+  AdviceTextBoxes boxes;
   boxes[2] = {"c1", "c2", "", "lost"};
   boxes[0] = {"a1"};
   boxes[31] = {"", "lost too"};

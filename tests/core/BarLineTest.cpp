@@ -39,7 +39,7 @@ TEST(BarLine, OnlyTheFirstCharacterMakesABarLine) {
   EXPECT_EQ(bare->Caption, "Prot");
   EXPECT_EQ(bare->BarWidth, 0);
   EXPECT_EQ(bare->Reference, "");
-  EXPECT_EQ(TBarLineLayout::kBarLeft + 2 * 100, TBarLineLayout::kLine100Left);
+  EXPECT_EQ(BarLineLayout::kBarLeft + 2 * 100, BarLineLayout::kLine100Left);
 }
 
 }  // namespace

@@ -43,22 +43,22 @@ TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
        {nutrient::Carbohydrate, 50.0f},
        {nutrient::Fibre, 21.25f},
        {nutrient::Sodium, 2600.0f}});
-  const TDayGlance g = DayGlanceOf(s);
+  const DayGlance g = DayGlanceOf(s);
   EXPECT_EQ(g.Day, "Dag 3");
   struct Expected {
     const char* text;
     double percent;
-    TGlanceColour colour;
+    GlanceColour colour;
   };
   // Shares of the energy: protein 21.79, fat 23.72, carbohydrate 54.49 per cent.
   const Expected expected[kGlanceTopics] = {
-      {"Energi 1870 av 2200 kcal", 85.0, TGlanceColour::Green},
-      {"Protein 20 g = 22 E% av 15", 100 * 21.7949 / 15, TGlanceColour::Red},
-      {"Fett 10 g = 24 E% av 28,5", 100 * 23.7179 / 28.5, TGlanceColour::Yellow},
-      {"Kolhydrat 50 g = 54 E% av 55", 100 * 54.4872 / 55, TGlanceColour::Green},
-      {"Fiber 21,3 av 25 g", 85.0, TGlanceColour::Green},
+      {"Energi 1870 av 2200 kcal", 85.0, GlanceColour::Green},
+      {"Protein 20 g = 22 E% av 15", 100 * 21.7949 / 15, GlanceColour::Red},
+      {"Fett 10 g = 24 E% av 28,5", 100 * 23.7179 / 28.5, GlanceColour::Yellow},
+      {"Kolhydrat 50 g = 54 E% av 55", 100 * 54.4872 / 55, GlanceColour::Green},
+      {"Fiber 21,3 av 25 g", 85.0, GlanceColour::Green},
       // 6.5 g lies in the women's yellow band, 6 to 7 g.
-      {"Salt 6,5 av 6 g", 100 * 6.5 / 6, TGlanceColour::Yellow},
+      {"Salt 6,5 av 6 g", 100 * 6.5 / 6, GlanceColour::Yellow},
   };
   for (int i = 0; i < kGlanceTopics; ++i) {
     SCOPED_TRACE(i);
@@ -71,19 +71,19 @@ TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
 TEST_F(DayGlanceTest, AnEmptyDayAndNoRequirement) {
   s.Person.Norm.Requirement[Slot(nutrient::Fibre)] = 0.0f;
   Eat({});
-  const TDayGlance g = DayGlanceOf(s);
+  const DayGlance g = DayGlanceOf(s);
   EXPECT_EQ(g.Items[kGlanceEnergy].Text, "Energi 0 av 2200 kcal");
   EXPECT_EQ(g.Items[kGlanceProtein].Text, "Protein 0 g = 0 E% av 15");
-  for (const TGlanceItem& item : g.Items) EXPECT_EQ(item.Percent, 0.0);
-  EXPECT_EQ(g.Items[kGlanceEnergy].Colour, TGlanceColour::Yellow);
+  for (const GlanceItem& item : g.Items) EXPECT_EQ(item.Percent, 0.0);
+  EXPECT_EQ(g.Items[kGlanceEnergy].Colour, GlanceColour::Yellow);
   // No salt at all is too little on the salt scale.
-  EXPECT_EQ(g.Items[kGlanceSalt].Colour, TGlanceColour::Red);
+  EXPECT_EQ(g.Items[kGlanceSalt].Colour, GlanceColour::Red);
 }
 
 TEST(DayGlance, BandsOfTheAdvice) {
-  const std::pair<double, TGlanceColour> cases[] = {
-      {0.0, TGlanceColour::Yellow},   {84.99, TGlanceColour::Yellow}, {85.0, TGlanceColour::Green},
-      {114.99, TGlanceColour::Green}, {115.0, TGlanceColour::Red},    {300.0, TGlanceColour::Red}};
+  const std::pair<double, GlanceColour> cases[] = {
+      {0.0, GlanceColour::Yellow},   {84.99, GlanceColour::Yellow}, {85.0, GlanceColour::Green},
+      {114.99, GlanceColour::Green}, {115.0, GlanceColour::Red},    {300.0, GlanceColour::Red}};
   for (auto [percent, colour] : cases) EXPECT_EQ(GlanceColourOf(percent), colour) << percent;
 }
 
@@ -91,16 +91,16 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
   struct Case {
     bool man;
     float sodium;
-    TGlanceColour colour;
+    GlanceColour colour;
     const char* text;
   };
   const Case cases[] = {
-      {false, 1500, TGlanceColour::Red, "Salt 3,8 av 6 g"},
-      {false, 2000, TGlanceColour::Green, "Salt 5,0 av 6 g"},
-      {false, 3000, TGlanceColour::Red, "Salt 7,5 av 6 g"},
-      {true, 2600, TGlanceColour::Green, "Salt 6,5 av 7 g"},
-      {true, 3000, TGlanceColour::Yellow, "Salt 7,5 av 7 g"},
-      {true, 3400, TGlanceColour::Red, "Salt 8,5 av 7 g"},
+      {false, 1500, GlanceColour::Red, "Salt 3,8 av 6 g"},
+      {false, 2000, GlanceColour::Green, "Salt 5,0 av 6 g"},
+      {false, 3000, GlanceColour::Red, "Salt 7,5 av 6 g"},
+      {true, 2600, GlanceColour::Green, "Salt 6,5 av 7 g"},
+      {true, 3000, GlanceColour::Yellow, "Salt 7,5 av 7 g"},
+      {true, 3400, GlanceColour::Red, "Salt 8,5 av 7 g"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -110,7 +110,7 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
     s.Person.Activities.Sex = c.man ? 1 : 0;
     s.Person.Norm.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
     Eat({{nutrient::Sodium, c.sodium}});
-    const TGlanceItem salt = DayGlanceOf(s).Items[kGlanceSalt];
+    const GlanceItem salt = DayGlanceOf(s).Items[kGlanceSalt];
     EXPECT_EQ(salt.Colour, c.colour);
     EXPECT_EQ(salt.Text, c.text);
   }

@@ -123,7 +123,7 @@ TEST_F(MealEditingTest, AddFoodWithoutSelectionOrWithAnUnknownCode) {
 
   Add("1");
   Add("2");
-  const TMeal meal = s().Doc.Plan.Meal(0, 0);
+  const PlanMeal meal = s().Doc.Plan.Meal(0, 0);
   Add("999", 1, true);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0], "Livsmedel med nr 999 finns ej.");

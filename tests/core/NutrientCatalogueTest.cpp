@@ -95,7 +95,7 @@ TEST(NutrientCatalogue, TheBundledCatalogue) {
   for (int n : {nutrient::VitaminC, nutrient::Iron, nutrient::Calcium})
     EXPECT_EQ(l.cat[n].Unit, "mg");
   // The selection window names retinol, carotene and retinol equivalents in the same unit.
-  for (const TSelectionBox& box : SelectionBoxes()) {
+  for (const SelectionBox& box : SelectionBoxes()) {
     if (box.Number >= 22 && box.Number <= 24) {
       EXPECT_EQ(box.Label.substr(box.Label.size() - 3), " " + l.cat[box.Number].Unit) << box.Label;
     }

@@ -19,7 +19,7 @@ std::vector<int> SelectedNumbers(const Session& s) {
   return v;
 }
 
-std::vector<int> Ticked(const TSelectionTicks& ticks) {
+std::vector<int> Ticked(const SelectionTicks& ticks) {
   std::vector<int> v;
   for (int n = 0; n <= kLastNutrient; ++n) {
     if (ticks[n]) v.push_back(n);
@@ -79,7 +79,7 @@ TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
   test::WriteFile(f.dir / "nvval.txt", "48\r\n18\r\n21\r\n3\r\n");
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  TSelectionTicks ticks = TicksOf(s.Person.Selection);
+  SelectionTicks ticks = TicksOf(s.Person.Selection);
   SetSelectionTick(ticks, 16, true);
   SetSelectionTick(ticks, 21, false);
   SetSelectionTick(ticks, 18, true);  // no box: ignored
@@ -106,7 +106,7 @@ TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
   Session& s = f.s();
   std::filesystem::remove(f.dir / "nvval.txt");
   std::filesystem::create_directory(f.dir / "nvval.txt");
-  TSelectionTicks ticks = TicksOf(s.Person.Selection);
+  SelectionTicks ticks = TicksOf(s.Person.Selection);
   for (int n = 15; n <= 32; ++n) SetSelectionTick(ticks, n, true);  // 17 boxes (no 18)
   UpdateBarChartPaging(s, 229);
   f.sink.Clear();

@@ -35,15 +35,15 @@ class PortionFitTest : public ::testing::Test {
     for (auto [n, v] : per100) r.Per100g[Slot(n)] = v;
     return r;
   }
-  TFitRequest Request(TFitScope scope, std::vector<int> nutrients) {
+  FitRequest Request(FitScope scope, std::vector<int> nutrients) {
     s.Doc.Pos.CurrentDay = 2;
-    TFitRequest r = FitRequestOf(s.Doc, scope);
+    FitRequest r = FitRequestOf(s.Doc, scope);
     r.Nutrients = std::move(nutrients);
     return r;
   }
-  static std::vector<float> Proposed(const TFitResult& r) {
+  static std::vector<float> Proposed(const FitResult& r) {
     std::vector<float> out;
-    for (const TFitRow& row : r.Rows) out.push_back(row.Proposed);
+    for (const FitRow& row : r.Rows) out.push_back(row.Proposed);
     return out;
   }
 };
@@ -51,7 +51,7 @@ class PortionFitTest : public ::testing::Test {
 TEST_F(PortionFitTest, EnergyAloneScalesToTheRequirementInWholeGrams) {
   Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
   Need(nutrient::EnergyKj, 600);
-  const TFitResult r = FitPortions(s, Request(TFitScope::Day, {}));
+  const FitResult r = FitPortions(s, Request(FitScope::Day, {}));
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Proposed(r), std::vector<float>{150});
   ASSERT_EQ(r.Nutrients.size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(PortionFitTest, EnergyAndProteinBothMet) {
   Put(2, 4, "2", 100, {{nutrient::EnergyKj, 400}, {nutrient::Protein, 20}});
   Need(nutrient::EnergyKj, 2000);
   Need(nutrient::Protein, 30);
-  const TFitResult r = FitPortions(s, Request(TFitScope::Day, {nutrient::Protein}));
+  const FitResult r = FitPortions(s, Request(FitScope::Day, {nutrient::Protein}));
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Proposed(r), (std::vector<float>{140, 150}));
   ASSERT_EQ(r.Nutrients.size(), 2u);
@@ -85,7 +85,7 @@ TEST_F(PortionFitTest, ANutrientComesAsCloseAsTheLimitsAllow) {
   Put(0, 2, "2", 100, {{nutrient::EnergyKj, 400}, {nutrient::Protein, 20}});
   Need(nutrient::EnergyKj, 2000);
   Need(nutrient::Protein, 60);
-  const TFitResult r = FitPortions(s, Request(TFitScope::Day, {nutrient::Protein}));
+  const FitResult r = FitPortions(s, Request(FitScope::Day, {nutrient::Protein}));
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Proposed(r), (std::vector<float>{120, 200}));
   EXPECT_NEAR(r.Nutrients[1].Proposed, 100.0 * 40 / 60, 1e-9);
@@ -114,7 +114,7 @@ TEST_F(PortionFitTest, NoProposalNamesTheNutrientThatCannotBeReached) {
     SCOPED_TRACE(c.what);
     Need(nutrient::EnergyKj, c.energyNeed);
     Need(nutrient::Protein, c.proteinNeed);
-    const TFitResult r = FitPortions(s, Request(TFitScope::Day, {nutrient::Protein}));
+    const FitResult r = FitPortions(s, Request(FitScope::Day, {nutrient::Protein}));
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Unreachable, c.unreachable);
     EXPECT_EQ(r.Message, c.message);
@@ -127,7 +127,7 @@ TEST_F(PortionFitTest, AMealIsFittedToItsShareAndOtherMealsStay) {
   Put(1, 3, "1", 150, {{nutrient::EnergyKj, 1000}});
   Put(0, 1, "2", 100, {{nutrient::EnergyKj, 1000}});
   s.Doc.Pos.CurrentMeal = 1;
-  const TFitResult r = FitPortions(s, Request(TFitScope::Meal, {}));
+  const FitResult r = FitPortions(s, Request(FitScope::Meal, {}));
   ASSERT_TRUE(r.Ok) << r.Message;
   ASSERT_EQ(r.Rows.size(), 1u);
   EXPECT_EQ(r.Rows[0].Meal, 1);
@@ -143,13 +143,13 @@ TEST_F(PortionFitTest, AMealIsFittedToItsShareAndOtherMealsStay) {
 TEST_F(PortionFitTest, ApplyRefusesAProposalThePlanNoLongerMatches) {
   Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
   Need(nutrient::EnergyKj, 600);
-  const TFitResult r = FitPortions(s, Request(TFitScope::Day, {}));
+  const FitResult r = FitPortions(s, Request(FitScope::Day, {}));
   ASSERT_TRUE(r.Ok);
   Put(0, 1, "9", 100, {{nutrient::EnergyKj, 400}});
   EXPECT_FALSE(ApplyPortions(s, r));
   EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Grams, 100.0f);
   EXPECT_FALSE(s.Doc.Pos.Modified);
-  EXPECT_FALSE(ApplyPortions(s, TFitResult{}));
+  EXPECT_FALSE(ApplyPortions(s, FitResult{}));
 }
 
 TEST_F(PortionFitTest, AnAppliedProposalIsOneUndoableStep) {
@@ -157,7 +157,7 @@ TEST_F(PortionFitTest, AnAppliedProposalIsOneUndoableStep) {
   Put(2, 4, "2", 80, {{nutrient::EnergyKj, 200}});
   Need(nutrient::EnergyKj, 900);
   const TDietPlan before = s.Doc.Plan;
-  const TFitResult r = FitPortions(s, Request(TFitScope::Day, {}));
+  const FitResult r = FitPortions(s, Request(FitScope::Day, {}));
   ASSERT_TRUE(r.Ok) << r.Message;
   ASSERT_TRUE(ApplyPortions(s, r));
   EXPECT_TRUE(s.Doc.Pos.Modified);

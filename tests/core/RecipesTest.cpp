@@ -59,7 +59,7 @@ struct RecipeFixture : test::Fixture {
     s().Doc.Pos.CurrentDay = 1;
     s().Doc.Pos.CurrentMeal = 2;
   }
-  TMeal& meal() { return s().Doc.Plan.Meal(1, 2); }
+  PlanMeal& meal() { return s().Doc.Plan.Meal(1, 2); }
   void Food(int row, const std::string& code, float grams = 10.0f) {
     meal()[row].Code = code;
     meal()[row].Name = "Mat " + code;
@@ -206,7 +206,7 @@ TEST(Recipes, LeadRecordOnlyMissingFilesAndFailedSaves) {
 
 TEST(Recipes, RowsWithNumbersNoFoodHasAreSkippedWithOneMessage) {
   RecipeFixture f;
-  TMeal recipe = EmptyMeal();
+  PlanMeal recipe = EmptyMeal();
   recipe[1] = Milk();
   recipe[2] = Bread();
   recipe[2].Grams = std::numeric_limits<float>::quiet_NaN();

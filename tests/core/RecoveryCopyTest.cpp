@@ -70,7 +70,7 @@ TEST(RecoveryCopy, EveryValueComesBackExactly) {
       for (int r = 0; r < kRows; ++r)
         EXPECT_TRUE(copy->Plan.Row(d, m, r) == f.s().Doc.Plan.Row(d, m, r)) << d << m << r;
   EXPECT_TRUE(copy->Document == CurrentDocument(f.s()));
-  TEditPosition pos = f.s().Doc.Pos;
+  EditPosition pos = f.s().Doc.Pos;
   pos.Modified = false;
   EXPECT_TRUE(copy->Position == pos);
 }

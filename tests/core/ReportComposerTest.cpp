@@ -83,7 +83,7 @@ TEST(ReportComposer, FoodListAndCompressedColumns) {
 
   // Compressed: name with 57 blanks cut to 62, count 63-70, unit 73-80, grams 81-86.
   f.options.Compressed = true;
-  f.options.Scope = TReportScope::CurrentDay;
+  f.options.Scope = ReportScope::CurrentDay;
   lines = f.Compose(0, 0);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "*** Frukost   ***");
@@ -95,7 +95,7 @@ TEST(ReportComposer, FoodListAndCompressedColumns) {
 TEST(ReportComposer, DayAndPeriodSumLines) {
   MilkBreakfast f;
   f.Add(2, 3, "Kaka", 50.0f, {{15, 1800.0f}}, "st", 25.0f, 40.0f);
-  f.options.Scope = TReportScope::AllDays;
+  f.options.Scope = ReportScope::AllDays;
   f.options.DetailLevel = kDaySumsOnly;
   f.options.Price = true;
   f.options.Bars = f.options.Energy = false;
@@ -141,7 +141,7 @@ TEST(ReportComposer, NoNutrientSelected) {
   EXPECT_EQ(lines[scale + 2], "");
   EXPECT_EQ(FindLine(lines, "!"), -1);
 
-  f.options.Scope = TReportScope::AllDays;
+  f.options.Scope = ReportScope::AllDays;
   const auto all = f.Compose();
   const auto titles = f.Titles();
   const auto day = std::find(titles.begin(), titles.end(), "Dag 1") - titles.begin();
@@ -161,7 +161,7 @@ TEST(ReportComposer, SixSelectedGiveAnExtraBlankLineInHeadingsAndSumsOnly) {
     MilkBreakfast f;
     f.selection.Selected.fill(false);
     for (int n : c.selected) f.selection.Selected[n] = true;
-    f.options.Scope = TReportScope::AllDays;
+    f.options.Scope = ReportScope::AllDays;
     f.options.Bars = false;
     const auto lines = f.Compose();
     const std::size_t lineCount = c.selected.size() > 6 ? 2 : 1;
@@ -194,7 +194,7 @@ TEST(ReportComposer, UnitWeightOfPointNineCountsNoPieces) {
     f.options.DetailLevel = kMealSumsOnly;
     lines = f.Compose(0, 0);
     EXPECT_EQ(lines[2], PadRight("Salt", 50) + " 0.00" + "  " + Blanks(9) + "     3");
-    f.options.Scope = TReportScope::CurrentDay;
+    f.options.Scope = ReportScope::CurrentDay;
     f.options.Compressed = true;
     lines = f.Compose(0, 0);
     // A name of four characters gives a first column of 61.
@@ -240,7 +240,7 @@ TEST(ReportComposer, PriceTextsFollowTheDecimalSeparatorOnlyInMoney) {
 TEST(ReportComposer, BarLinesOfMealDayAndPeriod) {
   MilkBreakfast f;
   f.settings.MealShare[0] = 0.0f;
-  f.options.Scope = TReportScope::AllDays;
+  f.options.Scope = ReportScope::AllDays;
   f.options.Energy = false;
   const auto lines = f.Compose();
   std::vector<std::string> bars;
@@ -285,7 +285,7 @@ TEST(ReportComposer, TheNormLineCarriesTheNormsRowName) {
     MilkBreakfast f;
     f.norm.PersonText = c.person;
     f.norm.NormName = c.normName;
-    f.options.Scope = TReportScope::AllDays;
+    f.options.Scope = ReportScope::AllDays;
     EXPECT_GE(FindLine(f.Compose(), c.expected), 0) << c.expected;
   }
 }
@@ -311,7 +311,7 @@ TEST(ReportComposer, AlcoholShowsInTheEnergyLineAboveOnePercent) {
 TEST(ReportComposer, CompressedAllDaysHasNoPeriodSection) {
   MilkBreakfast f;
   f.Add(3, 1, "Soppa", 250.0f, {{15, 200.0f}});
-  f.options.Scope = TReportScope::AllDays;
+  f.options.Scope = ReportScope::AllDays;
   f.options.Compressed = true;
   f.Compose();
   const auto titles = f.Titles();
@@ -326,17 +326,17 @@ TEST(ReportComposer, CompressedAllDaysHasNoPeriodSection) {
 
 TEST(ReportComposer, OnePieEntryPerSectionWithASummary) {
   struct Case {
-    TReportScope scope;
+    ReportScope scope;
     int detail;
     std::size_t pies;
   };
   // Day 1: breakfast and lunch; day 2: 0.7 kJ (listed, but its summary is skipped).
   const Case cases[] = {
-      {TReportScope::CurrentMeal, 0, 1},  // the meal
-      {TReportScope::CurrentDay, 0, 3},   // two meals and the day
-      {TReportScope::CurrentDay, 2, 1},   // the day only
-      {TReportScope::AllDays, 0, 4},      // two meals, day 1, the period
-      {TReportScope::AllDays, 3, 1},      // the period only
+      {ReportScope::CurrentMeal, 0, 1},  // the meal
+      {ReportScope::CurrentDay, 0, 3},   // two meals and the day
+      {ReportScope::CurrentDay, 2, 1},   // the day only
+      {ReportScope::AllDays, 0, 4},      // two meals, day 1, the period
+      {ReportScope::AllDays, 3, 1},      // the period only
   };
   for (const Case& c : cases) {
     MilkBreakfast f;
@@ -347,7 +347,7 @@ TEST(ReportComposer, OnePieEntryPerSectionWithASummary) {
     f.options.Bars = f.options.Energy = false;
     f.Compose(0, 0);
     EXPECT_EQ(f.state.EnergyPieList.size(), c.pies) << int(c.scope) << " " << c.detail;
-    if (c.scope == TReportScope::AllDays) {
+    if (c.scope == ReportScope::AllDays) {
       const auto titles = f.Titles();
       // Day 2 is above 0.5 kJ: its section stands there with only its heading.
       EXPECT_EQ(std::count(titles.begin(), titles.end(), "Dag 2"), c.detail < 3 ? 2 : 0);
@@ -364,7 +364,7 @@ TEST(ReportComposer, OnePieEntryPerSectionWithASummary) {
 TEST(ReportComposer, SectionsWithoutASummaryGetAnEmptyPieAndNoShift) {
   MilkBreakfast f;
   f.Add(1, 0, "Vatten", 100.0f, {{15, 0.7f}});  // day 2: listed, summary skipped
-  f.options.Scope = TReportScope::AllDays;
+  f.options.Scope = ReportScope::AllDays;
   f.Compose();
   std::vector<std::string> sections;
   for (const auto& t : f.Titles()) {
@@ -405,7 +405,7 @@ TEST(ReportComposer, FoodNamesBeginningWithTheBarMarkerAreNotBarLines) {
   f.options.DetailLevel = 0;
   auto lines = f.Compose(0, 0);
   EXPECT_EQ(lines[FindLine(lines, " !x")].substr(0, 50), " !" + std::string(48, 'x'));
-  f.options.Scope = TReportScope::CurrentDay;
+  f.options.Scope = ReportScope::CurrentDay;
   f.options.Compressed = true;
   lines = f.Compose(0, 0);
   const int compressed = FindLine(lines, " !Brus");
@@ -423,7 +423,7 @@ TEST(ReportComposer, LongReportsGrowTheTableAndShorterRunsLeaveNothingBehind) {
       }
     }
   }
-  f.options.Scope = TReportScope::AllDays;
+  f.options.Scope = ReportScope::AllDays;
   const auto lines = f.Compose();
   // Ten lines per food alone: far beyond the 2999 lines of the first table.
   ASSERT_GT(f.state.NextReportRow, 7 * 4 * 29 * 10);
@@ -432,7 +432,7 @@ TEST(ReportComposer, LongReportsGrowTheTableAndShorterRunsLeaveNothingBehind) {
   EXPECT_EQ(lines.back().substr(0, 17), "Energifördelning:"_w);
   const int longRun = f.state.NextReportRow;
 
-  f.options.Scope = TReportScope::CurrentMeal;
+  f.options.Scope = ReportScope::CurrentMeal;
   f.Compose(6, 3);
   ASSERT_LT(f.state.NextReportRow, longRun);
   for (int r = f.state.NextReportRow; r < longRun; ++r) {
@@ -447,31 +447,30 @@ TEST(ReportLines, FieldValuesForTheReportEngine) {
   MilkBreakfast f;
   f.Compose(0, 0);
   const ReportLines& t = f.state.Lines;
-  using V = TReportFieldValue;
-  EXPECT_EQ(GetReportFieldValue(t, 0, "del1", TReportFieldType::Text), V{});
-  EXPECT_EQ(GetReportFieldValue(t, t.RowCount(), "del1", TReportFieldType::Text), V{});
-  EXPECT_EQ(GetReportFieldValue(t, 1, "del1", TReportFieldType::Text), V{t.Cell(0, 1)});
-  EXPECT_EQ(GetReportFieldValue(t, 1, "del2", TReportFieldType::Text), V{"Dag 1 Frukost  "});
-  EXPECT_EQ(GetReportFieldValue(t, 1, "DEL1", TReportFieldType::Text), V{});
+  using V = ReportFieldValue;
+  EXPECT_EQ(GetReportFieldValue(t, 0, "del1", ReportFieldType::Text), V{});
+  EXPECT_EQ(GetReportFieldValue(t, t.RowCount(), "del1", ReportFieldType::Text), V{});
+  EXPECT_EQ(GetReportFieldValue(t, 1, "del1", ReportFieldType::Text), V{t.Cell(0, 1)});
+  EXPECT_EQ(GetReportFieldValue(t, 1, "del2", ReportFieldType::Text), V{"Dag 1 Frukost  "});
+  EXPECT_EQ(GetReportFieldValue(t, 1, "DEL1", ReportFieldType::Text), V{});
   // Conversions: an empty cell is 0 as a double; text that is no number gives empty text.
-  EXPECT_EQ(GetReportFieldValue(t, 2, "del1", TReportFieldType::Double), V{0.0});
-  EXPECT_EQ(GetReportFieldValue(t, 1, "del1", TReportFieldType::Integer), V{std::string()});
+  EXPECT_EQ(GetReportFieldValue(t, 2, "del1", ReportFieldType::Double), V{0.0});
+  EXPECT_EQ(GetReportFieldValue(t, 1, "del1", ReportFieldType::Integer), V{std::string()});
 
   ReportLines numbers;
   numbers.SetCell(0, 1, "1.5");
   numbers.SetCell(0, 2, "42");
   numbers.SetCell(0, 3, "9000000000");
-  EXPECT_EQ(GetReportFieldValue(numbers, 1, "del1", TReportFieldType::Double), V{1.5});
-  EXPECT_EQ(GetReportFieldValue(numbers, 2, "del1", TReportFieldType::Integer),
-            V{std::int64_t{42}});
-  EXPECT_EQ(GetReportFieldValue(numbers, 3, "del1", TReportFieldType::Integer), V{std::string()});
-  EXPECT_EQ(GetReportFieldValue(numbers, 3, "del1", TReportFieldType::LongInteger),
+  EXPECT_EQ(GetReportFieldValue(numbers, 1, "del1", ReportFieldType::Double), V{1.5});
+  EXPECT_EQ(GetReportFieldValue(numbers, 2, "del1", ReportFieldType::Integer), V{std::int64_t{42}});
+  EXPECT_EQ(GetReportFieldValue(numbers, 3, "del1", ReportFieldType::Integer), V{std::string()});
+  EXPECT_EQ(GetReportFieldValue(numbers, 3, "del1", ReportFieldType::LongInteger),
             V{std::int64_t{9000000000}});
 }
 
 TEST(ReportLines, ListingHeadsEachSection) {
   MilkBreakfast f;
-  f.options.Scope = TReportScope::CurrentDay;
+  f.options.Scope = ReportScope::CurrentDay;
   f.options.Bars = f.options.Energy = false;
   f.Compose(0, 0);
   const auto listing = ReportListing(f.state);

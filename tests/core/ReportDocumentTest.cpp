@@ -17,14 +17,14 @@ struct WeekWithTinyDay : ReportFixture {
     for (int n : {15, 19, 20, 21}) norm.Requirement[Slot(n)] = 100.0f;
     Add(0, 0, "Gröt"_w, 300.0f, {{15, 260.0f}, {19, 2.3f}, {20, 1.2f}, {21, 10.0f}});
     Add(1, 2, "Vatten", 100.0f, {{15, 0.7f}});
-    options.Scope = TReportScope::AllDays;
+    options.Scope = ReportScope::AllDays;
   }
 };
 
 TEST(ReportDocument, SectionsFollowTheTitlesAndRecordZeroOpensTheFirst) {
   WeekWithTinyDay f;
   f.Compose();
-  const TReportDocument doc =
+  const ReportDocument doc =
       BuildReportDocument(f.state, f.settings, "Vecka 3", "2026-12-12", false);
   std::vector<std::string> titles;
   for (const auto& s : doc.Sections) titles.push_back(s.Title);
@@ -37,7 +37,7 @@ TEST(ReportDocument, SectionsFollowTheTitlesAndRecordZeroOpensTheFirst) {
   EXPECT_EQ(doc.LineCount(), static_cast<std::size_t>(f.state.RecordCount()));
 
   // Bar lines come apart into name, amount, unit, percentage and reference.
-  const TReportLine* energy = nullptr;
+  const ReportLine* energy = nullptr;
   for (const auto& line : doc.Sections[1].Lines) {
     if (line.Bar && line.Caption.Name == "Energi") energy = &line;
   }
@@ -46,14 +46,14 @@ TEST(ReportDocument, SectionsFollowTheTitlesAndRecordZeroOpensTheFirst) {
   EXPECT_EQ(energy->Caption.Unit, "kJ");
   EXPECT_EQ(energy->Percent, 780);
   EXPECT_EQ(energy->Bar->Reference, "100");
-  EXPECT_EQ(energy->Bar->BarWidth, TBarLineLayout::kMaxBarWidth);
+  EXPECT_EQ(energy->Bar->BarWidth, BarLineLayout::kMaxBarWidth);
 }
 
 TEST(ReportDocument, EachFooterGetsItsOwnSectionsPie) {
   WeekWithTinyDay f;
   f.settings.IdealProteinPct = 20.0f;
   f.Compose();
-  const TReportDocument doc = BuildReportDocument(f.state, f.settings, "", "", true);
+  const ReportDocument doc = BuildReportDocument(f.state, f.settings, "", "", true);
   ASSERT_EQ(doc.Sections.size(), 4u);
   const TEnergyShares& day1 = f.totals.DayEnergy[0];
   const PieView expectedDay1 = ReportActualPie(day1);
@@ -74,7 +74,7 @@ TEST(ReportDocument, EachFooterGetsItsOwnSectionsPie) {
 TEST(ReportDocument, BarCaptionPieces) {
   struct Case {
     const char* caption;
-    TBarCaption parts;
+    BarCaption parts;
   };
   const Case cases[] = {
       {"Energi 2068 kJ ", {"Energi", "2068", "kJ"}},
@@ -85,7 +85,7 @@ TEST(ReportDocument, BarCaptionPieces) {
       {"Prot", {"Prot", "", ""}},
   };
   for (const Case& c : cases) {
-    const TBarCaption got = SplitBarCaption(c.caption);
+    const BarCaption got = SplitBarCaption(c.caption);
     EXPECT_EQ(got.Name, c.parts.Name) << c.caption;
     EXPECT_EQ(got.Amount, c.parts.Amount) << c.caption;
     EXPECT_EQ(got.Unit, c.parts.Unit) << c.caption;
@@ -121,12 +121,12 @@ TEST(ReportPies, SlicesColoursAndMarks) {
 }
 
 // Checks the page rules on any paginated document.
-void ExpectSoundPages(const TReportDocument& doc, const std::vector<TReportPage>& pages) {
+void ExpectSoundPages(const ReportDocument& doc, const std::vector<ReportPage>& pages) {
   using namespace report_layout;
-  auto height = [](TBandKind k) {
-    return k == TBandKind::Header   ? kHeaderHeight
-           : k == TBandKind::Detail ? kDetailHeight
-                                    : kFooterHeight;
+  auto height = [](BandKind k) {
+    return k == BandKind::Header   ? kHeaderHeight
+           : k == BandKind::Detail ? kDetailHeight
+                                   : kFooterHeight;
   };
   std::size_t details = 0;
   int lastSection = -1;
@@ -135,25 +135,25 @@ void ExpectSoundPages(const TReportDocument& doc, const std::vector<TReportPage>
     ASSERT_FALSE(bands.empty()) << "page " << p;
     EXPECT_NEAR(bands.front().Top, kMarginTop, 1e-9);
     for (std::size_t i = 0; i < bands.size(); ++i) {
-      const TPlacedBand& b = bands[i];
+      const PlacedBand& b = bands[i];
       EXPECT_LE(b.Top + height(b.Kind), kBodyBottom + 1e-6) << "page " << p;
       if (i > 0) {
         EXPECT_NEAR(b.Top, bands[i - 1].Top + height(bands[i - 1].Kind), 1e-9);
       }
-      if (b.Kind == TBandKind::Detail) ++details;
+      if (b.Kind == BandKind::Detail) ++details;
       // A new section always begins a page with its header.
       if (b.Section != lastSection) {
         EXPECT_EQ(i, 0u) << "section " << b.Section;
-        EXPECT_EQ(b.Kind, TBandKind::Header);
+        EXPECT_EQ(b.Kind, BandKind::Header);
         lastSection = b.Section;
       } else {
-        EXPECT_NE(b.Kind, TBandKind::Header);
+        EXPECT_NE(b.Kind, BandKind::Header);
       }
     }
     // A page of a section ends early only when the next band would not fit.
     if (p + 1 < pages.size() && pages[p + 1].Bands.front().Section == bands.back().Section) {
-      const TPlacedBand& last = bands.back();
-      const TPlacedBand& next = pages[p + 1].Bands.front();
+      const PlacedBand& last = bands.back();
+      const PlacedBand& next = pages[p + 1].Bands.front();
       EXPECT_GT(last.Top + height(last.Kind) + height(next.Kind), kBodyBottom);
     }
   }
@@ -164,26 +164,26 @@ TEST(ReportPages, EverySectionOnANewPageAndNothingBelowTheMargin) {
   WeekWithTinyDay f;
   f.Compose();
   for (bool pies : {false, true}) {
-    const TReportDocument doc = BuildReportDocument(f.state, f.settings, "", "", pies);
+    const ReportDocument doc = BuildReportDocument(f.state, f.settings, "", "", pies);
     const auto pages = PaginateReport(doc);
     ExpectSoundPages(doc, pages);
     EXPECT_EQ(SectionFirstPages(pages, doc.Sections.size()).size(), doc.Sections.size());
     int footers = 0;
     for (const auto& page : pages) {
-      for (const auto& b : page.Bands) footers += b.Kind == TBandKind::Footer;
+      for (const auto& b : page.Bands) footers += b.Kind == BandKind::Footer;
     }
     EXPECT_EQ(footers, pies ? static_cast<int>(doc.Sections.size()) : 0);
     // The first page begins with the first section's title and record 0.
     ASSERT_GE(pages[0].Bands.size(), 2u);
-    EXPECT_EQ(pages[0].Bands[1].Kind, TBandKind::Detail);
+    EXPECT_EQ(pages[0].Bands[1].Kind, BandKind::Detail);
     EXPECT_EQ(doc.Sections[pages[0].Bands[1].Section].Lines[0].Record, 0);
   }
 }
 
 TEST(ReportPages, LongSectionsRunOnWithoutRepeatingTheHeader) {
-  TReportDocument doc;
+  ReportDocument doc;
   for (int lines : {1, 300, 67}) {
-    TReportSection s;
+    ReportSection s;
     s.Title = "Sektion " + std::to_string(lines);
     s.Lines.resize(static_cast<std::size_t>(lines));
     doc.Sections.push_back(s);
@@ -199,7 +199,7 @@ TEST(ReportPages, LongSectionsRunOnWithoutRepeatingTheHeader) {
     // The footer follows the section's last line, on its page or the next.
     if (pies) {
       const auto& lastOfSecond = pages[static_cast<std::size_t>(first[2]) - 1].Bands.back();
-      EXPECT_EQ(lastOfSecond.Kind, TBandKind::Footer);
+      EXPECT_EQ(lastOfSecond.Kind, BandKind::Footer);
       EXPECT_EQ(lastOfSecond.Section, 1);
     }
   }

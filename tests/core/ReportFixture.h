@@ -23,8 +23,8 @@ class ReportFixture {
   TCalcSettings settings;
   TNutrientSelection selection;
   char separator = ',';
-  TReportOptions options;
-  TReportState state;
+  ReportOptions options;
+  ReportState state;
 
   ReportFixture() {
     ClearPlan(plan);

@@ -49,9 +49,9 @@ std::pair<int, int> ReadInput(const std::vector<std::string>& lines, ReportFixtu
         const auto eq = item.find('=');
         const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
         if (key == "scope") {
-          f.options.Scope = value == "meal"  ? TReportScope::CurrentMeal
-                            : value == "day" ? TReportScope::CurrentDay
-                                             : TReportScope::AllDays;
+          f.options.Scope = value == "meal"  ? ReportScope::CurrentMeal
+                            : value == "day" ? ReportScope::CurrentDay
+                                             : ReportScope::AllDays;
         } else if (key == "detail") {
           f.options.DetailLevel = std::stoi(value);
         } else if (key == "price") {

@@ -10,7 +10,7 @@ using namespace literals;
 
 TMealRow Food(std::string code, std::string name, float grams, float pricePerKg,
               std::string unit = "port", float unitGrams = 100.0f,
-              std::vector<TAltUnit> alts = {}) {
+              std::vector<AltUnitEntry> alts = {}) {
   TMealRow r;
   r.Code = std::move(code);
   r.Name = std::move(name);
@@ -47,8 +47,8 @@ struct Week {
 
 TEST(ShoppingList, EveryFoodOnceWithItsTotalsByGroupThenName) {
   Week w;
-  const TDayChoice days = {true, true, false, false, false, false, false};
-  const TShoppingList list = ComposeShoppingList(w.plan, days, kFoods, ',');
+  const DayChoice days = {true, true, false, false, false, false, false};
+  const ShoppingList list = ComposeShoppingList(w.plan, days, kFoods, ',');
   struct Expected {
     const char8_t* name;
     std::string group;
@@ -67,7 +67,7 @@ TEST(ShoppingList, EveryFoodOnceWithItsTotalsByGroupThenName) {
   double total = 0.0;
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(i);
-    const TShoppingItem& item = list.Items[i];
+    const ShoppingItem& item = list.Items[i];
     EXPECT_EQ(item.Name, FromUtf8(expected[i].name));
     EXPECT_EQ(item.Group, expected[i].group);
     EXPECT_NEAR(item.Grams, expected[i].grams, 1e-3);
@@ -82,10 +82,10 @@ TEST(ShoppingList, EveryFoodOnceWithItsTotalsByGroupThenName) {
 
 TEST(ShoppingList, DefaultDaysAreTheDaysWithFood) {
   Week w;
-  const TDayChoice expected = {true, true, true, false, false, false, false};
+  const DayChoice expected = {true, true, true, false, false, false, false};
   EXPECT_EQ(DaysWithFood(w.plan), expected);
-  EXPECT_EQ(DaysWithFood(TDietPlan{}), TDayChoice{});
-  const TShoppingList none = ComposeShoppingList(w.plan, TDayChoice{}, kFoods, ',');
+  EXPECT_EQ(DaysWithFood(TDietPlan{}), DayChoice{});
+  const ShoppingList none = ComposeShoppingList(w.plan, DayChoice{}, kFoods, ',');
   EXPECT_TRUE(none.Items.empty());
   EXPECT_EQ(none.TotalPrice, 0.0);
 }
@@ -94,7 +94,7 @@ TEST(ShoppingList, DayChoiceTextAndParsing) {
   struct Case {
     const char* text;
     bool ok;
-    TDayChoice days;
+    DayChoice days;
     const char* words;
   };
   const Case cases[] = {
@@ -110,19 +110,19 @@ TEST(ShoppingList, DayChoiceTextAndParsing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    TDayChoice days{};
+    DayChoice days{};
     ASSERT_EQ(ParseDayChoice(c.text, days), c.ok);
     if (!c.ok) continue;
     EXPECT_EQ(days, c.days);
     EXPECT_EQ(DayChoiceText(days), c.words);
   }
-  EXPECT_EQ(DayChoiceText(TDayChoice{}), "Inga dagar");
+  EXPECT_EQ(DayChoiceText(DayChoice{}), "Inga dagar");
 }
 
 TEST(ShoppingList, LinesAndDocumentShowGroupsFoodsAndTheTotal) {
   Week w;
-  const TDayChoice days = {true, false, false, false, false, false, false};
-  const TShoppingList list = ComposeShoppingList(w.plan, days, kFoods, ',');
+  const DayChoice days = {true, false, false, false, false, false, false};
+  const ShoppingList list = ComposeShoppingList(w.plan, days, kFoods, ',');
   const std::vector<std::string> lines = ShoppingListLines(list, ',');
   const std::vector<std::string> expected = {
       "Dag 1",
@@ -145,7 +145,7 @@ TEST(ShoppingList, LinesAndDocumentShowGroupsFoodsAndTheTotal) {
   };
   EXPECT_EQ(lines, expected);
 
-  const TReportDocument doc = ShoppingListDocument(list, ',', "Vecka 3", "2026-12-12");
+  const ReportDocument doc = ShoppingListDocument(list, ',', "Vecka 3", "2026-12-12");
   ASSERT_EQ(doc.Sections.size(), 1u);
   EXPECT_EQ(doc.Sections[0].Title, kShoppingListTitle);
   EXPECT_EQ(doc.Heading, "Vecka 3");

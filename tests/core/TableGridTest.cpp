@@ -164,13 +164,13 @@ TEST(TableGrid, AnotherConnectionSharesTheOrdersAndTheCollation) {
 }
 
 TEST(FoodTableBrowser, OrdersAndThePriceListButton) {
-  TFoodTableBrowser b;
+  FoodTableBrowser b;
   EXPECT_TRUE(b.PriceListVisible);
-  EXPECT_EQ(ChooseFoodTableOrder(b, TFoodTableOrder::Alphabetical), "livsmedel");
+  EXPECT_EQ(ChooseFoodTableOrder(b, FoodTableOrder::Alphabetical), "livsmedel");
   EXPECT_FALSE(b.PriceListVisible);
-  EXPECT_EQ(ChooseFoodTableOrder(b, TFoodTableOrder::Number), "");
+  EXPECT_EQ(ChooseFoodTableOrder(b, FoodTableOrder::Number), "");
   EXPECT_TRUE(b.PriceListVisible);
-  EXPECT_EQ(b.Order, TFoodTableOrder::Number);
+  EXPECT_EQ(b.Order, FoodTableOrder::Number);
 }
 
 TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
@@ -199,11 +199,11 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     if (c.passwordFile) test::WriteFile(f.dir / "losenord.txt", c.passwordFile);
     ASSERT_TRUE(f.Start());
     f.dialogs.messages.clear();
-    TFoodTableBrowser b;
+    FoodTableBrowser b;
     // Keys that only move browse the locked table without a word.
-    EXPECT_TRUE(FoodTableKeyPress(f.s().Ui, b, TGridKey::Moves));
+    EXPECT_TRUE(FoodTableKeyPress(f.s().Ui, b, GridKey::Moves));
     EXPECT_TRUE(f.dialogs.messages.empty());
-    EXPECT_FALSE(FoodTableKeyPress(f.s().Ui, b, TGridKey::Edits));
+    EXPECT_FALSE(FoodTableKeyPress(f.s().Ui, b, GridKey::Edits));
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{keyMessage});
     f.dialogs.messages.clear();
     f.dialogs.inputs = {c.typed};
@@ -212,7 +212,7 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     EXPECT_EQ(b.InstructionVisible, c.unlocked);
     EXPECT_EQ(f.dialogs.messages, c.messages);
     f.dialogs.messages.clear();
-    EXPECT_EQ(FoodTableKeyPress(f.s().Ui, b, TGridKey::Edits), c.unlocked);
+    EXPECT_EQ(FoodTableKeyPress(f.s().Ui, b, GridKey::Edits), c.unlocked);
     EXPECT_EQ(f.dialogs.messages.empty(), c.unlocked);
   }
 }

@@ -65,19 +65,19 @@ TEST_F(TopListFixture, PerPortionNeedsAPortionSize) {
 }
 
 TEST_F(TopListFixture, WindowStateFollowsClicks) {
-  TTopListView view;
+  TopListView view;
   Session& s = f.s();
   // Until a nutrient is clicked: the per-100 g heading and an empty list.
   EXPECT_EQ(view.Heading, "Mängd per 100 gram"_w);
-  ChangeTopListDisplay(s.Ref, view, TTopListView::kPer100g);
+  ChangeTopListDisplay(s.Ref, view, TopListView::kPer100g);
   EXPECT_EQ(view.Heading, "Mängd per 100 gram"_w);
   EXPECT_TRUE(view.Results.empty());
-  ChangeTopListDisplay(s.Ref, view, TTopListView::kPerPortion);
+  ChangeTopListDisplay(s.Ref, view, TopListView::kPerPortion);
 
   ChooseTopListNutrient(s.Ref, view, TopListEntry(34));
   EXPECT_EQ(view.Heading, "Mängd per portion"_w);
   ASSERT_EQ(view.Results.size(), 4u);
-  ChangeTopListDisplay(s.Ref, view, TTopListView::kPer100g);
+  ChangeTopListDisplay(s.Ref, view, TopListView::kPer100g);
   EXPECT_EQ(view.Heading, "Mängd per 100 gram"_w);
   EXPECT_EQ(view.Results.size(), 5u);
   EXPECT_EQ(TopListNutrientTexts(s.Ref.Catalogue)[TopListEntry(34)], "N34 mg");

@@ -18,8 +18,8 @@ using namespace literals;
 // Three sections: a meal with food lines and bar lines at 100, 184, 185, 186 per cent and
 // one without a percentage; a day with a pie entry holding alcohol; and a period of 150
 // lines, which runs over two pages. Every section has its pie entry.
-inline TReportState SampleReportState() {
-  TReportState st;
+inline ReportState SampleReportState() {
+  ReportState st;
   st.StartRun();
   auto line = [&st](const std::string& text, const std::string& title) {
     st.Lines.SetCell(0, st.NextReportRow, text);
@@ -59,7 +59,7 @@ inline TReportState SampleReportState() {
   return st;
 }
 
-inline TReportDocument SampleReport(bool pies) {
+inline ReportDocument SampleReport(bool pies) {
   TCalcSettings settings;
   return BuildReportDocument(SampleReportState(), settings, "Vecka 3 – prov"_w, "2026-12-12", pies);
 }

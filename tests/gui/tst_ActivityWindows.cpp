@@ -156,7 +156,7 @@ class ActivityWindows : public QObject {
     QVERIFY(nv::AddActivity(s, 0));
     GuiRun::Show(w);
 
-    const nv::TEnergyChartModel model = nv::EnergyChart(s);
+    const nv::EnergyChartModel model = nv::EnergyChart(s);
     QVERIFY(model.First[0] > before);
     const auto intake = chart->Parts(0);
     QCOMPARE(intake.size(), std::size_t(1));

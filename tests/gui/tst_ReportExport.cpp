@@ -56,7 +56,7 @@ class ReportExport : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
 
-  QString Export(TReportDevice device, const TReportDocument& doc, const QString& name) {
+  QString Export(ReportDevice device, const ReportDocument& doc, const QString& name) {
     const QString path = dir_.filePath(name);
     const auto written = ExportReport(device, doc, path);
     if (!written) qWarning() << written.error();
@@ -77,9 +77,9 @@ class ReportExport : public QObject {
   }
 
   void pdfPagesTextAndPositions() {
-    const TReportDocument doc = SampleReport(true);
+    const ReportDocument doc = SampleReport(true);
     const BandedReport report(doc);
-    const QString pdf = Export(TReportDevice::PdfFile, doc, "rapport.pdf");
+    const QString pdf = Export(ReportDevice::PdfFile, doc, "rapport.pdf");
     QVERIFY(!pdf.isEmpty());
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}));
     QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(report.PageCount()))),
@@ -117,17 +117,17 @@ class ReportExport : public QObject {
         return std::abs(e.second - PointsOf(margin + reportPixels)) < 1.0;
       });
     };
-    QVERIFY(wordAt("Protein", TBarLineLayout::kCaptionLeft));
-    QVERIFY(wordAt("->", TBarLineLayout::kPercentLeft));
-    QVERIFY(wordAt("16", TBarLineLayout::kReferenceLeft));
+    QVERIFY(wordAt("Protein", BarLineLayout::kCaptionLeft));
+    QVERIFY(wordAt("->", BarLineLayout::kPercentLeft));
+    QVERIFY(wordAt("16", BarLineLayout::kReferenceLeft));
     QVERIFY(wordAt("Livsmedel", report_layout::kTextLeft));
-    QVERIFY(!wordAt("Protein", TBarLineLayout::kPercentLeft));
+    QVERIFY(!wordAt("Protein", BarLineLayout::kPercentLeft));
   }
 
   void pdfBarsAsDrawn() {
-    const TReportDocument doc = SampleReport(false);
+    const ReportDocument doc = SampleReport(false);
     const BandedReport report(doc);
-    const QString pdf = Export(TReportDevice::PdfFile, doc, "staplar.pdf");
+    const QString pdf = Export(ReportDevice::PdfFile, doc, "staplar.pdf");
     QVERIFY(!pdf.isEmpty());
     const QString stem = dir_.filePath("sida");
     bool ok = false;
@@ -139,12 +139,12 @@ class ReportExport : public QObject {
       page.save(QDir(QString::fromLocal8Bit(out)).filePath("report-page.png"));
     }
     // Along the middle of each bar line's bar: where the blue starts and ends.
-    const double left = report_layout::kMarginLeft + TBarLineLayout::kBarLeft;
+    const double left = report_layout::kMarginLeft + BarLineLayout::kBarLeft;
     const auto& section = doc.Sections[0];
     int checked = 0;
-    for (const TPlacedBand& b : report.Pages()[0].Bands) {
-      if (b.Kind != TBandKind::Detail || b.Section != 0) continue;
-      const TReportLine& line = section.Lines[static_cast<std::size_t>(b.Line)];
+    for (const PlacedBand& b : report.Pages()[0].Bands) {
+      if (b.Kind != BandKind::Detail || b.Section != 0) continue;
+      const ReportLine& line = section.Lines[static_cast<std::size_t>(b.Line)];
       if (!line.Bar) continue;
       const int y =
           static_cast<int>(b.Top + report_layout::kBarTop + report_layout::kBarHeight / 2);
@@ -171,8 +171,8 @@ class ReportExport : public QObject {
   }
 
   void workbookRowsCellsAndDataBars() {
-    const TReportDocument doc = SampleReport(true);
-    const QString xlsx = Export(TReportDevice::ExcelFile, doc, "rapport.xlsx");
+    const ReportDocument doc = SampleReport(true);
+    const QString xlsx = Export(ReportDevice::ExcelFile, doc, "rapport.xlsx");
     QVERIFY(!xlsx.isEmpty());
     bool ok = false;
     const QByteArray sheet = RunTool("unzip", {"-p", xlsx, "xl/worksheets/sheet1.xml"}, &ok);
@@ -236,8 +236,8 @@ class ReportExport : public QObject {
   }
 
   void htmlIsOneWellFormedPage() {
-    const TReportDocument doc = SampleReport(true);
-    const QString html = Export(TReportDevice::HtmlFile, doc, "rapport.html");
+    const ReportDocument doc = SampleReport(true);
+    const QString html = Export(ReportDevice::HtmlFile, doc, "rapport.html");
     QVERIFY(!html.isEmpty());
     QFile file(html);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -292,8 +292,8 @@ class ReportExport : public QObject {
   }
 
   void rtfControlWords() {
-    const TReportDocument doc = SampleReport(true);
-    const QString path = Export(TReportDevice::RtfFile, doc, "rapport.rtf");
+    const ReportDocument doc = SampleReport(true);
+    const QString path = Export(ReportDevice::RtfFile, doc, "rapport.rtf");
     QVERIFY(!path.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -337,9 +337,9 @@ class ReportExport : public QObject {
   }
 
   void unwritableFileIsReported() {
-    const TReportDocument doc = SampleReport(false);
-    for (TReportDevice d : {TReportDevice::PdfFile, TReportDevice::RtfFile,
-                            TReportDevice::ExcelFile, TReportDevice::HtmlFile}) {
+    const ReportDocument doc = SampleReport(false);
+    for (ReportDevice d : {ReportDevice::PdfFile, ReportDevice::RtfFile, ReportDevice::ExcelFile,
+                           ReportDevice::HtmlFile}) {
       const auto written = ExportReport(d, doc, dir_.filePath("saknas/rapport.x"));
       QVERIFY2(!written, DeviceName(d));
       QVERIFY(!QFile::exists(dir_.filePath("saknas")));

@@ -61,7 +61,7 @@ void Click(QWidget& w, const char* name) {
   b->click();
 }
 
-std::vector<std::string> SectionTitles(const TReportDocument& doc) {
+std::vector<std::string> SectionTitles(const ReportDocument& doc) {
   std::vector<std::string> out;
   for (const auto& s : doc.Sections) out.push_back(s.Title);
   return out;
@@ -114,7 +114,7 @@ class ReportWindowTest : public QObject {
     }
     QVERIFY(Child<QLineEdit>(w, "EditRubrik")->text().isEmpty());
     QCOMPARE(Child<QPushButton>(w, "ButtonSkriv")->text(), QString("Skriv"));
-    QCOMPARE(w.Device(), TReportDevice::Screen);
+    QCOMPARE(w.Device(), ReportDevice::Screen);
   }
 
   void fileAndCompressedRules() {

@@ -24,8 +24,8 @@ bool HasAdviceTag(std::string_view line, int k) {
   return line.substr(0, tag.size()) == tag;
 }
 
-TAdviceEditorTexts SplitAdviceLines(const std::vector<std::string>& adviceLines) {
-  TAdviceEditorTexts boxes;
+AdviceTextBoxes SplitAdviceLines(const std::vector<std::string>& adviceLines) {
+  AdviceTextBoxes boxes;
   for (int k = 1; k <= kAdviceTextCount; ++k) {
     const std::size_t tagLength = AdviceTag(k).size();
     for (const std::string& line : adviceLines) {
@@ -35,7 +35,7 @@ TAdviceEditorTexts SplitAdviceLines(const std::vector<std::string>& adviceLines)
   return boxes;
 }
 
-std::vector<std::string> JoinAdviceTexts(const TAdviceEditorTexts& boxes) {
+std::vector<std::string> JoinAdviceTexts(const AdviceTextBoxes& boxes) {
   std::vector<std::string> lines;
   for (int k = 1; k <= kAdviceTextCount; ++k) {
     const std::string tag = AdviceTag(k);
@@ -52,7 +52,7 @@ void LoadAdviceTexts(Session& s) {
   auto lines = ReadAllLines(path);
   if (!lines) {
     s.Ref.AdviceLines.clear();
-    s.Ref.AdviceBoxes = TAdviceEditorTexts{};
+    s.Ref.AdviceBoxes = AdviceTextBoxes{};
     s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.u8string()) +
                  "). Programmet fortsätter utan tips-texter."_w);
     return;

@@ -17,7 +17,7 @@ inline constexpr int kAdviceTextCount = 32;
 inline constexpr const char* kAdviceFileName = "info.txt";
 inline constexpr const char* kAdvicePassword = "VALNOTR";
 
-using TAdviceEditorTexts = std::array<std::vector<std::string>, kAdviceTextCount>;
+using AdviceTextBoxes = std::array<std::vector<std::string>, kAdviceTextCount>;
 
 // The tag of text k (1..32): "M", k, one blank.
 std::string AdviceTag(int k);
@@ -26,10 +26,10 @@ bool HasAdviceTag(std::string_view line, int k);
 
 // The editor's boxes from the advice lines: box k gets, in list order, the text after the
 // tag of every line tagged k. Lines without a tag go nowhere.
-TAdviceEditorTexts SplitAdviceLines(const std::vector<std::string>& adviceLines);
+AdviceTextBoxes SplitAdviceLines(const std::vector<std::string>& adviceLines);
 // The advice lines from the editor's boxes: text 1 first, each box up to its first empty
 // line, every line with its tag.
-std::vector<std::string> JoinAdviceTexts(const TAdviceEditorTexts& boxes);
+std::vector<std::string> JoinAdviceTexts(const AdviceTextBoxes& boxes);
 
 // The editor's creation at start: reads info.txt into the advice lines and the boxes. A
 // file that cannot be read is reported once; the run goes on without advice texts.

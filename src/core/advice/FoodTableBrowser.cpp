@@ -14,10 +14,10 @@ const std::string kFoodTableAlphabetical = "Alfabetisk ordning";
 const std::string kFoodTableUnlockButton = "Ändra i livsmedelstabellen."_w;
 const std::string kFoodTablePriceListButton = "Skriv prislista";
 
-const std::vector<TGridColumn>& FoodTableColumns() {
-  static const std::vector<TGridColumn> columns = [] {
+const std::vector<TableGridColumn>& FoodTableColumns() {
+  static const std::vector<TableGridColumn> columns = [] {
     const bool f = true;  // "0.##"
-    std::vector<TGridColumnSpec> specs = {
+    std::vector<GridColumnSpec> specs = {
         {"Kod", ""},
         {"Livsmedel", ""},
         {"Portionsstorlek", "Portstorlek"},
@@ -75,9 +75,9 @@ const std::vector<TGridColumn>& FoodTableColumns() {
   return columns;
 }
 
-std::string ChooseFoodTableOrder(TFoodTableBrowser& b, TFoodTableOrder order) {
+std::string ChooseFoodTableOrder(FoodTableBrowser& b, FoodTableOrder order) {
   b.Order = order;
-  if (order == TFoodTableOrder::Alphabetical) {
+  if (order == FoodTableOrder::Alphabetical) {
     // The price list is printed in code order only.
     b.PriceListVisible = false;
     return "livsmedel";
@@ -86,7 +86,7 @@ std::string ChooseFoodTableOrder(TFoodTableBrowser& b, TFoodTableOrder order) {
   return {};
 }
 
-bool UnlockFoodTable(Session& s, TFoodTableBrowser& b) {
+bool UnlockFoodTable(Session& s, FoodTableBrowser& b) {
   if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
   b.Unlocked = true;
   b.InstructionVisible = true;
@@ -94,8 +94,8 @@ bool UnlockFoodTable(Session& s, TFoodTableBrowser& b) {
   return true;
 }
 
-bool FoodTableKeyPress(Dialogs& ui, const TFoodTableBrowser& b, TGridKey key) {
-  if (b.Unlocked || key == TGridKey::Moves) return true;
+bool FoodTableKeyPress(Dialogs& ui, const FoodTableBrowser& b, GridKey key) {
+  if (b.Unlocked || key == GridKey::Moves) return true;
   ui.Message(
       "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen."_w);
   return false;

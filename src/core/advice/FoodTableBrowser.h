@@ -15,34 +15,34 @@ class Dialogs;
 
 // The 65 columns: code, name, portion, unit, groups, price, the nutrients (all but
 // "Folat _mcg_" in "0.##") and the four alternative units.
-const std::vector<TGridColumn>& FoodTableColumns();
+const std::vector<TableGridColumn>& FoodTableColumns();
 
-enum class TFoodTableOrder { Opened, Number, Alphabetical };
+enum class FoodTableOrder { Opened, Number, Alphabetical };
 
 // The window's state.
-struct TFoodTableBrowser {
-  TFoodTableOrder Order = TFoodTableOrder::Opened;  // neither order button pressed
-  bool Unlocked = false;                            // the grid is editable
-  bool PriceListVisible = true;                     // "Skriv prislista"
-  bool InstructionVisible = false;                  // the three-line instruction
+struct FoodTableBrowser {
+  FoodTableOrder Order = FoodTableOrder::Opened;  // neither order button pressed
+  bool Unlocked = false;                          // the grid is editable
+  bool PriceListVisible = true;                   // "Skriv prislista"
+  bool InstructionVisible = false;                // the three-line instruction
 };
 
 // "Nummerordning" or "Alfabetisk ordning": the order and the price list button. Returns
 // the name of the index to order by ("" for the primary index).
-std::string ChooseFoodTableOrder(TFoodTableBrowser& browser, TFoodTableOrder order);
+std::string ChooseFoodTableOrder(FoodTableBrowser& browser, FoodTableOrder order);
 
 // "Ändra i livsmedelstabellen.": the edit password makes the grid editable for the rest of
 // the run, shows the instruction and warns that changes cannot be undone.
-bool UnlockFoodTable(Session& session, TFoodTableBrowser& browser);
+bool UnlockFoodTable(Session& session, FoodTableBrowser& browser);
 
 // What a key pressed in the grid would do: move the cursor (arrows, pages, Home, End, Tab)
 // or change the table.
-enum class TGridKey { Moves, Edits };
+enum class GridKey { Moves, Edits };
 
 // A key pressed in the grid: true when it acts as usual. A key that would change the table
 // while the grid is read-only shows the message that the button must be clicked first, and
 // false; keys that only move always browse.
-bool FoodTableKeyPress(Dialogs& ui, const TFoodTableBrowser& browser, TGridKey key);
+bool FoodTableKeyPress(Dialogs& ui, const FoodTableBrowser& browser, GridKey key);
 
 // Window texts (Windows-1252).
 const std::array<std::string, 3>& FoodTableInstruction();

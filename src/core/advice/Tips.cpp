@@ -12,7 +12,7 @@ using namespace literals;
 
 namespace {
 
-struct TTipTopic {
+struct TipTopic {
   int shown;   // nutrient whose amount and percentage are shown
   int tested;  // nutrient whose percentage picks the band
   std::string_view header;
@@ -20,7 +20,7 @@ struct TTipTopic {
   int firstTag;               // tag of the lowest band; the next three follow
 };
 
-const std::array<TTipTopic, 8> kTopics = {{
+const std::array<TipTopic, 8> kTopics = {{
     {nutrient::EnergyKcal, nutrient::EnergyKj, "kcal (", " kcal = ", 1},
     {nutrient::Protein, nutrient::Protein, "Protein (", "", 5},
     {nutrient::Fat, nutrient::Fat, "Fett (", "", 9},
@@ -39,7 +39,7 @@ int Band(double percent) {
 }
 
 // " mg = " for calcium: the amount's unit as the catalogue gives it.
-std::string UnitText(const TTipTopic& topic, const NutrientCatalogue& catalogue) {
+std::string UnitText(const TipTopic& topic, const NutrientCatalogue& catalogue) {
   if (!topic.unitText.empty()) return std::string(topic.unitText);
   const std::string& unit = catalogue[static_cast<std::size_t>(topic.shown)].Unit;
   return unit.empty() ? " = " : " " + unit + " = ";
@@ -56,7 +56,7 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
   if (day < 0 || day >= kDays) return out;
   const NutrientValues& sum = totals.DaySum[day];
   const NutrientValues& percent = totals.DayPercent[day];
-  for (const TTipTopic& topic : kTopics) {
+  for (const TipTopic& topic : kTopics) {
     out.push_back(std::string(topic.header) + Whole(sum[Slot(topic.shown)]) +
                   UnitText(topic, catalogue) + Whole(percent[Slot(topic.shown)]) +
                   "% av dagsbehovet)");

@@ -67,11 +67,11 @@ std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalog
   return sorted;
 }
 
-TTopListView::TTopListView() : Heading(kTopListPer100gHeading) {}
+TopListView::TopListView() : Heading(kTopListPer100gHeading) {}
 
 namespace {
-void Rebuild(ReferenceData& ref, TTopListView& view) {
-  const bool per100g = view.Display == TTopListView::kPer100g;
+void Rebuild(ReferenceData& ref, TopListView& view) {
+  const bool per100g = view.Display == TopListView::kPer100g;
   view.Results.clear();
   view.Heading = per100g ? kTopListPer100gHeading : kTopListPortionHeading;
   if (!ref.Foods) return;
@@ -79,14 +79,14 @@ void Rebuild(ReferenceData& ref, TTopListView& view) {
 }
 }  // namespace
 
-void ChooseTopListNutrient(ReferenceData& ref, TTopListView& view, int entry) {
+void ChooseTopListNutrient(ReferenceData& ref, TopListView& view, int entry) {
   if (TopListNutrient(entry) < 0) return;
   view.Chosen = entry;
   Rebuild(ref, view);
 }
 
-void ChangeTopListDisplay(ReferenceData& ref, TTopListView& view, int item) {
-  if (item != TTopListView::kPerPortion && item != TTopListView::kPer100g) return;
+void ChangeTopListDisplay(ReferenceData& ref, TopListView& view, int item) {
+  if (item != TopListView::kPerPortion && item != TopListView::kPer100g) return;
   view.Display = item;
   if (view.Chosen < 0) return;
   Rebuild(ref, view);

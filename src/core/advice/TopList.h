@@ -28,7 +28,7 @@ std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalog
                                         int nutrient, bool per100g);
 
 // The top list window's state: the chosen nutrient entry, "Visning" and what it shows.
-struct TTopListView {
+struct TopListView {
   static constexpr int kPerPortion = 0;  // "Per porttion" (the start choice)
   static constexpr int kPer100g = 1;     // "Per 100 gram"
   int Chosen = -1;                       // entry of the nutrient list, -1 none yet
@@ -36,13 +36,13 @@ struct TTopListView {
   std::string Heading;               // the heading over the results
   std::vector<std::string> Results;  // the lines shown
 
-  TTopListView();
+  TopListView();
 };
 
 // A click on entry k of the nutrient list: rebuilds the result list.
-void ChooseTopListNutrient(ReferenceData& ref, TTopListView& view, int entry);
+void ChooseTopListNutrient(ReferenceData& ref, TopListView& view, int entry);
 // "Visning" changed to item: rebuilds the result list when a nutrient has been chosen.
-void ChangeTopListDisplay(ReferenceData& ref, TTopListView& view, int item);
+void ChangeTopListDisplay(ReferenceData& ref, TopListView& view, int item);
 
 // Window texts (Windows-1252).
 extern const std::string kTopListCaption;        // "Topplistan"

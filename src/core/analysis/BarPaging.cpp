@@ -25,7 +25,7 @@ int PageCountFor(int bars, int barsPerPage) {
 }
 
 void UpdateBarChartPaging(Session& s, int chartHeight) {
-  TBarPaging& p = s.Analysis.BarPaging;
+  BarPagingState& p = s.Analysis.BarPaging;
   const int count = s.Person.Selection.SelectedCount;
   const int perPage = BarsPerPageFor(chartHeight, count);
   p.ChartHeight = chartHeight;
@@ -41,7 +41,7 @@ void UpdateBarChartPaging(Session& s) {
 }
 
 BarPagingView BarPagingOf(const Session& s) {
-  const TBarPaging& p = s.Analysis.BarPaging;
+  const BarPagingState& p = s.Analysis.BarPaging;
   BarPagingView v;
   v.BarsPerPage = p.BarsPerPage;
   v.PageCount = PageCountFor(BarCount(s), p.BarsPerPage);

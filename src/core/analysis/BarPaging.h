@@ -8,7 +8,7 @@
 namespace nv {
 class Session;
 
-struct TBarPaging {
+struct BarPagingState {
   int ChartHeight = 229;    // the bar chart's last known height in pixels
   int BarsPerPage = 8;      // 0: no paging, all bars on one page
   int Page = 1;             // 1-based

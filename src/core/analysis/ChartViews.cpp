@@ -57,7 +57,7 @@ std::vector<int> SelectedNutrients(const PersonRecords& person) {
 
 namespace {
 
-bool MealHoldsFood(const TMeal& meal) {
+bool MealHoldsFood(const PlanMeal& meal) {
   for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
     if (!IsEmptyRow(meal[r])) return true;
   }
@@ -94,7 +94,7 @@ BarChartView BarChartOf(const Session& s) {
   for (int k = 0; k < kBarSeries; ++k) v.Series[k].Colour = SeriesColour(k + 1);
   const TNutrientTotals& t = s.Analysis.Totals();
   const int day = s.Doc.Pos.CurrentDay, mealIndex = s.Doc.Pos.CurrentMeal;
-  const TMeal& meal = s.Doc.Plan.Meal(day, mealIndex);
+  const PlanMeal& meal = s.Doc.Plan.Meal(day, mealIndex);
   const std::vector<int> nutrients = SelectedNutrients(s.Person);
   const std::size_t bars = nutrients.size();
 

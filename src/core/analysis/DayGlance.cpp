@@ -22,15 +22,15 @@ const SaltScale& ScaleOf(const PersonRecords& person) {
   return SaltScales()[IsMan(person) ? 1 : 0];
 }
 
-TGlanceColour SaltColour(const SaltScale& scale, double grams) {
+GlanceColour SaltColour(const SaltScale& scale, double grams) {
   for (const SaltBand& band : scale.Bands) {
     if (grams < band.ToGrams) {
-      if (band.Colour == colour::Lime) return TGlanceColour::Green;
-      if (band.Colour == colour::Yellow) return TGlanceColour::Yellow;
-      return TGlanceColour::Red;
+      if (band.Colour == colour::Lime) return GlanceColour::Green;
+      if (band.Colour == colour::Yellow) return GlanceColour::Yellow;
+      return GlanceColour::Red;
     }
   }
-  return TGlanceColour::Red;
+  return GlanceColour::Red;
 }
 
 double PercentOf(double value, double target) {
@@ -39,10 +39,10 @@ double PercentOf(double value, double target) {
 
 }  // namespace
 
-TGlanceColour GlanceColourOf(double percent) {
-  if (percent < kGlanceLow) return TGlanceColour::Yellow;
-  if (percent < kGlanceHigh) return TGlanceColour::Green;
-  return TGlanceColour::Red;
+GlanceColour GlanceColourOf(double percent) {
+  if (percent < kGlanceLow) return GlanceColour::Yellow;
+  if (percent < kGlanceHigh) return GlanceColour::Green;
+  return GlanceColour::Red;
 }
 
 double SaltTarget(const PersonRecords& person) {
@@ -53,17 +53,17 @@ double SaltTarget(const PersonRecords& person) {
   return 6.0;
 }
 
-TDayGlance DayGlanceOf(const Session& s) {
+DayGlance DayGlanceOf(const Session& s) {
   const TNutrientTotals& t = s.Analysis.Totals();
   const int day = s.Doc.Pos.CurrentDay;
   const NutrientValues& sum = t.DaySum[day];
   const auto amount = [&](int n) { return static_cast<double>(sum[Slot(n)]); };
   const auto need = [&](int n) { return static_cast<double>(s.Person.Norm.Requirement[Slot(n)]); };
   const char sep = s.DecimalSeparator;
-  TDayGlance g;
+  DayGlance g;
   g.Day = "Dag " + std::to_string(day + 1);
 
-  TGlanceItem& energy = g.Items[kGlanceEnergy];
+  GlanceItem& energy = g.Items[kGlanceEnergy];
   energy.Percent = PercentOf(amount(nutrient::EnergyKcal), need(nutrient::EnergyKcal));
   energy.Text = "Energi " + Whole(amount(nutrient::EnergyKcal)) + " av " +
                 Whole(need(nutrient::EnergyKcal)) + " kcal";
@@ -71,7 +71,7 @@ TDayGlance DayGlanceOf(const Session& s) {
 
   const TEnergyShares& shares = t.DayEnergy[day];
   const struct {
-    TGlanceTopic topic;
+    GlanceTopic topic;
     std::string label;
     int nutrient;
     float share, ideal;
@@ -83,20 +83,20 @@ TDayGlance DayGlanceOf(const Session& s) {
        s.Person.Settings.IdealCarbohydratePct},
   };
   for (const auto& m : macros) {
-    TGlanceItem& item = g.Items[m.topic];
+    GlanceItem& item = g.Items[m.topic];
     item.Percent = PercentOf(m.share, m.ideal);
     item.Text = m.label + " " + Whole(amount(m.nutrient)) + " g = " + Whole(m.share) + " E% av " +
                 UpToOneDecimal(m.ideal, sep);
     item.Colour = GlanceColourOf(item.Percent);
   }
 
-  TGlanceItem& fibre = g.Items[kGlanceFibre];
+  GlanceItem& fibre = g.Items[kGlanceFibre];
   fibre.Percent = PercentOf(amount(nutrient::Fibre), need(nutrient::Fibre));
   fibre.Text = "Fiber " + FixedSep(amount(nutrient::Fibre), 1, sep) + " av " +
                FixedSep(need(nutrient::Fibre), 0, sep) + " g";
   fibre.Colour = GlanceColourOf(fibre.Percent);
 
-  TGlanceItem& salt = g.Items[kGlanceSalt];
+  GlanceItem& salt = g.Items[kGlanceSalt];
   const double grams = kSaltPerSodium * amount(nutrient::Sodium);
   const double target = SaltTarget(s.Person);
   salt.Percent = PercentOf(grams, target);
@@ -105,13 +105,13 @@ TDayGlance DayGlanceOf(const Session& s) {
   return g;
 }
 
-Rgb GlanceBackground(TGlanceColour c) {
+Rgb GlanceBackground(GlanceColour c) {
   switch (c) {
-    case TGlanceColour::Green:
+    case GlanceColour::Green:
       return {200, 240, 200};
-    case TGlanceColour::Yellow:
+    case GlanceColour::Yellow:
       return {255, 240, 160};
-    case TGlanceColour::Red:
+    case GlanceColour::Red:
       break;
   }
   return {250, 190, 190};

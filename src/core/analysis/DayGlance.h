@@ -15,15 +15,15 @@ struct PersonRecords;
 
 // Green from 85 % to below 115 % of the target, yellow below, red from 115 %; salt by its
 // own scale (the salt window's, for the person's sex).
-enum class TGlanceColour { Green, Yellow, Red };
+enum class GlanceColour { Green, Yellow, Red };
 
-struct TGlanceItem {
+struct GlanceItem {
   std::string Text;      // "Protein 72 g = 16 E% av 15"
   double Percent = 0.0;  // of the target; 0 when there is no target
-  TGlanceColour Colour = TGlanceColour::Yellow;
+  GlanceColour Colour = GlanceColour::Yellow;
 };
 
-enum TGlanceTopic {
+enum GlanceTopic {
   kGlanceEnergy,
   kGlanceProtein,
   kGlanceFat,
@@ -33,22 +33,22 @@ enum TGlanceTopic {
   kGlanceTopics
 };
 
-struct TDayGlance {
+struct DayGlance {
   std::string Day;  // "Dag 3"
-  std::array<TGlanceItem, kGlanceTopics> Items;
+  std::array<GlanceItem, kGlanceTopics> Items;
 };
 
 // The band limits of the advice.
 inline constexpr double kGlanceLow = 85.0;
 inline constexpr double kGlanceHigh = 115.0;
-TGlanceColour GlanceColourOf(double percent);
+GlanceColour GlanceColourOf(double percent);
 
 // The salt the person should stay under: 6 g for women, 7 g for men.
 double SaltTarget(const PersonRecords& person);
 
-TDayGlance DayGlanceOf(const Session& session);
+DayGlance DayGlanceOf(const Session& session);
 
 // The background a glance item is painted on.
-Rgb GlanceBackground(TGlanceColour colour);
+Rgb GlanceBackground(GlanceColour colour);
 
 }  // namespace nv

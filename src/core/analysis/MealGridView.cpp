@@ -44,7 +44,7 @@ std::array<std::string, kGridColumns> MealGridRow(const TMealRow& row, char sep)
 MealGridView MealGridTexts(const Session& s) {
   MealGridView v;
   v.Cells[0] = MealGridHeader();
-  const TMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
+  const PlanMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
   const bool coloured = s.Analysis.Scope == TAnalysisScope::scMeal;
   for (int r = 0; r < kRows; ++r) {
     if (r >= kFirstFoodRow) v.Cells[r] = MealGridRow(meal[r], s.DecimalSeparator);

@@ -92,7 +92,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
     t.DayPrice[d] = 0.0f;
     for (int m = 0; m < kMeals; ++m) {
       float price = 0.0f;
-      const TMeal& meal = plan.Meal(d, m);
+      const PlanMeal& meal = plan.Meal(d, m);
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         const TMealRow& row = meal[r];
         if (IsEmptyRow(row)) continue;
@@ -126,7 +126,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
       NutrientValues& sum = t.MealSum[d][m];
       sum.fill(0.0f);
       t.MealPercent[d][m].fill(0.0f);
-      const TMeal& meal = plan.Meal(d, m);
+      const PlanMeal& meal = plan.Meal(d, m);
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         const TMealRow& row = meal[r];
         if (IsEmptyRow(row)) continue;

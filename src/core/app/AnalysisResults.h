@@ -18,7 +18,7 @@ class AnalysisResults {
   const TNutrientTotals& Totals() const { return *totals_; }
   TAnalysisScope Scope = TAnalysisScope::scMeal;
   bool ShowEnergyPies = false;  // "Energicirklar" pressed instead of "Staplar"
-  TBarPaging BarPaging{};
+  BarPagingState BarPaging{};
 
  private:
   // Large: kept on the heap so that a session is cheap to hold on the stack.

@@ -14,13 +14,13 @@ int MealIndex(int day, int meal) {
 }
 
 // The editing position without the unsaved mark, which the history decides itself.
-void RestorePosition(Session& s, const TEditPosition& p) {
+void RestorePosition(Session& s, const EditPosition& p) {
   const bool modified = s.Doc.Pos.Modified;
   s.Doc.Pos = p;
   s.Doc.Pos.Modified = modified;
 }
 
-void RestoreDocument(Session& s, const TDocumentState& d) {
+void RestoreDocument(Session& s, const DocumentState& d) {
   s.Person.Norm = d.Norm;
   s.Person.Activities = d.Activities;
   s.Doc.CalcFile = d.File;
@@ -29,7 +29,7 @@ void RestoreDocument(Session& s, const TDocumentState& d) {
 
 }  // namespace
 
-TDocumentState CurrentDocument(const Session& s) {
+DocumentState CurrentDocument(const Session& s) {
   return {s.Person.Norm, s.Person.Activities, s.Doc.Title(), s.Doc.CalcFile};
 }
 
@@ -60,17 +60,17 @@ void EditHistory::WatchDocument(const Session& s) {
 
 void EditHistory::End(Session& s) {
   if (depth_ == 0 || --depth_ > 0) return;
-  TEditStepRecord step;
+  EditStepRecord step;
   for (const auto& [index, before] : mealsBefore_) {
     const int day = index / kMeals, meal = index % kMeals;
-    const TMeal& now = s.Doc.Plan.Meal(day, meal);
+    const PlanMeal& now = s.Doc.Plan.Meal(day, meal);
     for (int r = 0; r < kRows; ++r) {
       if (before[r] == now[r]) continue;
       step.Rows.push_back({day, meal, r, before[r], now[r]});
     }
   }
   if (documentBefore_) {
-    TDocumentState after = CurrentDocument(s);
+    DocumentState after = CurrentDocument(s);
     if (!(after == *documentBefore_)) {
       step.DocumentBefore = std::move(documentBefore_);
       step.DocumentAfter = std::move(after);
@@ -126,7 +126,7 @@ void EditHistory::Clear(bool modified) {
 bool EditHistory::Undo(Session& s) {
   movedDocument_ = false;
   if (!CanUndo()) return false;
-  const TEditStepRecord& step = steps_[done_ - 1];
+  const EditStepRecord& step = steps_[done_ - 1];
   for (auto it = step.Rows.rbegin(); it != step.Rows.rend(); ++it) {
     s.Doc.Plan.Row(it->Day, it->Meal, it->Row) = it->Before;
   }
@@ -143,8 +143,8 @@ bool EditHistory::Undo(Session& s) {
 bool EditHistory::Redo(Session& s) {
   movedDocument_ = false;
   if (!CanRedo()) return false;
-  const TEditStepRecord& step = steps_[done_];
-  for (const TRowChange& c : step.Rows) s.Doc.Plan.Row(c.Day, c.Meal, c.Row) = c.After;
+  const EditStepRecord& step = steps_[done_];
+  for (const RowChange& c : step.Rows) s.Doc.Plan.Row(c.Day, c.Meal, c.Row) = c.After;
   if (step.DocumentAfter) {
     RestoreDocument(s, *step.DocumentAfter);
     movedDocument_ = true;

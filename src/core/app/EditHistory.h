@@ -26,24 +26,24 @@ namespace nv {
 class Session;
 
 // What a load or a new calculation changes besides the plan.
-struct TDocumentState {
+struct DocumentState {
   TCurrentNorm Norm;
   TActivityList Activities;
   std::string Title;
   std::filesystem::path File;
-  bool operator==(const TDocumentState&) const = default;
+  bool operator==(const DocumentState&) const = default;
 };
 
 // One row that a step changed.
-struct TRowChange {
+struct RowChange {
   int Day = 0, Meal = 0, Row = 0;
   TMealRow Before, After;
 };
 
-struct TEditStepRecord {
-  std::vector<TRowChange> Rows;
-  std::optional<TDocumentState> DocumentBefore, DocumentAfter;
-  TEditPosition PositionBefore, PositionAfter;
+struct EditStepRecord {
+  std::vector<RowChange> Rows;
+  std::optional<DocumentState> DocumentBefore, DocumentAfter;
+  EditPosition PositionBefore, PositionAfter;
 };
 
 class EditHistory {
@@ -86,7 +86,7 @@ class EditHistory {
  private:
   void ResetOpenStep();
 
-  std::deque<TEditStepRecord> steps_;
+  std::deque<EditStepRecord> steps_;
   std::size_t done_ = 0;
   // clean_[p]: the state at position p (after p steps) is what was last saved.
   std::deque<bool> clean_ = {true};
@@ -94,15 +94,15 @@ class EditHistory {
   int depth_ = 0;
   bool leavesSaved_ = false;
   bool markedInStep_ = false;
-  TEditPosition positionBefore_{};
+  EditPosition positionBefore_{};
   std::array<bool, kDays * kMeals> watched_{};
-  std::vector<std::pair<int, TMeal>> mealsBefore_;
-  std::optional<TDocumentState> documentBefore_;
+  std::vector<std::pair<int, PlanMeal>> mealsBefore_;
+  std::optional<DocumentState> documentBefore_;
   bool movedDocument_ = false;
 };
 
 // The document part of the session as it stands.
-TDocumentState CurrentDocument(const Session& s);
+DocumentState CurrentDocument(const Session& s);
 
 // "Ångra" and "Gör om": the step back or forward, then the views as they were.
 bool Undo(Session& s);

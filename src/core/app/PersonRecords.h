@@ -21,11 +21,11 @@ struct PersonRecords {
   TCalcSettings Settings{};
   // The settings as typed: the cells they are read from and saved as, their lock and the
   // price status. Filled at start-up, window or not (the command-line tool reads them too).
-  TSettingsWindow TypedSettings{};
+  SettingsCells TypedSettings{};
   TActivityList Activities{};
   std::array<std::array<std::string, 2>, 300> ActivityCatalogue{};
-  bool ActivityCatalogueEditable = false;        // unlocked with the built-in password
-  std::vector<TActivityChoice> ActivityChoices;  // the catalogue as offered, alphabetical
+  bool ActivityCatalogueEditable = false;       // unlocked with the built-in password
+  std::vector<ActivityChoice> ActivityChoices;  // the catalogue as offered, alphabetical
 };
 
 }  // namespace nv

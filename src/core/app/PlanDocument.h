@@ -23,9 +23,9 @@ class PlanDocument {
   PlanDocument& operator=(const PlanDocument&) = delete;
 
   TDietPlan Plan{};
-  TEditPosition Pos{};
-  TMeal MealClipboard = EmptyMeal();
-  std::optional<std::array<TMeal, kMeals>> DayClipboard;  // "Kopiera dag", once used
+  EditPosition Pos{};
+  PlanMeal MealClipboard = EmptyMeal();
+  std::optional<std::array<PlanMeal, kMeals>> DayClipboard;  // "Kopiera dag", once used
   bool UnitHintPending = true;
   bool PriceWriteThrough = true;
   std::vector<std::string> UnitChoices;  // the units offered while the choice is open

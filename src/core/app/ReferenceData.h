@@ -31,7 +31,7 @@ class ReferenceData {
   std::unique_ptr<TableStore> Norms;      // normer
   std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
   std::vector<std::string> GroupList;     // the extended groups, alphabetical
-  TFoodListBox FoodBox;                   // the food list as shown
+  ShownFoodList FoodBox;                  // the food list as shown
   std::string SlvGroupText;               // the extended group chosen, as shown
   // The search field: the typed text the food list shows the hits of (empty while it shows
   // a group or the name search), the foods of the last group filter (shown again when the
@@ -40,7 +40,7 @@ class ReferenceData {
   std::vector<std::uint32_t> GroupFilterFoods;
   std::unique_ptr<FoodNameIndex> FinderIndex;
   std::vector<std::string> AdviceLines;  // the advice texts, each line with its tag
-  TAdviceEditorTexts AdviceBoxes{};      // the same split into the editor's 32 boxes
+  AdviceTextBoxes AdviceBoxes{};         // the same split into the editor's 32 boxes
 };
 
 }  // namespace nv

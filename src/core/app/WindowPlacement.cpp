@@ -4,11 +4,11 @@
 
 namespace nv {
 
-bool TRect::Intersects(const TRect& o) const {
+bool ScreenRect::Intersects(const ScreenRect& o) const {
   return Left < o.Right() && o.Left < Right() && Top < o.Bottom() && o.Top < Bottom();
 }
 
-bool TRect::Contains(const TRect& o) const {
+bool ScreenRect::Contains(const ScreenRect& o) const {
   return o.Left >= Left && o.Top >= Top && o.Right() <= Right() && o.Bottom() <= Bottom();
 }
 
@@ -19,14 +19,14 @@ int Between(int v, int lo, int hi) {
   return std::max(lo, std::min(v, hi));
 }
 
-bool Clear(const TRect& r, const std::vector<TRect>& others) {
+bool Clear(const ScreenRect& r, const std::vector<ScreenRect>& others) {
   return std::none_of(others.begin(), others.end(),
-                      [&](const TRect& o) { return o.Intersects(r); });
+                      [&](const ScreenRect& o) { return o.Intersects(r); });
 }
 
 }  // namespace
 
-TRect FitInside(TRect w, const TRect& a) {
+ScreenRect FitInside(ScreenRect w, const ScreenRect& a) {
   w.Width = std::clamp(w.Width, 0, std::max(a.Width, 0));
   w.Height = std::clamp(w.Height, 0, std::max(a.Height, 0));
   w.Left = Between(w.Left, a.Left, a.Right() - w.Width);
@@ -34,39 +34,40 @@ TRect FitInside(TRect w, const TRect& a) {
   return w;
 }
 
-TRect DialogZone(const TRect& main) {
+ScreenRect DialogZone(const ScreenRect& main) {
   return {main.Left + (main.Width - kDialogZoneWidth) / 2,
           main.Top + (main.Height - kDialogZoneHeight) / 2, kDialogZoneWidth, kDialogZoneHeight};
 }
 
-TRect PlaceBeside(const TRect& main, int width, int height, const TRect& available,
-                  const std::vector<TRect>& taken, const std::vector<TRect>& keepClear) {
-  std::vector<TRect> avoid = keepClear;
+ScreenRect PlaceBeside(const ScreenRect& main, int width, int height, const ScreenRect& available,
+                       const std::vector<ScreenRect>& taken,
+                       const std::vector<ScreenRect>& keepClear) {
+  std::vector<ScreenRect> avoid = keepClear;
   avoid.push_back(DialogZone(main));
-  auto free = [&](const TRect& r) {
+  auto free = [&](const ScreenRect& r) {
     return available.Contains(r) && Clear(r, taken) && Clear(r, avoid);
   };
   // Beside the main window, from its top down: at its top, or below a window already there.
   std::vector<int> tops = {std::max(main.Top, available.Top)};
-  for (const TRect& t : taken) tops.push_back(t.Bottom() + kWindowGap);
+  for (const ScreenRect& t : taken) tops.push_back(t.Bottom() + kWindowGap);
   std::sort(tops.begin(), tops.end());
   for (int x : {main.Right() + kWindowGap, main.Left - kWindowGap - width}) {
     for (int top : tops) {
-      const TRect r{x, top, width, height};
+      const ScreenRect r{x, top, width, height};
       if (free(r) && !r.Intersects(main)) return r;
     }
   }
-  const TRect below{Between(main.Right() - width, available.Left, available.Right() - width),
-                    main.Bottom() + kWindowGap, width, height};
+  const ScreenRect below{Between(main.Right() - width, available.Left, available.Right() - width),
+                         main.Bottom() + kWindowGap, width, height};
   if (free(below)) return below;
   // No room outside it: against the screen's right edge (else its left), from the bottom up,
   // so that it covers as little of the main window as it can and only its right side.
   std::vector<int> bottoms = {available.Bottom()};
-  for (const TRect& t : taken) bottoms.push_back(t.Top - kWindowGap);
+  for (const ScreenRect& t : taken) bottoms.push_back(t.Top - kWindowGap);
   std::sort(bottoms.rbegin(), bottoms.rend());
   for (int x : {available.Right() - width, available.Left}) {
     for (int bottom : bottoms) {
-      const TRect r{x, bottom - height, width, height};
+      const ScreenRect r{x, bottom - height, width, height};
       if (free(r)) return r;
     }
   }

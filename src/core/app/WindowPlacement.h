@@ -8,7 +8,7 @@
 
 namespace nv {
 
-struct TRect {
+struct ScreenRect {
   int Left = 0;
   int Top = 0;
   int Width = 0;
@@ -16,14 +16,14 @@ struct TRect {
 
   int Right() const { return Left + Width; }   // one past the last column
   int Bottom() const { return Top + Height; }  // one past the last row
-  bool Intersects(const TRect& other) const;
-  bool Contains(const TRect& other) const;
-  friend bool operator==(const TRect&, const TRect&) = default;
+  bool Intersects(const ScreenRect& other) const;
+  bool Contains(const ScreenRect& other) const;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 // The window cut to the available area's size, then moved the least so that it lies wholly
 // inside the area.
-TRect FitInside(TRect window, const TRect& available);
+ScreenRect FitInside(ScreenRect window, const ScreenRect& available);
 
 // Where a window of the given size opens beside the main window: to its right when the
 // screen has room there, else to its left, else below it; on a side, at the main window's
@@ -31,14 +31,15 @@ TRect FitInside(TRect window, const TRect& available);
 // against the screen's right edge (else its left), as low as it goes: over the main
 // window's right side, never over keepClear (its menu and meal grid) nor over the middle,
 // where its dialogs open. Only when even that fails, the screen's lower right corner.
-TRect PlaceBeside(const TRect& main, int width, int height, const TRect& available,
-                  const std::vector<TRect>& taken = {}, const std::vector<TRect>& keepClear = {});
+ScreenRect PlaceBeside(const ScreenRect& main, int width, int height, const ScreenRect& available,
+                       const std::vector<ScreenRect>& taken = {},
+                       const std::vector<ScreenRect>& keepClear = {});
 
 // The middle of the main window, where its message boxes and input dialogs open (larger
 // dialogs are kept clear otherwise: the windows on top step down while one is open).
 inline constexpr int kDialogZoneWidth = 380;
 inline constexpr int kDialogZoneHeight = 160;
-TRect DialogZone(const TRect& main);
+ScreenRect DialogZone(const ScreenRect& main);
 
 // The gap between the main window and a window beside it, in pixels.
 inline constexpr int kWindowGap = 8;

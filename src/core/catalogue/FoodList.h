@@ -17,7 +17,7 @@ struct TFoodListEntry {
 };
 
 // The food list as shown: the names and, line for line, their hidden twin.
-struct TFoodListBox {
+struct ShownFoodList {
   std::vector<std::string> Items;   // food names
   std::vector<std::string> Hidden;  // "<kod>;<livsmedel>!<portionsstorlek>@<enhet>"
   int Selected = -1;                // selected index of Items, -1 none

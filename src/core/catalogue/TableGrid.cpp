@@ -33,10 +33,10 @@ void UseSeparator(std::string& text, char decimalSeparator) {
 
 }  // namespace
 
-std::vector<TGridColumn> GridColumns(const TableDef& table,
-                                     const std::vector<TGridColumnSpec>& specs) {
-  std::vector<TGridColumn> columns;
-  for (const TGridColumnSpec& spec : specs) {
+std::vector<TableGridColumn> GridColumns(const TableDef& table,
+                                         const std::vector<GridColumnSpec>& specs) {
+  std::vector<TableGridColumn> columns;
+  for (const GridColumnSpec& spec : specs) {
     for (const FieldDef& f : table.fields) {
       if (!EqualNames(f.name, spec.Field)) continue;
       columns.push_back({f, spec.Title.empty() ? f.name : spec.Title, spec.TwoDecimals});
@@ -65,8 +65,8 @@ std::string GridNumberText(double value, bool twoDecimals, char decimalSeparator
   return text;
 }
 
-std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view typed) {
-  TGridValue v;
+std::optional<GridValue> ReadGridInput(const FieldDef& field, std::string_view typed) {
+  GridValue v;
   if (field.type == FieldType::Text) {
     v.Text = field.size > 0 ? Cut(typed, static_cast<std::size_t>(field.size)) : std::string(typed);
     v.Null = v.Text.empty();
@@ -94,8 +94,7 @@ std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view 
   return v;
 }
 
-std::optional<TGridValue> ReadGridInput(Dialogs& ui, const FieldDef& field,
-                                        std::string_view typed) {
+std::optional<GridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::string_view typed) {
   auto v = ReadGridInput(field, typed);
   if (!v) {
     const std::string kind = field.type == FieldType::Integer ? "heltal" : "tal";

@@ -14,7 +14,7 @@ namespace nv {
 class Session;
 class Dialogs;
 
-struct TGridColumn {
+struct TableGridColumn {
   FieldDef Field;            // the table's field shown in the column
   std::string Title;         // the column title
   bool TwoDecimals = false;  // shown with the format "0.##"
@@ -23,13 +23,13 @@ struct TGridColumn {
 // The columns for the fields named in titles (field name, title; an empty title shows the
 // field name), in that order, with the "0.##" format where asked. Names the table does
 // not have are left out.
-struct TGridColumnSpec {
+struct GridColumnSpec {
   std::string Field;
   std::string Title;
   bool TwoDecimals = false;
 };
-std::vector<TGridColumn> GridColumns(const TableDef& table,
-                                     const std::vector<TGridColumnSpec>& specs);
+std::vector<TableGridColumn> GridColumns(const TableDef& table,
+                                         const std::vector<GridColumnSpec>& specs);
 
 // A number as a grid cell shows it, with the user's decimal separator: with "0.##" at most
 // two decimals (halves away from zero) without trailing zeros; without a format up to 15
@@ -39,15 +39,15 @@ std::string GridNumberText(double value, bool twoDecimals, char decimalSeparator
 // A typed cell checked against its field: an empty text clears the field; a number field
 // takes a number with "," or "." as decimal separator (blanks around it allowed); a text
 // field is cut to its size.
-struct TGridValue {
+struct GridValue {
   bool Null = false;
   double Number = 0.0;  // number fields
   std::string Text;     // text fields, Windows-1252
 };
-std::optional<TGridValue> ReadGridInput(const FieldDef& field, std::string_view typed);
+std::optional<GridValue> ReadGridInput(const FieldDef& field, std::string_view typed);
 
 // ReadGridInput, and a message naming the text when it is not a number of the field.
-std::optional<TGridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::string_view typed);
+std::optional<GridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::string_view typed);
 
 // The message when the table refuses a row as the cursor leaves it (a key that is already
 // taken, a locked file): the row stays changed in the grid until it is stored or dropped.

@@ -99,7 +99,7 @@ TMealRow DecodeRecipeRecord(std::string_view rec) {
   return row;
 }
 
-std::string RecipeBytes(const TMeal& meal) {
+std::string RecipeBytes(const PlanMeal& meal) {
   std::string bytes = EncodeRecipeRecord(meal[0]);
   for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
     if (!IsEmptyRow(meal[r])) bytes += EncodeRecipeRecord(meal[r]);
@@ -112,7 +112,7 @@ void SaveRecipe(Session& s) {
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".recept");
-  const TMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
+  const PlanMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
   if (!SafeSave(file, RecipeBytes(meal))) {
     s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
     return;
@@ -123,7 +123,7 @@ void SaveRecipe(Session& s) {
 bool HasSaneNumbers(const TMealRow& row) {
   bool sane = InRange(row.Grams, kMaxRowGrams) && InRange(row.UnitGrams, kMaxRowGrams) &&
               InRange(row.PricePerKg, kMaxPricePerKg);
-  for (const TAltUnit& u : row.AltUnit) sane = sane && InRange(u.Grams, kMaxRowGrams);
+  for (const AltUnitEntry& u : row.AltUnit) sane = sane && InRange(u.Grams, kMaxRowGrams);
   for (int i = 0; i < kNutrientCount; ++i) {
     sane = sane && InRange(row.Per100g[i], MaxPer100g(kFirstNutrient + i));
   }
@@ -136,7 +136,7 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
   const int meal = s.Doc.Pos.CurrentMeal;
   EditStep step(s);
   step.WatchMeal(day, meal);
-  TMeal& rows = s.Doc.Plan.Meal(day, meal);
+  PlanMeal& rows = s.Doc.Plan.Meal(day, meal);
   const std::uint64_t records = recordCount > 0 ? recordCount - 1 : 0;
   std::uint64_t foods = 0, placed = 0;
   std::vector<std::size_t> insane;  // the recipe's rows, 1 for the first food

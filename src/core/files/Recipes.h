@@ -23,7 +23,7 @@ std::string EncodeRecipeRecord(const TMealRow& row);
 TMealRow DecodeRecipeRecord(std::string_view record);
 
 // The file of a meal: row 0 as the lead record, then each row 1..29 that holds a food.
-std::string RecipeBytes(const TMeal& meal);
+std::string RecipeBytes(const PlanMeal& meal);
 
 // "Spara denna måltid som recept".
 void SaveRecipe(Session& session);

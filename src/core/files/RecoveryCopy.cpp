@@ -142,7 +142,7 @@ std::string RecoveryBytes(const Session& s) {
   lines.push_back(OneLine(s.Now()));
   lines.push_back(OneLine(s.Doc.CalcFile.string()));
   lines.push_back(OneLine(s.Doc.Title()));
-  const TEditPosition& p = s.Doc.Pos;
+  const EditPosition& p = s.Doc.Pos;
   lines.push_back(std::to_string(p.CurrentDay) + " " + std::to_string(p.CurrentMeal) + " " +
                   std::to_string(p.CurrentRow) + " " + std::to_string(p.CurrentCol));
 
@@ -164,7 +164,7 @@ std::string RecoveryBytes(const Session& s) {
     lines.push_back(OneLine(*t));
   }
   for (int r = 1; r <= kActivityRows; ++r) {
-    const TActivityRow& row = a.Rows[r];
+    const ActivityRow& row = a.Rows[r];
     for (const std::string* t :
          {&row.ActivityName, &row.KcalPerMinute, &row.Minutes, &row.ActivityKcal, &row.BmrFactor,
           &row.KjPerMinute, &row.ActivityKj}) {
@@ -189,10 +189,10 @@ std::string RecoveryBytes(const Session& s) {
   return JoinCrLf(lines);
 }
 
-std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
+std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
   CopyReader in(bytes);
   if (in.Line() != kHeader) return std::nullopt;
-  TRecoveryCopy c;
+  RecoveryCopy c;
   c.SavedAt = in.Line();
   c.Document.File = fs::path(in.Line());
   c.Document.Title = in.Line();
@@ -228,7 +228,7 @@ std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
     *t = in.Line();
   }
   for (int r = 1; r <= kActivityRows; ++r) {
-    TActivityRow& row = a.Rows[r];
+    ActivityRow& row = a.Rows[r];
     for (std::string* t : {&row.ActivityName, &row.KcalPerMinute, &row.Minutes, &row.ActivityKcal,
                            &row.BmrFactor, &row.KjPerMinute, &row.ActivityKj}) {
       *t = in.Line();
@@ -278,7 +278,7 @@ void DiscardRecoveryCopy(PlanDocument& doc) {
   fs::remove(doc.RecoveryFile, ec);
 }
 
-void RestoreRecovery(Session& s, const TRecoveryCopy& c) {
+void RestoreRecovery(Session& s, const RecoveryCopy& c) {
   {
     EditStep step(s);
     step.WatchPlan().WatchDocument();
@@ -301,7 +301,7 @@ bool OfferRecovery(Session& s) {
   if (s.Doc.RecoveryFile.empty()) return false;
   std::error_code ec;
   if (!fs::is_regular_file(s.Doc.RecoveryFile, ec)) return false;
-  std::optional<TRecoveryCopy> copy;
+  std::optional<RecoveryCopy> copy;
   const std::uintmax_t size = fs::file_size(s.Doc.RecoveryFile, ec);
   if (!ec && size <= kMaxBytes) {
     std::ifstream in(s.Doc.RecoveryFile, std::ios::binary);

@@ -24,17 +24,17 @@ class PlanDocument;
 std::filesystem::path RecoveryFileFor(const std::filesystem::path& userDataDir,
                                       const std::filesystem::path& workingDir);
 
-struct TRecoveryCopy {
+struct RecoveryCopy {
   std::string SavedAt;  // date and time of the copy, as the user reads them
   TDietPlan Plan{};
-  TEditPosition Position{};
-  TDocumentState Document;
+  EditPosition Position{};
+  DocumentState Document;
 };
 
 // The copy's bytes for the session as it stands, stamped with Session::Now.
 std::string RecoveryBytes(const Session& session);
 // The copy read back; nullopt when the bytes are not a whole copy.
-std::optional<TRecoveryCopy> ParseRecoveryCopy(std::string_view bytes);
+std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes);
 
 // Writes the copy (through the safe-save helper) while there are unsaved changes and
 // removes it when there are none. On failure why the copy could not be written.
@@ -49,6 +49,6 @@ void DiscardRecoveryCopy(PlanDocument& doc);
 bool OfferRecovery(Session& session);
 
 // Puts a copy into the session: plan, person, title, file and position, marked unsaved.
-void RestoreRecovery(Session& session, const TRecoveryCopy& copy);
+void RestoreRecovery(Session& session, const RecoveryCopy& copy);
 
 }  // namespace nv

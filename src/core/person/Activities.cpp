@@ -77,7 +77,7 @@ void ComputeBmr(TActivityList& list) {
   const double bmr = list.BmrKcal;
   list.BmrText = Whole(InKj(list) ? bmr * kKjPerKcal : bmr);
   for (int r = 1; r <= kActivityRows; ++r) {
-    TActivityRow& row = list.Rows[r];
+    ActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
     const double factor = SaneOrZero(ParseNumber(row.BmrFactor), kMaxBmrFactor);
     row.KcalPerMinute = Fixed((factor - 1.0) * list.BmrPerMinute, 0, 2);
@@ -91,7 +91,7 @@ void RecomputeActivities(Session& s) {
   float total = 0.0f;
   double minutesLeft = 1440.0;
   for (int r = 1; r <= kActivityRows; ++r) {
-    TActivityRow& row = list.Rows[r];
+    ActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
     const double minutes = SaneOrZero(ParseNumber(row.Minutes), kMaxMinutes);
     const double k = static_cast<double>(ParseNumber(row.KcalPerMinute)) * minutes;
@@ -111,7 +111,7 @@ void RecomputeActivities(Session& s) {
   s.Person.Norm.NormKind = kActivityNorm;
 
   for (int r = 1; r <= kActivityRows; ++r) {
-    TActivityRow& row = list.Rows[r];
+    ActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
     row.KjPerMinute = Whole(static_cast<double>(ParseNumber(row.KcalPerMinute)) * kKjPerKcal);
     row.ActivityKj = Whole(static_cast<double>(ParseNumber(row.ActivityKcal)) * kKjPerKcal);
@@ -149,14 +149,14 @@ void BuildActivityNorm(Session& s) {
   s.Doc.SetTitle("Norm: " + norm.PersonText);
 }
 
-TEnergyChartModel EnergyChart(const Session& s) {
+EnergyChartModel EnergyChart(const Session& s) {
   const TActivityList& list = s.Person.Activities;
   const bool kj = InKj(list);
   const int day = std::clamp(s.Doc.Pos.CurrentDay, 0, kDays - 1);
   const auto& daySum = s.Analysis.Totals().DaySum[day];
   const double factor = kj ? kKjPerKcal : 1.0;
 
-  TEnergyChartModel m;
+  EnergyChartModel m;
   m.Title = "Dagens Intag och förbrukning av energi."_w;
   m.Labels = {"Intag", "Förbrukn."_w};
   m.First = {daySum[Slot(kj ? nutrient::EnergyKj : nutrient::EnergyKcal)],
@@ -167,13 +167,13 @@ TEnergyChartModel EnergyChart(const Session& s) {
   return m;
 }
 
-std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue) {
-  std::vector<TActivityChoice> choices;
+std::vector<ActivityChoice> ActivityChoices(const ActivityCatalogueRows& catalogue) {
+  std::vector<ActivityChoice> choices;
   for (int r = 1; r < kActivityCatalogueRows; ++r) {
     if (catalogue[r][0].size() > 2) choices.push_back({catalogue[r][0], catalogue[r][1]});
   }
   std::stable_sort(choices.begin(), choices.end(),
-                   [](const TActivityChoice& a, const TActivityChoice& b) {
+                   [](const ActivityChoice& a, const ActivityChoice& b) {
                      return SwedishCompare(a.Name, b.Name) < 0;
                    });
   return choices;
@@ -184,7 +184,7 @@ void StartActivitiesWindow(PersonRecords& person) {
 }
 
 bool AddActivity(Session& s, int choice) {
-  const std::vector<TActivityChoice>& choices = s.Person.ActivityChoices;
+  const std::vector<ActivityChoice>& choices = s.Person.ActivityChoices;
   if (choice < 0 || static_cast<std::size_t>(choice) >= choices.size()) return false;
   const PersonWatch watch(s);
   TActivityList& list = s.Person.Activities;
@@ -200,8 +200,8 @@ bool AddActivity(Session& s, int choice) {
     s.Ui.Message("Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w);
     return false;
   }
-  const TActivityChoice& c = choices[static_cast<std::size_t>(choice)];
-  TActivityRow& row = list.Rows[target];
+  const ActivityChoice& c = choices[static_cast<std::size_t>(choice)];
+  ActivityRow& row = list.Rows[target];
   row.ActivityName = c.Name;
   row.BmrFactor = c.Factor;
   row.KcalPerMinute = Fixed((ParseNumber(c.Factor) - 1.0) * list.BmrPerMinute, 0, 2);
@@ -214,7 +214,7 @@ bool AddActivity(Session& s, int choice) {
 void ChangeMinutes(Session& s, int delta) {
   const PersonWatch watch(s);
   TActivityList& list = s.Person.Activities;
-  TActivityRow& row = list.Rows[ClampedRow(list.SelectedRow)];
+  ActivityRow& row = list.Rows[ClampedRow(list.SelectedRow)];
   if (row.KcalPerMinute.empty()) return;
   const double m = static_cast<double>(ParseNumber(row.Minutes)) + delta;
   row.Minutes = m >= 0.5 ? Whole(m) : "0";
@@ -226,7 +226,7 @@ void RemoveActivityRow(Session& s) {
   TActivityList& list = s.Person.Activities;
   list.SelectedRow = ClampedRow(list.SelectedRow);
   for (int r = list.SelectedRow; r < kActivityRows; ++r) list.Rows[r] = list.Rows[r + 1];
-  list.Rows[kActivityRows] = TActivityRow{};
+  list.Rows[kActivityRows] = ActivityRow{};
   RecomputeActivities(s);
 }
 
@@ -265,7 +265,7 @@ void SetActivityDisplayUnit(Session& s, int unit) {
 }
 
 void ClearActivityRows(TActivityList& list) {
-  for (TActivityRow& row : list.Rows) row = TActivityRow{};
+  for (ActivityRow& row : list.Rows) row = ActivityRow{};
 }
 
 std::optional<std::vector<std::string>> PrintActivityList(Session& s) {
@@ -287,7 +287,7 @@ std::optional<std::vector<std::string>> PrintActivityList(Session& s) {
   lines.push_back(tableLine(t[0], t[1], t[2], t[3]));
   lines.emplace_back();
   for (int r = 1; r <= kActivityRows; ++r) {
-    const TActivityRow& row = list.Rows[r];
+    const ActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
     lines.push_back(tableLine(row.ActivityName, row.KcalPerMinute, row.Minutes, row.ActivityKcal));
   }

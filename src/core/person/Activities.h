@@ -18,7 +18,7 @@ struct PersonRecords;
 
 constexpr int kActivityRows = 39;
 
-struct TActivityRow {
+struct ActivityRow {
   std::string ActivityName;   // empty: an empty row
   std::string KcalPerMinute;  // two decimals, "." separator
   std::string Minutes;        // whole number
@@ -27,16 +27,16 @@ struct TActivityRow {
   // The kJ view's own columns; it shows the same name and minutes.
   std::string KjPerMinute;  // whole number
   std::string ActivityKj;   // whole number
-  bool operator==(const TActivityRow&) const = default;
+  bool operator==(const ActivityRow&) const = default;
 };
 
 struct TActivityList {
   std::string AgeText = "15";
   std::string WeightText = "55";
-  int Sex = 0;                                         // 1 = man, anything else woman
-  int DisplayUnit = 0;                                 // 0 = kcal, 1 = kJ
-  std::array<TActivityRow, kActivityRows + 1> Rows{};  // rows 1..39; row 0 unused
-  int SelectedRow = 1;                                 // the same in both views
+  int Sex = 0;                                        // 1 = man, anything else woman
+  int DisplayUnit = 0;                                // 0 = kcal, 1 = kJ
+  std::array<ActivityRow, kActivityRows + 1> Rows{};  // rows 1..39; row 0 unused
+  int SelectedRow = 1;                                // the same in both views
 
   float BmrKcal = 0.0f;
   float BmrPerMinute = 0.0f;
@@ -54,10 +54,10 @@ struct TActivityList {
 
 // The activity catalogue: 300 rows of (name, BMR factor text); row 0 holds the titles.
 constexpr int kActivityCatalogueRows = 300;
-using TActivityCatalogue = std::array<std::array<std::string, 2>, kActivityCatalogueRows>;
+using ActivityCatalogueRows = std::array<std::array<std::string, 2>, kActivityCatalogueRows>;
 
 // One entry of the activity choice list.
-struct TActivityChoice {
+struct ActivityChoice {
   std::string Name;
   std::string Factor;
 };
@@ -69,7 +69,7 @@ inline const std::array<std::string, 4> kActivityTitlesKj = {"Aktivitet", "+kJ/m
                                                              "+kJ"};
 
 // What the energy chart shows: two stacked series over the bars "Intag" and "Förbrukn.".
-struct TEnergyChartModel {
+struct EnergyChartModel {
   std::string Title;
   std::array<std::string, 2> Labels;
   std::array<float, 2> First{};                 // intake, basal metabolism
@@ -91,11 +91,11 @@ void RecomputeActivities(Session& session);
 void BuildActivityNorm(Session& session);
 
 // The energy chart of the last recomputation, in the display unit.
-TEnergyChartModel EnergyChart(const Session& session);
+EnergyChartModel EnergyChart(const Session& session);
 
 // The choice list: catalogue rows 1..299 whose name is longer than 2 characters, sorted
 // by name.
-std::vector<TActivityChoice> ActivityChoices(const TActivityCatalogue& catalogue);
+std::vector<ActivityChoice> ActivityChoices(const ActivityCatalogueRows& catalogue);
 
 // The activity window's creation: the choice list from the catalogue as it is now.
 void StartActivitiesWindow(PersonRecords& person);

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kMinActivityName = 3;
 }
 
-bool ReadActivityCatalogue(LineSource& in, TActivityCatalogue& catalogue) {
+bool ReadActivityCatalogue(LineSource& in, ActivityCatalogueRows& catalogue) {
   for (auto& row : catalogue) {
     for (auto& cell : row) {
       std::string line = in.Next();
@@ -26,7 +26,7 @@ bool ReadActivityCatalogue(LineSource& in, TActivityCatalogue& catalogue) {
   return true;
 }
 
-std::vector<std::string> ActivityCatalogueLines(const TActivityCatalogue& catalogue) {
+std::vector<std::string> ActivityCatalogueLines(const ActivityCatalogueRows& catalogue) {
   std::vector<std::string> lines;
   lines.reserve(2 * catalogue.size());
   for (const auto& row : catalogue) {

@@ -18,10 +18,10 @@ inline constexpr const char* kActivityCatalogueFile = "aktiv.txt";
 // Fills the catalogue cell by cell, row by row; lines missing at the end give empty
 // cells, lines after the 600th are not read. False when a read fails (the cells read so
 // far stay).
-bool ReadActivityCatalogue(LineSource& in, TActivityCatalogue& catalogue);
+bool ReadActivityCatalogue(LineSource& in, ActivityCatalogueRows& catalogue);
 
 // The 600 lines a save writes.
-std::vector<std::string> ActivityCatalogueLines(const TActivityCatalogue& catalogue);
+std::vector<std::string> ActivityCatalogueLines(const ActivityCatalogueRows& catalogue);
 
 // The catalogue window's creation: reads aktiv.txt of the working directory. A missing
 // or unreadable file is reported and the catalogue stays empty (or filled up to the

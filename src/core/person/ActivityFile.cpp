@@ -20,7 +20,7 @@ std::vector<std::string> ActivityListLines(const TActivityList& list) {
   lines.push_back(OneLine(list.WeightText));
   lines.push_back(std::to_string(list.Sex));
   for (int r = 1; r <= kActivityRows; ++r) {
-    const TActivityRow& row = list.Rows[r];
+    const ActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) {
       lines.insert(lines.end(), 3, std::string());
     } else {
@@ -55,7 +55,7 @@ bool ReadActivityLines(Session& s, LineSource& in) {
 
   TActivityList& list = s.Person.Activities;
   for (int r = 1; r <= kActivityRows && !in.AtEnd(); ++r) {
-    TActivityRow& row = list.Rows[r];
+    ActivityRow& row = list.Rows[r];
     row.ActivityName = in.Next();
     row.Minutes = WithoutBlanks(in.Next());
     row.BmrFactor = WithoutBlanks(in.Next());

@@ -24,7 +24,7 @@ void SetUpEnergyChart(BarChart& chart) {
   chart.SetVisible(true);
 }
 
-void ApplyEnergyChart(const TEnergyChartModel& m, BarChart& chart) {
+void ApplyEnergyChart(const EnergyChartModel& m, BarChart& chart) {
   if (chart.SeriesCount() < 2) return;
   chart.SetTitle(m.Title);
   chart.ClearSeries(0);

@@ -12,6 +12,6 @@ namespace nv {
 void SetUpEnergyChart(BarChart& chart);
 
 // Clears both series and adds the model's bars with their colours.
-void ApplyEnergyChart(const TEnergyChartModel& model, BarChart& chart);
+void ApplyEnergyChart(const EnergyChartModel& model, BarChart& chart);
 
 }  // namespace nv

@@ -4,10 +4,10 @@
 
 namespace nv {
 
-const std::vector<TGridColumn>& NormGridColumns() {
-  static const std::vector<TGridColumn> columns = [] {
+const std::vector<TableGridColumn>& NormGridColumns() {
+  static const std::vector<TableGridColumn> columns = [] {
     const auto& names = NutrientFieldNames();
-    std::vector<TGridColumnSpec> specs = {
+    std::vector<GridColumnSpec> specs = {
         {"Nr", ""},           {"Norm", ""},         {names[0], "kJ"},     {names[1], "kcal"},
         {names[4], "Prot g"}, {names[5], "Fett g"}, {names[6], "Kolh g"},
     };

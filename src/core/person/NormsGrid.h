@@ -10,6 +10,6 @@ namespace nv {
 
 // "Nr", "Norm", kJ, kcal, "Prot g", "Fett g", "Kolh g", the nutrients from "Retinol _mcg_"
 // to "Selen _mcg_" in field order under their field names, and last "Vatten _g_".
-const std::vector<TGridColumn>& NormGridColumns();
+const std::vector<TableGridColumn>& NormGridColumns();
 
 }  // namespace nv

@@ -48,8 +48,8 @@ LineKind LineNumber(std::string_view line, int& number, std::string_view& word) 
 
 }  // namespace
 
-const std::vector<TSelectionBox>& SelectionBoxes() {
-  static const std::vector<TSelectionBox> boxes = [] {
+const std::vector<SelectionBox>& SelectionBoxes() {
+  static const std::vector<SelectionBox> boxes = [] {
     struct Entry {
       int number;
       std::string label;
@@ -107,7 +107,7 @@ const std::vector<TSelectionBox>& SelectionBoxes() {
          {65, "selen ug"},
          {17, "vatten g"}},
     };
-    std::vector<TSelectionBox> all;
+    std::vector<SelectionBox> all;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       for (const Entry& e : columns[c]) all.push_back({e.number, e.label, static_cast<int>(c)});
     }
@@ -148,18 +148,18 @@ void LoadNutrientSelection(Session& s) {
   sel.SelectedCount = sel.Count();
 }
 
-TSelectionTicks TicksOf(const TNutrientSelection& selection) {
-  TSelectionTicks ticks{};
+SelectionTicks TicksOf(const TNutrientSelection& selection) {
+  SelectionTicks ticks{};
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n)
     ticks[n] = HasSelectionBox(n) && selection.Selected[n];
   return ticks;
 }
 
-void SetSelectionTick(TSelectionTicks& ticks, int number, bool ticked) {
+void SetSelectionTick(SelectionTicks& ticks, int number, bool ticked) {
   if (HasSelectionBox(number)) ticks[number] = ticked;
 }
 
-void ApplyNutrientSelection(Session& s, const TSelectionTicks& ticks) {
+void ApplyNutrientSelection(Session& s, const SelectionTicks& ticks) {
   std::vector<std::string> lines;
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     if (HasSelectionBox(n) && ticks[n]) lines.push_back(std::to_string(n));

@@ -12,14 +12,14 @@
 namespace nv {
 class Session;
 
-struct TSelectionBox {
+struct SelectionBox {
   int Number = 0;     // nutrient number
   std::string Label;  // the check box's caption
   int Column = 0;     // 0 left, 1 middle, 2 right; top to bottom in the order given
 };
 
 // The 50 boxes in their columns, top to bottom (there is none for 18, ash).
-const std::vector<TSelectionBox>& SelectionBoxes();
+const std::vector<SelectionBox>& SelectionBoxes();
 bool HasSelectionBox(int number);
 
 // The window's creation: the selection from nvval.txt.
@@ -28,17 +28,17 @@ bool HasSelectionBox(int number);
 void LoadNutrientSelection(Session& session);
 
 // The window's boxes, by nutrient number: the pending choice, kept by the window until "OK".
-using TSelectionTicks = std::array<bool, kLastNutrient + 1>;
+using SelectionTicks = std::array<bool, kLastNutrient + 1>;
 
 // The boxes ticked to match a selection (nutrients without a box stay clear).
-TSelectionTicks TicksOf(const TNutrientSelection& selection);
+SelectionTicks TicksOf(const TNutrientSelection& selection);
 
 // Ticks or clears a box; numbers without a box are ignored.
-void SetSelectionTick(TSelectionTicks& ticks, int number, bool ticked);
+void SetSelectionTick(SelectionTicks& ticks, int number, bool ticked);
 
 // "OK": nvval.txt rewritten with the ticked numbers ascending (write errors are not
 // reported), the ticked boxes become the selection, then the bar chart's paging and a
 // recalculation.
-void ApplyNutrientSelection(Session& session, const TSelectionTicks& ticks);
+void ApplyNutrientSelection(Session& session, const SelectionTicks& ticks);
 
 }  // namespace nv

@@ -41,7 +41,7 @@ void SettingsFromCells(PersonRecords& person) {
 
 // Reads the cells from nutrival.para; false when the file could not be opened or read
 // (the cells then hold what was read before the failure).
-bool ReadSettingsFile(const std::filesystem::path& file, TSettingsWindow& cells) {
+bool ReadSettingsFile(const std::filesystem::path& file, SettingsCells& cells) {
   LineReader in(file);
   if (!in.IsOpen()) return false;
   for (std::string& cell : cells.Texts) {
@@ -82,7 +82,7 @@ const SettingsGridLabels& SettingsLabels() {
 }
 
 void LoadSettings(Session& s) {
-  TSettingsWindow& w = s.Person.TypedSettings;
+  SettingsCells& w = s.Person.TypedSettings;
   w.Texts = SettingsLabels().Defaults;
   w.PriceStatus = "Priser kan ändras."_w;
   if (ReadSettingsFile(s.File(kSettingsFile), w)) {
@@ -109,7 +109,7 @@ bool UnlockSettings(Session& s) {
 }
 
 bool SetSettingsCell(PersonRecords& person, int cell, std::string_view text) {
-  TSettingsWindow& w = person.TypedSettings;
+  SettingsCells& w = person.TypedSettings;
   if (!w.Unlocked || cell < 0 || cell >= kSettingsCells) return false;
   w.Texts[static_cast<std::size_t>(cell)] = std::string(text);
   return true;

@@ -17,7 +17,7 @@ constexpr int kMealShareCells = 4;
 // The settings as typed: the ten cells in file order (meal grid rows 1..4, then energy grid
 // rows 1..6: protein, fat, carbohydrate, monounsaturated, polyunsaturated, saturated), the
 // grids' lock and the price status label.
-struct TSettingsWindow {
+struct SettingsCells {
   std::array<std::string, kSettingsCells> Texts{};
   bool Unlocked = false;  // grids editable and "Verkställ" shown
   std::string PriceStatus;

@@ -46,8 +46,8 @@ bool ClearDay(Session& s) {
   const int day = s.Doc.Pos.CurrentDay;
   if (!DayHoldsFood(s.Doc.Plan, day)) return false;
   if (s.Ui.Ask(kClearDayQuestion, Buttons::YesNo) != Answer::Yes) return false;
-  TDay emptied = s.Doc.Plan.Days[day];
-  for (TMeal& meal : emptied) {
+  PlanDay emptied = s.Doc.Plan.Days[day];
+  for (PlanMeal& meal : emptied) {
     for (TMealRow& row : meal) ClearRow(row);
   }
   EditStep step(s);

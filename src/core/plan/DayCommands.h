@@ -11,7 +11,7 @@
 namespace nv {
 class Session;
 
-using TDay = std::array<TMeal, kMeals>;
+using PlanDay = std::array<PlanMeal, kMeals>;
 
 // True when some meal of the day holds a food in rows 1..29.
 bool DayHoldsFood(const TDietPlan& plan, int day);

@@ -32,7 +32,7 @@ void ClearPlan(TDietPlan& plan) {
 }
 
 int FirstEmptyRow(const TDietPlan& plan, int day, int meal) {
-  const TMeal& m = plan.Meal(day, meal);
+  const PlanMeal& m = plan.Meal(day, meal);
   for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
     if (IsEmptyRow(m[r])) return r;
   }
@@ -41,13 +41,13 @@ int FirstEmptyRow(const TDietPlan& plan, int day, int meal) {
 
 void InsertRowAt(TDietPlan& plan, int day, int meal, int row) {
   if (row < kFirstFoodRow || row > kLastFoodRow) return;
-  TMeal& m = plan.Meal(day, meal);
+  PlanMeal& m = plan.Meal(day, meal);
   for (int r = kLastFoodRow; r > row; --r) m[r] = m[r - 1];
 }
 
 void RemoveRow(TDietPlan& plan, int day, int meal, int row) {
   if (row < kFirstFoodRow || row > kLastFoodRow) return;
-  TMeal& m = plan.Meal(day, meal);
+  PlanMeal& m = plan.Meal(day, meal);
   for (int r = row; r < kLastFoodRow; ++r) m[r] = m[r + 1];
   ClearRow(m[kLastFoodRow]);
 }
@@ -73,8 +73,8 @@ void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& foo
   }
 }
 
-TMeal EmptyMeal() {
-  TMeal m{};
+PlanMeal EmptyMeal() {
+  PlanMeal m{};
   for (auto& row : m) ClearRow(row);
   return m;
 }

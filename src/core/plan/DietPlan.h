@@ -26,10 +26,10 @@ constexpr std::size_t kSpareLength = 5;
 
 inline constexpr const char* kEmptyCode = "0";
 
-struct TAltUnit {
+struct AltUnitEntry {
   std::string Name;  // at most 16
   float Grams = 0.0f;
-  bool operator==(const TAltUnit&) const = default;
+  bool operator==(const AltUnitEntry&) const = default;
 };
 
 struct TMealRow {
@@ -37,7 +37,7 @@ struct TMealRow {
   std::string Name;
   std::string Unit;
   float UnitGrams = 0.0f;
-  std::array<TAltUnit, 4> AltUnit{};
+  std::array<AltUnitEntry, 4> AltUnit{};
   float Grams = 0.0f;
   float PricePerKg = 0.0f;
   std::string Spare;
@@ -45,13 +45,13 @@ struct TMealRow {
   bool operator==(const TMealRow&) const = default;
 };
 
-using TMeal = std::array<TMealRow, kRows>;
+using PlanMeal = std::array<TMealRow, kRows>;
 
 struct TDietPlan {
-  std::array<std::array<TMeal, kMeals>, kDays> Days{};
+  std::array<std::array<PlanMeal, kMeals>, kDays> Days{};
 
-  TMeal& Meal(int day, int meal) { return Days[day][meal]; }
-  const TMeal& Meal(int day, int meal) const { return Days[day][meal]; }
+  PlanMeal& Meal(int day, int meal) { return Days[day][meal]; }
+  const PlanMeal& Meal(int day, int meal) const { return Days[day][meal]; }
   TMealRow& Row(int day, int meal, int row) { return Days[day][meal][row]; }
   const TMealRow& Row(int day, int meal, int row) const { return Days[day][meal][row]; }
 };
@@ -60,14 +60,14 @@ struct TDietPlan {
 extern const std::array<std::string, kMeals> kMealNames;
 
 // The editing position and state of the plan.
-struct TEditPosition {
+struct EditPosition {
   int CurrentDay = 0;
   int CurrentMeal = 0;
   std::string CurrentMealName;  // "Frukost" after start-up
   int CurrentRow = 0;           // 0: no row selected yet
   int CurrentCol = 0;
   bool Modified = false;
-  bool operator==(const TEditPosition&) const = default;
+  bool operator==(const EditPosition&) const = default;
 };
 
 bool IsEmptyRow(const TMealRow& row);
@@ -85,6 +85,6 @@ void RemoveRow(TDietPlan& plan, int day, int meal, int row);
 void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& food);
 
 // A meal of 30 empty rows (the clipboard's start).
-TMeal EmptyMeal();
+PlanMeal EmptyMeal();
 
 }  // namespace nv

@@ -41,13 +41,13 @@ void BeginGroupFilter(ReferenceData& ref) {
   ref.GroupFilterFoods.clear();
 }
 
-void ClearBox(TFoodListBox& box) {
+void ClearBox(ShownFoodList& box) {
   box.Items.clear();
   box.Hidden.clear();
   box.Selected = -1;
 }
 
-void AddFood(TFoodListBox& box, const TFoodListEntry& food) {
+void AddFood(ShownFoodList& box, const TFoodListEntry& food) {
   box.Items.push_back(food.livsmedel);
   box.Hidden.push_back(HiddenFoodItem(food));
 }

@@ -201,7 +201,7 @@ bool LeaveEditedCell(Session& s, int row, int col, std::string_view cellText) {
 }
 
 void AddFood(Session& s, int row, bool insert) {
-  const TFoodListBox& box = s.Ref.FoodBox;
+  const ShownFoodList& box = s.Ref.FoodBox;
   if (box.Selected < 0 || static_cast<std::size_t>(box.Selected) >= box.Hidden.size()) return;
   if (row != 0 && !IsFoodRow(row)) return;
   EditStep step(s);
@@ -243,7 +243,7 @@ std::vector<std::string> ShowUnitChoices(Session& s, int row) {
   const TMealRow& r = s.Doc.Plan.Row(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal, row);
   std::vector<std::string>& items = s.Doc.UnitChoices;
   items.push_back(r.Name);
-  for (const TAltUnit& alt : r.AltUnit) {
+  for (const AltUnitEntry& alt : r.AltUnit) {
     const double grams = alt.Grams;
     if (grams <= 0.001) continue;
     items.push_back(UnitItem(grams, alt.Name));

@@ -79,10 +79,10 @@ struct Problem {
   }
 };
 
-std::vector<Food> FoodsOf(const TDietPlan& plan, const TFitRequest& r) {
+std::vector<Food> FoodsOf(const TDietPlan& plan, const FitRequest& r) {
   std::vector<Food> foods;
   for (int m = 0; m < kMeals; ++m) {
-    if (r.Scope == TFitScope::Meal && m != r.Meal) continue;
+    if (r.Scope == FitScope::Meal && m != r.Meal) continue;
     for (int i = kFirstFoodRow; i <= kLastFoodRow; ++i) {
       const TMealRow& row = plan.Row(r.Day, m, i);
       if (IsEmptyRow(row)) continue;
@@ -199,15 +199,15 @@ std::vector<int> DefaultFitNutrients() {
   return {nutrient::Protein, nutrient::Fat, nutrient::Carbohydrate, nutrient::Fibre};
 }
 
-TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
-                       const TCalcSettings& settings, const NutrientCatalogue& catalogue,
-                       const TFitRequest& r) {
+FitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
+                      const TCalcSettings& settings, const NutrientCatalogue& catalogue,
+                      const FitRequest& r) {
   glp_term_out(GLP_OFF);
-  TFitResult result;
+  FitResult result;
   result.Day = r.Day;
   const std::vector<Food> foods = FoodsOf(plan, r);
   const double share =
-      r.Scope == TFitScope::Meal
+      r.Scope == FitScope::Meal
           ? static_cast<double>(settings.MealShare[static_cast<std::size_t>(r.Meal)])
           : 1.0;
   const auto target = [&](int n) { return static_cast<double>(norm.Requirement[Slot(n)]) * share; };
@@ -327,7 +327,7 @@ TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
       proposed[k] = std::round(glp_mip_col_val(p.lp, x[k]));
       result.Rows[k].Proposed = static_cast<float>(proposed[k]);
     }
-    for (TFitNutrient& n : result.Nutrients) {
+    for (FitNutrient& n : result.Nutrients) {
       n.Proposed = 100.0 * Sum(foods, n.Number, proposed) / n.Target;
     }
     result.Ok = true;
@@ -387,9 +387,9 @@ std::string CountText(float grams, float unitGrams, char sep) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> FitFoodCells(const TFitResult& r, char sep) {
+std::vector<std::vector<std::string>> FitFoodCells(const FitResult& r, char sep) {
   std::vector<std::vector<std::string>> rows;
-  for (const TFitRow& f : r.Rows) {
+  for (const FitRow& f : r.Rows) {
     rows.push_back({f.Name, f.Unit, CountText(f.Grams, f.UnitGrams, sep), FixedSep(f.Grams, 0, sep),
                     r.Ok ? CountText(f.Proposed, f.UnitGrams, sep) : "",
                     r.Ok ? FixedSep(f.Proposed, 0, sep) : ""});
@@ -397,11 +397,11 @@ std::vector<std::vector<std::string>> FitFoodCells(const TFitResult& r, char sep
   return rows;
 }
 
-std::vector<std::vector<std::string>> FitNutrientCells(const TFitResult& r,
+std::vector<std::vector<std::string>> FitNutrientCells(const FitResult& r,
                                                        const NutrientCatalogue& catalogue,
                                                        char sep) {
   std::vector<std::vector<std::string>> rows;
-  for (const TFitNutrient& n : r.Nutrients) {
+  for (const FitNutrient& n : r.Nutrients) {
     const TNutrientInfo& info = catalogue[static_cast<std::size_t>(n.Number)];
     rows.push_back({info.ShortName, FixedSep(n.Target, info.Decimals, sep) + " " + info.Unit,
                     Percent(n.Today), r.Ok ? Percent(n.Proposed) : ""});
@@ -409,8 +409,8 @@ std::vector<std::vector<std::string>> FitNutrientCells(const TFitResult& r,
   return rows;
 }
 
-TFitRequest FitRequestOf(const PlanDocument& doc, TFitScope scope) {
-  TFitRequest r;
+FitRequest FitRequestOf(const PlanDocument& doc, FitScope scope) {
+  FitRequest r;
   r.Scope = scope;
   r.Day = doc.Pos.CurrentDay;
   r.Meal = doc.Pos.CurrentMeal;
@@ -418,14 +418,14 @@ TFitRequest FitRequestOf(const PlanDocument& doc, TFitScope scope) {
   return r;
 }
 
-TFitResult FitPortions(const Session& s, const TFitRequest& request) {
+FitResult FitPortions(const Session& s, const FitRequest& request) {
   return FitPortions(s.Doc.Plan, s.Person.Norm, s.Person.Settings, s.Ref.Catalogue, request);
 }
 
-bool ApplyPortions(Session& s, const TFitResult& result) {
+bool ApplyPortions(Session& s, const FitResult& result) {
   if (!result.Ok || result.Day < 0 || result.Day >= kDays) return false;
   auto day = s.Doc.Plan.Days[result.Day];
-  for (const TFitRow& r : result.Rows) {
+  for (const FitRow& r : result.Rows) {
     if (r.Meal < 0 || r.Meal >= kMeals || r.Row < kFirstFoodRow || r.Row > kLastFoodRow) {
       return false;
     }

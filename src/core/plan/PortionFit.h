@@ -17,12 +17,12 @@ namespace nv {
 class Session;
 class PlanDocument;
 
-enum class TFitScope { Meal, Day };
+enum class FitScope { Meal, Day };
 
-struct TFitRequest {
-  TFitScope Scope = TFitScope::Day;
+struct FitRequest {
+  FitScope Scope = FitScope::Day;
   int Day = 0;
-  int Meal = 0;                // the meal, for TFitScope::Meal
+  int Meal = 0;                // the meal, for FitScope::Meal
   double LowPct = 50.0;        // each amount at least this per cent of today's
   double HighPct = 200.0;      // and at most this
   double UpperPct = 115.0;     // no chosen nutrient above this per cent of its target
@@ -33,7 +33,7 @@ struct TFitRequest {
 // day at a glance.
 std::vector<int> DefaultFitNutrients();
 
-struct TFitRow {
+struct FitRow {
   int Meal = 0, Row = 0;
   std::string Code, Name, Unit;
   float UnitGrams = 0.0f;
@@ -41,46 +41,46 @@ struct TFitRow {
   float Proposed = 0.0f;  // whole grams
 };
 
-struct TFitNutrient {
+struct FitNutrient {
   int Number = 0;
   double Target = 0.0;    // in the nutrient's unit, for the meal or the day
   double Today = 0.0;     // per cent of the target
   double Proposed = 0.0;  // per cent of the target
 };
 
-struct TFitResult {
+struct FitResult {
   bool Ok = false;
   int Day = 0;
-  std::vector<TFitRow> Rows;
-  std::vector<TFitNutrient> Nutrients;  // energy first, then the chosen ones with a target
-  std::string Message;                  // why there is no proposal, naming the nutrient
-  int Unreachable = 0;                  // that nutrient's number
+  std::vector<FitRow> Rows;
+  std::vector<FitNutrient> Nutrients;  // energy first, then the chosen ones with a target
+  std::string Message;                 // why there is no proposal, naming the nutrient
+  int Unreachable = 0;                 // that nutrient's number
 };
 
 // The energy the fit aims at (kJ).
 inline constexpr int kFitEnergy = nutrient::EnergyKj;
 
-TFitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
-                       const TCalcSettings& settings, const NutrientCatalogue& catalogue,
-                       const TFitRequest& request);
+FitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
+                      const TCalcSettings& settings, const NutrientCatalogue& catalogue,
+                      const FitRequest& request);
 
 // The request for the session's current day, or its current meal.
-TFitRequest FitRequestOf(const PlanDocument& doc, TFitScope scope);
-TFitResult FitPortions(const Session& session, const TFitRequest& request);
+FitRequest FitRequestOf(const PlanDocument& doc, FitScope scope);
+FitResult FitPortions(const Session& session, const FitRequest& request);
 
 // What the proposal window shows side by side, as text: for each food its unit, today's
 // count and grams and the proposed ones; for each fitted nutrient its target and the per
 // cent of it today and with the proposal.
 extern const std::vector<std::string> kFitFoodColumns;
 extern const std::vector<std::string> kFitNutrientColumns;
-std::vector<std::vector<std::string>> FitFoodCells(const TFitResult& result, char decimalSeparator);
-std::vector<std::vector<std::string>> FitNutrientCells(const TFitResult& result,
+std::vector<std::vector<std::string>> FitFoodCells(const FitResult& result, char decimalSeparator);
+std::vector<std::vector<std::string>> FitNutrientCells(const FitResult& result,
                                                        const NutrientCatalogue& catalogue,
                                                        char decimalSeparator);
 
 // "Använd": every proposed amount into the plan at once; the calculation is marked
 // unsaved and recalculated. False (and nothing changed) for a result without a proposal or
 // one whose rows no longer hold the same foods.
-bool ApplyPortions(Session& session, const TFitResult& result);
+bool ApplyPortions(Session& session, const FitResult& result);
 
 }  // namespace nv

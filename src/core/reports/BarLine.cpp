@@ -33,10 +33,10 @@ bool IsBarLine(std::string_view line) {
   return !line.empty() && line.front() == '!';
 }
 
-std::optional<TBarLineLayout> LayOutBarLine(std::string_view line) {
+std::optional<BarLineLayout> LayOutBarLine(std::string_view line) {
   if (!IsBarLine(line)) return std::nullopt;
   const std::string_view body = line.substr(1);
-  TBarLineLayout out;
+  BarLineLayout out;
   const std::size_t q = body.find('?');
   out.Caption = std::string(body.substr(0, q));
   std::string_view percentText;
@@ -54,9 +54,9 @@ std::optional<TBarLineLayout> LayOutBarLine(std::string_view line) {
   if (p <= 0) {
     out.PercentCaption = "       -";
     out.BarWidth = 0;
-  } else if (2 * p > TBarLineLayout::kMaxBarWidth) {
+  } else if (2 * p > BarLineLayout::kMaxBarWidth) {
     out.PercentCaption = "-> " + std::string(percentText) + "%";
-    out.BarWidth = TBarLineLayout::kMaxBarWidth;
+    out.BarWidth = BarLineLayout::kMaxBarWidth;
   } else {
     out.PercentCaption = "   " + std::string(percentText) + "%";
     out.BarWidth = static_cast<int>(2 * p);

@@ -11,7 +11,7 @@
 
 namespace nv {
 
-struct TBarLineLayout {
+struct BarLineLayout {
   static constexpr int kCaptionLeft = 8;      // the caption (name, amount, unit)
   static constexpr int kBarLeft = 140;        // the bar
   static constexpr int kLine50Left = 240;     // 50 per cent
@@ -32,6 +32,6 @@ bool IsBarLine(std::string_view line);
 
 // The layout of a bar line; nullopt for a plain line. A percentage that is not a whole
 // number counts as 0 (no bar); one beyond the 32-bit range as the largest one.
-std::optional<TBarLineLayout> LayOutBarLine(std::string_view line);
+std::optional<BarLineLayout> LayOutBarLine(std::string_view line);
 
 }  // namespace nv

@@ -16,14 +16,14 @@ std::string PriceListPrice(std::string_view kgpris, char decimalSeparator) {
   return FixedSep(ParseNumber(t), 2, decimalSeparator);
 }
 
-Result<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& dir,
-                                                 char decimalSeparator) {
+Result<std::vector<PriceListRow>> ReadPriceList(const std::filesystem::path& dir,
+                                                char decimalSeparator) {
   auto opened = TableStore::Open(dir, "nvbase100");
   if (!opened) return Failure(opened.error());
   const auto& table = *opened;
   const int name = table->FieldIndex("Livsmedel");
   const int price = table->FieldIndex("kgpris");
-  std::vector<TPriceListRow> rows;
+  std::vector<PriceListRow> rows;
   table->SelectPrimaryIndex();
   for (table->First({name, price}); !table->Eof(); table->Next()) {
     rows.push_back({table->TextAt(name), PriceListPrice(table->TextAt(price), decimalSeparator)});
@@ -31,18 +31,18 @@ Result<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& di
   return rows;
 }
 
-std::vector<std::string> PriceListLines(const std::vector<TPriceListRow>& rows,
+std::vector<std::string> PriceListLines(const std::vector<PriceListRow>& rows,
                                         std::string_view date) {
   std::vector<std::string> out;
   out.push_back(kPriceListTitle + "    " + std::string(date));
   out.emplace_back();
-  for (const TPriceListRow& r : rows) out.push_back(PadRight(r.Name, 50) + PadLeft(r.Price, 10));
+  for (const PriceListRow& r : rows) out.push_back(PadRight(r.Name, 50) + PadLeft(r.Price, 10));
   return out;
 }
 
-std::vector<TPriceListPage> PaginatePriceList(std::size_t rows) {
+std::vector<PriceListPage> PaginatePriceList(std::size_t rows) {
   using namespace price_list_layout;
-  std::vector<TPriceListPage> pages(1);
+  std::vector<PriceListPage> pages(1);
   pages[0].Title = true;
   const double bottom = kPageHeight - kMargin;
   double top = kMargin + kTitleHeight;

@@ -16,7 +16,7 @@ namespace nv {
 inline constexpr const char* kPriceListFileName = "prisllista.txt";
 extern const std::string kPriceListTitle;  // "Pris per kg"
 
-struct TPriceListRow {
+struct PriceListRow {
   std::string Name;   // field "Livsmedel"
   std::string Price;  // field "kgpris" as "###0.00"; empty when the field is blank
 };
@@ -26,12 +26,12 @@ std::string PriceListPrice(std::string_view kgpris, char decimalSeparator);
 
 // The rows of the food table nvbase100 in dir, in primary key order, read through a
 // connection of their own. Fails when the table cannot be opened.
-Result<std::vector<TPriceListRow>> ReadPriceList(const std::filesystem::path& dir,
-                                                 char decimalSeparator);
+Result<std::vector<PriceListRow>> ReadPriceList(const std::filesystem::path& dir,
+                                                char decimalSeparator);
 
 // The list as text lines: the title and date, an empty line, then one line per food with
 // the name and the price right-aligned after it.
-std::vector<std::string> PriceListLines(const std::vector<TPriceListRow>& rows,
+std::vector<std::string> PriceListLines(const std::vector<PriceListRow>& rows,
                                         std::string_view date);
 
 // Pages of the printed list, in report pixels (96 per inch): A4 portrait, margins of
@@ -49,18 +49,18 @@ inline constexpr double kRowHeight = Px(3.969);
 inline constexpr double kPriceWidth = Px(20.0);  // the price, right-aligned in the column
 }  // namespace price_list_layout
 
-struct TPriceListPlacement {
+struct PriceListPlacement {
   int Row = 0;     // index in the rows
   int Column = 0;  // 0 or 1
   double Top = 0;  // from the paper's top edge
 };
 
-struct TPriceListPage {
+struct PriceListPage {
   bool Title = false;  // the title band at the top
-  std::vector<TPriceListPlacement> Rows;
+  std::vector<PriceListPlacement> Rows;
 };
 
 // At least one page (the title), however few rows.
-std::vector<TPriceListPage> PaginatePriceList(std::size_t rows);
+std::vector<PriceListPage> PaginatePriceList(std::size_t rows);
 
 }  // namespace nv

@@ -73,8 +73,8 @@ ReportSource ReportSource::Of(const Session& s) {
                       s.Person.Settings, s.Person.Selection,  s.DecimalSeparator};
 }
 
-ReportComposer::ReportComposer(const ReportSource& source, const TReportOptions& options,
-                               TReportState& state)
+ReportComposer::ReportComposer(const ReportSource& source, const ReportOptions& options,
+                               ReportState& state)
     : src_(source), options_(options), state_(state) {
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     if (src_.Selection.Selected[static_cast<std::size_t>(n)]) selected_.push_back(n);
@@ -241,12 +241,12 @@ void ReportComposer::AppendMealSumLines(int day, std::string_view title) {
   }
 }
 
-void ReportComposer::AppendDaySummary(int day, TDaySummaryMode mode) {
+void ReportComposer::AppendDaySummary(int day, DaySummaryMode mode) {
   BeginBlock();
   const TNutrientTotals& t = src_.Totals;
   if (!(t.DaySum[day][Slot(nutrient::EnergyKj)] >= 1.0)) return;
   const std::string& title = ReportDayLabels[day];
-  if (mode == TDaySummaryMode::Utforlig) {
+  if (mode == DaySummaryMode::Utforlig) {
     std::string lead = "Summa";
     if (options_.Price) lead += std::string(10, ' ') + Fixed(t.DayPrice[day], 0, 2) + " kr";
     SumLines(std::move(lead), t.DaySum[day], title);
@@ -302,7 +302,7 @@ void ReportComposer::AppendCompressedDay(int day) {
     }
     Line({}, title);
   }
-  AppendDaySummary(day, TDaySummaryMode::Komprimerad);
+  AppendDaySummary(day, DaySummaryMode::Komprimerad);
 }
 
 // --- parts of the summaries -----------------------------------------------------------------
@@ -399,7 +399,7 @@ void ReportComposer::ComposeDaySection(int day) {
   const std::string& title = ReportDayLabels[day];
   AppendNutrientHeading("   ", title);
   AppendMealSumLines(day, title);
-  AppendDaySummary(day, TDaySummaryMode::Utforlig);
+  AppendDaySummary(day, DaySummaryMode::Utforlig);
 }
 
 void ReportComposer::ComposeDayReport(int day) {
@@ -430,23 +430,23 @@ void ReportComposer::ComposeAllDaysReport() {
   ComposePeriodSection();
 }
 
-void ComposeReport(const ReportSource& source, const TReportOptions& options, TReportState& state,
+void ComposeReport(const ReportSource& source, const ReportOptions& options, ReportState& state,
                    int currentDay, int currentMeal) {
   state.StartRun();
   if (currentDay < 0 || currentDay >= kDays || currentMeal < 0 || currentMeal >= kMeals) return;
   ReportComposer c(source, options, state);
   switch (options.Scope) {
-    case TReportScope::CurrentMeal:
+    case ReportScope::CurrentMeal:
       c.ComposeMealReport(currentDay, currentMeal);
       break;
-    case TReportScope::CurrentDay:
+    case ReportScope::CurrentDay:
       if (options.Compressed) {
         c.ComposeCompressedDay(currentDay);
       } else {
         c.ComposeDayReport(currentDay);
       }
       break;
-    case TReportScope::AllDays:
+    case ReportScope::AllDays:
       if (options.Compressed) {
         for (int d = 0; d < kDays; ++d) {
           if (source.Totals.DaySum[d][Slot(nutrient::EnergyKj)] > 0.5) c.ComposeCompressedDay(d);

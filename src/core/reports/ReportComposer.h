@@ -25,7 +25,7 @@ extern const std::array<std::string, kMeals> ReportMealLabels;
 
 // The section title of the period and the day summary's two modes.
 extern const std::string kPeriodSectionTitle;
-enum class TDaySummaryMode { Utforlig, Komprimerad };
+enum class DaySummaryMode { Utforlig, Komprimerad };
 
 // Cell(s): s right-aligned in 7 characters (a longer text is left whole).
 std::string Cell(std::string_view s);
@@ -50,7 +50,7 @@ struct ReportSource {
 
 class ReportComposer {
  public:
-  ReportComposer(const ReportSource& source, const TReportOptions& options, TReportState& state);
+  ReportComposer(const ReportSource& source, const ReportOptions& options, ReportState& state);
 
   // Blocks. Each starts at NextReportRow, clears the table from there and leaves
   // NextReportRow after its last line.
@@ -59,7 +59,7 @@ class ReportComposer {
   void AppendMealSummary(int day, int meal, std::string_view title);
   void AppendMealFoodList(int day, int meal, std::string_view title);
   void AppendMealSumLines(int day, std::string_view title);
-  void AppendDaySummary(int day, TDaySummaryMode mode);
+  void AppendDaySummary(int day, DaySummaryMode mode);
   void AppendDaySumLines(std::string_view title);
   void AppendPeriodSummary(std::string_view title);
   void AppendCompressedDay(int day);
@@ -90,14 +90,14 @@ class ReportComposer {
   std::string BarLine(int nutrient, Amounts amounts, int day, int meal) const;
 
   const ReportSource& src_;
-  const TReportOptions& options_;
-  TReportState& state_;
+  const ReportOptions& options_;
+  ReportState& state_;
   std::vector<int> selected_;  // the selected nutrient numbers, ascending
 };
 
 // The print run of the report window: starts the run and composes by scope, detail level
 // and the compressed option, for the given current day and meal.
-void ComposeReport(const ReportSource& source, const TReportOptions& options, TReportState& state,
+void ComposeReport(const ReportSource& source, const ReportOptions& options, ReportState& state,
                    int currentDay, int currentMeal);
 
 }  // namespace nv

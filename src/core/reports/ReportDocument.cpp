@@ -25,8 +25,8 @@ std::optional<std::int64_t> WholePercent(std::string_view line) {
 
 }  // namespace
 
-TBarCaption SplitBarCaption(std::string_view caption) {
-  TBarCaption out;
+BarCaption SplitBarCaption(std::string_view caption) {
+  BarCaption out;
   const std::size_t first = caption.find(' ');
   out.Name = std::string(caption.substr(0, first));
   if (first == std::string_view::npos) return out;
@@ -40,15 +40,15 @@ TBarCaption SplitBarCaption(std::string_view caption) {
   return out;
 }
 
-std::size_t TReportDocument::LineCount() const {
+std::size_t ReportDocument::LineCount() const {
   std::size_t n = 0;
   for (const auto& s : Sections) n += s.Lines.size();
   return n;
 }
 
-TReportDocument BuildReportDocument(const TReportState& state, const TCalcSettings& settings,
-                                    std::string heading, std::string date, bool pies) {
-  TReportDocument doc;
+ReportDocument BuildReportDocument(const ReportState& state, const TCalcSettings& settings,
+                                   std::string heading, std::string date, bool pies) {
+  ReportDocument doc;
   doc.Heading = std::move(heading);
   doc.Date = std::move(date);
   doc.Pies = pies;
@@ -60,7 +60,7 @@ TReportDocument BuildReportDocument(const TReportState& state, const TCalcSettin
       doc.Sections.push_back({});
       doc.Sections.back().Title = title;
     }
-    TReportLine line;
+    ReportLine line;
     line.Record = record;
     line.Text = text;
     line.Bar = LayOutBarLine(text);
@@ -72,7 +72,7 @@ TReportDocument BuildReportDocument(const TReportState& state, const TCalcSettin
   }
   if (pies) {
     std::size_t position = 0;
-    for (TReportSection& s : doc.Sections) {
+    for (ReportSection& s : doc.Sections) {
       s.Actual = {kActualPieTitle, ReportActualPie(TakePieEntry(state, position, s.Title))};
       s.Ideal = {kIdealPieTitle, ReportIdealPie(settings)};
     }

@@ -17,39 +17,39 @@
 namespace nv {
 
 // The caption of a bar line, "name amount unit ", in its pieces.
-struct TBarCaption {
+struct BarCaption {
   std::string Name;    // the nutrient's short name (up to the first blank)
   std::string Amount;  // the amount as composed ("12.5")
   std::string Unit;    // the rest, without the trailing blank
 };
-TBarCaption SplitBarCaption(std::string_view caption);
+BarCaption SplitBarCaption(std::string_view caption);
 
-struct TReportLine {
+struct ReportLine {
   int Record = 0;
-  std::string Text;                   // the line as composed
-  std::optional<TBarLineLayout> Bar;  // set for a bar line
-  TBarCaption Caption;                // of a bar line
+  std::string Text;                  // the line as composed
+  std::optional<BarLineLayout> Bar;  // set for a bar line
+  BarCaption Caption;                // of a bar line
   // The whole-number percentage of a bar line ("  " counts as 0); nullopt when the text
   // between the markers is not a whole number.
   std::optional<std::int64_t> Percent;
 };
 
-struct TReportPie {
+struct ReportPie {
   std::string Title;
   PieView Slices;  // empty: an empty pie
 };
 
-struct TReportSection {
+struct ReportSection {
   std::string Title;
-  std::vector<TReportLine> Lines;
-  TReportPie Actual, Ideal;  // the footer's pies, when the report has pies
+  std::vector<ReportLine> Lines;
+  ReportPie Actual, Ideal;  // the footer's pies, when the report has pies
 };
 
-struct TReportDocument {
+struct ReportDocument {
   std::string Heading;  // "Utskriftsrubrik", printed on every section's first page
   std::string Date;     // today's date, beside the heading
   bool Pies = false;    // the section footers with the two pies
-  std::vector<TReportSection> Sections;
+  std::vector<ReportSection> Sections;
 
   std::size_t LineCount() const;
 };
@@ -58,7 +58,7 @@ struct TReportDocument {
 // own and opens the first section (under FirstSectionTitle). With pies, each section's
 // footer takes its own pie entry (an empty pie when its summary was skipped) and the
 // ideal distribution of the settings.
-TReportDocument BuildReportDocument(const TReportState& state, const TCalcSettings& settings,
-                                    std::string heading, std::string date, bool pies);
+ReportDocument BuildReportDocument(const ReportState& state, const TCalcSettings& settings,
+                                   std::string heading, std::string date, bool pies);
 
 }  // namespace nv

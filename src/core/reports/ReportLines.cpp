@@ -47,14 +47,14 @@ void ReportLines::WriteHeadings() {
   for (int c = 0; c < kColumns; ++c) SetCell(c, 0, kHeadings[c]);
 }
 
-void TReportState::StartRun() {
+void ReportState::StartRun() {
   NextReportRow = 1;
   FirstTitlePending = true;
   EnergyPieList.clear();
   EnergyPieSections.clear();
 }
 
-TEnergyShares TakePieEntry(const TReportState& state, std::size_t& position,
+TEnergyShares TakePieEntry(const ReportState& state, std::size_t& position,
                            std::string_view sectionTitle) {
   if (position < state.EnergyPieList.size() && position < state.EnergyPieSections.size() &&
       state.EnergyPieSections[position] == sectionTitle) {
@@ -63,12 +63,12 @@ TEnergyShares TakePieEntry(const TReportState& state, std::size_t& position,
   return TEnergyShares{};
 }
 
-std::vector<std::string> ReportListing(const TReportState& state) {
+std::vector<std::string> ReportListing(const ReportState& state) {
   std::vector<std::string> out;
   std::string previous;
   for (int record = 0; record < state.RecordCount(); ++record) {
-    const auto text = GetReportFieldValue(state.Lines, record, "del1", TReportFieldType::Text);
-    const auto title = GetReportFieldValue(state.Lines, record, "del2", TReportFieldType::Text);
+    const auto text = GetReportFieldValue(state.Lines, record, "del1", ReportFieldType::Text);
+    const auto title = GetReportFieldValue(state.Lines, record, "del2", ReportFieldType::Text);
     const std::string* t = std::get_if<std::string>(&title);
     const std::string& section = t && !t->empty() ? *t : state.FirstSectionTitle;
     if (record == 0 || section != previous) out.push_back("== " + section + " ==");
@@ -79,8 +79,8 @@ std::vector<std::string> ReportListing(const TReportState& state) {
   return out;
 }
 
-TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
-                                      std::string_view fieldName, TReportFieldType type) {
+ReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
+                                     std::string_view fieldName, ReportFieldType type) {
   if (record <= 0 || record >= lines.RowCount()) return std::monostate{};
   int column = -1;
   for (int c = 0; c < ReportLines::kColumns; ++c) {
@@ -92,12 +92,12 @@ TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
   if (column < 0) return std::monostate{};
   const std::string& cell = lines.Cell(column, record);
   switch (type) {
-    case TReportFieldType::Integer: {
+    case ReportFieldType::Integer: {
       std::int32_t v = 0;
       if (ParseInt(TrimBlanks(cell), v)) return std::int64_t{v};
       return std::string();
     }
-    case TReportFieldType::LongInteger: {
+    case ReportFieldType::LongInteger: {
       std::string_view t = TrimBlanks(cell);
       if (!t.empty() && t.front() == '+') t.remove_prefix(1);
       std::int64_t v = 0;
@@ -105,7 +105,7 @@ TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
       if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::string();
       return v;
     }
-    case TReportFieldType::Double: {
+    case ReportFieldType::Double: {
       const std::string_view t = TrimBlanks(cell);
       if (t.empty()) return 0.0;
       double v = 0.0;
@@ -113,8 +113,8 @@ TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
       if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::string();
       return v;
     }
-    case TReportFieldType::Text:
-    case TReportFieldType::Other:
+    case ReportFieldType::Text:
+    case ReportFieldType::Other:
       break;
   }
   return cell;

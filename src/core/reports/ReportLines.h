@@ -40,7 +40,7 @@ class ReportLines {
 };
 
 // Everything a print run composes, living as long as the report window.
-struct TReportState {
+struct ReportState {
   ReportLines Lines;
   std::int32_t NextReportRow = 1;  // where the next line goes
   bool FirstTitlePending = true;
@@ -57,24 +57,24 @@ struct TReportState {
 // The pie entry for the footer of a section, read in order from position. A section
 // whose summary was skipped has no entry: it gets an empty pie (zero shares) and leaves
 // the entry to its own section, so no footer shows another section's pie.
-TEnergyShares TakePieEntry(const TReportState& state, std::size_t& position,
+TEnergyShares TakePieEntry(const ReportState& state, std::size_t& position,
                            std::string_view sectionTitle);
 
 // The report as plain text, as the engine's records print it: before the first record of
 // each section a line "== <section title> ==", then each record's line. Record 0 has no
 // title of its own and joins the first section.
-std::vector<std::string> ReportListing(const TReportState& state);
+std::vector<std::string> ReportListing(const ReportState& state);
 
 // The declared data type of a report field.
-enum class TReportFieldType { Text, Integer, LongInteger, Double, Other };
+enum class ReportFieldType { Text, Integer, LongInteger, Double, Other };
 
 // A field value for the report engine: empty, a text, a whole number or a double.
-using TReportFieldValue = std::variant<std::monostate, std::string, std::int64_t, double>;
+using ReportFieldValue = std::variant<std::monostate, std::string, std::int64_t, double>;
 
 // One field of one record: empty for record 0, a record beyond the table or an unknown
 // field name; otherwise the cell of the column whose heading equals the name, converted by
 // the type (a failed conversion gives an empty text).
-TReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
-                                      std::string_view fieldName, TReportFieldType type);
+ReportFieldValue GetReportFieldValue(const ReportLines& lines, int record,
+                                     std::string_view fieldName, ReportFieldType type);
 
 }  // namespace nv

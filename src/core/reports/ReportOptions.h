@@ -5,10 +5,10 @@
 namespace nv {
 
 // "Vad ska skrivas ut?"
-enum class TReportScope { CurrentMeal = 0, CurrentDay = 1, AllDays = 2 };
+enum class ReportScope { CurrentMeal = 0, CurrentDay = 1, AllDays = 2 };
 
 // "Hur detaljerad ska utskriften vara?"
-enum TDetailLevel : int {
+enum ReportDetailLevel : int {
   kAllFoodsInDetail = 0,  // "Alla livsmedel i detalj"
   kMealSumsOnly = 1,      // "Endast måltidssummor"
   kDaySumsOnly = 2,       // "Endast dagsummor"
@@ -16,8 +16,8 @@ enum TDetailLevel : int {
 };
 
 // The report window's start state: current meal, full detail, bars and energy line on.
-struct TReportOptions {
-  TReportScope Scope = TReportScope::CurrentMeal;
+struct ReportOptions {
+  ReportScope Scope = ReportScope::CurrentMeal;
   int DetailLevel = kAllFoodsInDetail;
   bool Price = false;       // "Skriv pris"
   bool Bars = true;         // "Stapeldiagram"

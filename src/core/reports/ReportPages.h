@@ -36,7 +36,7 @@ inline constexpr double kHeadingTop = ReportPx(2.381);
 inline constexpr double kDateLeft = ReportPx(160.338);
 inline constexpr double kDateTop = ReportPx(2.381);
 
-// Detail band: the line, or the parts of a bar line (see TBarLineLayout).
+// Detail band: the line, or the parts of a bar line (see BarLineLayout).
 inline constexpr double kDetailHeight = ReportPx(3.969);
 inline constexpr double kTextLeft = ReportPx(2.117);
 inline constexpr double kBarTop = ReportPx(1.323);
@@ -59,25 +59,25 @@ inline constexpr double kTitlePoints = 16.0;
 inline constexpr double kTextPoints = 9.0;
 }  // namespace report_layout
 
-enum class TBandKind { Header, Detail, Footer };
+enum class BandKind { Header, Detail, Footer };
 
-struct TPlacedBand {
-  TBandKind Kind = TBandKind::Detail;
+struct PlacedBand {
+  BandKind Kind = BandKind::Detail;
   int Section = 0;
   int Line = 0;      // index in the section's lines (detail bands)
   double Top = 0.0;  // from the paper's top edge
 };
 
-struct TReportPage {
-  std::vector<TPlacedBand> Bands;
+struct ReportPage {
+  std::vector<PlacedBand> Bands;
 };
 
 // Every section starts on a new page with its header; the header is not repeated on the
 // section's later pages. A band that would reach below the bottom margin goes to the next
 // page. The footer follows the section's last line when the document has pies.
-std::vector<TReportPage> PaginateReport(const TReportDocument& doc);
+std::vector<ReportPage> PaginateReport(const ReportDocument& doc);
 
 // The page (from 0) on which each section starts.
-std::vector<int> SectionFirstPages(const std::vector<TReportPage>& pages, std::size_t sections);
+std::vector<int> SectionFirstPages(const std::vector<ReportPage>& pages, std::size_t sections);
 
 }  // namespace nv

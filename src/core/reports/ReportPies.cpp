@@ -28,18 +28,18 @@ PieView ReportIdealPie(const TCalcSettings& c) {
           {"Kolh", c.IdealCarbohydratePct, report_colour::Carbohydrate}};
 }
 
-std::vector<TPieSegment> PieSegments(const PieView& pie) {
+std::vector<PieSegment> PieSegments(const PieView& pie) {
   double total = 0.0;
   for (const PieSlice& s : pie) {
     if (s.Value > 0.0) total += s.Value;
   }
-  std::vector<TPieSegment> out;
+  std::vector<PieSegment> out;
   if (total <= 0.0) return out;
   double start = 0.0;
   for (const PieSlice& s : pie) {
     if (s.Value <= 0.0) continue;
     const double share = s.Value / total;
-    TPieSegment seg;
+    PieSegment seg;
     seg.StartDegrees = start;
     seg.SpanDegrees = 360.0 * share;
     seg.Mark = s.Label + " " + Fixed(100.0 * share, 0, 0) + " %";

@@ -30,7 +30,7 @@ PieView ReportActualPie(const TEnergyShares& shares);
 PieView ReportIdealPie(const TCalcSettings& settings);
 
 // One drawn slice: angles in degrees, counter-clockwise from three o'clock.
-struct TPieSegment {
+struct PieSegment {
   double StartDegrees = 0.0;
   double SpanDegrees = 0.0;
   std::string Mark;  // label and share of the whole, "Prot 15 %"
@@ -39,6 +39,6 @@ struct TPieSegment {
 
 // The slices with a positive value, in order, each with its share of the pie's total in
 // the form "##0 %". Empty when nothing is positive.
-std::vector<TPieSegment> PieSegments(const PieView& pie);
+std::vector<PieSegment> PieSegments(const PieView& pie);
 
 }  // namespace nv

@@ -7,78 +7,77 @@
 namespace nv {
 using namespace literals;
 
-const char* DeviceName(TReportDevice device) {
+const char* DeviceName(ReportDevice device) {
   switch (device) {
-    case TReportDevice::Screen:
+    case ReportDevice::Screen:
       return "Screen";
-    case TReportDevice::PdfFile:
+    case ReportDevice::PdfFile:
       return "PDFFile";
-    case TReportDevice::RtfFile:
+    case ReportDevice::RtfFile:
       return "RTFFile";
-    case TReportDevice::ExcelFile:
+    case ReportDevice::ExcelFile:
       return "ExcelFile";
-    case TReportDevice::HtmlFile:
+    case ReportDevice::HtmlFile:
       return "HTMLFile";
   }
   return "";
 }
 
-const char* Extension(TReportDevice device) {
+const char* Extension(ReportDevice device) {
   switch (device) {
-    case TReportDevice::Screen:
+    case ReportDevice::Screen:
       return "";
-    case TReportDevice::PdfFile:
+    case ReportDevice::PdfFile:
       return "pdf";
-    case TReportDevice::RtfFile:
+    case ReportDevice::RtfFile:
       return "rtf";
-    case TReportDevice::ExcelFile:
+    case ReportDevice::ExcelFile:
       return "xlsx";
-    case TReportDevice::HtmlFile:
+    case ReportDevice::HtmlFile:
       return "html";
   }
   return "";
 }
 
-std::string FileFilter(TReportDevice device) {
+std::string FileFilter(ReportDevice device) {
   const std::string pattern = std::string("|*.") + Extension(device);
   switch (device) {
-    case TReportDevice::Screen:
+    case ReportDevice::Screen:
       return {};
-    case TReportDevice::PdfFile:
+    case ReportDevice::PdfFile:
       return "Acrobat Reader (PDF)" + pattern;
-    case TReportDevice::RtfFile:
+    case ReportDevice::RtfFile:
       return "Word (RTF)" + pattern;
-    case TReportDevice::ExcelFile:
+    case ReportDevice::ExcelFile:
       return "Excel" + pattern;
-    case TReportDevice::HtmlFile:
+    case ReportDevice::HtmlFile:
       return "Internet (HTML)" + pattern;
   }
   return {};
 }
 
-TReportDevice ChooseDevice(bool toFile, int fileTypeItem) {
-  if (!toFile) return TReportDevice::Screen;
+ReportDevice ChooseDevice(bool toFile, int fileTypeItem) {
+  if (!toFile) return ReportDevice::Screen;
   switch (fileTypeItem) {
     case 1:
-      return TReportDevice::RtfFile;
+      return ReportDevice::RtfFile;
     case 2:
-      return TReportDevice::ExcelFile;
+      return ReportDevice::ExcelFile;
     case 3:
-      return TReportDevice::HtmlFile;
+      return ReportDevice::HtmlFile;
     default:
-      return TReportDevice::PdfFile;
+      return ReportDevice::PdfFile;
   }
 }
 
-TReportDocument ComposePrintRun(const Session& s, const TPrintRequest& request,
-                                TReportState& state) {
+ReportDocument ComposePrintRun(const Session& s, const PrintRequest& request, ReportState& state) {
   ComposeReport(ReportSource::Of(s), request.Options, state, s.Doc.Pos.CurrentDay,
                 s.Doc.Pos.CurrentMeal);
   return BuildReportDocument(state, s.Person.Settings, request.Heading, s.Today ? s.Today() : "",
                              request.Pies);
 }
 
-std::optional<std::filesystem::path> AskReportFile(Session& s, TReportDevice device) {
+std::optional<std::filesystem::path> AskReportFile(Session& s, ReportDevice device) {
   const std::string ext = Extension(device);
   if (ext.empty()) return std::nullopt;
   const auto offered = s.WorkDirPath() / (std::string(kReportFileName) + "." + ext);

@@ -15,33 +15,33 @@ class Session;
 
 // Where a report goes: the preview, or a file of one of the four types (in the order of
 // "Vilken typ av fil vill du skriva ut till?").
-enum class TReportDevice { Screen, PdfFile, RtfFile, ExcelFile, HtmlFile };
+enum class ReportDevice { Screen, PdfFile, RtfFile, ExcelFile, HtmlFile };
 
 inline constexpr const char* kReportFileName = "Nutrival utskrift";
 
 // "Screen", "PDFFile", "RTFFile", "ExcelFile", "HTMLFile".
-const char* DeviceName(TReportDevice device);
+const char* DeviceName(ReportDevice device);
 // "pdf", "rtf", "xlsx", "html"; empty for the screen.
-const char* Extension(TReportDevice device);
+const char* Extension(ReportDevice device);
 // The save dialog's filter, "description|*.ext".
-std::string FileFilter(TReportDevice device);
+std::string FileFilter(ReportDevice device);
 
 // The file type item (0..3) when "Utskrift till fil" is ticked, else the screen.
-TReportDevice ChooseDevice(bool toFile, int fileTypeItem);
+ReportDevice ChooseDevice(bool toFile, int fileTypeItem);
 
-struct TPrintRequest {
-  TReportOptions Options;
+struct PrintRequest {
+  ReportOptions Options;
   bool Pies = false;    // "Cirkeldiagram"
   std::string Heading;  // "Utskriftsrubrik"
 };
 
 // Starts a run and composes by scope for the current day and meal; the document carries
 // the heading, today's date and, when wanted, the pies.
-TReportDocument ComposePrintRun(const Session& session, const TPrintRequest& request,
-                                TReportState& state);
+ReportDocument ComposePrintRun(const Session& session, const PrintRequest& request,
+                               ReportState& state);
 
 // The save dialog for an export, offering "Nutrival utskrift.<ext>" in the working
 // directory; the extension is added to a name typed without one. nullopt when cancelled.
-std::optional<std::filesystem::path> AskReportFile(Session& session, TReportDevice device);
+std::optional<std::filesystem::path> AskReportFile(Session& session, ReportDevice device);
 
 }  // namespace nv

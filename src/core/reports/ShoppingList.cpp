@@ -38,7 +38,7 @@ struct Unit {
 // alternative household unit.
 std::optional<Unit> HouseholdUnitOf(const TMealRow& row) {
   if (IsHouseholdUnit(row.Unit, row.UnitGrams)) return Unit{row.Unit, row.UnitGrams};
-  for (const TAltUnit& alt : row.AltUnit) {
+  for (const AltUnitEntry& alt : row.AltUnit) {
     if (IsHouseholdUnit(alt.Name, alt.Grams)) return Unit{alt.Name, alt.Grams};
   }
   return std::nullopt;
@@ -49,15 +49,15 @@ std::string PriceText(double price, char separator) {
 }
 
 struct Accumulated {
-  TShoppingItem Item;
+  ShoppingItem Item;
   std::optional<Unit> Household;
   std::size_t Order = 0;
 };
 
 }  // namespace
 
-TDayChoice DaysWithFood(const TDietPlan& plan) {
-  TDayChoice days{};
+DayChoice DaysWithFood(const TDietPlan& plan) {
+  DayChoice days{};
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals && !days[d]; ++m) {
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
@@ -71,8 +71,8 @@ TDayChoice DaysWithFood(const TDietPlan& plan) {
   return days;
 }
 
-TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
-                                  const std::vector<TFoodListEntry>& foods, char separator) {
+ShoppingList ComposeShoppingList(const TDietPlan& plan, const DayChoice& days,
+                                 const std::vector<TFoodListEntry>& foods, char separator) {
   std::unordered_map<std::string, const TFoodListEntry*> byCode;
   byCode.reserve(foods.size());
   for (const TFoodListEntry& f : foods) byCode.emplace(f.kod, &f);
@@ -103,10 +103,10 @@ TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
     }
   }
 
-  TShoppingList list;
+  ShoppingList list;
   list.Days = days;
   for (auto& [code, a] : byFood) {
-    TShoppingItem& item = a.Item;
+    ShoppingItem& item = a.Item;
     if (a.Household) {
       item.Household =
           UpToOneDecimal(item.Grams / static_cast<double>(a.Household->Grams), separator) + " " +
@@ -116,20 +116,19 @@ TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
     list.TotalPrice += item.Price;
     list.Items.push_back(std::move(item));
   }
-  std::sort(list.Items.begin(), list.Items.end(),
-            [](const TShoppingItem& a, const TShoppingItem& b) {
-              if (const int g = SwedishCompare(a.Group, b.Group); g != 0) return g < 0;
-              if (const int n = SwedishCompare(a.Name, b.Name); n != 0) return n < 0;
-              return a.Code < b.Code;
-            });
+  std::sort(list.Items.begin(), list.Items.end(), [](const ShoppingItem& a, const ShoppingItem& b) {
+    if (const int g = SwedishCompare(a.Group, b.Group); g != 0) return g < 0;
+    if (const int n = SwedishCompare(a.Name, b.Name); n != 0) return n < 0;
+    return a.Code < b.Code;
+  });
   return list;
 }
 
-TShoppingList ShoppingListOf(const Session& s, const TDayChoice& days) {
+ShoppingList ShoppingListOf(const Session& s, const DayChoice& days) {
   return ComposeShoppingList(s.Doc.Plan, days, s.Ref.FoodList, s.DecimalSeparator);
 }
 
-std::string DayChoiceText(const TDayChoice& days) {
+std::string DayChoiceText(const DayChoice& days) {
   std::string out;
   for (int d = 0; d < kDays;) {
     if (!days[d]) {
@@ -146,8 +145,8 @@ std::string DayChoiceText(const TDayChoice& days) {
   return out.empty() ? std::string("Inga dagar") : out;
 }
 
-bool ParseDayChoice(std::string_view text, TDayChoice& days) {
-  TDayChoice out{};
+bool ParseDayChoice(std::string_view text, DayChoice& days) {
+  DayChoice out{};
   if (text.empty()) return false;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -166,20 +165,20 @@ bool ParseDayChoice(std::string_view text, TDayChoice& days) {
   return true;
 }
 
-std::vector<TShoppingRow> ShoppingRows(const TShoppingList& list, char separator) {
-  std::vector<TShoppingRow> rows;
+std::vector<ShoppingRow> ShoppingRows(const ShoppingList& list, char separator) {
+  std::vector<ShoppingRow> rows;
   const std::string* group = nullptr;
-  for (const TShoppingItem& item : list.Items) {
+  for (const ShoppingItem& item : list.Items) {
     if (!group || *group != item.Group) {
       group = &item.Group;
-      rows.push_back({TShoppingRow::Kind::Group, {item.Group, "", "", "", ""}});
+      rows.push_back({ShoppingRow::Kind::Group, {item.Group, "", "", "", ""}});
     }
-    rows.push_back({TShoppingRow::Kind::Food,
+    rows.push_back({ShoppingRow::Kind::Food,
                     {item.Name, Whole(item.Grams), item.Household,
                      PriceText(item.PricePerKg, separator), PriceText(item.Price, separator)}});
   }
   rows.push_back(
-      {TShoppingRow::Kind::Total, {"Summa", "", "", "", Money(list.TotalPrice, separator)}});
+      {ShoppingRow::Kind::Total, {"Summa", "", "", "", Money(list.TotalPrice, separator)}});
   return rows;
 }
 
@@ -196,21 +195,21 @@ std::string Line(const std::array<std::string, 5>& c, std::size_t indent) {
 
 }  // namespace
 
-std::vector<std::string> ShoppingListLines(const TShoppingList& list, char separator) {
+std::vector<std::string> ShoppingListLines(const ShoppingList& list, char separator) {
   std::vector<std::string> out;
   out.push_back(DayChoiceText(list.Days));
   out.emplace_back();
   out.push_back(Line(kShoppingColumns, 0));
-  for (const TShoppingRow& row : ShoppingRows(list, separator)) {
+  for (const ShoppingRow& row : ShoppingRows(list, separator)) {
     switch (row.Kind) {
-      case TShoppingRow::Kind::Group:
+      case ShoppingRow::Kind::Group:
         out.emplace_back();
         out.push_back(row.Cells[0]);
         break;
-      case TShoppingRow::Kind::Food:
+      case ShoppingRow::Kind::Food:
         out.push_back(Line(row.Cells, 2));
         break;
-      case TShoppingRow::Kind::Total:
+      case ShoppingRow::Kind::Total:
         out.emplace_back();
         out.push_back(Line(row.Cells, 0) + " kr");
         break;
@@ -219,22 +218,22 @@ std::vector<std::string> ShoppingListLines(const TShoppingList& list, char separ
   return out;
 }
 
-std::vector<std::string> ShoppingListText(const TShoppingList& list, char separator) {
+std::vector<std::string> ShoppingListText(const ShoppingList& list, char separator) {
   std::vector<std::string> out = {kShoppingListTitle};
   for (std::string& line : ShoppingListLines(list, separator)) out.push_back(std::move(line));
   return out;
 }
 
-TReportDocument ShoppingListDocument(const TShoppingList& list, char separator, std::string heading,
-                                     std::string date) {
-  TReportDocument doc;
+ReportDocument ShoppingListDocument(const ShoppingList& list, char separator, std::string heading,
+                                    std::string date) {
+  ReportDocument doc;
   doc.Heading = std::move(heading);
   doc.Date = std::move(date);
-  TReportSection section;
+  ReportSection section;
   section.Title = kShoppingListTitle;
   int record = 0;
   for (std::string& text : ShoppingListLines(list, separator)) {
-    TReportLine line;
+    ReportLine line;
     line.Record = record++;
     line.Text = std::move(text);
     section.Lines.push_back(std::move(line));
@@ -243,26 +242,26 @@ TReportDocument ShoppingListDocument(const TShoppingList& list, char separator, 
   return doc;
 }
 
-TReportDevice ShoppingDevice(TShoppingFileType type) {
+ReportDevice ShoppingDevice(ShoppingFileType type) {
   switch (type) {
-    case TShoppingFileType::Pdf:
-      return TReportDevice::PdfFile;
-    case TShoppingFileType::Rtf:
-      return TReportDevice::RtfFile;
-    case TShoppingFileType::Excel:
-      return TReportDevice::ExcelFile;
-    case TShoppingFileType::Html:
-      return TReportDevice::HtmlFile;
-    case TShoppingFileType::Text:
+    case ShoppingFileType::Pdf:
+      return ReportDevice::PdfFile;
+    case ShoppingFileType::Rtf:
+      return ReportDevice::RtfFile;
+    case ShoppingFileType::Excel:
+      return ReportDevice::ExcelFile;
+    case ShoppingFileType::Html:
+      return ReportDevice::HtmlFile;
+    case ShoppingFileType::Text:
       break;
   }
-  return TReportDevice::Screen;
+  return ReportDevice::Screen;
 }
 
-std::optional<std::filesystem::path> AskShoppingFile(Session& s, TShoppingFileType type) {
-  const TReportDevice device = ShoppingDevice(type);
-  const std::string ext = device == TReportDevice::Screen ? "txt" : Extension(device);
-  const std::string filter = device == TReportDevice::Screen ? "Text|*.txt" : FileFilter(device);
+std::optional<std::filesystem::path> AskShoppingFile(Session& s, ShoppingFileType type) {
+  const ReportDevice device = ShoppingDevice(type);
+  const std::string ext = device == ReportDevice::Screen ? "txt" : Extension(device);
+  const std::string filter = device == ReportDevice::Screen ? "Text|*.txt" : FileFilter(device);
   auto offered = s.WorkDirPath() / ToUtf8(kShoppingListTitle);
   offered += "." + ext;
   auto chosen = s.Ui.SaveFileName("Spara inköpslistan"_w, filter, offered, true);

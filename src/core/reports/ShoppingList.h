@@ -21,9 +21,9 @@ class Session;
 
 extern const std::string kShoppingListTitle;  // "Inköpslista"
 
-using TDayChoice = std::array<bool, kDays>;
+using DayChoice = std::array<bool, kDays>;
 
-struct TShoppingItem {
+struct ShoppingItem {
   std::string Code;
   std::string Name;
   std::string Group;        // the food's group; "Övrigt" when the table no longer has it
@@ -33,53 +33,53 @@ struct TShoppingItem {
   double PricePerKg = 0.0;  // Price over the kilograms
 };
 
-struct TShoppingList {
-  TDayChoice Days{};
-  std::vector<TShoppingItem> Items;  // by group, then by name
+struct ShoppingList {
+  DayChoice Days{};
+  std::vector<ShoppingItem> Items;  // by group, then by name
   double TotalPrice = 0.0;
 };
 
 // The days on which some meal holds a food (the list's default choice).
-TDayChoice DaysWithFood(const TDietPlan& plan);
+DayChoice DaysWithFood(const TDietPlan& plan);
 
 // The list of the chosen days. Groups come from the food list by code; the decimal
 // separator is the user's, for the household amounts.
-TShoppingList ComposeShoppingList(const TDietPlan& plan, const TDayChoice& days,
-                                  const std::vector<TFoodListEntry>& foods, char decimalSeparator);
+ShoppingList ComposeShoppingList(const TDietPlan& plan, const DayChoice& days,
+                                 const std::vector<TFoodListEntry>& foods, char decimalSeparator);
 
 // The list of the session's plan, with the groups of its food list and the user's separator.
-TShoppingList ShoppingListOf(const Session& session, const TDayChoice& days);
+ShoppingList ShoppingListOf(const Session& session, const DayChoice& days);
 
 // "Dag 1, Dag 3-5": the chosen days in words; "Inga dagar" for none.
-std::string DayChoiceText(const TDayChoice& days);
+std::string DayChoiceText(const DayChoice& days);
 // Reads "1-7", "2", "1,3,5-7" (days 1..7); false when the text is not such a list.
-bool ParseDayChoice(std::string_view text, TDayChoice& days);
+bool ParseDayChoice(std::string_view text, DayChoice& days);
 
 // One row of the list as shown: a group heading, a food, or the total.
-struct TShoppingRow {
+struct ShoppingRow {
   enum class Kind { Group, Food, Total } Kind = Kind::Food;
   // Livsmedel, Gram, Hushållsmått, kr/kg, Pris.
   std::array<std::string, 5> Cells;
 };
 extern const std::array<std::string, 5> kShoppingColumns;
-std::vector<TShoppingRow> ShoppingRows(const TShoppingList& list, char decimalSeparator);
+std::vector<ShoppingRow> ShoppingRows(const ShoppingList& list, char decimalSeparator);
 
 // The list as text lines in fixed columns: the days, the column titles, the rows.
-std::vector<std::string> ShoppingListLines(const TShoppingList& list, char decimalSeparator);
+std::vector<std::string> ShoppingListLines(const ShoppingList& list, char decimalSeparator);
 
 // The text file and the command-line listing: the title, then the lines.
-std::vector<std::string> ShoppingListText(const TShoppingList& list, char decimalSeparator);
+std::vector<std::string> ShoppingListText(const ShoppingList& list, char decimalSeparator);
 
 // The list as a report of one section, for the preview, the printer and the file writers.
-TReportDocument ShoppingListDocument(const TShoppingList& list, char decimalSeparator,
-                                     std::string heading, std::string date);
+ReportDocument ShoppingListDocument(const ShoppingList& list, char decimalSeparator,
+                                    std::string heading, std::string date);
 
 // The file types the list is saved as, in the window's order: the report's four and text.
-enum class TShoppingFileType { Pdf, Rtf, Excel, Html, Text };
+enum class ShoppingFileType { Pdf, Rtf, Excel, Html, Text };
 // The report device that writes the type; the screen for text, which is written as lines.
-TReportDevice ShoppingDevice(TShoppingFileType type);
+ReportDevice ShoppingDevice(ShoppingFileType type);
 // The save dialog, offering "Inköpslista.<ext>" in the working directory; the extension is
 // added to a name typed without one. nullopt when cancelled.
-std::optional<std::filesystem::path> AskShoppingFile(Session& session, TShoppingFileType type);
+std::optional<std::filesystem::path> AskShoppingFile(Session& session, ShoppingFileType type);
 
 }  // namespace nv

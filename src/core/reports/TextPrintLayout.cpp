@@ -2,9 +2,9 @@
 
 namespace nv {
 
-std::vector<TPrintedPage> LayOutPrintedLines(const std::vector<std::string>& lines,
-                                             double lineHeight, double pageHeight) {
-  std::vector<TPrintedPage> pages(1);
+std::vector<PrintedPage> LayOutPrintedLines(const std::vector<std::string>& lines,
+                                            double lineHeight, double pageHeight) {
+  std::vector<PrintedPage> pages(1);
   if (!(lineHeight > 0.0)) lineHeight = 1.0;
   int row = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {

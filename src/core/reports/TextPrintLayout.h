@@ -9,15 +9,15 @@
 
 namespace nv {
 
-struct TPrintedLine {
+struct PrintedLine {
   int Line = 0;  // index in the printed lines
   int Row = 0;   // from the page's top: y = Row x line height
 };
 
-using TPrintedPage = std::vector<TPrintedLine>;
+using PrintedPage = std::vector<PrintedLine>;
 
 // At least one page. lineHeight and pageHeight in the same unit (printer pixels).
-std::vector<TPrintedPage> LayOutPrintedLines(const std::vector<std::string>& lines,
-                                             double lineHeight, double pageHeight);
+std::vector<PrintedPage> LayOutPrintedLines(const std::vector<std::string>& lines,
+                                            double lineHeight, double pageHeight);
 
 }  // namespace nv
