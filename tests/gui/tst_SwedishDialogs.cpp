@@ -183,8 +183,9 @@ class SwedishDialogs : public QObject {
     std::optional<std::filesystem::path> chosen;
     const QStringList save = WithDialog(
         [&] {
-          chosen = dialogs.SaveFileName(FromUtf8(u8"Spara beräkning"), "Beräkning|*.dkal",
-                                        dir_.path().toStdString(), true);
+          chosen =
+              dialogs.SaveFileName(FromUtf8(u8"Spara beräkning"), FromUtf8(u8"Beräkning|*.dkal"),
+                                   dir_.path().toStdString(), true);
         },
         [&](QWidget* d) {
           // The name of a file that is there: Qt asks whether to replace it.
@@ -211,7 +212,7 @@ class SwedishDialogs : public QObject {
 
     const QStringList open = WithDialog(
         [&] {
-          dialogs.OpenFileName(FromUtf8(u8"Hämta beräkning"), "Beräkning|*.dkal",
+          dialogs.OpenFileName(FromUtf8(u8"Hämta beräkning"), FromUtf8(u8"Beräkning|*.dkal"),
                                dir_.path().toStdString());
         },
         [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
