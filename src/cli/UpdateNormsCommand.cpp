@@ -26,8 +26,9 @@ int RunUpdateNorms(const GlobalOptions& options, const UpdateNormsArgs& args) {
   const auto lock = LockForWriting(options.workdir, "update-norms");
   if (!lock) return 1;
 
-  const NormUpdateReport report = UpdateNorms(*data, options.workdir, *set);
-  if (!report.error.empty()) return Fail(report.error);
+  const auto updated = UpdateNorms(*data, options.workdir, *set);
+  if (!updated) return Fail(updated.error());
+  const NormUpdateReport& report = *updated;
   for (const auto& row : report.replaced) std::cout << "ersatt:   " << row << "\n";
   for (const auto& row : report.kept) std::cout << "behållen: " << row << "\n";
   for (const auto& row : report.added) std::cout << "tillagd:  " << row << "\n";

@@ -93,15 +93,15 @@ std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent) {
   auto chosen = Locked(parent, user);
   if (!chosen) return std::nullopt;
   const std::string installedExport = FindAgencyExport(data).filename().string();
-  const UserDirectoryReport report = PrepareUserDirectory(reference, user, installedExport);
-  if (!report.error.empty()) {
+  const auto report = PrepareUserDirectory(reference, user, installedExport);
+  if (!report) {
     QMessageBox::critical(
         parent, "NUTRIVAL",
         QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
-            .arg(QString::fromStdString(user.string()), QString::fromStdString(report.error)));
+            .arg(QString::fromStdString(user.string()), QString::fromStdString(report.error())));
     return std::nullopt;
   }
-  if (report.newerFoodData) OfferNewerFoodData(parent, *chosen->lock, data, user, report);
+  if (report->newerFoodData) OfferNewerFoodData(parent, *chosen->lock, data, user, *report);
   return chosen;
 }
 

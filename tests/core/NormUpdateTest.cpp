@@ -86,8 +86,9 @@ TEST_F(NormUpdateTest, ReplacesUnchangedShippedRowsAndKeepsTheUsersRowsByteForBy
   const auto changed = RawRow(work.path(), 14), added = RawRow(work.path(), 50);
   ASSERT_EQ(added.size(), 65u);
 
-  const NormUpdateReport report = UpdateNorms(kData, work.path(), nnr2023);
-  ASSERT_EQ(report.error, "");
+  const auto updated = UpdateNorms(kData, work.path(), nnr2023);
+  ASSERT_TRUE(updated) << updated.error();
+  const NormUpdateReport& report = *updated;
   EXPECT_EQ(report.replaced.size(), 26u);
   EXPECT_EQ(report.replaced[0], "1 Man 11-14 år");
   EXPECT_EQ(report.kept, (std::vector<std::string>{"14 Kvinna 31-60 år", "50 Min norm"}));
@@ -105,15 +106,18 @@ TEST_F(NormUpdateTest, ReplacesUnchangedShippedRowsAndKeepsTheUsersRowsByteForBy
   }
 
   // Once more: nothing left to replace or add, the user's rows still as they were.
-  const NormUpdateReport again = UpdateNorms(kData, work.path(), nnr2023);
-  EXPECT_EQ(again.error, "");
+  const auto againUpdated = UpdateNorms(kData, work.path(), nnr2023);
+  ASSERT_TRUE(againUpdated) << againUpdated.error();
+  const NormUpdateReport& again = *againUpdated;
   EXPECT_TRUE(again.replaced.empty());
   EXPECT_TRUE(again.added.empty());
   EXPECT_EQ(again.kept, report.kept);
   EXPECT_EQ(RawRow(work.path(), 14), changed);
 
   // Back to NNR 2012: its rows return, the rows it lacks stay, and NNR 2023 is not offered.
-  const NormUpdateReport back = UpdateNorms(kData, work.path(), *FindNormSet("nnr2012"));
+  const auto backUpdated = UpdateNorms(kData, work.path(), *FindNormSet("nnr2012"));
+  ASSERT_TRUE(backUpdated) << backUpdated.error();
+  const NormUpdateReport& back = *backUpdated;
   EXPECT_EQ(back.replaced.size(), 26u);
   EXPECT_EQ(back.kept.size(), 14u);
   test::TempDir old;
@@ -127,12 +131,13 @@ TEST_F(NormUpdateTest, AFailureChangesNothing) {
   test::TempDir data;  // the 2012 set without the 2023 one
   fs::copy_file(kData / "normer.csv", data / "normer.csv");
   const auto before = RawRow(work.path(), 12);
-  const NormUpdateReport report = UpdateNorms(data.path(), work.path(), nnr2023);
-  EXPECT_NE(report.error.find("normer-nnr2023.csv"), std::string::npos) << report.error;
+  const auto report = UpdateNorms(data.path(), work.path(), nnr2023);
+  ASSERT_FALSE(report);
+  EXPECT_NE(report.error().find("normer-nnr2023.csv"), std::string::npos) << report.error();
   EXPECT_EQ(RawRow(work.path(), 12), before);
 
   test::TempDir empty;
-  EXPECT_NE(UpdateNorms(kData, empty.path(), nnr2023).error, "");
+  EXPECT_FALSE(UpdateNorms(kData, empty.path(), nnr2023));
 }
 
 TEST_F(NormUpdateTest, TheStartOffersTheNewestSetUntilAnswered) {

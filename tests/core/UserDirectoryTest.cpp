@@ -29,11 +29,11 @@ TEST(UserDirectory, FirstStartCopiesLaterStartsKeepTheUsersFiles) {
   const auto user = home / "nutrival";
 
   auto first = PrepareUserDirectory(ref.path(), user, "livsmedelsdatabas-2022-05-24.csv");
-  ASSERT_TRUE(first.error.empty()) << first.error;
-  EXPECT_EQ(first.copied.size(), 2u);
+  ASSERT_TRUE(first) << first.error();
+  EXPECT_EQ(first->copied.size(), 2u);
   EXPECT_TRUE(IsWorkingDirectory(user));
   EXPECT_FALSE(std::filesystem::exists(user / "nvbase100.db-wal"));
-  EXPECT_FALSE(first.newerFoodData);
+  EXPECT_FALSE(first->newerFoodData);
 
   // The user changes files; a new version brings new reference data and a new file.
   test::WriteFile(user / "nvnamn.txt", "my catalogue");
@@ -42,20 +42,21 @@ TEST(UserDirectory, FirstStartCopiesLaterStartsKeepTheUsersFiles) {
   test::WriteFile(ref / "nvbase100.db", "foods v2");
   test::WriteFile(ref / "info.txt", "advice");
   auto second = PrepareUserDirectory(ref.path(), user, "livsmedelsdatabas-2024-01-10.csv");
-  ASSERT_TRUE(second.error.empty());
-  EXPECT_EQ(second.copied, std::vector<std::string>{"info.txt"});
+  ASSERT_TRUE(second) << second.error();
+  EXPECT_EQ(second->copied, std::vector<std::string>{"info.txt"});
   EXPECT_EQ(test::ReadFile(user / "nvnamn.txt"), "my catalogue");
   EXPECT_EQ(test::ReadFile(user / "nvbase100.db"), "my prices");
-  EXPECT_TRUE(second.newerFoodData);
-  EXPECT_EQ(second.userExport, "livsmedelsdatabas-2022-05-24.csv");
+  EXPECT_TRUE(second->newerFoodData);
+  EXPECT_EQ(second->userExport, "livsmedelsdatabas-2022-05-24.csv");
 
   // Declined or imported: not offered again for the same export.
   ASSERT_TRUE(RecordFoodDataStamp(user, "livsmedelsdatabas-2024-01-10.csv"));
   EXPECT_FALSE(
-      PrepareUserDirectory(ref.path(), user, "livsmedelsdatabas-2024-01-10.csv").newerFoodData);
+      PrepareUserDirectory(ref.path(), user, "livsmedelsdatabas-2024-01-10.csv")->newerFoodData);
 
   auto missing = PrepareUserDirectory(ref / "nope", user, "");
-  EXPECT_FALSE(missing.error.empty());
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().find("nope"), std::string::npos) << missing.error();
 }
 
 }  // namespace nv

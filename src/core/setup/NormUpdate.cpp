@@ -41,36 +41,25 @@ struct Plan {
   std::unique_ptr<TableStore> table;
 };
 
-Plan MakePlan(const fs::path& dataDir, const fs::path& workDir, const NormSet& to) {
+Result<Plan> MakePlan(const fs::path& dataDir, const fs::path& workDir, const NormSet& to) {
   Plan plan;
-  std::string& error = plan.report.error;
   const TableDef def = NormsTableDef();
   const auto target = ReadNormSet(dataDir, to);
-  if (!target) {
-    error = target.error();
-    return plan;
-  }
+  if (!target) return Failure(target.error());
   std::vector<RowsByNr> others;
   for (const auto& set : kNormSets) {
     if (&set == &to) continue;
     const auto rows = ReadNormSet(dataDir, set);
-    if (!rows) {
-      error = rows.error();
-      return plan;
-    }
+    if (!rows) return Failure(rows.error());
     others.push_back(Stored(*rows, def));
   }
   auto opened = TableStore::Open(workDir, "normer");
-  if (!opened) {
-    error = Utf8Chars(opened.error());
-    return plan;
-  }
+  if (!opened) return Failure(Utf8Chars(opened.error()));
   plan.table = std::move(*opened);
   TableStore& t = *plan.table;
   if (t.Fields().size() != def.fields.size()) {
-    error = TableStore::FileOf(workDir, "normer").string() + ": not a norms table (" +
-            std::to_string(t.Fields().size()) + " fields)";
-    return plan;
+    return Failure(TableStore::FileOf(workDir, "normer").string() + ": är ingen normtabell (" +
+                   std::to_string(t.Fields().size()) + " fält)");
   }
   const RowsByNr wanted = Stored(*target, def);
   std::map<std::string, const RowTexts*> source;  // the set's rows as read, by number
@@ -107,22 +96,22 @@ Plan MakePlan(const fs::path& dataDir, const fs::path& workDir, const NormSet& t
 
 }  // namespace
 
-NormUpdateReport PlanNormUpdate(const fs::path& dataDir, const fs::path& workDir,
-                                const NormSet& to) {
-  return MakePlan(dataDir, workDir, to).report;
+Result<NormUpdateReport> PlanNormUpdate(const fs::path& dataDir, const fs::path& workDir,
+                                        const NormSet& to) {
+  return MakePlan(dataDir, workDir, to).map([](Plan&& plan) { return std::move(plan.report); });
 }
 
-NormUpdateReport UpdateNorms(const fs::path& dataDir, const fs::path& workDir, const NormSet& to) {
-  Plan plan = MakePlan(dataDir, workDir, to);
-  if (!plan.report.error.empty()) return plan.report;
-  if (!plan.put.empty()) {
-    if (auto put = plan.table->PutRows(plan.put); !put) {
-      plan.report.error = TableStore::FileOf(workDir, "normer").string() + ": " + put.error();
-      return plan.report;
+Result<NormUpdateReport> UpdateNorms(const fs::path& dataDir, const fs::path& workDir,
+                                     const NormSet& to) {
+  auto plan = MakePlan(dataDir, workDir, to);
+  if (!plan) return Failure(plan.error());
+  if (!plan->put.empty()) {
+    if (auto put = plan->table->PutRows(plan->put); !put) {
+      return Failure(TableStore::FileOf(workDir, "normer").string() + ": " + put.error());
     }
   }
   RecordOlderNormSetChosen(workDir, to);
-  return plan.report;
+  return std::move(plan->report);
 }
 
 bool NormUpdateDeclined(const fs::path& workDir, const NormSet& set) {
@@ -153,18 +142,18 @@ std::string NormUpdateQuestion(const NormSet& set) {
 bool OfferNormUpdate(Dialogs& dialogs, const fs::path& dataDir, const fs::path& workDir) {
   const NormSet& newest = NewestNormSet();
   if (NormUpdateDeclined(workDir, newest)) return false;
-  const NormUpdateReport plan = PlanNormUpdate(dataDir, workDir, newest);
-  if (!plan.error.empty() || plan.replaced.empty()) return false;
+  const auto plan = PlanNormUpdate(dataDir, workDir, newest);
+  if (!plan || plan->replaced.empty()) return false;
   switch (dialogs.Ask(NormUpdateQuestion(newest), Buttons::YesNo)) {
     case Answer::Yes: {
-      const NormUpdateReport done = UpdateNorms(dataDir, workDir, newest);
-      if (!done.error.empty()) {
-        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + FromUtf8Chars(done.error) +
+      const auto done = UpdateNorms(dataDir, workDir, newest);
+      if (!done) {
+        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + FromUtf8Chars(done.error()) +
                         "\n\nDin normtabell är oförändrad."_w);
-      } else if (!done.kept.empty()) {
+      } else if (!done->kept.empty()) {
         std::string text = "Normtabellen har uppdaterats till "_w + newest.name +
                            ". Rader som du har ändrat eller lagt till är kvar som de var:"_w;
-        for (const auto& row : done.kept) text += "\n" + FromUtf8Chars(row);
+        for (const auto& row : done->kept) text += "\n" + FromUtf8Chars(row);
         dialogs.Message(text);
       }
       break;

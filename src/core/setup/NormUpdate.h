@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/setup/NormSets.h"
+#include "core/text/Result.h"
 
 namespace nv {
 
@@ -22,17 +23,16 @@ struct NormUpdateReport {
   std::vector<std::string> replaced;  // a shipped row the user had not changed
   std::vector<std::string> kept;      // changed or added by the user: left as stored
   std::vector<std::string> added;     // new in the set
-  std::string error;                  // UTF-8; empty on success, and then nothing changed
 };
 
-// What UpdateNorms would do, without changing anything.
-NormUpdateReport PlanNormUpdate(const std::filesystem::path& dataDir,
-                                const std::filesystem::path& workDir, const NormSet& to);
+// What UpdateNorms would do, without changing anything; or why it cannot (UTF-8).
+Result<NormUpdateReport> PlanNormUpdate(const std::filesystem::path& dataDir,
+                                        const std::filesystem::path& workDir, const NormSet& to);
 
 // Brings normer.db in workDir to the set `to` from dataDir, in one transaction. A set older
-// than the newest is recorded as chosen.
-NormUpdateReport UpdateNorms(const std::filesystem::path& dataDir,
-                             const std::filesystem::path& workDir, const NormSet& to);
+// than the newest is recorded as chosen. On a failure (UTF-8) nothing has changed.
+Result<NormUpdateReport> UpdateNorms(const std::filesystem::path& dataDir,
+                                     const std::filesystem::path& workDir, const NormSet& to);
 
 // The file in a working directory that lists, one id a line, the sets whose update offer the
 // user declined.

@@ -37,21 +37,17 @@ bool RecordFoodDataStamp(const fs::path& user, const std::string& exportName) {
   return SaveLines(user / kFoodDataStamp, {exportName}).has_value();
 }
 
-UserDirectoryReport PrepareUserDirectory(const fs::path& reference, const fs::path& user,
-                                         const std::string& installedExport) {
+Result<UserDirectoryReport> PrepareUserDirectory(const fs::path& reference, const fs::path& user,
+                                                 const std::string& installedExport) {
   UserDirectoryReport report;
   report.installedExport = installedExport;
   std::error_code ec;
   if (!fs::is_directory(reference, ec)) {
-    report.error = "the reference data " + reference.string() + " is missing";
-    return report;
+    return Failure("referensdatan " + reference.string() + " saknas");
   }
   const bool hadFoods = fs::exists(user / "nvbase100.db", ec);
   fs::create_directories(user, ec);
-  if (ec) {
-    report.error = "cannot create " + user.string() + ": " + ec.message();
-    return report;
-  }
+  if (ec) return Failure("kan inte skapa " + user.string() + ": " + ec.message());
   for (const auto& entry : fs::directory_iterator(reference, ec)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
@@ -66,10 +62,7 @@ UserDirectoryReport PrepareUserDirectory(const fs::path& reference, const fs::pa
     if (!temp.IsOpen()) ec = std::error_code(errno, std::generic_category());
     if (!ec) fs::copy_file(entry.path(), temp.Path(), fs::copy_options::overwrite_existing, ec);
     if (!ec && !temp.PutInPlaceOf(target)) ec = std::error_code(errno, std::generic_category());
-    if (ec) {
-      report.error = "cannot copy " + name + " to " + user.string();
-      return report;
-    }
+    if (ec) return Failure("kan inte kopiera " + name + " till " + user.string());
     report.copied.push_back(name);
   }
   if (!hadFoods) {

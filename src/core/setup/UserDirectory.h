@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/Result.h"
+
 namespace nv {
 
 // The per-user working directory: $XDG_DATA_HOME/nutrival, or $HOME/.local/share/nutrival.
@@ -23,7 +25,6 @@ inline constexpr const char* kFoodDataStamp = ".livsmedelsdatabas";
 
 struct UserDirectoryReport {
   std::vector<std::string> copied;  // file names copied from the reference directory
-  std::string error;                // UTF-8; empty on success
   // The installed food data's export is newer than the one the user's table came from.
   bool newerFoodData = false;
   std::string installedExport;  // e.g. "livsmedelsdatabas-2022-05-24.csv"
@@ -32,10 +33,11 @@ struct UserDirectoryReport {
 
 // Creates user when missing and copies every file of reference that user lacks (never one
 // it has). installedExport names the installed export; a new directory records it, an
-// existing one is compared with it.
-UserDirectoryReport PrepareUserDirectory(const std::filesystem::path& reference,
-                                         const std::filesystem::path& user,
-                                         const std::string& installedExport);
+// existing one is compared with it. A failure (UTF-8) says which step stopped; files copied
+// before it stay, whole.
+Result<UserDirectoryReport> PrepareUserDirectory(const std::filesystem::path& reference,
+                                                 const std::filesystem::path& user,
+                                                 const std::string& installedExport);
 
 // Records that the user's food table now comes from export (after an import, or when the
 // user declined the offer: it is not offered again for the same export).
