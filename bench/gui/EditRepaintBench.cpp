@@ -15,9 +15,9 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/MealEditing.h"
-#include "gui/MainWindow.h"
-#include "gui/MealGrid.h"
-#include "gui/Shell.h"
+#include "gui/app/Shell.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/plan/MealGrid.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "FirstPaint.h"
 #include "core/text/Utf8Bytes.h"
-#include "gui/MainWindow.h"
-#include "gui/QtDialogs.h"
-#include "gui/QtText.h"
-#include "gui/Shell.h"
+#include "gui/app/QtDialogs.h"
+#include "gui/app/Shell.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/widgets/QtText.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -21,8 +21,8 @@
 #include "../core/Fixture.h"
 #include "core/text/Text.h"
 #include "core/text/Utf8Bytes.h"
-#include "gui/MainWindow.h"
-#include "gui/Shell.h"
+#include "gui/app/Shell.h"
+#include "gui/plan/MainWindow.h"
 
 namespace nv::test {
 

@@ -16,12 +16,12 @@
 #include "core/person/Activities.h"
 #include "core/plan/MealEditing.h"
 #include "core/text/Utf8Bytes.h"
-#include "gui/ActivitiesWindow.h"
-#include "gui/ActivityCatalogueWindow.h"
-#include "gui/EnergyChartView.h"
-#include "gui/GridView.h"
-#include "gui/QtText.h"
-#include "gui/TextPreviewWindow.h"
+#include "gui/person/ActivitiesWindow.h"
+#include "gui/person/ActivityCatalogueWindow.h"
+#include "gui/person/EnergyChartView.h"
+#include "gui/reports/TextPreviewWindow.h"
+#include "gui/widgets/GridView.h"
+#include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
 

@@ -10,8 +10,8 @@
 
 #include "GuiFixture.h"
 #include "core/advice/TopList.h"
-#include "gui/AdviceEditorWindow.h"
-#include "gui/TopListWindow.h"
+#include "gui/advice/AdviceEditorWindow.h"
+#include "gui/advice/TopListWindow.h"
 
 using nv::test::GuiRun;
 

@@ -8,11 +8,11 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
-#include "gui/BarChartAdapter.h"
-#include "gui/ChartArea.h"
-#include "gui/NumbersWindow.h"
-#include "gui/PieChartAdapter.h"
-#include "gui/SaltWindow.h"
+#include "gui/analysis/BarChartAdapter.h"
+#include "gui/analysis/ChartArea.h"
+#include "gui/analysis/NumbersWindow.h"
+#include "gui/analysis/PieChartAdapter.h"
+#include "gui/analysis/SaltWindow.h"
 
 using nv::test::GuiRun;
 

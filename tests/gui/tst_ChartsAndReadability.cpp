@@ -17,11 +17,11 @@
 #include "core/analysis/ChartApply.h"
 #include "core/app/RecalculateAndRefresh.h"
 #include "core/text/Text.h"
-#include "gui/BarChartAdapter.h"
-#include "gui/ChartArea.h"
-#include "gui/NumbersWindow.h"
-#include "gui/ReportWindow.h"
-#include "gui/SpinButton.h"
+#include "gui/analysis/BarChartAdapter.h"
+#include "gui/analysis/ChartArea.h"
+#include "gui/analysis/NumbersWindow.h"
+#include "gui/reports/ReportWindow.h"
+#include "gui/widgets/SpinButton.h"
 
 using nv::test::GuiRun;
 

@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "GuiFixture.h"
-#include "gui/QtDialogs.h"
+#include "gui/app/QtDialogs.h"
 
 namespace nv {
 

@@ -10,10 +10,10 @@
 
 #include "GuiFixture.h"
 #include "core/text/Utf8Bytes.h"
-#include "gui/DataGrid.h"
-#include "gui/FoodTableWindow.h"
-#include "gui/ReportPreview.h"
-#include "gui/TableGridModel.h"
+#include "gui/reports/ReportPreview.h"
+#include "gui/tables/DataGrid.h"
+#include "gui/tables/FoodTableWindow.h"
+#include "gui/tables/TableGridModel.h"
 
 using nv::test::GuiRun;
 

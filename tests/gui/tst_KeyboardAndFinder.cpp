@@ -8,11 +8,11 @@
 #include <QMenuBar>
 
 #include "GuiFixture.h"
-#include "gui/DataGrid.h"
-#include "gui/FoodSearchField.h"
-#include "gui/FoodTableWindow.h"
-#include "gui/NormsWindow.h"
-#include "gui/SaltWindow.h"
+#include "gui/analysis/SaltWindow.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/plan/FoodSearchField.h"
+#include "gui/tables/DataGrid.h"
+#include "gui/tables/FoodTableWindow.h"
 
 using nv::test::GuiRun;
 

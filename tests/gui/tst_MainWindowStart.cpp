@@ -12,10 +12,10 @@
 #include "GuiFixture.h"
 #include "core/app/ScriptedDialogs.h"
 #include "core/text/Text.h"
-#include "gui/AdviceEditorWindow.h"
-#include "gui/AdviceWindow.h"
-#include "gui/FoodListBox.h"
-#include "gui/QtText.h"
+#include "gui/advice/AdviceEditorWindow.h"
+#include "gui/advice/AdviceWindow.h"
+#include "gui/plan/FoodListBox.h"
+#include "gui/widgets/QtText.h"
 #include "version.h"
 
 using nv::test::GuiRun;

@@ -11,7 +11,7 @@
 
 #include "GuiFixture.h"
 #include "core/text/Text.h"
-#include "gui/QtText.h"
+#include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
 

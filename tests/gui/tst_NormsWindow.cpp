@@ -11,11 +11,11 @@
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/NormSets.h"
 #include "core/setup/NormUpdate.h"
-#include "gui/DataGrid.h"
-#include "gui/NormsWindow.h"
-#include "gui/QtDialogs.h"
-#include "gui/QtText.h"
-#include "gui/TableGridModel.h"
+#include "gui/app/QtDialogs.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/tables/DataGrid.h"
+#include "gui/tables/TableGridModel.h"
+#include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
 

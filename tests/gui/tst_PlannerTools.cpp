@@ -14,10 +14,10 @@
 #include "core/plan/DayCommands.h"
 #include "core/reports/ShoppingList.h"
 #include "export/BandedReport.h"
-#include "gui/DayGlanceLine.h"
-#include "gui/PortionProposalWindow.h"
-#include "gui/QtText.h"
-#include "gui/ShoppingListWindow.h"
+#include "gui/analysis/DayGlanceLine.h"
+#include "gui/plan/PortionProposalWindow.h"
+#include "gui/reports/ShoppingListWindow.h"
+#include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
 

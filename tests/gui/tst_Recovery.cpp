@@ -21,8 +21,8 @@
 #include "core/files/Recipes.h"
 #include "core/files/RecoveryCopy.h"
 #include "core/text/Text.h"
-#include "gui/NormsWindow.h"
-#include "gui/QtText.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
 

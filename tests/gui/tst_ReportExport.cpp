@@ -19,7 +19,7 @@
 #include "export/ReportExport.h"
 #include "export/ReportFonts.h"
 #include "export/RtfExport.h"
-#include "gui/QtText.h"
+#include "gui/widgets/QtText.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -17,8 +17,8 @@
 #include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 #include "export/BandedReport.h"
-#include "gui/ReportPreview.h"
-#include "gui/ReportWindow.h"
+#include "gui/reports/ReportPreview.h"
+#include "gui/reports/ReportWindow.h"
 
 using namespace nv;
 using namespace nv::literals;

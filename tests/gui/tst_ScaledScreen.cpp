@@ -6,7 +6,7 @@
 
 #include "GuiFixture.h"
 #include "ScreenConfig.h"
-#include "gui/WindowPlaces.h"
+#include "gui/app/WindowPlaces.h"
 
 using nv::test::GuiRun;
 

@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "GuiFixture.h"
-#include "gui/GridView.h"
-#include "gui/NutrientSelectionWindow.h"
-#include "gui/SettingsWindow.h"
+#include "gui/person/NutrientSelectionWindow.h"
+#include "gui/person/SettingsWindow.h"
+#include "gui/widgets/GridView.h"
 
 using nv::test::GuiRun;
 

@@ -29,8 +29,8 @@
 #include <functional>
 
 #include "core/text/Text.h"
-#include "gui/DesktopApplication.h"
-#include "gui/QtDialogs.h"
+#include "gui/app/DesktopApplication.h"
+#include "gui/app/QtDialogs.h"
 
 using namespace nv;
 

@@ -18,11 +18,11 @@
 #include "core/text/LineFile.h"
 #include "export/PdfExport.h"
 #include "export/PriceListDocument.h"
-#include "gui/AdviceWindow.h"
-#include "gui/QtText.h"
-#include "gui/ReportPreview.h"
-#include "gui/TextPreviewWindow.h"
-#include "gui/TextPrinting.h"
+#include "gui/advice/AdviceWindow.h"
+#include "gui/reports/ReportPreview.h"
+#include "gui/reports/TextPreviewWindow.h"
+#include "gui/reports/TextPrinting.h"
+#include "gui/widgets/QtText.h"
 
 using namespace nv;
 

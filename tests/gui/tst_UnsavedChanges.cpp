@@ -12,9 +12,9 @@
 
 #include "GuiFixture.h"
 #include "core/text/Text.h"
-#include "gui/ActivitiesWindow.h"
-#include "gui/NormsWindow.h"
-#include "gui/QtText.h"
+#include "gui/person/ActivitiesWindow.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
 

@@ -14,14 +14,14 @@
 
 #include "GuiFixture.h"
 #include "core/app/Startup.h"
-#include "gui/ActivitiesWindow.h"
-#include "gui/ActivityCatalogueWindow.h"
-#include "gui/AdviceEditorWindow.h"
-#include "gui/DataGrid.h"
-#include "gui/NormsWindow.h"
-#include "gui/NutrientSelectionWindow.h"
-#include "gui/SettingsWindow.h"
-#include "gui/WindowTable.h"
+#include "gui/advice/AdviceEditorWindow.h"
+#include "gui/app/WindowTable.h"
+#include "gui/person/ActivitiesWindow.h"
+#include "gui/person/ActivityCatalogueWindow.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/person/NutrientSelectionWindow.h"
+#include "gui/person/SettingsWindow.h"
+#include "gui/tables/DataGrid.h"
 
 using nv::test::GuiRun;
 

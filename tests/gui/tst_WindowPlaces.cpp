@@ -10,12 +10,12 @@
 
 #include "GuiFixture.h"
 #include "ScreenConfig.h"
-#include "gui/FoodTableWindow.h"
-#include "gui/NormsWindow.h"
-#include "gui/NumbersWindow.h"
-#include "gui/NutrientSelectionWindow.h"
-#include "gui/SaltWindow.h"
-#include "gui/WindowPlaces.h"
+#include "gui/analysis/NumbersWindow.h"
+#include "gui/analysis/SaltWindow.h"
+#include "gui/app/WindowPlaces.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/person/NutrientSelectionWindow.h"
+#include "gui/tables/FoodTableWindow.h"
 
 using nv::test::GuiRun;
 

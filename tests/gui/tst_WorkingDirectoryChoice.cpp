@@ -9,7 +9,7 @@
 
 #include "../core/Fixture.h"
 #include "../core/OtherProcess.h"
-#include "gui/WorkingDirectoryChoice.h"
+#include "gui/app/WorkingDirectoryChoice.h"
 
 namespace nv {
 

@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 
-#include "gui/MainWindow.h"
-#include "gui/PlannerTools.h"
-#include "gui/PortionProposalWindow.h"
-#include "gui/Shell.h"
-#include "gui/ShoppingListWindow.h"
+#include "gui/app/Shell.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/plan/PlannerTools.h"
+#include "gui/plan/PortionProposalWindow.h"
+#include "gui/reports/ShoppingListWindow.h"
 
 namespace nv {
 

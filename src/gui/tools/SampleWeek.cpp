@@ -8,11 +8,11 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/MealEditing.h"
-#include "gui/FoodListBox.h"
-#include "gui/MainWindow.h"
-#include "gui/MealGrid.h"
-#include "gui/QtText.h"
-#include "gui/Shell.h"
+#include "gui/app/Shell.h"
+#include "gui/plan/FoodListBox.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/plan/MealGrid.h"
+#include "gui/widgets/QtText.h"
 
 namespace nv {
 

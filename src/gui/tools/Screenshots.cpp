@@ -16,16 +16,16 @@
 #include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/text/Utf8Bytes.h"
-#include "gui/FoodSearchField.h"
-#include "gui/MainWindow.h"
-#include "gui/MealGrid.h"
-#include "gui/NumbersWindow.h"
-#include "gui/QtText.h"
-#include "gui/SaltWindow.h"
-#include "gui/Shell.h"
+#include "gui/analysis/NumbersWindow.h"
+#include "gui/analysis/SaltWindow.h"
+#include "gui/app/Shell.h"
+#include "gui/plan/FoodSearchField.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/plan/MealGrid.h"
 #include "gui/tools/PlannerPictures.h"
 #include "gui/tools/SampleWeek.h"
 #include "gui/tools/WindowPictures.h"
+#include "gui/widgets/QtText.h"
 
 namespace {
 

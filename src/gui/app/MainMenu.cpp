@@ -1,0 +1,121 @@
+#include "gui/app/MainMenu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <functional>
+
+#include "core/advice/AdviceTexts.h"
+#include "core/advice/Tips.h"
+#include "core/app/About.h"
+#include "core/app/EditHistory.h"
+#include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
+#include "core/files/Recipes.h"
+#include "core/plan/FoodFinder.h"
+#include "core/plan/MealEditing.h"
+#include "gui/advice/AdviceEditorWindow.h"
+#include "gui/advice/AdviceWindow.h"
+#include "gui/advice/TopListWindow.h"
+#include "gui/app/Shell.h"
+#include "gui/person/ActivitiesWindow.h"
+#include "gui/person/NormsWindow.h"
+#include "gui/person/NutrientSelectionWindow.h"
+#include "gui/person/SettingsWindow.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/plan/PlannerTools.h"
+#include "gui/reports/ReportWindow.h"
+#include "gui/tables/FoodTableWindow.h"
+
+namespace nv {
+
+MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
+  setObjectName("MainMenu1");
+  QMenuBar* bar = window.menuBar();
+  Session& s = shell.session();
+
+  auto connectTo = [this, &shell](QAction* a, std::function<void()> run) {
+    connect(a, &QAction::triggered, this, [&shell, run = std::move(run)] {
+      // A cell that is being edited is handed over before any command; refused text stops it.
+      if (MainWindow* w = shell.mainWindow(); w && !w->CommitCellEdit()) return;
+      run();
+    });
+    return a;
+  };
+  auto entry = [&](QMenu* menu, const char* name, const char* caption, std::function<void()> run) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    return connectTo(a, std::move(run));
+  };
+  auto command = [&](const char* name, const char* caption, std::function<void()> run) {
+    QAction* a = bar->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    return connectTo(a, std::move(run));
+  };
+  auto open = [&shell](auto window) {
+    return [&shell, window] { Shell::Open((shell.*window)()); };
+  };
+
+  // The menu bar answers to Alt and the underlined letter (Alt+A opens "Arkiv").
+  QMenu* arkiv = bar->addMenu("&Arkiv");
+  arkiv->setObjectName("Arkiv1");
+  entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculationCommand(s); });
+  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s] { LoadCalculation(s); });
+  entry(arkiv, "Spara1", "Spara", [&s] { SaveToCurrentFile(s); });
+  entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
+  QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
+  search->setObjectName("Sklivsmedelpnamn1");
+  search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  search->setShortcutContext(Qt::WindowShortcut);
+  window.addAction(search);
+  connectTo(search, [&s] { SearchFoodsByName(s); });
+  arkiv->addSeparator();
+  QAction* undo = entry(arkiv, "ngra1", "Ångra", [&s] { Undo(s); });
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = entry(arkiv, "Grom1", "Gör om", [&s] { Redo(s); });
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // The menu shows what can be undone; the shortcuts work whenever the menu is closed.
+  connect(arkiv, &QMenu::aboutToShow, this, [&s, undo, redo] {
+    undo->setEnabled(s.Doc.History.CanUndo());
+    redo->setEnabled(s.Doc.History.CanRedo());
+  });
+  connect(arkiv, &QMenu::aboutToHide, this, [undo, redo] {
+    undo->setEnabled(true);
+    redo->setEnabled(true);
+  });
+  arkiv->addSeparator();
+  entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::reportWindow));
+  auto* planner = new PlannerTools(window, s);
+  planner->AddShoppingEntry(*arkiv);
+  arkiv->addSeparator();
+  entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
+  entry(arkiv, "Klistrainmltid1", "Klistra in måltid", [&s] { PasteMeal(s); });
+  arkiv->addSeparator();
+  planner->AddDayEntries(*arkiv);
+  arkiv->addSeparator();
+  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [&s] { LoadRecipe(s); });
+  entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
+        [&s] { SaveRecipe(s); });
+  arkiv->addSeparator();
+  entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::settingsWindow));
+  entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
+  entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
+    if (OpenAdviceEditor(s.Ui)) Shell::Open(shell.adviceEditorWindow());
+  });
+
+  QMenu* who = bar->addMenu(QString::fromUtf8("&Vem är du?"));
+  who->setObjectName("Vemrdu1");
+  entry(who, "Standardnormer1", "Standardnormer", open(&Shell::normsWindow));
+  entry(who, "Aktiviteter1", "Aktiviteter", open(&Shell::activitiesWindow));
+
+  command("Vljnringsmnen1", "Välj &näringsämnen", open(&Shell::nutrientSelectionWindow));
+  command("Nringstoppen1", "Närings&toppen", open(&Shell::topListWindow));
+  command("Livsmedelstabell1", "&Livsmedelstabell", open(&Shell::foodTableWindow));
+  command("MatTips1", "&MatTips", [&s, &shell] {
+    if (MatTips(s)) shell.adviceWindow()->ShowTips();
+  });
+  command("Copyright1", "&Copyright", [&s] { ShowAbout(s); });
+}
+
+}  // namespace nv

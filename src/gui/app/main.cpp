@@ -1,0 +1,47 @@
+// NUTRIVAL: diet and nutrition calculation.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "core/files/RecoveryCopy.h"
+#include "core/setup/UserDirectory.h"
+#include "gui/app/DesktopApplication.h"
+#include "gui/app/NormUpdateOffer.h"
+#include "gui/app/QtDialogs.h"
+#include "gui/app/Shell.h"
+#include "gui/app/TerminalAnswers.h"
+#include "gui/app/WorkingDirectoryChoice.h"
+#include "gui/plan/MainWindow.h"
+#include "gui/widgets/QtText.h"
+#include "version.h"
+
+int main(int argc, char** argv) {
+  if (const auto answered = nv::AnswerOnTerminal(argc, argv)) return *answered;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("NUTRIVAL");
+  QApplication::setApplicationVersion(NUTRIVAL_VERSION);
+
+  // The program speaks Swedish, and so do Qt's own dialogs.
+  nv::InstallSwedishTranslations(app);
+  nv::SetDesktopIdentity();
+
+  // Where the user leaves the windows, kept per user between runs.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "nutrival", "nutrival");
+  // Held until the program ends, after the tables are closed: one NUTRIVAL at a time in a
+  // working directory.
+  const auto chosen = nv::ChooseWorkingDirectory(nullptr);
+  if (!chosen) return 1;
+  nv::QtDialogs dialogs;
+  nv::Shell shell(dialogs);
+  shell.RememberWindowPlaces(&settings);
+  nv::OfferNewerNorms(dialogs, chosen->dir);
+  if (auto started = shell.Start(chosen->dir); !started) {
+    QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(started.error()));
+    return 1;
+  }
+  dialogs.SetParent(shell.mainWindow());
+  shell.mainWindow()->show();
+  shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), chosen->dir));
+  return QApplication::exec();
+}

@@ -1,0 +1,142 @@
+#include "gui/person/NormsWindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "core/app/Session.h"
+#include "core/catalogue/TableStore.h"
+#include "core/person/Norms.h"
+#include "core/person/NormsGrid.h"
+#include "gui/app/WindowTable.h"
+#include "gui/tables/DataGrid.h"
+#include "gui/tables/TableGridModel.h"
+#include "gui/widgets/QtText.h"
+
+namespace nv {
+
+NormsWindow::NormsWindow(Session& session, QWidget* parent)
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
+  setObjectName(WindowName(WindowId::Norms));
+  setWindowTitle(QString::fromUtf8("Dagsbehovet av energi och näringsämnen"));
+  resize(920, 480);
+}
+
+void NormsWindow::Build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(6);
+
+  auto* blue =
+      new QLabel(QString::fromUtf8("Klicka på den grupp du tillhör.\n"
+                                   "Aktiv innebär sport eller anna fysisk aktivitet 4-5 gånger per "
+                                   "vecka omfattande minst 30 minuter."),
+                 this);
+  blue->setObjectName("Memo1");
+  blue->setStyleSheet("QLabel { color: blue; }");
+  // Beside the blue text: which recommendations the table holds.
+  auto* top = new QHBoxLayout;
+  top->addWidget(blue, 1);
+  normSet_ = new QLabel(this);
+  normSet_->setObjectName("LabelNormer");
+  normSet_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  top->addWidget(normSet_);
+  layout->addLayout(top);
+
+  grid_ = new DataGrid(s_, this);
+  grid_->setObjectName("DBISAMDBGridNorm");
+  grid_->SetAppendAllowed(true);
+  layout->addWidget(grid_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  unlockButton_ =
+      new QPushButton(QString::fromUtf8("Klicka här för att ändra i normtabellen."), this);
+  unlockButton_->setObjectName("Button1");
+  bottom->addWidget(unlockButton_);
+  redText_ = new QLabel(
+      QString::fromUtf8("Ändringar sparas när man lämnar raden, så när du gjort ändringar "
+                        "eller tillägg ska\n"
+                        "du klicka på en annan rad, t.ex. raden ovan den där du ändrat."),
+      this);
+  redText_->setObjectName("Memo2");
+  redText_->setStyleSheet("QLabel { color: red; }");
+  redText_->hide();
+  bottom->addWidget(redText_, 1);
+  bottom->addStretch(0);
+  layout->addLayout(bottom);
+
+  connect(grid_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { ChooseRow(index.row()); });
+  // Enter or Space takes the current row as well, so the window works from the keyboard.
+  connect(grid_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    if (!grid_->Editable()) ChooseRow(index.row());
+  });
+  auto* space = new QShortcut(Qt::Key_Space, grid_, nullptr, nullptr, Qt::WidgetShortcut);
+  space->setObjectName("SpaceTakesRow");  // off while the table is being edited
+  connect(space, &QShortcut::activated, this, [this] {
+    if (grid_->currentIndex().isValid()) ChooseRow(grid_->currentIndex().row());
+  });
+  connect(unlockButton_, &QPushButton::clicked, this, &NormsWindow::Unlock);
+}
+
+void NormsWindow::ChooseRow(int row) {
+  // The row the cursor left was stored before this click arrives; when the table refused
+  // it, the cursor stayed there and the clicked row is not taken.
+  if (grid_->currentIndex().row() != row) return;
+  bool ok = false;
+  const int nr = grid_->FieldValue(row, "Nr").toInt(&ok);
+  if (!ok || !PositionNormTable(s_.Ref, nr)) return;  // a row not yet in the table
+  ChooseStandardNorm(s_);
+}
+
+void NormsWindow::OpenGrid() {
+  if (gridOpen_) return;
+  gridOpen_ = true;
+  grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
+  normSet_->setText(ToQ(NormSetCaption(s_.Dir)));
+  if (grid_->model()) {
+    const int name = grid_->gridModel()->GridColumns()[1];
+    if (name >= 0) grid_->setColumnWidth(name, 300);
+  }
+}
+
+void NormsWindow::Unlock() {
+  if (UnlockNormTable(s_)) unlocked_ = true;
+  Refresh();
+}
+
+void NormsWindow::Refresh() {
+  if (!grid_) return;  // the first show reads the table
+  redText_->setVisible(unlocked_);
+  if (auto* space = grid_->findChild<QShortcut*>("SpaceTakesRow")) {
+    space->setEnabled(!unlocked_);
+  }
+  unlockButton_->setVisible(!unlocked_);
+  if (!gridOpen_) return;  // the first show opens the grid and refreshes
+  grid_->SetEditable(unlocked_);
+  if (s_.Ref.Norms && s_.Ref.Norms->HasCurrent()) {
+    const qlonglong nr = s_.Ref.Norms->IntegerByName("Nr");
+    const QVariant shown = grid_->currentIndex().isValid()
+                               ? grid_->FieldValue(grid_->currentIndex().row(), "Nr")
+                               : QVariant();
+    if (!shown.isValid() || shown.toLongLong() != nr) grid_->GoToRow("Nr", nr);
+  }
+}
+
+void NormsWindow::showEvent(QShowEvent* event) {
+  CentreOnFirstShow();
+  OpenGrid();
+  Refresh();
+  QWidget::showEvent(event);
+}
+
+void NormsWindow::hideEvent(QHideEvent* event) {
+  // A change still in the row is not lost when the window goes.
+  if (grid_) grid_->StoreChanges();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace nv

@@ -1,0 +1,527 @@
+#include "gui/plan/MainWindow.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/analysis/AnalysisCommands.h"
+#include "core/analysis/ChartApply.h"
+#include "core/analysis/ChartViews.h"
+#include "core/analysis/DayGlance.h"
+#include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
+#include "core/plan/FoodFinder.h"
+#include "core/plan/MealEditing.h"
+#include "core/text/Literal.h"
+#include "gui/analysis/BarChartAdapter.h"
+#include "gui/analysis/ChartArea.h"
+#include "gui/analysis/DayGlanceLine.h"
+#include "gui/analysis/NumbersWindow.h"
+#include "gui/analysis/PieChartAdapter.h"
+#include "gui/analysis/SaltWindow.h"
+#include "gui/app/MainMenu.h"
+#include "gui/app/Shell.h"
+#include "gui/app/WindowTable.h"
+#include "gui/plan/FoodListBox.h"
+#include "gui/plan/FoodPicture.h"
+#include "gui/plan/FoodSearchField.h"
+#include "gui/plan/MealGrid.h"
+#include "gui/widgets/QtText.h"
+#include "gui/widgets/SpinButton.h"
+
+namespace nv {
+using namespace literals;
+
+namespace {
+
+constexpr int kVisibleGridRows = 13;
+
+QToolButton* SpeedButton(const char* name, const QString& caption, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(caption);
+  b->setCheckable(true);
+  b->setAutoRaise(false);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setMinimumWidth(64);
+  b->setMinimumHeight(24);
+  return b;
+}
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void SetCaptionColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  if (p.color(QPalette::ButtonText) == colour) return;
+  p.setColor(QPalette::ButtonText, colour);
+  p.setColor(QPalette::WindowText, colour);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Shell& shell, QWidget* parent)
+    : QMainWindow(parent), shell_(shell), s_(shell.session()) {
+  setObjectName(WindowName(WindowId::Main));
+  menu_ = new MainMenu(*this, shell);
+
+  auto* central = new QWidget(this);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(6, 4, 6, 6);
+  outer->setSpacing(5);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  top->addWidget(BuildMealSide(), 0);
+  top->addWidget(BuildFinderSide(), 1);
+  outer->addLayout(top, 0);
+  outer->addWidget(BuildMiddleRow(), 0);
+  outer->addWidget(BuildBottom(), 1);
+  // On a small screen (or a large scale factor) the window still fits: its content scrolls.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ScrollAreaClient");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
+  client_ = central;
+
+  // The unit list and the hint float over the window.
+  unitList_ = new QListWidget(central);
+  unitList_->setObjectName("ListBoxVikter");
+  unitList_->setFixedSize(113, 89);
+  QFont courier("Courier New");
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setPixelSize(12);
+  unitList_->setFont(courier);
+  QPalette sky = unitList_->palette();
+  sky.setColor(QPalette::Base, QColor(0xa6, 0xca, 0xf0));
+  unitList_->setPalette(sky);
+  unitList_->hide();
+  connect(unitList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChooseUnit(s_, unitList_->row(item)); });
+
+  unitHint_ =
+      new QLabel(QString::fromUtf8("Högerklick på livsmedlet visar olika enheter"), central);
+  unitHint_->setObjectName("MemoHogerklick");
+  unitHint_->setStyleSheet(
+      "QLabel { color: red; background: #fffbe6; border: 1px solid #e0b0b0; padding: 3px; }");
+  unitHint_->adjustSize();
+  unitHint_->hide();
+  unitHintTimer_ = new QTimer(this);
+  unitHintTimer_->setObjectName("TimerHogerKlick");
+  unitHintTimer_->setInterval(5000);
+  connect(unitHintTimer_, &QTimer::timeout, this, [this] {
+    unitHintTimer_->stop();
+    unitHint_->hide();
+  });
+  unitHintTimer_->start();
+
+  ConnectGrid();
+  ConnectCharts();
+
+  resize(837, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+QWidget* MainWindow::BuildMealSide() {
+  auto* w = new QWidget(this);
+  auto* v = new QVBoxLayout(w);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(4);
+
+  auto* meals = new QHBoxLayout;
+  meals->setSpacing(2);
+  mealGroup_ = new QButtonGroup(this);
+  mealGroup_->setExclusive(true);
+  const char* names[4] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
+  for (int m = 0; m < 4; ++m) {
+    mealButtons_[m] = SpeedButton(names[m], ToQ(kMealNames[m]), w);
+    mealGroup_->addButton(mealButtons_[m], m);
+    meals->addWidget(mealButtons_[m]);
+  }
+  mealButtons_[0]->setChecked(true);
+  connect(mealGroup_, &QButtonGroup::idClicked, this, [this](int m) {
+    // A meal button takes no focus: a typed amount is handed over first.
+    if (!CommitCellEdit()) return RefreshMealButtons();
+    SelectMeal(s_, m);
+  });
+
+  daySelector_ = new QComboBox(w);
+  daySelector_->setObjectName("ComboBox1");
+  for (int d = 1; d <= kDays; ++d) daySelector_->addItem(QString("Dag%1").arg(d));
+  daySelector_->setMinimumWidth(72);
+  connect(daySelector_, &QComboBox::currentIndexChanged, this,
+          [this](int day) { SelectDay(s_, day); });
+  meals->addSpacing(10);
+  meals->addWidget(daySelector_);
+  meals->addStretch(1);
+  v->addLayout(meals);
+
+  grid_ = new MealGrid(w);
+  grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() + kVisibleGridRows * 16 +
+                        2 * grid_->frameWidth());
+  v->addWidget(grid_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(4);
+  QPushButton* more = Button("ButtonOka", QString::fromUtf8("Öka"), w);
+  QPushButton* less = Button("ButtonMinska", "Minska", w);
+  QPushButton* remove = Button("ButtonTabort", "Ta bort rad", w);
+  connect(more, &QPushButton::clicked, this, [this] { IncreaseAmount(s_); });
+  connect(less, &QPushButton::clicked, this, [this] { DecreaseAmount(s_); });
+  connect(remove, &QPushButton::clicked, this, [this] { RemoveCurrentRow(s_); });
+  buttons->addWidget(more);
+  buttons->addWidget(less);
+  buttons->addWidget(remove);
+  priceBox_ = new QLineEdit("Pris", w);
+  priceBox_->setObjectName("EditPris");
+  priceBox_->setReadOnly(true);
+  priceBox_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(priceBox_, 1);
+  v->addLayout(buttons);
+  return w;
+}
+
+QWidget* MainWindow::BuildFinderSide() {
+  auto* w = new QWidget(this);
+  auto* v = new QVBoxLayout(w);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(4);
+  foodList_ = new FoodListBox(w);
+
+  // Found as typed: the field filters the list on every keystroke; Ctrl+F comes back here.
+  auto* searchRow = new QHBoxLayout;
+  searchField_ = new FoodSearchField(foodList_, w);
+  hits_ = new QLabel(w);
+  hits_->setObjectName("LabelTraffar");
+  hits_->setMinimumWidth(hits_->fontMetrics().horizontalAdvance("0000 träffar"));
+  searchRow->addWidget(searchField_, 1);
+  searchRow->addWidget(hits_);
+  v->addLayout(searchRow);
+  connect(searchField_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { FindFoodsAsTyped(s_, FromQ(text)); });
+  connect(searchField_, &FoodSearchField::accepted, this, [this] { AddFood(s_, 0, false); });
+  auto* toField = new QAction(this);
+  toField->setObjectName("SokFalt");
+  toField->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  toField->setShortcutContext(Qt::WindowShortcut);
+  addAction(toField);
+  connect(toField, &QAction::triggered, this, [this] {
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
+  });
+
+  v->addWidget(foodList_, 1);
+  // The selected food, not the current row: a list that just got the focus has a current
+  // row but nothing selected, and "OK" then adds nothing.
+  connect(foodList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = foodList_->selectedItems();
+    s_.Ref.FoodBox.Selected = chosen.isEmpty() ? -1 : foodList_->row(chosen.first());
+  });
+  connect(foodList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem*) { AddFood(s_, 0, false); });
+  connect(foodList_, &FoodListBox::enterPressed, this, [this] { AddFood(s_, 0, false); });
+
+  auto* ok = new QHBoxLayout;
+  ok->addStretch(1);
+  QPushButton* add = Button("ButtonOK", "OK", w);
+  add->setMinimumWidth(64);
+  connect(add, &QPushButton::clicked, this, [this] { AddFood(s_, 0, false); });
+  ok->addWidget(add);
+  v->addLayout(ok);
+
+  auto* find = new QHBoxLayout;
+  groupChoice_ = new QComboBox(w);
+  groupChoice_->setObjectName("ComboBoxSLVgrupp");
+  groupChoice_->setMaxVisibleItems(18);
+  groupChoice_->setPlaceholderText(QString::fromUtf8("Livsmedelsgrupper, utökat"));
+  groupChoice_->setCurrentIndex(-1);
+  groupChoice_->setMinimumContentsLength(18);
+  groupChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  connect(groupChoice_, &QComboBox::activated, this,
+          [this](int i) { FilterFoodsBySlvGroup(s_, FromQ(groupChoice_->itemText(i))); });
+  find->addWidget(groupChoice_, 1);
+  QPushButton* search = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
+  search->setToolTip("Du kan också söka med Ctrl+S");
+  connect(search, &QPushButton::clicked, this, [this] { SearchFoodsByName(s_); });
+  find->addWidget(search);
+  v->addLayout(find);
+  return w;
+}
+
+QWidget* MainWindow::BuildMiddleRow() {
+  auto* w = new QWidget(this);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(3);
+  auto* kind = new QButtonGroup(this);
+  QToolButton* bars = SpeedButton("SpeedButton5", "Staplar", w);
+  QToolButton* pies = SpeedButton("SpeedButton6", "Energicirklar", w);
+  kind->addButton(bars, 0);
+  kind->addButton(pies, 1);
+  bars->setChecked(true);
+  connect(kind, &QButtonGroup::idClicked, this, [this](int id) { ShowEnergyPies(s_, id == 1); });
+  h->addWidget(bars);
+  h->addWidget(pies);
+  h->addSpacing(6);
+  QPushButton* numbers = Button("ButtonVisaSiffror", QString::fromUtf8("Näringen i siffror"), w);
+  connect(numbers, &QPushButton::clicked, this, [this] { shell_.numbersWindow()->ShowAndFill(); });
+  h->addWidget(numbers);
+  h->addSpacing(6);
+  auto* scope = new QButtonGroup(this);
+  const char* names[3] = {"SpeedButton9", "SpeedButton10", "SpeedButton11"};
+  const char* captions[3] = {"Måltid", "Dag", "Dagar"};
+  for (int i = 0; i < 3; ++i) {
+    QToolButton* b = SpeedButton(names[i], QString::fromUtf8(captions[i]), w);
+    SetCaptionColour(b, QColor(0, 128, 0));
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    scope->addButton(b, i);
+    h->addWidget(b);
+    if (i == 0) b->setChecked(true);
+  }
+  connect(scope, &QButtonGroup::idClicked, this,
+          [this](int id) { SelectScope(s_, static_cast<TAnalysisScope>(id)); });
+  h->addSpacing(6);
+  QPushButton* salt = Button("ButtonSalt", "Salt", w);
+  connect(salt, &QPushButton::clicked, this, [this] { Shell::Open(shell_.saltWindow()); });
+  h->addWidget(salt);
+  h->addStretch(1);
+  QPushButton* drinks = Button("ButtonDrycker", "Drycker", w);
+  QPushButton* misc = Button("ButtonDiverse", "Diverse", w);
+  connect(drinks, &QPushButton::clicked, this, [this] { FilterFoodsByGroup(s_, "Drycker"_wv); });
+  connect(misc, &QPushButton::clicked, this, [this] { FilterFoodsByGroup(s_, "Övrigt"_wv); });
+  h->addWidget(drinks);
+  h->addWidget(misc);
+  return w;
+}
+
+QWidget* MainWindow::BuildBottom() {
+  auto* w = new QWidget(this);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(8);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(2);
+  chartArea_ = new ChartArea(w);
+  chartArea_->setMinimumSize(300, 150);
+  left->addWidget(chartArea_, 1);
+  glance_ = new DayGlanceLine(w);
+  left->addWidget(glance_);
+  h->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(2);
+  picture_ = new FoodPicture(w);
+  connect(picture_, &FoodPicture::groupClicked, this,
+          [this](const QString& word) { FilterFoodsByGroup(s_, FromQ(word)); });
+  right->addWidget(picture_);
+  auto* caption = new QLabel(QString::fromUtf8("Klicka i bilden för att se olika llivsmedel"), w);
+  caption->setObjectName("LabelBild");
+  QPalette red = caption->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  caption->setPalette(red);
+  caption->setAlignment(Qt::AlignHCenter);
+  right->addWidget(caption);
+  right->addStretch(1);
+  h->addLayout(right);
+  return w;
+}
+
+void MainWindow::ConnectGrid() {
+  connect(grid_, &MealGrid::cellSelected, this, [this](int r, int c) { SelectCell(s_.Doc, r, c); });
+  grid_->SetCellHandler([this](int row, int col, const QString& text, bool byEnter) {
+    return byEnter ? GridEnter(s_, FromQ(text)) : LeaveEditedCell(s_, row, col, FromQ(text));
+  });
+  connect(grid_, &MealGrid::leftClicked, this, [this] { GridLeftClick(s_); });
+  connect(grid_, &MealGrid::rightPressed, this, &MainWindow::ShowUnitChoicesAt);
+  connect(grid_, &MealGrid::foodDropped, this, [this](int row) { AddFood(s_, row, true); });
+}
+
+void MainWindow::ConnectCharts() {
+  connect(chartArea_->bars(), &BarChartAdapter::resized, this, [this](int height) {
+    UpdateBarChartPaging(s_, height);
+    RefreshCharts();
+  });
+  connect(chartArea_->spin(), &SpinButton::upClicked, this, [this] {
+    if (PreviousBarPage(s_)) RefreshCharts();
+  });
+  connect(chartArea_->spin(), &SpinButton::downClicked, this, [this] {
+    if (NextBarPage(s_)) RefreshCharts();
+  });
+}
+
+void MainWindow::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
+  unitList_->clear();
+  const std::vector<std::string> items = ShowUnitChoices(s_, row);
+  if (items.empty()) return;
+  for (const std::string& item : items) unitList_->addItem(ToQ(item));
+  // The top lies kUnitListOffset below the mouse's height within the grid, in the window's
+  // client area; the list stands over the amount columns and inside the window.
+  QWidget* client = client_;
+  const int left = grid_->mapTo(client, QPoint(grid_->columnViewportPosition(colCount), 0)).x();
+  const int top = std::clamp(gridPos.y() + kUnitListOffset, 0,
+                             std::max(0, client->height() - unitList_->height()));
+  unitList_->move(left, top);
+  unitList_->show();
+  unitList_->raise();
+}
+
+void MainWindow::PlaceUnitHint() {
+  QWidget* client = client_;
+  const QPoint gridBottomRight = grid_->mapTo(client, QPoint(grid_->width(), grid_->height()));
+  unitHint_->move(gridBottomRight.x() - unitHint_->width() - 22,
+                  gridBottomRight.y() - unitHint_->height() - 6);
+}
+
+void MainWindow::RefreshMealGrid() {
+  grid_->Show(MealGridTexts(s_));
+}
+
+void MainWindow::RefreshChartTitle() {
+  ApplyChartTitle(s_, *chartArea_->bars());
+}
+
+void MainWindow::RefreshCharts() {
+  BarChartAdapter& bars = *chartArea_->bars();
+  ApplyCharts(s_, bars, *chartArea_->actualPie(), *chartArea_->idealPie());
+  bars.Flush();
+  chartArea_->actualPie()->Flush();
+  chartArea_->idealPie()->Flush();
+  const BarPagingView paging = BarPagingOf(s_);
+  chartArea_->spin()->setVisible(paging.SpinVisible);
+  chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);
+  chartArea_->spin()->SetPageText(ToQ(paging.PageText));
+  priceBox_->setText(ToQ(PriceText(s_)));
+  glance_->Show(DayGlanceOf(s_));
+}
+
+void MainWindow::RefreshDaySelector() {
+  const DaySelectorView v = DaySelector(s_);
+  const QSignalBlocker block(daySelector_);
+  for (int d = 0; d < kDays; ++d) {
+    const QString caption = ToQ(v.Captions[static_cast<std::size_t>(d)]);
+    if (daySelector_->itemText(d) != caption) daySelector_->setItemText(d, caption);
+  }
+  daySelector_->setCurrentIndex(v.Selected);
+}
+
+void MainWindow::RefreshMealButtons() {
+  const MealButtonsView v = MealButtons(s_);
+  const QColor text = palette().color(QPalette::ButtonText);
+  for (int m = 0; m < kMeals; ++m) {
+    QToolButton* b = mealButtons_[m];
+    if (b->font().bold() != v.Bold[static_cast<std::size_t>(m)]) {
+      QFont f = b->font();
+      f.setBold(v.Bold[static_cast<std::size_t>(m)]);
+      b->setFont(f);
+    }
+    const auto& c = v.CaptionColour[static_cast<std::size_t>(m)];
+    SetCaptionColour(b, c ? QColor(c->r, c->g, c->b) : text);
+  }
+  mealButtons_[v.Pressed]->setChecked(true);
+}
+
+void MainWindow::ShowFoodList() {
+  if (groupChoice_->count() != static_cast<int>(s_.Ref.GroupList.size())) {
+    const QSignalBlocker block(groupChoice_);
+    groupChoice_->clear();
+    for (const std::string& g : s_.Ref.GroupList) groupChoice_->addItem(ToQ(g));
+  }
+  foodList_->Show(s_.Ref.FoodBox.Items);
+  if (s_.Ref.FoodBox.Selected >= 0) foodList_->setCurrentRow(s_.Ref.FoodBox.Selected);
+  // A group or the name search replaced the typed hits: the field no longer applies.
+  if (s_.Ref.FinderText.empty() && !searchField_->text().trimmed().isEmpty()) {
+    const QSignalBlocker block(searchField_);
+    searchField_->clear();
+  }
+  hits_->setText(ToQ(FinderHitsText(s_.Ref)));
+  const QString shown = ToQ(s_.Ref.SlvGroupText);
+  const QSignalBlocker block(groupChoice_);
+  const int index = groupChoice_->findText(shown);
+  if (index < 0) groupChoice_->setPlaceholderText(shown);
+  groupChoice_->setCurrentIndex(index);
+}
+
+void MainWindow::FocusFoodList() {
+  foodList_->setFocus();
+}
+
+void MainWindow::HideUnitList() {
+  unitList_->hide();
+}
+
+void MainWindow::ShowUnitHint() {
+  PlaceUnitHint();
+  unitHint_->show();
+  unitHint_->raise();
+  // A timer that still runs keeps its schedule.
+  if (!unitHintTimer_->isActive()) unitHintTimer_->start();
+}
+
+void MainWindow::SetGridCurrentCell(int row, int col) {
+  grid_->SetCurrentCell(row, col);
+}
+
+void MainWindow::FocusGrid() {
+  grid_->setFocus();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (unitHint_->isVisible()) PlaceUnitHint();
+}
+
+bool MainWindow::CommitCellEdit() {
+  return grid_->CommitEdit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // What was typed into a cell counts before the question.
+  if (!CommitCellEdit()) {
+    event->ignore();
+    return;
+  }
+  if (s_.Doc.Pos.Modified) {
+    switch (s_.Ui.Ask("Vill du spara pågående beräkning?"_w, Buttons::YesNoCancel)) {
+      case Answer::Cancel:
+        event->ignore();
+        return;
+      case Answer::Yes:
+        // A cancelled or failed save keeps the window open, so no work is lost.
+        if (!SaveCalculation(s_)) {
+          event->ignore();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  shell_.EndRecovery();  // a clean close: no copy of unsaved work is kept
+  s_.Ref.Foods.reset();  // the food table is closed with the main window
+  event->accept();
+}
+
+}  // namespace nv

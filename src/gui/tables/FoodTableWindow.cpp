@@ -1,0 +1,183 @@
+#include "gui/tables/FoodTableWindow.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/app/Session.h"
+#include "core/catalogue/TableStore.h"
+#include "gui/app/WindowTable.h"
+#include "gui/tables/DataGrid.h"
+#include "gui/tables/TableGridModel.h"
+#include "gui/widgets/QtText.h"
+
+namespace nv {
+
+namespace {
+
+// Keys that move the cursor or the focus, close the window, copy, or are modifiers on
+// their own: they browse and do not type into the grid.
+GridKey KindOf(const QKeyEvent* key) {
+  if (key->matches(QKeySequence::Copy)) return GridKey::Moves;
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return GridKey::Moves;
+    default:
+      return GridKey::Edits;
+  }
+}
+
+}  // namespace
+
+FoodTableWindow::FoodTableWindow(Session& session, QWidget* parent)
+    : BuiltOnShow(parent, Qt::Window), s_(session) {
+  setObjectName(WindowName(WindowId::FoodTable));
+  setWindowTitle(ToQ(kFoodTableCaption));
+
+  // The orders of the table's indexes, as the core walks them.
+  std::unique_ptr<TableStore> own;
+  const TableStore* foods = s_.Ref.Foods.get();
+  if (!foods) {
+    own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100").value_or(nullptr);
+    foods = own.get();
+  }
+  if (foods) {
+    numberOrder_ = foods->OrderSql();
+    nameOrder_ = foods->OrderSql("livsmedel");
+  }
+  resize(1000, 620);
+}
+
+void FoodTableWindow::Build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
+
+  grid_ = new DataGrid(s_, this);
+  grid_->setObjectName("DBISAMDBGrid1");
+  grid_->installEventFilter(this);
+  layout->addWidget(grid_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  auto* orders = new QButtonGroup(this);
+  orders->setExclusive(true);
+  numberButton_ = new QToolButton(this);
+  numberButton_->setObjectName("SpeedButton1");
+  numberButton_->setText(ToQ(kFoodTableNumberOrder));
+  numberButton_->setCheckable(true);
+  nameButton_ = new QToolButton(this);
+  nameButton_->setObjectName("SpeedButton2");
+  nameButton_->setText(ToQ(kFoodTableAlphabetical));
+  nameButton_->setCheckable(true);
+  orders->addButton(numberButton_);
+  orders->addButton(nameButton_);
+  bottom->addWidget(numberButton_);
+  bottom->addWidget(nameButton_);
+  bottom->addSpacing(12);
+
+  unlockButton_ = new QPushButton(ToQ(kFoodTableUnlockButton), this);
+  unlockButton_->setObjectName("Button1");
+  bottom->addWidget(unlockButton_);
+  priceListButton_ = new QPushButton(ToQ(kFoodTablePriceListButton), this);
+  priceListButton_->setObjectName("Button2");
+  bottom->addWidget(priceListButton_);
+  bottom->addSpacing(12);
+
+  const auto& lines = FoodTableInstruction();
+  instruction_ = new QLabel(ToQ(lines[0]) + "\n" + ToQ(lines[1]) + "\n" + ToQ(lines[2]), this);
+  instruction_->setObjectName("Memo1");
+  instruction_->setFrameShape(QFrame::StyledPanel);
+  instruction_->setStyleSheet("QLabel { background: white; padding: 2px 4px; }");
+  bottom->addWidget(instruction_, 1);
+  bottom->addStretch(0);
+  layout->addLayout(bottom);
+
+  connect(numberButton_, &QToolButton::clicked, this, [this] { Order(FoodTableOrder::Number); });
+  connect(nameButton_, &QToolButton::clicked, this,
+          [this] { Order(FoodTableOrder::Alphabetical); });
+  connect(unlockButton_, &QPushButton::clicked, this, &FoodTableWindow::Unlock);
+  connect(priceListButton_, &QPushButton::clicked, this, [this] {
+    grid_->StoreChanges();
+    emit priceListRequested();
+  });
+  Refresh();
+}
+
+void FoodTableWindow::OpenGrid() {
+  if (gridOpen_) return;
+  gridOpen_ = true;
+  grid_->Open(TableStore::FileOf(s_.DatabaseDirPath(), "nvbase100"), "nvbase100",
+              FoodTableColumns());
+  if (grid_->model()) {
+    const auto& shown = grid_->gridModel()->GridColumns();
+    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 300);
+    if (shown[4] >= 0) grid_->setColumnWidth(shown[4], 90);
+    if (shown[5] >= 0) grid_->setColumnWidth(shown[5], 110);
+    grid_->SetOrder(browser_.Order == FoodTableOrder::Alphabetical ? nameOrder_ : numberOrder_);
+  }
+  grid_->SetEditable(browser_.Unlocked);
+}
+
+void FoodTableWindow::Order(FoodTableOrder order) {
+  OpenGrid();
+  const std::string index = ChooseFoodTableOrder(browser_, order);
+  grid_->SetOrder(index.empty() ? numberOrder_ : nameOrder_);
+  Refresh();
+}
+
+void FoodTableWindow::Unlock() {
+  OpenGrid();
+  UnlockFoodTable(s_, browser_);
+  Refresh();
+}
+
+void FoodTableWindow::Refresh() {
+  grid_->SetEditable(browser_.Unlocked);
+  priceListButton_->setVisible(browser_.PriceListVisible);
+  instruction_->setVisible(browser_.InstructionVisible);
+}
+
+bool FoodTableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!FoodTableKeyPress(s_.Ui, browser_, KindOf(key))) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FoodTableWindow::showEvent(QShowEvent* event) {
+  // Prices typed into the meal grid go into the table too: show them.
+  if (gridOpen_) {
+    grid_->Reload("Kod");
+  } else {
+    OpenGrid();
+  }
+  QWidget::showEvent(event);
+}
+
+void FoodTableWindow::hideEvent(QHideEvent* event) {
+  if (grid_) grid_->StoreChanges();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace nv

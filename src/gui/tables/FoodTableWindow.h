@@ -1,0 +1,56 @@
+#pragma once
+// The food table browser and, behind the password, its editor.
+
+#include <string>
+
+#include "core/advice/FoodTableBrowser.h"
+#include "gui/widgets/BuiltOnShow.h"
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace nv {
+
+class Session;
+class DataGrid;
+
+class FoodTableWindow : public BuiltOnShow {
+  Q_OBJECT
+ public:
+  explicit FoodTableWindow(Session& session, QWidget* parent = nullptr);
+
+  DataGrid* grid() const { return grid_; }
+  const FoodTableBrowser& browser() const { return browser_; }
+
+ signals:
+  // "Skriv prislista": the price list of the table in code order is to be printed.
+  void priceListRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // The widgets are made, and the grid reads its table, when the window is first shown:
+  // the hidden window costs nothing at start.
+  void Build() override;
+  void OpenGrid();
+  bool gridOpen_ = false;
+  void Order(FoodTableOrder order);
+  void Unlock();
+  void Refresh();
+
+  Session& s_;
+  FoodTableBrowser browser_;
+  std::string numberOrder_, nameOrder_;
+  DataGrid* grid_ = nullptr;
+  QToolButton* numberButton_ = nullptr;
+  QToolButton* nameButton_ = nullptr;
+  QPushButton* unlockButton_ = nullptr;
+  QPushButton* priceListButton_ = nullptr;
+  QLabel* instruction_ = nullptr;
+};
+
+}  // namespace nv
