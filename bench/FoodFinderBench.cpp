@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/catalogue/FoodList.h"
 #include "core/plan/FoodFinder.h"

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FullWeek.h"
-#include "core/plan/PortionFit.h"
+#include "core/analysis/PortionFit.h"
 
 namespace nv {
 namespace {

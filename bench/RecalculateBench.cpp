@@ -14,7 +14,7 @@
 #include "core/analysis/NumbersView.h"
 #include "core/analysis/SaltView.h"
 #include "core/app/RecalculateAndRefresh.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/plan/MealEditing.h"

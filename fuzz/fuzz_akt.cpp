@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "FuzzSession.h"
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 #include "core/person/ActivityFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

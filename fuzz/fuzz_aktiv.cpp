@@ -1,7 +1,7 @@
 // The activity catalogue reader, the choice list built from it and the lines it saves.
 #include <cstdint>
 
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 #include "core/person/ActivityCatalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,7 +4,7 @@
 #include "FuzzSession.h"
 #include "core/app/RecalculateAndRefresh.h"
 #include "core/files/CalculationFiles.h"
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/files/CalculationFiles.h"
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 #include "core/text/Numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

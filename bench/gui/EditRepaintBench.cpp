@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 #include "core/analysis/BarPaging.h"
 #include "core/app/RecalculateAndRefresh.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/MealEditing.h"
 #include "gui/app/Shell.h"

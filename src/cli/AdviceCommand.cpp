@@ -23,10 +23,9 @@ int RunAdvice(const GlobalOptions& options, const AdviceArgs& args) {
   auto& started = *start;
   if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
-  s.Doc.Pos.CurrentDay = args.day - 1;
   // "MatTips": the gate looks at the whole period, the advice at the chosen day. Without
   // food its message is what the advice says.
-  const auto tips = MatTips(s);
+  const auto tips = MatTips(s.Ui, s.Analysis, args.day - 1, s.Ref);
   if (!tips) {
     std::cout << Utf8Chars(started->dialogs().messages.back()) << "\n";
     started->DropMessages();

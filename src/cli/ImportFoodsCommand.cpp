@@ -7,7 +7,7 @@
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
 #include "cli/WritingLock.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/WorkingFiles.h"
 #include "core/text/TempFile.h"
@@ -28,9 +28,7 @@ int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
   if (!lock) return 1;
   // The tables lie where the program opens them: DatabaseDir of initdir.txt.
   ScriptedDialogs dialogs;
-  ModelEvents events;
-  ViewIntents view;
-  Session session(dialogs, events, view);
+  Session session(dialogs);
   session.Dir = options.workdir;
   ReadInitDir(session);
   const std::filesystem::path dbDir = session.DatabaseDirPath();

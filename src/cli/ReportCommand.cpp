@@ -47,10 +47,11 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
   Session& s = started->session();
 
   ReportState state;
-  ComposeReport(ReportSource::Of(s), report, state, day - 1, meal - 1);
+  ComposeReport(ReportSource::Of(s.Analysis, s.Doc, s.Person, s.Ref.Catalogue, s.DecimalSeparator),
+                report, state, day - 1, meal - 1);
   if (format != OutputFormat::Text) {
     const std::string today = s.Today ? s.Today() : std::string();
-    return ExportFile(format, BuildReportDocument(state, s.Person.Settings, title, today, pies),
+    return ExportFile(format, BuildReportDocument(state, s.Person.Settings(), title, today, pies),
                       output);
   }
   // Text: the listing, after the heading when one is given.

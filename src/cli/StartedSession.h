@@ -8,10 +8,8 @@
 #include <string>
 
 #include "cli/Cli.h"
-#include "core/app/ModelEvents.h"
-#include "core/app/ScriptedDialogs.h"
 #include "core/app/Session.h"
-#include "core/app/ViewIntents.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Result.h"
 
 namespace nv::cli {
@@ -35,8 +33,6 @@ class StartedSession {
  private:
   StartedSession() = default;
   ScriptedDialogs dialogs_;
-  ModelEvents events_;
-  ViewIntents view_;
   std::unique_ptr<Session> session_;
   std::size_t shown_ = 0;
 };

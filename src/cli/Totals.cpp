@@ -6,13 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Cli.h"
-#include "core/app/ModelEvents.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/analysis/ChartViews.h"
+#include "core/app/CalculationCommands.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
-#include "core/app/ViewIntents.h"
-#include "core/files/CalculationFiles.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
@@ -40,25 +38,20 @@ Json Energy(const TEnergyShares& e) {
               {"alcohol", e.Alcohol}};
 }
 
-// The day selector's caption: capitals for a day that holds energy.
-std::string DayCaption(const TNutrientTotals& t, int day) {
-  const bool food = static_cast<double>(t.DaySum[day][Slot(nutrient::EnergyKj)]) > 0.1;
-  return (food ? "DAG" : "dag") + std::to_string(day + 1);
-}
-
 Json TotalsJson(const Session& s) {
   const TNutrientTotals& t = s.Analysis.Totals();
   Json out;
-  out["norm"] = Json{{"kind", Utf8Chars(s.Person.Norm.NormKind)},
-                     {"person", Utf8Chars(s.Person.Norm.PersonText)},
-                     {"requirement", Values(s.Person.Norm.Requirement)}};
+  const TCurrentNorm& norm = s.Person.Norm();
+  out["norm"] = Json{{"kind", Utf8Chars(norm.NormKind)},
+                     {"person", Utf8Chars(norm.PersonText)},
+                     {"requirement", Values(norm.Requirement)}};
   Json days = Json::array();
   for (int d = 0; d < kDays; ++d) {
     Json meals = Json::array();
     for (int m = 0; m < kMeals; ++m) {
       Json rows = Json::array();
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
-        const TMealRow& row = s.Doc.Plan.Row(d, m, r);
+        const TMealRow& row = s.Doc.Plan().Row(d, m, r);
         if (IsEmptyRow(row)) continue;
         rows.push_back(Json{{"row", r},
                             {"code", Utf8Chars(row.Code)},
@@ -76,7 +69,7 @@ Json TotalsJson(const Session& s) {
                            {"energy", Energy(t.MealEnergy[d][m])},
                            {"rows", std::move(rows)}});
     }
-    days.push_back(Json{{"caption", DayCaption(t, d)},
+    days.push_back(Json{{"caption", DayCaption(s.Analysis, d)},
                         {"price", t.DayPrice[d]},
                         {"sum", Values(t.DaySum[d])},
                         {"percent", Values(t.DayPercent[d])},
@@ -100,13 +93,13 @@ void PrintTable(const Session& s, const std::filesystem::path& file, std::ostrea
   auto line = [&out](const std::string& cp1252) { out << Utf8Chars(cp1252) << "\n"; };
 
   line("Beräkning: "_w + FromUtf8(file.u8string()));
-  line("Norm (" + s.Person.Norm.NormKind + "): " + s.Person.Norm.PersonText);
+  line("Norm (" + s.Person.Norm().NormKind + "): " + s.Person.Norm().PersonText);
   line("");
   std::string head = PadRight("", kLabel);
-  for (int d = 0; d < kDays; ++d) head += PadLeft(DayCaption(t, d), kColumn);
+  for (int d = 0; d < kDays; ++d) head += PadLeft(DayCaption(s.Analysis, d), kColumn);
   line(head + PadLeft("Medel", kColumn));
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    if (!s.Person.Selection.Selected[n]) continue;
+    if (!s.Person.Selection().Selected[n]) continue;
     const TNutrientInfo& info = s.Ref.Catalogue[n];
     const int slot = Slot(n);
     std::string amounts = PadRight(info.LabelName, kLabel);
@@ -135,13 +128,11 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   const std::filesystem::path file = args.file;
   const bool json = args.json;
   ScriptedDialogs dialogs;
-  ModelEvents events;
-  ViewIntents view;
-  Session s(dialogs, events, view);
-  s.Dir = options.workdir;
+  auto opened = OpenSession(dialogs, options.workdir);
+  if (!opened) return Fail(Utf8Chars(opened.error()));
+  Session& s = **opened;
   s.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8Chars(d); };
-  if (auto started = StartSession(s); !started) return Fail(Utf8Chars(started.error()));
 
   const std::size_t before = dialogs.messages.size();
   const LoadStatus status = LoadCalculationFile(s, file);
@@ -150,7 +141,6 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
     std::cerr << "nutrival-cli: " << Utf8Chars(dialogs.messages[i]) << "\n";
   }
   if (status != LoadStatus::Loaded) return 1;
-  Recalculate(s);
 
   if (json) {
     std::cout << TotalsJson(s).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";

@@ -4,7 +4,7 @@
 
 #include "RecordingSink.h"
 #include "core/app/EditHistory.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/DayCommands.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/analysis/DayGlance.h"
 #include "core/app/RecalculateAndRefresh.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/text/Literal.h"
 

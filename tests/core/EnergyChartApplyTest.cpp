@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "core/person/EnergyChartApply.h"
+#include "core/analysis/EnergyChartApply.h"
 #include "core/text/Literal.h"
 
 namespace nv {

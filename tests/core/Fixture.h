@@ -9,7 +9,7 @@
 
 #include "RecordingSink.h"
 #include "TestSupport.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
 #include "core/catalogue/TableSchema.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 
 namespace nv {
 using namespace std::string_literals;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "TestSupport.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/NormUpdate.h"
 #include "core/text/Literal.h"

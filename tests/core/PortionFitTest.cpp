@@ -2,9 +2,9 @@
 
 #include "RecordingSink.h"
 #include "core/app/EditHistory.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
-#include "core/plan/PortionFit.h"
+#include "core/analysis/PortionFit.h"
 #include "core/text/Literal.h"
 
 namespace nv::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/WindowPlacement.h"
+#include "gui/app/WindowPlacement.h"
 
 namespace nv {
 namespace {

@@ -10,7 +10,7 @@
 #include <QSet>
 
 #include "GuiFixture.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Text.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"

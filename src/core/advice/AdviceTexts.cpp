@@ -1,8 +1,9 @@
 #include "core/advice/AdviceTexts.h"
 
-#include "core/app/FileMessages.h"
-#include "core/app/Session.h"
-#include "core/app/WorkingFiles.h"
+#include "core/text/FileMessages.h"
+#include "core/catalogue/ReferenceData.h"
+#include "core/ports/Dialogs.h"
+#include "core/ports/Password.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -47,33 +48,32 @@ std::vector<std::string> JoinAdviceTexts(const AdviceTextBoxes& boxes) {
   return lines;
 }
 
-void LoadAdviceTexts(Session& s) {
-  const auto path = s.File(kAdviceFileName);
+std::vector<std::string> LoadAdviceTexts(Dialogs& ui, const std::filesystem::path& workingDir) {
+  const auto path = workingDir / kAdviceFileName;
   auto lines = ReadAllLines(path);
   if (!lines) {
-    s.Ref.AdviceLines.clear();
-    s.Ref.AdviceBoxes = AdviceTextBoxes{};
-    s.Ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.u8string()) +
-                 "). Programmet fortsätter utan tips-texter."_w);
-    return;
+    ui.Message("Kan inte läsa tipsfilen info.txt ("_w + FromUtf8(path.u8string()) +
+               "). Programmet fortsätter utan tips-texter."_w);
+    return {};
   }
-  s.Ref.AdviceLines = std::move(*lines);
-  s.Ref.AdviceBoxes = SplitAdviceLines(s.Ref.AdviceLines);
+  return std::move(*lines);
 }
 
-bool SaveAdviceTexts(Session& s) {
-  s.Ref.AdviceLines = JoinAdviceTexts(s.Ref.AdviceBoxes);
-  if (!SaveLines(s.File(kAdviceFileName), s.Ref.AdviceLines)) {
-    s.Ui.Message(SaveFailedMessage("Kan ej spara tips-texterna", s.File(kAdviceFileName)));
+bool SaveAdviceTexts(Dialogs& ui, const std::filesystem::path& workingDir, ReferenceData& ref,
+                     const AdviceTextBoxes& boxes) {
+  ref.AdviceLines = JoinAdviceTexts(boxes);
+  const auto path = workingDir / kAdviceFileName;
+  if (!SaveLines(path, ref.AdviceLines)) {
+    ui.Message(SaveFailedMessage("Kan ej spara tips-texterna", path));
     return false;
   }
   return true;
 }
 
-std::string AdviceEditorText(const ReferenceData& ref, int box) {
+std::string AdviceEditorText(const AdviceTextBoxes& boxes, int box) {
   if (box < 0 || box >= kAdviceTextCount) return {};
   std::string text;
-  const auto& lines = ref.AdviceBoxes[static_cast<std::size_t>(box)];
+  const auto& lines = boxes[static_cast<std::size_t>(box)];
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i) text += '\n';
     text += lines[i];
@@ -81,7 +81,7 @@ std::string AdviceEditorText(const ReferenceData& ref, int box) {
   return text;
 }
 
-void SetAdviceEditorText(ReferenceData& ref, int box, std::string_view text) {
+void SetAdviceEditorText(AdviceTextBoxes& boxes, int box, std::string_view text) {
   if (box < 0 || box >= kAdviceTextCount) return;
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -94,15 +94,11 @@ void SetAdviceEditorText(ReferenceData& ref, int box, std::string_view text) {
     }
     start = end + 1;
   }
-  ref.AdviceBoxes[static_cast<std::size_t>(box)] = std::move(lines);
+  boxes[static_cast<std::size_t>(box)] = std::move(lines);
 }
 
 bool OpenAdviceEditor(Dialogs& ui) {
-  const auto typed = ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
-  if (!typed) return false;
-  if (PasswordMatches(*typed, kAdvicePassword)) return true;
-  ui.Message("Fel lösenord!"_w);
-  return false;
+  return AskPassword(ui, kAdvicePassword) == PasswordResult::Right;
 }
 
 const std::array<std::string, kAdviceTextCount>& AdviceEditorCaptions() {

@@ -1,15 +1,15 @@
 #pragma once
 // The 32 advice texts (8 nutrients x 4 bands) kept in info.txt, one line per advice line
-// with its tag "M<k> ". Loaded into the session at start, split into the editor's 32 text
-// boxes, and saved back from them behind the built-in password.
+// with its tag "M<k> ". Loaded at start, split into the editor's 32 text boxes, and saved
+// back from them behind the built-in password.
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace nv {
-class Session;
 class ReferenceData;
 class Dialogs;
 
@@ -31,20 +31,21 @@ AdviceTextBoxes SplitAdviceLines(const std::vector<std::string>& adviceLines);
 // line, every line with its tag.
 std::vector<std::string> JoinAdviceTexts(const AdviceTextBoxes& boxes);
 
-// The editor's creation at start: reads info.txt into the advice lines and the boxes. A
-// file that cannot be read is reported once; the run goes on without advice texts.
-void LoadAdviceTexts(Session& session);
+// The advice lines of info.txt in the working directory, read at start. A file that cannot
+// be read is reported once; the run goes on without advice texts.
+std::vector<std::string> LoadAdviceTexts(Dialogs& ui, const std::filesystem::path& workingDir);
 
-// "Spara infotexter": the boxes become the advice lines and are written to info.txt;
-// "Kan ej spara tips-texterna" when the file cannot be written (the new lines stay in use).
-// False when the save failed.
-bool SaveAdviceTexts(Session& session);
+// "Spara infotexter": the editor's boxes become the advice lines and are written to
+// info.txt; "Kan ej spara tips-texterna" when the file cannot be written (the new lines stay
+// in use). False when the save failed.
+bool SaveAdviceTexts(Dialogs& ui, const std::filesystem::path& workingDir, ReferenceData& ref,
+                     const AdviceTextBoxes& boxes);
 
 // The editor's text box k (0..31) as one text, its lines joined by line feeds; and a
 // box's new text split into its lines at CR LF, LF or CR (a line break at the very end
 // starts no further line). Boxes outside 0..31 are empty and take nothing.
-std::string AdviceEditorText(const ReferenceData& ref, int box);
-void SetAdviceEditorText(ReferenceData& ref, int box, std::string_view text);
+std::string AdviceEditorText(const AdviceTextBoxes& boxes, int box);
+void SetAdviceEditorText(AdviceTextBoxes& boxes, int box, std::string_view text);
 
 // "Tipstexter": asks for the built-in password; true when the editor may be shown. A wrong
 // password shows "Fel lösenord!"; cancelling does nothing.

@@ -1,7 +1,8 @@
 #include "core/advice/FoodTableBrowser.h"
 
-#include "core/app/PasswordPrompt.h"
-#include "core/app/Session.h"
+#include "core/ports/Password.h"
+#include "core/ports/Dialogs.h"
+#include "core/ports/Password.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/text/Literal.h"
 
@@ -86,11 +87,11 @@ std::string ChooseFoodTableOrder(FoodTableBrowser& b, FoodTableOrder order) {
   return {};
 }
 
-bool UnlockFoodTable(Session& s, FoodTableBrowser& b) {
-  if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
+bool UnlockFoodTable(Dialogs& ui, const std::string& password, FoodTableBrowser& b) {
+  if (AskPassword(ui, password) != PasswordResult::Right) return false;
   b.Unlocked = true;
   b.InstructionVisible = true;
-  s.Ui.Message("Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."_w);
+  ui.Message("Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."_w);
   return true;
 }
 

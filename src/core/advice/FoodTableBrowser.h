@@ -10,7 +10,6 @@
 #include "core/catalogue/TableGrid.h"
 
 namespace nv {
-class Session;
 class Dialogs;
 
 // The 65 columns: code, name, portion, unit, groups, price, the nutrients (all but
@@ -33,7 +32,7 @@ std::string ChooseFoodTableOrder(FoodTableBrowser& browser, FoodTableOrder order
 
 // "Ändra i livsmedelstabellen.": the edit password makes the grid editable for the rest of
 // the run, shows the instruction and warns that changes cannot be undone.
-bool UnlockFoodTable(Session& session, FoodTableBrowser& browser);
+bool UnlockFoodTable(Dialogs& ui, const std::string& password, FoodTableBrowser& browser);
 
 // What a key pressed in the grid would do: move the cursor (arrows, pages, Home, End, Tab)
 // or change the table.

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/advice/AdviceTexts.h"
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
+#include "core/catalogue/ReferenceData.h"
+#include "core/ports/Dialogs.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 
@@ -70,13 +72,17 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
   return out;
 }
 
-std::vector<std::string> ComputeTips(const Session& s) {
-  return TipsText(s.Analysis.Totals(), s.Doc.Pos.CurrentDay, s.Ref.AdviceLines, s.Ref.Catalogue);
+std::vector<std::string> ComputeTips(const AnalysisResults& analysis, int day,
+                                     const ReferenceData& ref) {
+  return TipsText(analysis.Totals(), day, ref.AdviceLines, ref.Catalogue);
 }
 
-std::optional<std::vector<std::string>> MatTips(Session& s) {
-  if (s.Analysis.Totals().PeriodAverage[Slot(nutrient::EnergyKj)] >= 10.0) return ComputeTips(s);
-  s.Ui.Message("När du har fyllt i vad du ätit visas här goda råd om maten."_w);
+std::optional<std::vector<std::string>> MatTips(Dialogs& ui, const AnalysisResults& analysis,
+                                                int day, const ReferenceData& ref) {
+  if (analysis.Totals().PeriodAverage[Slot(nutrient::EnergyKj)] >= 10.0) {
+    return ComputeTips(analysis, day, ref);
+  }
+  ui.Message("När du har fyllt i vad du ätit visas här goda råd om maten."_w);
   return std::nullopt;
 }
 

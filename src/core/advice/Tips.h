@@ -11,7 +11,9 @@
 #include "core/catalogue/NutrientCatalogue.h"
 
 namespace nv {
-class Session;
+class AnalysisResults;
+class Dialogs;
+class ReferenceData;
 
 // The band limits, the same for all eight nutrients.
 inline constexpr double kTipBandLow = 25.0;
@@ -24,11 +26,13 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
                                   const std::vector<std::string>& adviceLines,
                                   const NutrientCatalogue& catalogue);
 
-// ComputeTips: the advice for the session's current day.
-std::vector<std::string> ComputeTips(const Session& session);
+// ComputeTips: the advice for a day (0..6) of the last recalculation.
+std::vector<std::string> ComputeTips(const AnalysisResults& analysis, int day,
+                                     const ReferenceData& ref);
 
 // "MatTips": the advice when the period holds food (energy average of 10 kJ or more);
 // otherwise the message that food must be entered first, and nullopt.
-std::optional<std::vector<std::string>> MatTips(Session& session);
+std::optional<std::vector<std::string>> MatTips(Dialogs& ui, const AnalysisResults& analysis,
+                                                int day, const ReferenceData& ref);
 
 }  // namespace nv

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/Session.h"
+#include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableStore.h"
 #include "core/text/Collation.h"

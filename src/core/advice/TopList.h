@@ -8,7 +8,6 @@
 #include "core/catalogue/NutrientCatalogue.h"
 
 namespace nv {
-class Session;
 class ReferenceData;
 class TableStore;
 

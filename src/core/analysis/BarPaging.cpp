@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/analysis/ChartViews.h"
-#include "core/app/Session.h"
 #include "core/text/Numbers.h"
 
 namespace nv {
@@ -24,9 +22,7 @@ int PageCountFor(int bars, int barsPerPage) {
   return (bars + barsPerPage - 1) / barsPerPage;
 }
 
-void UpdateBarChartPaging(Session& s, int chartHeight) {
-  BarPagingState& p = s.Analysis.BarPaging;
-  const int count = s.Person.Selection.SelectedCount;
+void UpdateBarChartPaging(BarPagingState& p, int chartHeight, int count) {
   const int perPage = BarsPerPageFor(chartHeight, count);
   p.ChartHeight = chartHeight;
   if (perPage != p.BarsPerPage) p.Page = 1;
@@ -34,19 +30,18 @@ void UpdateBarChartPaging(Session& s, int chartHeight) {
   p.SpinVisible = perPage > 0 && perPage < count;
 }
 
-void UpdateBarChartPaging(Session& s) {
+void UpdateBarChartPaging(BarPagingState& p, int count) {
   // Other nutrients: the first of them are shown first.
-  s.Analysis.BarPaging.Page = 1;
-  UpdateBarChartPaging(s, s.Analysis.BarPaging.ChartHeight);
+  p.Page = 1;
+  UpdateBarChartPaging(p, p.ChartHeight, count);
 }
 
-BarPagingView BarPagingOf(const Session& s) {
-  const BarPagingState& p = s.Analysis.BarPaging;
+BarPagingView BarPagingOf(const BarPagingState& p, int barCount, bool pies) {
   BarPagingView v;
   v.BarsPerPage = p.BarsPerPage;
-  v.PageCount = PageCountFor(BarCount(s), p.BarsPerPage);
+  v.PageCount = PageCountFor(barCount, p.BarsPerPage);
   v.Page = std::clamp(p.Page, 1, v.PageCount);
-  v.SpinVisible = p.SpinVisible && !s.Analysis.ShowEnergyPies;
+  v.SpinVisible = p.SpinVisible && !pies;
   const bool paging = p.BarsPerPage > 0;
   v.CanGoUp = paging && v.Page > 1;
   v.CanGoDown = paging && v.Page < v.PageCount;
@@ -54,17 +49,17 @@ BarPagingView BarPagingOf(const Session& s) {
   return v;
 }
 
-bool PreviousBarPage(Session& s) {
-  const BarPagingView v = BarPagingOf(s);
+bool PreviousBarPage(BarPagingState& p, int barCount) {
+  const BarPagingView v = BarPagingOf(p, barCount, false);
   if (!v.CanGoUp) return false;
-  s.Analysis.BarPaging.Page = v.Page - 1;
+  p.Page = v.Page - 1;
   return true;
 }
 
-bool NextBarPage(Session& s) {
-  const BarPagingView v = BarPagingOf(s);
+bool NextBarPage(BarPagingState& p, int barCount) {
+  const BarPagingView v = BarPagingOf(p, barCount, false);
   if (!v.CanGoDown) return false;
-  s.Analysis.BarPaging.Page = v.Page + 1;
+  p.Page = v.Page + 1;
   return true;
 }
 

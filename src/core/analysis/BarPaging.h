@@ -1,12 +1,11 @@
 #pragma once
 // How the main bar chart is paged: how many bars fit on a page of the chart's height, which
-// page is shown, and whether the paging arrows are shown. The page is kept here rather than
-// in the chart so that the arrows' rules are the core's.
+// page is shown, and whether the paging arrows are shown. The chart keeps its paging; the
+// rules of the arrows are here.
 
 #include <string>
 
 namespace nv {
-class Session;
 
 struct BarPagingState {
   int ChartHeight = 229;    // the bar chart's last known height in pixels
@@ -26,8 +25,8 @@ int PageCountFor(int bars, int barsPerPage);
 // Fits the bars per page to a new chart height (resize) or to the current one (after the
 // nutrient selection changed, which also goes back to the first page), and shows the
 // arrows only when paging is needed.
-void UpdateBarChartPaging(Session& session, int chartHeight);
-void UpdateBarChartPaging(Session& session);
+void UpdateBarChartPaging(BarPagingState& paging, int chartHeight, int selectedCount);
+void UpdateBarChartPaging(BarPagingState& paging, int selectedCount);
 
 // What the chart and the arrows show now.
 struct BarPagingView {
@@ -39,11 +38,12 @@ struct BarPagingView {
   bool CanGoDown = false;  // a next page exists
   std::string PageText;    // "1/3" beside the arrows while they are shown, else ""
 };
-BarPagingView BarPagingOf(const Session& session);
+// barCount: the bars the chart shows (BarCount); pies: the energy pies are shown instead.
+BarPagingView BarPagingOf(const BarPagingState& paging, int barCount, bool pies);
 
 // The arrows: previous (up) or next (down) page when paging is active and such a page
 // exists. True when the page changed.
-bool PreviousBarPage(Session& session);
-bool NextBarPage(Session& session);
+bool PreviousBarPage(BarPagingState& paging, int barCount);
+bool NextBarPage(BarPagingState& paging, int barCount);
 
 }  // namespace nv

@@ -46,12 +46,9 @@ class BarChart : public Chart {
   virtual void SetMaxPointsPerPage(int points) = 0;
   virtual void SetPage(int page) = 0;
 
-  // The plotting area of the last redraw, in pixels, and the after-draw extra: the
-  // category axis drawn a second time with its line at pixel x (labels and title at
-  // position 0, no grid).
-  virtual int PlotLeft() const = 0;
-  virtual int PlotWidth() const = 0;
-  virtual void DrawCategoryAxisAt(int pixelX) = 0;
+  // The category axis drawn a second time with its line at this value of the value axis
+  // (labels and title at the first one, no grid); none while no value was given.
+  virtual void SetCategoryAxisLineAt(double value) = 0;
 };
 
 // A pie series: slices of (value, label, colour), marks showing the label and the per cent.

@@ -1,6 +1,5 @@
 #include "core/analysis/ChartApply.h"
 
-#include "core/app/Session.h"
 #include "core/text/Literal.h"
 
 namespace nv {
@@ -11,6 +10,7 @@ void SetUpMainBarChart(BarChart& chart) {
   chart.SetValueAxisFixed(0.0, kBarAxisMaximum);
   chart.SetCategoryAxisInverted(true);
   chart.SetCategoryGridVisible(false);
+  chart.SetCategoryAxisLineAt(100.0);
   chart.SetMaxPointsPerPage(8);
   chart.SetLegendVisible(false);
   chart.SetFlat(true);
@@ -46,28 +46,6 @@ void ApplyPie(const PieView& view, PieChart& chart) {
 void ApplyBarPaging(const BarPagingView& view, BarChart& chart) {
   chart.SetMaxPointsPerPage(view.BarsPerPage);
   chart.SetPage(view.Page);
-}
-
-int HundredPercentX(int plotLeft, int plotWidth) {
-  return plotLeft + plotWidth * 50 / 100;
-}
-
-void AfterBarChartDraw(BarChart& chart) {
-  chart.DrawCategoryAxisAt(HundredPercentX(chart.PlotLeft(), chart.PlotWidth()));
-}
-
-void ApplyChartTitle(const Session& s, BarChart& chart) {
-  chart.SetTitle(ChartTitle(s));
-}
-
-void ApplyCharts(const Session& s, BarChart& bars, PieChart& actual, PieChart& ideal) {
-  ApplyBarChart(BarChartOf(s), bars);
-  ApplyBarPaging(BarPagingOf(s), bars);
-  ApplyPie(ActualEnergyPie(s), actual);
-  ApplyPie(IdealEnergyPie(s), ideal);
-  bars.SetVisible(!s.Analysis.ShowEnergyPies);
-  actual.SetVisible(s.Analysis.ShowEnergyPies);
-  ideal.SetVisible(s.Analysis.ShowEnergyPies);
 }
 
 }  // namespace nv

@@ -1,6 +1,8 @@
 #include "core/analysis/ChartViews.h"
 
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
+#include "core/person/PersonRecords.h"
+#include "core/plan/PlanDocument.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 
@@ -22,35 +24,31 @@ std::string DayCaption(const AnalysisResults& analysis, int day) {
   return (food ? "DAG" : "dag") + std::to_string(day + 1);
 }
 
-std::string DaySelectorText(const Session& s) {
-  return DayCaption(s.Analysis, s.Doc.Pos.CurrentDay);
-}
-
-DaySelectorView DaySelector(const Session& s) {
+DaySelectorView DaySelector(const AnalysisResults& analysis, int currentDay) {
   DaySelectorView v;
-  for (int d = 0; d < kDays; ++d) v.Captions[d] = DayCaption(s.Analysis, d);
-  v.Selected = s.Doc.Pos.CurrentDay;
+  for (int d = 0; d < kDays; ++d) v.Captions[d] = DayCaption(analysis, d);
+  v.Selected = currentDay;
   return v;
 }
 
-std::string ChartTitle(const Session& s) {
-  switch (s.Analysis.Scope) {
+std::string ChartTitle(const AnalysisResults& analysis, const PlanDocument& doc) {
+  switch (analysis.Scope()) {
     case TAnalysisScope::scMeal:
-      return "Näring i % av behovet för "_w + kMealNames[s.Doc.Pos.CurrentMeal] + " " +
-             DaySelectorText(s);
+      return "Näring i % av behovet för "_w + doc.MealName() + " " +
+             DayCaption(analysis, doc.Day());
     case TAnalysisScope::scDay:
-      return "Näring i % av behovet för hela "_w + DaySelectorText(s);
+      return "Näring i % av behovet för hela "_w + DayCaption(analysis, doc.Day());
     case TAnalysisScope::scPeriod:
       break;
   }
   return "Näring i % av dagsbehovet för perioden"_w;
 }
 
-std::vector<int> SelectedNutrients(const PersonRecords& person) {
+std::vector<int> SelectedNutrients(const TNutrientSelection& selection) {
   std::vector<int> numbers;
   numbers.reserve(kNutrientCount);
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    if (person.Selection.Selected[n]) numbers.push_back(n);
+    if (selection.Selected[n]) numbers.push_back(n);
   }
   return numbers;
 }
@@ -64,13 +62,13 @@ bool MealHoldsFood(const PlanMeal& meal) {
   return false;
 }
 
-const TEnergyShares& ScopeShares(const Session& s) {
-  const TNutrientTotals& t = s.Analysis.Totals();
-  switch (s.Analysis.Scope) {
+const TEnergyShares& ScopeShares(const AnalysisResults& analysis, const PlanDocument& doc) {
+  const TNutrientTotals& t = analysis.Totals();
+  switch (analysis.Scope()) {
     case TAnalysisScope::scMeal:
-      return t.MealEnergy[s.Doc.Pos.CurrentDay][s.Doc.Pos.CurrentMeal];
+      return t.MealEnergy[doc.Day()][doc.Meal()];
     case TAnalysisScope::scDay:
-      return t.DayEnergy[s.Doc.Pos.CurrentDay];
+      return t.DayEnergy[doc.Day()];
     case TAnalysisScope::scPeriod:
       break;
   }
@@ -79,27 +77,29 @@ const TEnergyShares& ScopeShares(const Session& s) {
 
 }  // namespace
 
-int BarCount(const Session& s) {
-  if (s.Analysis.Scope == TAnalysisScope::scMeal &&
-      !MealHoldsFood(s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal))) {
+int BarCount(const AnalysisResults& analysis, const PlanDocument& doc,
+             const TNutrientSelection& selection) {
+  if (analysis.Scope() == TAnalysisScope::scMeal && !MealHoldsFood(doc.Meal(doc.Day(), doc.Meal()))) {
     return 0;
   }
   int n = 0;
-  for (int k = kFirstNutrient; k <= kLastNutrient; ++k) n += s.Person.Selection.Selected[k] ? 1 : 0;
+  for (int k = kFirstNutrient; k <= kLastNutrient; ++k) n += selection.Selected[k] ? 1 : 0;
   return n;
 }
 
-BarChartView BarChartOf(const Session& s) {
+BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc,
+                        const PersonRecords& person, const NutrientCatalogue& catalogue) {
   BarChartView v;
   for (int k = 0; k < kBarSeries; ++k) v.Series[k].Colour = SeriesColour(k + 1);
-  const TNutrientTotals& t = s.Analysis.Totals();
-  const int day = s.Doc.Pos.CurrentDay, mealIndex = s.Doc.Pos.CurrentMeal;
-  const PlanMeal& meal = s.Doc.Plan.Meal(day, mealIndex);
-  const std::vector<int> nutrients = SelectedNutrients(s.Person);
+  const TNutrientTotals& t = analysis.Totals();
+  const TAnalysisScope scope = analysis.Scope();
+  const int day = doc.Day(), mealIndex = doc.Meal();
+  const PlanMeal& meal = doc.Meal(day, mealIndex);
+  const std::vector<int> nutrients = SelectedNutrients(person.Selection());
   const std::size_t bars = nutrients.size();
 
   // Which series receive points, so each gets its room once.
-  switch (s.Analysis.Scope) {
+  switch (scope) {
     case TAnalysisScope::scMeal:
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         if (!IsEmptyRow(meal[r])) v.Series[r - 1].Values.reserve(bars);
@@ -114,14 +114,14 @@ BarChartView BarChartOf(const Session& s) {
   }
 
   // A meal share of 0 would divide by zero: such a meal's bars show 0.
-  const double share = s.Person.Settings.MealShare[mealIndex];
+  const double share = person.Settings().MealShare[mealIndex];
   bool anyPoint = false;
   v.Labels.reserve(bars);
   for (int n : nutrients) {
     const int i = Slot(n);
-    const TNutrientInfo& info = s.Ref.Catalogue[n];
+    const TNutrientInfo& info = catalogue[n];
     double amount = 0.0;
-    switch (s.Analysis.Scope) {
+    switch (scope) {
       case TAnalysisScope::scMeal: {
         amount = t.MealSum[day][mealIndex][i];
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
@@ -134,7 +134,7 @@ BarChartView BarChartOf(const Session& s) {
       }
       case TAnalysisScope::scDay: {
         amount = t.DaySum[day][i];
-        const double req = s.Person.Norm.Requirement[i];
+        const double req = person.Norm().Requirement[i];
         for (int j = 0; j < kMeals; ++j) {
           const double sum = t.MealSum[day][j][i];
           v.Series[j].Values.push_back(req > 0.001 ? 100.0 * sum / req : 0.0);
@@ -162,8 +162,8 @@ BarChartView BarChartOf(const Session& s) {
   return v;
 }
 
-PieView ActualEnergyPie(const Session& s) {
-  const TEnergyShares& e = ScopeShares(s);
+PieView ActualEnergyPie(const AnalysisResults& analysis, const PlanDocument& doc) {
+  const TEnergyShares& e = ScopeShares(analysis, doc);
   PieView pie;
   const double sum = static_cast<double>(e.Protein) + e.Fat + e.Carbohydrate + e.Alcohol;
   if (sum > 10.0) {
@@ -175,28 +175,26 @@ PieView ActualEnergyPie(const Session& s) {
   return pie;
 }
 
-PieView IdealEnergyPie(const Session& s) {
-  const TCalcSettings& c = s.Person.Settings;
+PieView IdealEnergyPie(const AnalysisResults& analysis, const PlanDocument& doc,
+                       const TCalcSettings& c) {
   PieView pie = {{"Prot", c.IdealProteinPct, colour::Red},
                  {"Fett", c.IdealFatPct, colour::Blue},
                  {"Kolh", c.IdealCarbohydratePct, colour::Green}};
-  if (static_cast<double>(ScopeShares(s).Alcohol) > 1.0) {
+  if (static_cast<double>(ScopeShares(analysis, doc).Alcohol) > 1.0) {
     pie.push_back({"Alko max", 5.0, colour::Yellow});
   }
   return pie;
 }
 
-std::string PriceText(const Session& s) {
-  const TNutrientTotals& t = s.Analysis.Totals();
-  const char sep = s.DecimalSeparator;
+std::string PriceText(const AnalysisResults& analysis, const PlanDocument& doc, char sep) {
+  const TNutrientTotals& t = analysis.Totals();
   std::string text = " ";
-  switch (s.Analysis.Scope) {
+  switch (analysis.Scope()) {
     case TAnalysisScope::scMeal:
-      text += "Pris " + s.Doc.Pos.CurrentMealName + ": " +
-              Money(t.MealPrice[s.Doc.Pos.CurrentDay][s.Doc.Pos.CurrentMeal], sep);
+      text += "Pris " + doc.MealName() + ": " + Money(t.MealPrice[doc.Day()][doc.Meal()], sep);
       break;
     case TAnalysisScope::scDay:
-      text += "Pris " + DaySelectorText(s) + ": " + Money(t.DayPrice[s.Doc.Pos.CurrentDay], sep);
+      text += "Pris " + DayCaption(analysis, doc.Day()) + ": " + Money(t.DayPrice[doc.Day()], sep);
       break;
     case TAnalysisScope::scPeriod:
       text += "Pris alla dagar: " + Money(t.TotalPrice, sep);
@@ -205,15 +203,15 @@ std::string PriceText(const Session& s) {
   return text + " kr";
 }
 
-MealButtonsView MealButtons(const Session& s) {
+MealButtonsView MealButtons(const AnalysisResults& analysis, const PlanDocument& doc) {
   MealButtonsView v;
   static constexpr Rgb kLegend[kMeals] = {colour::Blue, colour::Red, colour::Green,
                                           colour::Fuchsia};
   for (int m = 0; m < kMeals; ++m) {
-    v.Bold[m] = !IsEmptyRow(s.Doc.Plan.Row(s.Doc.Pos.CurrentDay, m, kFirstFoodRow));
-    if (s.Analysis.Scope == TAnalysisScope::scDay) v.CaptionColour[m] = kLegend[m];
+    v.Bold[m] = !IsEmptyRow(doc.Plan().Row(doc.Day(), m, kFirstFoodRow));
+    if (analysis.Scope() == TAnalysisScope::scDay) v.CaptionColour[m] = kLegend[m];
   }
-  v.Pressed = s.Doc.Pos.CurrentMeal;
+  v.Pressed = doc.Meal();
   return v;
 }
 

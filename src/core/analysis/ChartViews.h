@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/NutrientCatalogue.h"
 #include "core/analysis/Colour.h"
 #include "core/plan/DietPlan.h"
 
 namespace nv {
-class Session;
-struct PersonRecords;
 class AnalysisResults;
+class PersonRecords;
+class PlanDocument;
+struct TCalcSettings;
+struct TNutrientSelection;
 
 constexpr int kBarSeries = 30;
 
@@ -24,20 +27,21 @@ Rgb SeriesColour(int series);
 // The day selector's caption of day d (0..6): "DAG<d+1>" when the day holds energy above
 // 0.1 kJ, else "dag<d+1>"; and the caption of the current day.
 std::string DayCaption(const AnalysisResults& analysis, int day);
-std::string DaySelectorText(const Session& session);
 
 struct DaySelectorView {
   std::array<std::string, kDays> Captions;
   int Selected = 0;
+  bool operator==(const DaySelectorView&) const = default;
 };
-DaySelectorView DaySelector(const Session& session);
+DaySelectorView DaySelector(const AnalysisResults& analysis, int currentDay);
 
 // The bar chart's title line.
-std::string ChartTitle(const Session& session);
+std::string ChartTitle(const AnalysisResults& analysis, const PlanDocument& doc);
 
 struct BarSeriesView {
   Rgb Colour;
   std::vector<double> Values;  // empty, or one value per label
+  bool operator==(const BarSeriesView&) const = default;
 };
 
 // The bar chart's fixed value axis ends here (per cent); a longer bar runs off it.
@@ -51,36 +55,43 @@ struct BarChartView {
   // One per label: kOverflowMark when the bar (all its segments) passes the axis, else "".
   std::vector<std::string> Marks;
   std::array<BarSeriesView, kBarSeries> Series;  // Series[0] is Series1
+  bool operator==(const BarChartView&) const = default;
 };
 
 // The selected nutrients 15..65 in number order.
-std::vector<int> SelectedNutrients(const PersonRecords& person);
+std::vector<int> SelectedNutrients(const TNutrientSelection& selection);
 // Number of bars the chart shows: the selected nutrients, or 0 when no series gets a point
 // (scope "Måltid" on a meal without food).
-int BarCount(const Session& session);
+int BarCount(const AnalysisResults& analysis, const PlanDocument& doc,
+             const TNutrientSelection& selection);
 
-BarChartView BarChartOf(const Session& session);
+BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc,
+                        const PersonRecords& person, const NutrientCatalogue& catalogue);
 
 struct PieSlice {
   std::string Label;
   double Value = 0.0;
   Rgb Colour;
+  bool operator==(const PieSlice&) const = default;
 };
 using PieView = std::vector<PieSlice>;
 
 // The actual energy distribution of the scope, and the ideal one from the settings.
-PieView ActualEnergyPie(const Session& session);
-PieView IdealEnergyPie(const Session& session);
+PieView ActualEnergyPie(const AnalysisResults& analysis, const PlanDocument& doc);
+PieView IdealEnergyPie(const AnalysisResults& analysis, const PlanDocument& doc,
+                       const TCalcSettings& settings);
 
 // The price box's text.
-std::string PriceText(const Session& session);
+std::string PriceText(const AnalysisResults& analysis, const PlanDocument& doc,
+                      char decimalSeparator);
 
 struct MealButtonsView {
   std::array<bool, kMeals> Bold{};
   // Caption colours; nullopt is the system's window-text colour.
   std::array<std::optional<Rgb>, kMeals> CaptionColour{};
   int Pressed = 0;
+  bool operator==(const MealButtonsView&) const = default;
 };
-MealButtonsView MealButtons(const Session& session);
+MealButtonsView MealButtons(const AnalysisResults& analysis, const PlanDocument& doc);
 
 }  // namespace nv

@@ -1,7 +1,8 @@
 #include "core/analysis/DayGlance.h"
 
 #include "core/analysis/SaltView.h"
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
+#include "core/person/PersonRecords.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 
@@ -14,8 +15,8 @@ namespace {
 constexpr double kSaltPerSodium = 0.0025;
 
 bool IsMan(const PersonRecords& person) {
-  if (person.Norm.NormKind == kActivityNorm) return person.Activities.Sex == 1;
-  return person.Norm.NormName.rfind("Man", 0) == 0;
+  if (person.Norm().NormKind == kActivityNorm) return person.Activities().Sex == 1;
+  return person.Norm().NormName.rfind("Man", 0) == 0;
 }
 
 const SaltScale& ScaleOf(const PersonRecords& person) {
@@ -53,13 +54,12 @@ double SaltTarget(const PersonRecords& person) {
   return 6.0;
 }
 
-DayGlance DayGlanceOf(const Session& s) {
-  const TNutrientTotals& t = s.Analysis.Totals();
-  const int day = s.Doc.Pos.CurrentDay;
+DayGlance DayGlanceOf(const AnalysisResults& analysis, int day, const PersonRecords& person,
+                      char sep) {
+  const TNutrientTotals& t = analysis.Totals();
   const NutrientValues& sum = t.DaySum[day];
   const auto amount = [&](int n) { return static_cast<double>(sum[Slot(n)]); };
-  const auto need = [&](int n) { return static_cast<double>(s.Person.Norm.Requirement[Slot(n)]); };
-  const char sep = s.DecimalSeparator;
+  const auto need = [&](int n) { return static_cast<double>(person.Norm().Requirement[Slot(n)]); };
   DayGlance g;
   g.Day = "Dag " + std::to_string(day + 1);
 
@@ -77,10 +77,10 @@ DayGlance DayGlanceOf(const Session& s) {
     float share, ideal;
   } macros[] = {
       {kGlanceProtein, "Protein", nutrient::Protein, shares.Protein,
-       s.Person.Settings.IdealProteinPct},
-      {kGlanceFat, "Fett", nutrient::Fat, shares.Fat, s.Person.Settings.IdealFatPct},
+       person.Settings().IdealProteinPct},
+      {kGlanceFat, "Fett", nutrient::Fat, shares.Fat, person.Settings().IdealFatPct},
       {kGlanceCarbohydrate, "Kolhydrat", nutrient::Carbohydrate, shares.Carbohydrate,
-       s.Person.Settings.IdealCarbohydratePct},
+       person.Settings().IdealCarbohydratePct},
   };
   for (const auto& m : macros) {
     GlanceItem& item = g.Items[m.topic];
@@ -98,10 +98,10 @@ DayGlance DayGlanceOf(const Session& s) {
 
   GlanceItem& salt = g.Items[kGlanceSalt];
   const double grams = kSaltPerSodium * amount(nutrient::Sodium);
-  const double target = SaltTarget(s.Person);
+  const double target = SaltTarget(person);
   salt.Percent = PercentOf(grams, target);
   salt.Text = "Salt " + FixedSep(grams, 1, sep) + " av " + FixedSep(target, 0, sep) + " g";
-  salt.Colour = SaltColour(ScaleOf(s.Person), grams);
+  salt.Colour = SaltColour(ScaleOf(person), grams);
   return g;
 }
 

@@ -10,8 +10,8 @@
 #include "core/analysis/Colour.h"
 
 namespace nv {
-class Session;
-struct PersonRecords;
+class AnalysisResults;
+class PersonRecords;
 
 // Green from 85 % to below 115 % of the target, yellow below, red from 115 %; salt by its
 // own scale (the salt window's, for the person's sex).
@@ -46,7 +46,9 @@ GlanceColour GlanceColourOf(double percent);
 // The salt the person should stay under: 6 g for women, 7 g for men.
 double SaltTarget(const PersonRecords& person);
 
-DayGlance DayGlanceOf(const Session& session);
+// The glance at a day (0..6), numbers with the user's decimal separator.
+DayGlance DayGlanceOf(const AnalysisResults& analysis, int day, const PersonRecords& person,
+                      char decimalSeparator);
 
 // The background a glance item is painted on.
 Rgb GlanceBackground(GlanceColour colour);

@@ -1,6 +1,7 @@
 #include "core/analysis/MealGridView.h"
 
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
+#include "core/plan/PlanDocument.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 
@@ -41,13 +42,13 @@ std::array<std::string, kGridColumns> MealGridRow(const TMealRow& row, char sep)
   return cells;
 }
 
-MealGridView MealGridTexts(const Session& s) {
+MealGridView MealGridTexts(const AnalysisResults& analysis, const PlanDocument& doc, char sep) {
   MealGridView v;
   v.Cells[0] = MealGridHeader();
-  const PlanMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
-  const bool coloured = s.Analysis.Scope == TAnalysisScope::scMeal;
+  const PlanMeal& meal = doc.Meal(doc.Day(), doc.Meal());
+  const bool coloured = analysis.Scope() == TAnalysisScope::scMeal;
   for (int r = 0; r < kRows; ++r) {
-    if (r >= kFirstFoodRow) v.Cells[r] = MealGridRow(meal[r], s.DecimalSeparator);
+    if (r >= kFirstFoodRow) v.Cells[r] = MealGridRow(meal[r], sep);
     v.TextColour[r] = coloured ? RowColour(RowColourIndex(r)) : colour::Black;
   }
   return v;

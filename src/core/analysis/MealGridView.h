@@ -1,7 +1,6 @@
 #pragma once
 // What the meal grid shows: the texts of rows 1..29 of the current meal in the user's
-// decimal separator, and the colour each row's text is drawn in. The GUI paints this after
-// every RefreshMealGrid.
+// decimal separator, and the colour each row's text is drawn in.
 
 #include <array>
 #include <string>
@@ -10,7 +9,8 @@
 #include "core/plan/DietPlan.h"
 
 namespace nv {
-class Session;
+class AnalysisResults;
+class PlanDocument;
 
 constexpr int kGridColumns = 5;
 enum GridColumn { colFood = 0, colCount = 1, colUnit = 2, colGrams = 3, colPrice = 4 };
@@ -30,7 +30,9 @@ struct MealGridView {
   std::array<Rgb, kRows> TextColour{};
 };
 
-MealGridView MealGridTexts(const Session& session);
+// The current meal, numbers with the user's decimal separator.
+MealGridView MealGridTexts(const AnalysisResults& analysis, const PlanDocument& doc,
+                           char decimalSeparator);
 
 // The texts of one plan row as the grid shows them (empty texts for an empty row).
 std::array<std::string, kGridColumns> MealGridRow(const TMealRow& row, char decimalSeparator);

@@ -2,36 +2,35 @@
 
 #include "core/analysis/ChartViews.h"
 #include "core/analysis/MealGridView.h"
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
+#include "core/person/PersonRecords.h"
+#include "core/plan/PlanDocument.h"
 #include "core/text/Numbers.h"
 
 namespace nv {
 
-int NumbersRow(const PlanDocument& doc) {
-  const int r = doc.Pos.CurrentRow;
-  return r >= kFirstFoodRow && r <= kLastFoodRow ? r : kFirstFoodRow;
-}
-
-NumbersView NumbersOf(const Session& s) {
+NumbersView NumbersOf(const AnalysisResults& analysis, const PlanDocument& doc,
+                      const TNutrientSelection& selection, const NutrientCatalogue& catalogue,
+                      int gridRow, char sep) {
   NumbersView v;
-  const TNutrientTotals& t = s.Analysis.Totals();
-  const int day = s.Doc.Pos.CurrentDay, meal = s.Doc.Pos.CurrentMeal;
-  const int g = NumbersRow(s.Doc);
-  const TMealRow& row = s.Doc.Plan.Row(day, meal, g);
-  const auto grid = MealGridRow(row, s.DecimalSeparator);
+  const TNutrientTotals& t = analysis.Totals();
+  const int day = doc.Day(), meal = doc.Meal();
+  const int g = IsFoodRow(gridRow) ? gridRow : kFirstFoodRow;
+  const TMealRow& row = doc.Row({day, meal, g});
+  const auto grid = MealGridRow(row, sep);
 
   v.HeaderName = grid[colFood];
   v.HeaderGrams = "  " + grid[colGrams] + " gram";
   v.Cells[0][1] = v.HeaderName + v.HeaderGrams;
-  v.Cells[0][2] = s.Doc.Pos.CurrentMealName;
-  v.Cells[0][3] = DaySelectorText(s);
+  v.Cells[0][2] = doc.MealName();
+  v.Cells[0][3] = DayCaption(analysis, day);
 
   int line = 1;
   const double grams = row.Grams;
   for (int n = kFirstNutrient; n <= kLastNutrient && line < kNumbersRows; ++n) {
-    if (!s.Person.Selection.Selected[n]) continue;
+    if (!selection.Selected[n]) continue;
     const int i = Slot(n);
-    const TNutrientInfo& info = s.Ref.Catalogue[n];
+    const TNutrientInfo& info = catalogue[n];
     const double amount = static_cast<double>(row.Per100g[i]) * grams / 100.0;
     auto& cells = v.Cells[line++];
     cells[0] = info.LabelName;

@@ -5,9 +5,11 @@
 #include <array>
 #include <string>
 
+#include "core/catalogue/NutrientCatalogue.h"
 namespace nv {
-class Session;
+class AnalysisResults;
 class PlanDocument;
+struct TNutrientSelection;
 
 constexpr int kNumbersRows = 100;
 constexpr int kNumbersColumns = 4;
@@ -21,10 +23,10 @@ struct NumbersView {
   std::string HeaderGrams;
 };
 
-// The meal grid row the window describes: the current row, or row 1 (the grid's current
-// row) before any row has been selected.
-int NumbersRow(const PlanDocument& doc);
-
-NumbersView NumbersOf(const Session& session);
+// The numbers of a row (1..29; another number stands for row 1, which the meal grid marks
+// before any row has been chosen) of the current meal.
+NumbersView NumbersOf(const AnalysisResults& analysis, const PlanDocument& doc,
+                      const TNutrientSelection& selection, const NutrientCatalogue& catalogue,
+                      int gridRow, char decimalSeparator);
 
 }  // namespace nv

@@ -78,14 +78,10 @@ TEnergyShares EnergyShares(float protein, float fat, float carbohydrate, float a
   return s;
 }
 
-void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSelection& selection,
-                   TNutrientTotals& t) {
-  // 1. The selection count.
-  selection.SelectedCount = selection.Count();
-
+void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientTotals& t) {
   const auto& req = norm.Requirement;
 
-  // 2. Prices.
+  // 1. Prices.
   t.TotalPrice = 0.0f;
   int paidDays = 0;
   for (int d = 0; d < kDays; ++d) {
@@ -120,7 +116,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
     percentOk[i] = requirement[i] > 0.0;
   }
 
-  // 3. Meal sums and 4. row percentages.
+  // 2. Meal sums and 3. row percentages.
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
       NutrientValues& sum = t.MealSum[d][m];
@@ -136,7 +132,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
     }
   }
 
-  // 5. Day sums.
+  // 4. Day sums.
   for (int d = 0; d < kDays; ++d) {
     NutrientValues& day = t.DaySum[d];
     day.fill(0.0f);
@@ -145,7 +141,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
     }
   }
 
-  // 6. The period: the sum runs over all seven days, the divisor counts only days above 10 kJ.
+  // 5. The period: the sum runs over all seven days, the divisor counts only days above 10 kJ.
   int counted = 0;
   for (int d = 0; d < kDays; ++d) {
     if (static_cast<double>(t.DaySum[d][Slot(nutrient::EnergyKj)]) > 10.0) ++counted;
@@ -161,7 +157,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
     t.PeriodAverage[i] = static_cast<float>(static_cast<double>(total) / counted);
   }
 
-  // 7. Percentages of the daily requirement.
+  // 6. Percentages of the daily requirement.
   auto percent = [&](float amount, int i) -> float {
     return percentOk[i] ? static_cast<float>(100.0 * static_cast<double>(amount) / requirement[i])
                         : 0.0f;
@@ -176,7 +172,7 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSel
   }
   for (int i = 0; i < kNutrientCount; ++i) t.PeriodPercent[i] = percent(t.PeriodAverage[i], i);
 
-  // 8. Energy distribution of every meal and day; 9. of the period average.
+  // 7. Energy distribution of every meal and day; 8. of the period average.
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) t.MealEnergy[d][m] = SharesOf(t.MealSum[d][m]);
     t.DayEnergy[d] = SharesOf(t.DaySum[d]);

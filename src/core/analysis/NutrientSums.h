@@ -9,9 +9,8 @@
 
 namespace nv {
 
-// Recounts selection.SelectedCount and rewrites totals from the plan and the requirement.
-void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientSelection& selection,
-                   TNutrientTotals& totals);
+// Rewrites totals from the plan and the requirement.
+void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientTotals& totals);
 
 // The energy distribution of protein P, fat F, carbohydrate C and alcohol A (grams).
 TEnergyShares EnergyShares(float protein, float fat, float carbohydrate, float alcohol);

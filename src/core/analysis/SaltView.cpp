@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 
 namespace nv {
 using namespace literals;
 
-SaltView SaltOf(const Session& s) {
-  const TNutrientTotals& t = s.Analysis.Totals();
+SaltView SaltOf(const AnalysisResults& analysis, int day) {
+  const TNutrientTotals& t = analysis.Totals();
   const int sodium = Slot(nutrient::Sodium);
   SaltView v;
   std::string lead;
-  if (s.Analysis.Scope == TAnalysisScope::scPeriod) {
+  if (analysis.Scope() == TAnalysisScope::scPeriod) {
     v.Grams = 0.0025 * static_cast<double>(t.PeriodAverage[sodium]);
     lead = "Dagsmedelvärdet salt är: "_w;
   } else {
     // The day's salt, in scope "Måltid" too.
-    v.Grams = 0.0025 * static_cast<double>(t.DaySum[s.Doc.Pos.CurrentDay][sodium]);
+    v.Grams = 0.0025 * static_cast<double>(t.DaySum[day][sodium]);
     lead = "Saltmängden denna dag är: "_w;
   }
   v.BarPosition =

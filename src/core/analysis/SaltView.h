@@ -8,7 +8,7 @@
 #include "core/analysis/Colour.h"
 
 namespace nv {
-class Session;
+class AnalysisResults;
 
 struct SaltView {
   std::array<std::string, 2> Lines;
@@ -18,7 +18,8 @@ struct SaltView {
 
 constexpr int kSaltBarMaximum = 20;
 
-SaltView SaltOf(const Session& session);
+// The salt of a day (0..6), or the period's daily average in scope "Dagar".
+SaltView SaltOf(const AnalysisResults& analysis, int day);
 
 // The fixed scales beside the bar, at 25 pixels per gram: "Kvinna" above it, "Man" below.
 struct SaltBand {

@@ -1,6 +1,6 @@
 #include "core/app/About.h"
 
-#include "core/app/Session.h"
+#include "core/ports/Dialogs.h"
 #include "version.h"
 
 namespace nv {
@@ -9,8 +9,8 @@ std::string AboutText() {
   return std::string("NUTRIVAL version ") + NUTRIVAL_VERSION;
 }
 
-void ShowAbout(Session& s) {
-  s.Ui.Message(AboutText());
+void ShowAbout(Dialogs& ui) {
+  ui.Message(AboutText());
 }
 
 }  // namespace nv

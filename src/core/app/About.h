@@ -4,11 +4,11 @@
 #include <string>
 
 namespace nv {
-class Session;
+class Dialogs;
 
 // "NUTRIVAL version <x.y.z>".
 std::string AboutText();
 // Shows the about message.
-void ShowAbout(Session& session);
+void ShowAbout(Dialogs& ui);
 
 }  // namespace nv

@@ -2,185 +2,173 @@
 
 #include <algorithm>
 
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 
 namespace nv {
 
 namespace {
-
 int MealIndex(int day, int meal) {
   return day * kMeals + meal;
 }
-
-// The editing position without the unsaved mark, which the history decides itself.
-void RestorePosition(Session& s, const EditPosition& p) {
-  const bool modified = s.Doc.Pos.Modified;
-  s.Doc.Pos = p;
-  s.Doc.Pos.Modified = modified;
-}
-
-void RestoreDocument(Session& s, const DocumentState& d) {
-  s.Person.Norm = d.Norm;
-  s.Person.Activities = d.Activities;
-  s.Doc.CalcFile = d.File;
-  s.Doc.SetTitle(d.Title);
-}
-
 }  // namespace
 
-DocumentState CurrentDocument(const Session& s) {
-  return {s.Person.Norm, s.Person.Activities, s.Doc.Title(), s.Doc.CalcFile};
+EditHistory::PersonState EditHistory::PersonNow() const {
+  return {s_.Person.Norm(), s_.Person.Activities()};
 }
 
-void EditHistory::Begin(const Session& s) {
+EditHistory::TitleState EditHistory::TitleNow() const {
+  return {s_.Doc.Title(), s_.Doc.File()};
+}
+
+EditHistory::Position EditHistory::PositionNow() const {
+  return {s_.Doc.Day(), s_.Doc.Meal()};
+}
+
+void EditHistory::BeginStep() {
   if (depth_++ > 0) return;
-  ResetOpenStep();
-  positionBefore_ = s.Doc.Pos;
+  wasModified_ = Modified();
+  savedAtEnd_ = false;
+  pending_ = Change{};
+  positionBefore_ = PositionNow();
+  watched_.fill(false);
+  mealsBefore_.clear();
+  personBefore_.reset();
+  titleBefore_.reset();
 }
 
-void EditHistory::WatchMeal(const Session& s, int day, int meal) {
-  if (depth_ == 0 || day < 0 || day >= kDays || meal < 0 || meal >= kMeals) return;
-  const int index = MealIndex(day, meal);
-  if (watched_[static_cast<std::size_t>(index)]) return;
-  watched_[static_cast<std::size_t>(index)] = true;
-  mealsBefore_.emplace_back(index, s.Doc.Plan.Meal(day, meal));
-}
-
-void EditHistory::WatchPlan(const Session& s) {
+void EditHistory::WillChange(const Change& what) {
+  if (depth_ == 0) return;
+  pending_ |= what;
   for (int d = 0; d < kDays; ++d) {
-    for (int m = 0; m < kMeals; ++m) WatchMeal(s, d, m);
+    for (int m = 0; m < kMeals; ++m) {
+      const auto index = static_cast<std::size_t>(MealIndex(d, m));
+      if (!what.MealChanged(d, m) || watched_[index]) continue;
+      watched_[index] = true;
+      mealsBefore_.emplace_back(MealIndex(d, m), s_.Doc.Meal(d, m));
+    }
   }
+  if ((what.Norm || what.Activities) && !personBefore_) personBefore_ = PersonNow();
+  if (what.Title && !titleBefore_) titleBefore_ = TitleNow();
 }
 
-void EditHistory::WatchDocument(const Session& s) {
-  if (depth_ == 0 || documentBefore_) return;
-  documentBefore_ = CurrentDocument(s);
-}
-
-void EditHistory::End(Session& s) {
+void EditHistory::EndStep() {
   if (depth_ == 0 || --depth_ > 0) return;
-  EditStepRecord step;
+  Entry e;
+  Change change = pending_;
+  // The views hear of the meals that really changed, not of every meal a step named.
+  change.Meals.reset();
   for (const auto& [index, before] : mealsBefore_) {
     const int day = index / kMeals, meal = index % kMeals;
-    const PlanMeal& now = s.Doc.Plan.Meal(day, meal);
+    const PlanMeal& now = s_.Doc.Meal(day, meal);
     for (int r = 0; r < kRows; ++r) {
       if (before[r] == now[r]) continue;
-      step.Rows.push_back({day, meal, r, before[r], now[r]});
+      e.Rows.push_back({{day, meal, r}, before[r], now[r]});
+      change.Meals.set(static_cast<std::size_t>(index));
     }
   }
-  if (documentBefore_) {
-    DocumentState after = CurrentDocument(s);
-    if (!(after == *documentBefore_)) {
-      step.DocumentBefore = std::move(documentBefore_);
-      step.DocumentAfter = std::move(after);
+  if (personBefore_) {
+    PersonState now = PersonNow();
+    change.Norm = !(now.Norm == personBefore_->Norm);
+    change.Activities = !(now.Activities == personBefore_->Activities);
+    if (change.Norm || change.Activities) {
+      e.PersonBefore = std::move(personBefore_);
+      e.PersonAfter = std::move(now);
     }
   }
-  const bool leavesSaved = leavesSaved_;
-  const bool marked = markedInStep_;
-  step.PositionBefore = positionBefore_;
-  ResetOpenStep();
+  if (titleBefore_) {
+    TitleState now = TitleNow();
+    change.Title = !(now == *titleBefore_);
+    if (change.Title) {
+      e.TitleBefore = std::move(titleBefore_);
+      e.TitleAfter = std::move(now);
+    }
+  }
+  const bool saved = savedAtEnd_;
+  mealsBefore_.clear();
+  personBefore_.reset();
+  titleBefore_.reset();
 
-  if (step.Rows.empty() && !step.DocumentBefore) {
-    // Nothing changed; a command that marked the calculation anyway keeps the mark.
-    if (marked) clean_[done_] = false;
-    return;
+  // Only a change of the calculation's content is a step of the history: the title and the
+  // file go with it, but alone (a save) they are no step.
+  if (!e.Rows.empty() || e.PersonBefore) {
+    e.Before = positionBefore_;
+    e.After = PositionNow();
+    e.What = change;
+    e.What.Focus = false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(done_), entries_.end());
+    clean_.erase(clean_.begin() + static_cast<std::ptrdiff_t>(done_) + 1, clean_.end());
+    entries_.push_back(std::move(e));
+    clean_.push_back(false);
+    ++done_;
+    if (entries_.size() > kMaxSteps) {
+      entries_.pop_front();
+      clean_.pop_front();
+      --done_;
+    }
   }
-  if (!leavesSaved) s.Doc.ShowModified(true);
-  step.PositionAfter = s.Doc.Pos;
-  steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
-  clean_.erase(clean_.begin() + static_cast<std::ptrdiff_t>(done_) + 1, clean_.end());
-  steps_.push_back(std::move(step));
-  clean_.push_back(!s.Doc.Pos.Modified);
-  ++done_;
-  if (steps_.size() > kMaxSteps) {
-    steps_.pop_front();
-    clean_.pop_front();
-    --done_;
-  }
-}
-
-void EditHistory::NoteModified(bool modified) {
-  if (!modified) return;
-  if (depth_ > 0) {
-    markedInStep_ = true;
-  } else {
-    // A change the history does not hold: no position is what was saved any more.
-    std::fill(clean_.begin(), clean_.end(), false);
-  }
+  // A load or a new calculation leaves what its file holds; the other positions keep theirs.
+  if (saved) clean_[done_] = true;
+  Tell(change, wasModified_);
 }
 
 void EditHistory::MarkSaved() {
+  if (depth_ > 0) {
+    savedAtEnd_ = true;
+    return;
+  }
+  // The file holds this state now, and no other position's any more.
+  const bool was = Modified();
   std::fill(clean_.begin(), clean_.end(), false);
   clean_[done_] = true;
+  Tell(Change{}, was);
 }
 
-void EditHistory::Clear(bool modified) {
-  steps_.clear();
-  clean_ = {!modified};
+void EditHistory::Clear() {
+  const bool was = Modified();
+  entries_.clear();
   done_ = 0;
-  depth_ = 0;
-  ResetOpenStep();
+  clean_ = {true};
+  Tell(Change{}, was);
 }
 
-bool EditHistory::Undo(Session& s) {
-  movedDocument_ = false;
+void EditHistory::Move(const Entry& e, bool back) {
+  if (back) {
+    for (auto it = e.Rows.rbegin(); it != e.Rows.rend(); ++it) s_.Doc.RestoreRow(it->Cell, it->Before);
+  } else {
+    for (const RowChange& c : e.Rows) s_.Doc.RestoreRow(c.Cell, c.After);
+  }
+  if (const auto& p = back ? e.PersonBefore : e.PersonAfter) s_.Person.Restore(p->Norm, p->Activities);
+  if (const auto& t = back ? e.TitleBefore : e.TitleAfter) s_.Doc.RestoreTitleAndFile(t->Title, t->File);
+  const Position to = back ? e.Before : e.After;
+  Change change = e.What;
+  change.Focus = !(to == PositionNow());
+  s_.Doc.RestorePosition(to.Day, to.Meal);
+  // The unsaved mark is told by the caller, once the position in the history moved.
+  pending_ = change;
+}
+
+bool EditHistory::Undo() {
   if (!CanUndo()) return false;
-  const EditStepRecord& step = steps_[done_ - 1];
-  for (auto it = step.Rows.rbegin(); it != step.Rows.rend(); ++it) {
-    s.Doc.Plan.Row(it->Day, it->Meal, it->Row) = it->Before;
-  }
-  if (step.DocumentBefore) {
-    RestoreDocument(s, *step.DocumentBefore);
-    movedDocument_ = true;
-  }
-  RestorePosition(s, step.PositionBefore);
+  const bool was = Modified();
+  Move(entries_[done_ - 1], true);
   --done_;
-  s.Doc.ShowModified(!clean_[done_]);
+  Tell(pending_, was);
   return true;
 }
 
-bool EditHistory::Redo(Session& s) {
-  movedDocument_ = false;
+bool EditHistory::Redo() {
   if (!CanRedo()) return false;
-  const EditStepRecord& step = steps_[done_];
-  for (const RowChange& c : step.Rows) s.Doc.Plan.Row(c.Day, c.Meal, c.Row) = c.After;
-  if (step.DocumentAfter) {
-    RestoreDocument(s, *step.DocumentAfter);
-    movedDocument_ = true;
-  }
-  RestorePosition(s, step.PositionAfter);
+  const bool was = Modified();
+  Move(entries_[done_], false);
   ++done_;
-  s.Doc.ShowModified(!clean_[done_]);
+  Tell(pending_, was);
   return true;
 }
 
-void EditHistory::ResetOpenStep() {
-  leavesSaved_ = false;
-  markedInStep_ = false;
-  watched_.fill(false);
-  mealsBefore_.clear();
-  documentBefore_.reset();
-}
-
-namespace {
-void ShowMove(Session& s) {
-  Recalculate(s);
-  s.View.SetGridCurrentCell(s.Doc.Pos.CurrentRow, s.Doc.Pos.CurrentCol);
-  if (s.Doc.History.LastMoveChangedDocument()) s.Events.ActivitiesChanged();
-}
-}  // namespace
-
-bool Undo(Session& s) {
-  if (!s.Doc.History.Undo(s)) return false;
-  ShowMove(s);
-  return true;
-}
-
-bool Redo(Session& s) {
-  if (!s.Doc.History.Redo(s)) return false;
-  ShowMove(s);
-  return true;
+void EditHistory::Tell(Change change, bool wasModified) {
+  pending_ = Change{};
+  if (Modified() != wasModified) change.Title = true;
+  if (!change.Empty()) s_.Finish(change);
 }
 
 }  // namespace nv

@@ -1,14 +1,16 @@
 #pragma once
-// The undo history of the calculation. Every command that changes the plan runs inside a
-// step (EditStep) that says what it may change: meals, the whole plan, or the document (the
-// person, the title and the calculation's file, which a load and a new calculation change).
-// When the outermost step ends, the rows that really changed become one entry of the history,
-// so "Ångra" and "Gör om" take the calculation back and forth a whole command at a time.
-// Steps opened inside a step join it: a command made of other commands is one entry.
+// The undo history of the calculation, and the sink every part reports its steps to.
 //
-// The history also knows which of its positions hold what was last saved, so that after an
-// undo or redo the unsaved mark is right: as it was before the step, unless a save or a
-// change outside the history (a norm, the activities) came in between.
+// A step names what it is about to change; the history takes those meals, the person (norm
+// and activities) and the title and file as they stand the first time they are named. When
+// the outermost step ends, what really changed becomes one entry: the rows that differ, the
+// person before and after, and the title and file with them. A step that changed only the
+// title or file (a save) or nothing of the calculation (the day shown, the food list, the
+// nutrient selection, the settings) makes no entry; the views hear of it all the same.
+//
+// The unsaved mark is derived: the calculation is unsaved unless the history stands at a
+// position whose state is what its file holds (after a save, a load, a new calculation,
+// the start).
 
 #include <array>
 #include <cstddef>
@@ -21,91 +23,91 @@
 #include "core/person/Activities.h"
 #include "core/person/Records.h"
 #include "core/plan/DietPlan.h"
+#include "core/ports/Change.h"
 
 namespace nv {
 class Session;
 
-// What a load or a new calculation changes besides the plan.
-struct DocumentState {
-  TCurrentNorm Norm;
-  TActivityList Activities;
-  std::string Title;
-  std::filesystem::path File;
-  bool operator==(const DocumentState&) const = default;
-};
-
-// One row that a step changed.
-struct RowChange {
-  int Day = 0, Meal = 0, Row = 0;
-  TMealRow Before, After;
-};
-
-struct EditStepRecord {
-  std::vector<RowChange> Rows;
-  std::optional<DocumentState> DocumentBefore, DocumentAfter;
-  EditPosition PositionBefore, PositionAfter;
-};
-
-class EditHistory {
+class EditHistory : public ChangeSink {
  public:
   // At least this many steps can be undone; older ones are forgotten.
   static constexpr std::size_t kMaxSteps = 100;
 
+  explicit EditHistory(Session& session) : s_(session) {}
+  EditHistory(const EditHistory&) = delete;
+  EditHistory& operator=(const EditHistory&) = delete;
+
+  // ChangeSink.
+  void BeginStep() override;
+  void WillChange(const Change& what) override;
+  void EndStep() override;
+  void MarkSaved() override;
+
   bool CanUndo() const { return depth_ == 0 && done_ > 0; }
-  bool CanRedo() const { return depth_ == 0 && done_ < steps_.size(); }
+  bool CanRedo() const { return depth_ == 0 && done_ < entries_.size(); }
   std::size_t UndoCount() const { return done_; }
-  std::size_t RedoCount() const { return steps_.size() - done_; }
-  bool StepOpen() const { return depth_ > 0; }
+  std::size_t RedoCount() const { return entries_.size() - done_; }
+  // Unsaved changes: the history is not at the saved position.
+  bool Modified() const { return !clean_[done_]; }
 
-  // Opens a step, or joins the one that is open.
-  void Begin(const Session& s);
-  // What the open step may change; each is taken as it stands when first named.
-  void WatchMeal(const Session& s, int day, int meal);
-  void WatchPlan(const Session& s);
-  void WatchDocument(const Session& s);
-  // The open step leaves the calculation as its command says (a load or a new calculation
-  // ends unchanged), instead of marking it changed.
-  void SetLeavesSaved() { leavesSaved_ = true; }
-  // Closes the step; the outermost records what changed and marks the calculation changed.
-  void End(Session& s);
+  // Forgets every entry; the calculation as it stands counts as saved (the start).
+  void Clear();
 
-  // The unsaved mark was set or cleared by a command.
-  void NoteModified(bool modified);
-  // The calculation was saved as it stands now.
-  void MarkSaved();
-  // Forgets every step (a new run); the present state counts as saved when unmodified.
-  void Clear(bool modified);
-
-  // Puts the plan (and the document) back to before the last step, or forward again;
-  // false when there is nothing to do. The caller refreshes the views.
-  bool Undo(Session& s);
-  bool Redo(Session& s);
-  // Whether the last undo or redo changed the document (the person, title, file).
-  bool LastMoveChangedDocument() const { return movedDocument_; }
+  // "Ångra" and "Gör om": the calculation a whole step back or forward, the day and meal
+  // where it was, and the views told. False when there is nothing to do.
+  bool Undo();
+  bool Redo();
 
  private:
-  void ResetOpenStep();
+  struct PersonState {
+    TCurrentNorm Norm;
+    TActivityList Activities;
+    bool operator==(const PersonState&) const = default;
+  };
+  struct TitleState {
+    std::string Title;
+    std::filesystem::path File;
+    bool operator==(const TitleState&) const = default;
+  };
+  struct RowChange {
+    PlanCell Cell;
+    TMealRow Before, After;
+  };
+  struct Position {
+    int Day = 0, Meal = 0;
+    bool operator==(const Position&) const = default;
+  };
+  struct Entry {
+    std::vector<RowChange> Rows;
+    std::optional<PersonState> PersonBefore, PersonAfter;
+    std::optional<TitleState> TitleBefore, TitleAfter;
+    Position Before, After;
+    Change What;  // what the views are told when it is undone or redone
+  };
 
-  std::deque<EditStepRecord> steps_;
+  PersonState PersonNow() const;
+  TitleState TitleNow() const;
+  Position PositionNow() const;
+  void Move(const Entry& entry, bool back);
+  // Tells the views, with the title when the unsaved mark flipped.
+  void Tell(Change change, bool wasModified);
+
+  Session& s_;
+  std::deque<Entry> entries_;
   std::size_t done_ = 0;
-  // clean_[p]: the state at position p (after p steps) is what was last saved.
+  // clean_[p]: the state after p entries is what its file holds.
   std::deque<bool> clean_ = {true};
 
+  // The open step.
   int depth_ = 0;
-  bool leavesSaved_ = false;
-  bool markedInStep_ = false;
-  EditPosition positionBefore_{};
+  bool wasModified_ = false;
+  bool savedAtEnd_ = false;
+  Change pending_;
+  Position positionBefore_;
   std::array<bool, kDays * kMeals> watched_{};
   std::vector<std::pair<int, PlanMeal>> mealsBefore_;
-  std::optional<DocumentState> documentBefore_;
-  bool movedDocument_ = false;
+  std::optional<PersonState> personBefore_;
+  std::optional<TitleState> titleBefore_;
 };
-
-// The document part of the session as it stands.
-DocumentState CurrentDocument(const Session& s);
-
-// "Ångra" and "Gör om": the step back or forward, then the views as they were.
-bool Undo(Session& s);
-bool Redo(Session& s);
 
 }  // namespace nv

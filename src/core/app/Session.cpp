@@ -1,5 +1,6 @@
 #include "core/app/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -31,8 +32,15 @@ std::filesystem::path Under(const std::filesystem::path& base, const std::string
 }
 }  // namespace
 
-Session::Session(Dialogs& dialogs, ModelEvents& events, ViewIntents& view)
-    : Ui(dialogs), Events(events), View(view), Today(IsoToday), Now(IsoNow), Doc(events) {}
+Session::Session(Dialogs& dialogs)
+    : Ui(dialogs),
+      Today(IsoToday),
+      Now(IsoNow),
+      History(*this),
+      Doc(History),
+      Person(History),
+      Finder(History, Ref),
+      Analysis(History) {}
 
 Session::~Session() = default;
 
@@ -41,6 +49,54 @@ std::filesystem::path Session::WorkDirPath() const {
 }
 std::filesystem::path Session::DatabaseDirPath() const {
   return Under(Dir, DatabaseDir);
+}
+
+std::string Session::ShownTitle() const {
+  return Modified() ? "*" + Doc.Title() : Doc.Title();
+}
+
+Session::Subscription::Subscription(Subscription&& other) noexcept
+    : session_(other.session_), id_(other.id_) {
+  other.session_ = nullptr;
+}
+
+Session::Subscription& Session::Subscription::operator=(Subscription&& other) noexcept {
+  if (this != &other) {
+    this->~Subscription();
+    session_ = other.session_;
+    id_ = other.id_;
+    other.session_ = nullptr;
+  }
+  return *this;
+}
+
+Session::Subscription::~Subscription() {
+  if (!session_) return;
+  auto& all = session_->listeners_;
+  all.erase(std::remove_if(all.begin(), all.end(), [this](const Entry& e) { return e.Id == id_; }),
+            all.end());
+  session_ = nullptr;
+}
+
+Session::Subscription Session::Listen(Listener listener) {
+  const int id = nextId_++;
+  listeners_.push_back({id, std::move(listener)});
+  return Subscription(this, id);
+}
+
+void Session::Finish(const Change& change) {
+  if (change.ChangesTotals()) Analysis.Recalculate(Doc.Plan(), Person.Norm());
+  // A listener may subscribe or leave while it hears: each one present now hears once.
+  std::vector<int> ids;
+  ids.reserve(listeners_.size());
+  for (const Entry& e : listeners_) ids.push_back(e.Id);
+  for (int id : ids) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [id](const Entry& e) { return e.Id == id; });
+    if (it == listeners_.end()) continue;
+    const Listener fn = it->Fn;
+    fn(change);
+  }
 }
 
 }  // namespace nv

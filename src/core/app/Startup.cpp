@@ -1,7 +1,5 @@
 #include "core/app/Startup.h"
 
-#include <filesystem>
-
 #include "core/advice/AdviceTexts.h"
 #include "core/app/Session.h"
 #include "core/app/WorkingFiles.h"
@@ -10,21 +8,17 @@
 #include "core/person/Norms.h"
 #include "core/person/NutrientSelection.h"
 #include "core/person/Settings.h"
-#include "core/plan/FoodFinder.h"
-#include "core/plan/MealEditing.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
 
-Status StartMainWindow(Session& s) {
-  s.StartingUp = true;
-  s.Doc.UnitHintPending = true;
-  s.WorkDir = ".";
-  s.DatabaseDir = ".";
-  ReadInitDir(s);
+namespace {
 
+// The food tables and the food list made from them. A food list from a partial read would
+// hide the rest of the table.
+Status OpenFoodTables(Session& s) {
   auto foods2005 = TableStore::OpenChecked(s.DatabaseDirPath(), "nvbase2005");
   if (!foods2005) return Failure(foods2005.error());
   s.Ref.Foods2005 = std::move(*foods2005);
@@ -33,65 +27,51 @@ Status StartMainWindow(Session& s) {
   s.Ref.Foods = std::move(*foods);
   s.Ref.Foods->SelectIndex("livsmedel");
   BuildFoodList(s.Ref);
-  // A food list from a partial read would hide the rest of the table.
   if (!s.Ref.Foods->ReadError().empty()) return Failure(s.Ref.Foods->ReadError());
+  return {};
+}
 
-  s.Doc.Pos.CurrentMealName = kMealNames[0];
-  s.Person.Norm.Requirement.fill(100.0f);
+// The norms table of the working directory and the norm the calculation starts with.
+Status OpenNorms(Session& s) {
+  auto opened = TableStore::OpenChecked(s.Dir, "normer");
+  if (!opened) return Failure(opened.error());
+  s.Ref.Norms = std::move(*opened);
+  auto norm = StartingNorm(*s.Ref.Norms);
+  if (!norm) return Failure(norm.error());
+  s.Person.SetNorm(*norm);
+  s.Doc.SetTitle(norm->PersonText);
+  return {};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Session>> OpenSession(Dialogs& ui, const std::filesystem::path& dir) {
+  auto session = std::make_unique<Session>(ui);
+  Session& s = *session;
+  s.Dir = dir;
+  ReadInitDir(s);
+  if (auto opened = OpenFoodTables(s); !opened) return Failure(opened.error());
   if (auto loaded = LoadNutrientCatalogue(s.File("nvnamn.txt"), s.Ref.Catalogue); !loaded) {
-    return loaded;
+    return Failure(loaded.error());
   }
-  NewCalculation(s);
-  s.Analysis.Scope = TAnalysisScope::scMeal;
-  s.Person.Norm.NormKind = kStandardNorm;
-  s.Doc.UnitHintPending = true;
+  s.Doc.SetTitle(s.Person.Norm().PersonText);
   ReadPasswordFile(s);
-  return {};
+  if (auto opened = OpenNorms(s); !opened) return Failure(opened.error());
+  s.Person.SetSelection(LoadNutrientSelection(ui, s.Dir));
+  s.Finder.FilterByGroup("Grönsaker"_wv);
+  LoadActivityCatalogue(ui, s.Dir, s.Person.ActivityCatalogue);
+  s.Ref.AdviceLines = LoadAdviceTexts(ui, s.Dir);
+  s.Person.SetSettings(LoadSettings(ui, s.Dir).Settings);
+  s.Analysis.Recalculate(s.Doc.Plan(), s.Person.Norm());
+  // What the start did is where the user's history begins.
+  s.History.Clear();
+  return session;
 }
 
-Status WindowCreationStep(Session& s, int order) {
-  switch (order) {
-    case 1:  // TForm1
-      return StartMainWindow(s);
-    case 2:  // TFormNorm
-      return StartNormsWindow(s);
-    case 3:  // Tformnvval
-      LoadNutrientSelection(s);
-      break;
-    case 4:  // TFormTab
-      StartFoodTableWindow(s);
-      break;
-    case 5:  // TFormAktskapa
-      LoadActivityCatalogue(s);
-      break;
-    case 6:  // TFormAktiv
-      StartActivitiesWindow(s.Person);
-      break;
-    case 8:  // TFormInfotext
-      LoadAdviceTexts(s);
-      break;
-    case 12:  // TFormInst: comes late, so its first recalculation sees what the earlier
-              // windows set up.
-      LoadSettings(s);
-      break;
-    default:
-      break;
-  }
-  return {};
-}
-
-Status StartSession(Session& s) {
-  for (int order = 1; order <= kWindowCount; ++order) {
-    if (auto step = WindowCreationStep(s, order); !step) return step;
-  }
-  s.Doc.History.Clear(s.Doc.Pos.Modified);
-  return {};
-}
-
-std::string StartupFailureMessage(const Session& s, std::string_view error) {
+std::string StartupFailureMessage(const std::filesystem::path& start, std::string_view error) {
   std::error_code ec;
-  std::filesystem::path dir = std::filesystem::absolute(s.Dir, ec);
-  if (ec) dir = s.Dir;
+  std::filesystem::path dir = std::filesystem::absolute(start, ec);
+  if (ec) dir = start;
   dir = dir.lexically_normal();
   if (dir.filename().empty() && dir.has_parent_path() && dir != dir.root_path()) {
     dir = dir.parent_path();

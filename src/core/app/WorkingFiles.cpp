@@ -22,8 +22,4 @@ void ReadPasswordFile(Session& s) {
   s.EditPassword = line.size() < 2 ? std::string(kDefaultPassword) : UpperAscii(line);
 }
 
-bool PasswordMatches(const std::string& typed, const std::string& expected) {
-  return UpperAscii(typed) == expected;
-}
-
 }  // namespace nv

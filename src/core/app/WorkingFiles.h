@@ -15,8 +15,4 @@ void ReadInitDir(Session& session);
 // empty file or no file gives the built-in password.
 void ReadPasswordFile(Session& session);
 
-// The password rule of the unlock dialogs: the typed letters a-z in upper case, compared
-// exactly with the expected password.
-bool PasswordMatches(const std::string& typed, const std::string& expected);
-
 }  // namespace nv

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/Session.h"
-#include "core/plan/FoodNameIndex.h"
+#include "core/catalogue/ReferenceData.h"
 #include "core/text/Collation.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -20,8 +19,6 @@ void AddSortedUnique(std::vector<std::string>& list, const std::string& text) {
 
 void BuildFoodList(ReferenceData& ref) {
   ref.FoodList.clear();
-  ref.FinderIndex.reset();  // made again from the new list at the next keystroke
-  ref.GroupFilterFoods.clear();
   ref.GroupList.clear();
   AddSortedUnique(ref.GroupList, "Bröd"_w);
   if (!ref.Foods) return;

@@ -20,13 +20,12 @@ struct TFoodListEntry {
 struct ShownFoodList {
   std::vector<std::string> Items;   // food names
   std::vector<std::string> Hidden;  // "<kod>;<livsmedel>!<portionsstorlek>@<enhet>"
-  int Selected = -1;                // selected index of Items, -1 none
+  int Selected = -1;                // the item selected when the list was filled, -1 none
 };
 
 }  // namespace nv
 
 namespace nv {
-class Session;
 class ReferenceData;
 
 // Fills the session's FoodList (in the order of the food table's index "livsmedel") and

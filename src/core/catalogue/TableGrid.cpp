@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "core/app/Session.h"
+#include "core/ports/Dialogs.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"

@@ -2,15 +2,11 @@
 
 #include <system_error>
 
-#include "core/app/EditStep.h"
-#include "core/app/FileMessages.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
+#include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/SaneValues.h"
-#include "core/files/LineSource.h"
-#include "core/person/Activities.h"
-#include "core/person/ActivityFile.h"
-#include "core/plan/MealEditing.h"
+#include "core/ports/Dialogs.h"
+#include "core/text/FileMessages.h"
+#include "core/text/LineSource.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -27,15 +23,6 @@ constexpr int kNotFoundMessages = 20;      // per-row messages before the rest i
 
 std::string ProgramText(const std::filesystem::path& p) {
   return FromUtf8(p.u8string());
-}
-
-std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
-  p.replace_extension(ext);
-  return p;
-}
-
-void ShowOpenFailure(Dialogs& ui) {
-  ui.Message("Kan ej öppna beräkningen"_w);
 }
 
 // The parts of an amount line "grams/unitgrams@unit&spare".
@@ -95,21 +82,19 @@ std::string MealCaption(int day, int meal) {
   return "Dag" + std::to_string(day + 1) + " " + kMealNames[meal];
 }
 
-// The grid's current cell moves to column "kr/kg"; the cell selection sets the position.
-void MoveToPriceColumn(Session& s) {
-  if (s.Doc.Pos.CurrentRow < kFirstFoodRow) s.Doc.Pos.CurrentRow = kFirstFoodRow;
-  s.Doc.Pos.CurrentCol = 4;
-  s.View.SetGridCurrentCell(s.Doc.Pos.CurrentRow, s.Doc.Pos.CurrentCol);
-}
-
 }  // namespace
 
-std::vector<std::string> PlanFileLines(const Session& s) {
-  std::vector<std::string> lines = {"100", OneLine(s.Today()), "flera maltider"};
+std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
+  p.replace_extension(ext);
+  return p;
+}
+
+std::vector<std::string> PlanFileLines(const TDietPlan& plan, const std::string& today) {
+  std::vector<std::string> lines = {"100", OneLine(today), "flera maltider"};
   lines.insert(lines.end(), 9, "reserv");
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
-      for (const TMealRow& row : s.Doc.Plan.Meal(d, m)) {
+      for (const TMealRow& row : plan.Meal(d, m)) {
         if (IsEmptyRow(row)) continue;
         lines.push_back(OneLine(row.Code));
         std::string amount = Whole(row.Grams) + "/" + Whole(row.UnitGrams) + "@" + row.Unit;
@@ -122,48 +107,12 @@ std::vector<std::string> PlanFileLines(const Session& s) {
   return lines;
 }
 
-std::vector<std::string> NormFileLines(const PersonRecords& person) {
+std::vector<std::string> NormFileLines(const TCurrentNorm& norm) {
   std::vector<std::string> lines(10, "reserv");
-  lines.push_back(OneLine(person.Norm.NormKind));
-  lines.push_back(OneLine(person.Norm.PersonText));
-  for (float v : person.Norm.Requirement) lines.push_back(Fixed(v, 0, 3));
+  lines.push_back(OneLine(norm.NormKind));
+  lines.push_back(OneLine(norm.PersonText));
+  for (float v : norm.Requirement) lines.push_back(Fixed(v, 0, 3));
   return lines;
-}
-
-bool SaveCalculation(Session& s) {
-  // The dialog offers the calculation's own file when it has one.
-  const std::filesystem::path offered = s.Doc.CalcFile.empty() ? s.WorkDirPath() : s.Doc.CalcFile;
-  auto chosen = s.Ui.SaveFileName("Spara beräkning"_w, "dkal|*.dkal", offered, true);
-  if (!chosen) return false;
-  return SaveCalculationAs(s, *chosen);
-}
-
-bool SaveToCurrentFile(Session& s) {
-  if (s.Doc.CalcFile.empty()) return SaveCalculation(s);
-  return SaveCalculationAs(s, s.Doc.CalcFile);
-}
-
-bool SaveCalculationAs(Session& s, const std::filesystem::path& chosen) {
-  const std::filesystem::path plan = WithExtension(chosen, ".dkal");
-  bool saved = false;
-  if (!SaveLines(plan, PlanFileLines(s))) {
-    s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, plan));
-  } else {
-    saved = true;
-    s.Doc.CalcFile = plan;
-    s.Doc.History.MarkSaved();
-    s.Doc.SetModified(false);
-    s.Doc.SetTitle(ProgramText(plan) + "   " + s.Person.Norm.PersonText);
-  }
-  const auto norm = WithExtension(chosen, ".norm");
-  if (!SaveLines(norm, NormFileLines(s.Person))) {
-    s.Ui.Message(SaveFailedMessage("Kan ej spara aktuell norm"_w, norm));
-  }
-  const auto akt = WithExtension(chosen, ".akt");
-  if (!SaveLines(akt, ActivityListLines(s.Person.Activities))) {
-    s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna."_w, akt));
-  }
-  return saved;
 }
 
 std::string ReadNormLines(LineSource& in, TCurrentNorm& norm) {
@@ -182,36 +131,8 @@ std::string ReadNormLines(LineSource& in, TCurrentNorm& norm) {
   return kind;
 }
 
-void ReadCompanionFiles(Session& s, const std::filesystem::path& planFile) {
-  std::string kind;
-  {
-    FileLines in(WithExtension(planFile, ".norm"));
-    if (!in.IsOpen()) return;
-    kind = ReadNormLines(in, s.Person.Norm);
-  }
-  if (kind == kStandardNorm) {
-    // The stored requirement is a standard norm: it must not be saved again as an
-    // activity norm, which a later load would recompute from another activity list.
-    s.Person.Norm.NormKind = kStandardNorm;
-  } else if (kind == kActivityNorm) {
-    const std::filesystem::path akt = WithExtension(planFile, ".akt");
-    const TCurrentNorm stored = s.Person.Norm;
-    if (ReadActivityFile(s, akt)) {
-      RecomputeActivities(s);
-    } else {
-      // Never the previous person's activities under this calculation's norm, and the
-      // norm as the calculation stored it.
-      s.Person.Norm = stored;
-      const int unit = s.Person.Activities.DisplayUnit;
-      s.Person.Activities = TActivityList{};
-      s.Person.Activities.DisplayUnit = unit;
-      s.Events.ActivitiesChanged();
-      s.Ui.Message("Kan ej öppna aktivitetslistan "_w + ProgramText(akt));
-    }
-  }
-}
-
-std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
+std::string ReadPlanBlocks(Dialogs& ui, ReferenceData& ref, LineSource& in, int maxEntries,
+                           TDietPlan& plan) {
   const std::string date = in.Next();
   for (int i = 0; i < kHeaderLinesAfterDate; ++i) in.Next();
 
@@ -232,7 +153,7 @@ std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
           if (code != kEmptyCode) ++dropped;
           continue;
         }
-        if (code != kEmptyCode && !PlaceEntry(s.Ref, s.Doc.Plan.Row(d, m, r), code, amount)) {
+        if (code != kEmptyCode && !PlaceEntry(ref, plan.Row(d, m, r), code, amount)) {
           insane.push_back(in.LineNumber());
         }
         ++r;  // also for "0" and unknown codes: their row stays empty
@@ -244,14 +165,14 @@ std::string ReadPlanBlocks(Session& s, LineSource& in, int maxEntries) {
     }
   }
   if (notLoaded > 0) {
-    s.Ui.Message("En måltid rymmer 29 livsmedel. "_w + std::to_string(notLoaded) +
+    ui.Message("En måltid rymmer 29 livsmedel. "_w + std::to_string(notLoaded) +
                  " livsmedel lästes inte in ("_w + where + ").");
   }
-  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(in.Name(), insane));
+  if (!insane.empty()) ui.Message(SkippedRowsMessage(in.Name(), insane));
   return date;
 }
 
-void ReadFirstGenerationRows(Session& s, LineSource& in) {
+void ReadFirstGenerationRows(Dialogs& ui, ReferenceData& ref, LineSource& in, TDietPlan& plan) {
   int shown = 0;
   int more = 0;
   std::vector<std::size_t> insane;
@@ -264,13 +185,13 @@ void ReadFirstGenerationRows(Session& s, LineSource& in) {
         if (code == kEmptyCode) continue;
         if (!InRange(ParseNumber(grams), kMaxRowGrams)) {
           insane.push_back(in.LineNumber());
-        } else if (s.Ref.Foods && s.Ref.Foods->FindKey(code)) {
-          TMealRow& row = s.Doc.Plan.Row(d, m, r);
-          FillRowFromFood(row, code, *s.Ref.Foods);
+        } else if (ref.Foods && ref.Foods->FindKey(code)) {
+          TMealRow& row = plan.Row(d, m, r);
+          FillRowFromFood(row, code, *ref.Foods);
           row.Grams = ParseNumber(grams);
         } else if (shown < kNotFoundMessages) {
           ++shown;
-          s.Ui.Message("dag=" + std::to_string(d + 1) + " maltid=" + std::to_string(m + 1) +
+          ui.Message("dag=" + std::to_string(d + 1) + " maltid=" + std::to_string(m + 1) +
                        " rad=" + std::to_string(r + 1) + " Livsmedel med nr " +
                        Cut(code, kNameLength) + " finns ej.");
         } else {
@@ -281,92 +202,9 @@ void ReadFirstGenerationRows(Session& s, LineSource& in) {
   }
 done:
   if (more > 0) {
-    s.Ui.Message("Ytterligare "_w + std::to_string(more) + " livsmedel finns ej.");
+    ui.Message("Ytterligare "_w + std::to_string(more) + " livsmedel finns ej.");
   }
-  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(in.Name(), insane));
-}
-
-namespace {
-
-// A first-generation file after the new calculation: companions, rows, title.
-LoadStatus ReadOldCalculation(Session& s, const std::filesystem::path& file) {
-  ReadCompanionFiles(s, file);
-  FileLines in(file);
-  if (!in.IsOpen()) {
-    ShowOpenFailure(s.Ui);
-    return LoadStatus::Failed;
-  }
-  ReadFirstGenerationRows(s, in);
-  if (in.Failed()) {
-    ShowOpenFailure(s.Ui);
-    Recalculate(s);  // the views show the rows that were read
-    return LoadStatus::Failed;
-  }
-  s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm.PersonText);
-  Recalculate(s);
-  return LoadStatus::Loaded;
-}
-
-LoadStatus ReadCalculation(Session& s, const std::filesystem::path& file) {
-  std::string first;
-  {
-    FileLines probe(file);
-    if (!probe.IsOpen()) {
-      ShowOpenFailure(s.Ui);
-      return LoadStatus::Failed;
-    }
-    first = probe.Next();
-    if (probe.Failed()) {
-      ShowOpenFailure(s.Ui);
-      return LoadStatus::Failed;
-    }
-  }
-  if (first != "100") return ReadOldCalculation(s, file);
-
-  ReadCompanionFiles(s, file);
-  FileLines in(file);
-  in.Next();
-  const int maxEntries = static_cast<int>(ParseNumber(first)) - 1;
-  const std::string date = ReadPlanBlocks(s, in, maxEntries);
-  if (in.Failed() || !in.IsOpen()) {
-    ShowOpenFailure(s.Ui);
-    Recalculate(s);  // the views show the rows that were read
-    return LoadStatus::Failed;
-  }
-  s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm.PersonText + "  /" + date);
-  Recalculate(s);
-  MoveToPriceColumn(s);
-  return LoadStatus::Loaded;
-}
-
-// The load as one undoable step: the new calculation (which asks about unsaved work), then
-// the file. What a load brings in is saved work; only a load that read the whole file makes
-// it the calculation's file, so that "Spara" never writes a half-read plan over it.
-LoadStatus LoadAsOneStep(Session& s, const std::filesystem::path& file,
-                         LoadStatus (*read)(Session&, const std::filesystem::path&)) {
-  EditStep step(s);
-  step.WatchPlan().WatchDocument().LeavesSaved();
-  if (!NewCalculation(s)) return LoadStatus::Cancelled;
-  const LoadStatus status = read(s, file);
-  if (status == LoadStatus::Loaded) s.Doc.CalcFile = WithExtension(file, ".dkal");
-  s.Doc.SetModified(false);
-  return status;
-}
-
-}  // namespace
-
-LoadStatus LoadOldCalculation(Session& s, const std::filesystem::path& file) {
-  return LoadAsOneStep(s, file, ReadOldCalculation);
-}
-
-LoadStatus LoadCalculationFile(Session& s, const std::filesystem::path& file) {
-  return LoadAsOneStep(s, file, ReadCalculation);
-}
-
-void LoadCalculation(Session& s) {
-  auto chosen = s.Ui.OpenFileName("Öppna beräkning"_w, "nutrival|*.dkal", s.WorkDirPath());
-  if (!chosen) return;
-  LoadCalculationFile(s, *chosen);
+  if (!insane.empty()) ui.Message(SkippedRowsMessage(in.Name(), insane));
 }
 
 namespace {
@@ -382,26 +220,26 @@ Status RemoveFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void DeleteCalculations(Session& s) {
-  while (auto chosen = s.Ui.OpenFileName("Välj beräkning som du vill radera."_w, "nutrival|*.dkal",
-                                         s.WorkDirPath())) {
+void DeleteCalculations(Dialogs& ui, const std::filesystem::path& workDir) {
+  while (auto chosen =
+             ui.OpenFileName("Välj beräkning som du vill radera."_w, "nutrival|*.dkal", workDir)) {
     // The plan first: only when it is gone does the activity list go too, and only what is
     // gone is reported deleted.
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(*chosen, ec))) {
       if (auto removed = RemoveFile(*chosen); !removed) {
-        s.Ui.Message("Kan ej radera "_w + ProgramText(*chosen) + ": " + removed.error());
+        ui.Message("Kan ej radera "_w + ProgramText(*chosen) + ": " + removed.error());
         continue;
       }
     }
     const std::filesystem::path akt = WithExtension(*chosen, ".akt");
     if (std::filesystem::exists(std::filesystem::symlink_status(akt, ec))) {
       if (auto removed = RemoveFile(akt); !removed) {
-        s.Ui.Message("Kan ej radera "_w + ProgramText(akt) + ": " + removed.error());
+        ui.Message("Kan ej radera "_w + ProgramText(akt) + ": " + removed.error());
         continue;
       }
     }
-    s.Ui.Message(ProgramText(WithExtension(*chosen, ".dkal")) + " borttagen");
+    ui.Message(ProgramText(WithExtension(*chosen, ".dkal")) + " borttagen");
   }
 }
 

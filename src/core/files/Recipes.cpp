@@ -5,10 +5,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/app/EditStep.h"
-#include "core/app/FileMessages.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
+#include "core/text/FileMessages.h"
+#include "core/plan/PlanDocument.h"
+#include "core/ports/Dialogs.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
@@ -107,17 +106,16 @@ std::string RecipeBytes(const PlanMeal& meal) {
   return bytes;
 }
 
-void SaveRecipe(Session& s) {
-  auto chosen = s.Ui.SaveFileName("Spara recept", "recept|*.recept", s.WorkDirPath(), true);
+void SaveRecipe(Dialogs& ui, const std::filesystem::path& workDir, const PlanMeal& meal) {
+  auto chosen = ui.SaveFileName("Spara recept", "recept|*.recept", workDir, true);
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".recept");
-  const PlanMeal& meal = s.Doc.Plan.Meal(s.Doc.Pos.CurrentDay, s.Doc.Pos.CurrentMeal);
   if (!SafeSave(file, RecipeBytes(meal))) {
-    s.Ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
+    ui.Message(SaveFailedMessage("Kan ej spara beräkningen"_w, file));
     return;
   }
-  s.Ui.Message("Receptet är sparat."_w);
+  ui.Message("Receptet är sparat."_w);
 }
 
 bool HasSaneNumbers(const TMealRow& row) {
@@ -130,13 +128,11 @@ bool HasSaneNumbers(const TMealRow& row) {
   return sane;
 }
 
-void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount,
-                    std::string_view fileName) {
-  const int day = s.Doc.Pos.CurrentDay;
-  const int meal = s.Doc.Pos.CurrentMeal;
-  EditStep step(s);
-  step.WatchMeal(day, meal);
-  PlanMeal& rows = s.Doc.Plan.Meal(day, meal);
+void LoadRecipeData(Dialogs& ui, PlanDocument& doc, std::string_view data,
+                    std::uint64_t recordCount, std::string_view fileName) {
+  const int day = doc.Day();
+  const int meal = doc.Meal();
+  PlanMeal rows = doc.Meal(day, meal);
   const std::uint64_t records = recordCount > 0 ? recordCount - 1 : 0;
   std::uint64_t foods = 0, placed = 0;
   std::vector<std::size_t> insane;  // the recipe's rows, 1 for the first food
@@ -161,17 +157,16 @@ void LoadRecipeData(Session& s, std::string_view data, std::uint64_t recordCount
     rows[row++] = std::move(food);
     ++placed;
   }
-  if (!insane.empty()) s.Ui.Message(SkippedRowsMessage(fileName, insane));
+  doc.SetMeal(day, meal, rows);
+  if (!insane.empty()) ui.Message(SkippedRowsMessage(fileName, insane));
   if (placed < foods) {
-    s.Ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
-                 " livsmedel hämtades inte."_w);
+    ui.Message("Måltiden har inte plats för hela receptet. "_w + std::to_string(foods - placed) +
+               " livsmedel hämtades inte."_w);
   }
-  s.Doc.SetModified(true);
-  Recalculate(s);
 }
 
-void LoadRecipe(Session& s) {
-  auto chosen = s.Ui.OpenFileName("Hämta recept"_w, "recept|*.recept", s.WorkDirPath());
+void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument& doc) {
+  auto chosen = ui.OpenFileName("Hämta recept"_w, "recept|*.recept", workDir);
   if (!chosen) return;
   std::filesystem::path file = *chosen;
   file.replace_extension(".recept");
@@ -186,7 +181,7 @@ void LoadRecipe(Session& s) {
   std::string data(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)), '\0');
   in.read(data.data(), static_cast<std::streamsize>(data.size()));
   data.resize(static_cast<std::size_t>(in.gcount()));
-  LoadRecipeData(s, data, size / kRecipeRecordSize, FromUtf8(file.u8string()));
+  LoadRecipeData(ui, doc, data, size / kRecipeRecordSize, FromUtf8(file.u8string()));
 }
 
 }  // namespace nv

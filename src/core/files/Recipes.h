@@ -5,13 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/plan/DietPlan.h"
 
 namespace nv {
-class Session;
+class Dialogs;
+class PlanDocument;
 
 constexpr std::size_t kRecipeRecordSize = 532;
 
@@ -25,21 +27,21 @@ TMealRow DecodeRecipeRecord(std::string_view record);
 // The file of a meal: row 0 as the lead record, then each row 1..29 that holds a food.
 std::string RecipeBytes(const PlanMeal& meal);
 
-// "Spara denna måltid som recept".
-void SaveRecipe(Session& session);
+// "Spara denna måltid som recept": the save dialog in workDir, then the file.
+void SaveRecipe(Dialogs& ui, const std::filesystem::path& workDir, const PlanMeal& meal);
 
-// "Hämta ett recept".
-void LoadRecipe(Session& session);
+// "Hämta ett recept": the open dialog in workDir, then the file into the current meal.
+void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument& doc);
 
 // Puts the foods of the records after the lead record into the empty rows of the current
-// meal, in order, never over a food the meal holds; a message says how many foods did not
-// fit. Marks the plan modified and recalculates. data holds the file's first bytes;
+// meal, in order, never over a food the meal holds, as one step; a message says how many
+// foods did not fit. data holds the file's first bytes;
 // recordCount is the number of whole records in the file (a tail shorter than a record is
 // ignored; records past data count as foods that were not fetched). A record with a number
 // that cannot be computed with (negative, infinite, more than a row or a food can hold) is
 // skipped, with one message naming the file (fileName, Windows-1252) and the rows.
-void LoadRecipeData(Session& session, std::string_view data, std::uint64_t recordCount,
-                    std::string_view fileName = {});
+void LoadRecipeData(Dialogs& ui, PlanDocument& doc, std::string_view data,
+                    std::uint64_t recordCount, std::string_view fileName = {});
 
 // True when every number of a row is one the program can compute with.
 bool HasSaneNumbers(const TMealRow& row);

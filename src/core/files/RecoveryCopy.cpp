@@ -6,11 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "core/app/EditStep.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
-#include "core/files/LineSource.h"
 #include "core/files/Recipes.h"
+#include "core/person/PersonRecords.h"
+#include "core/plan/PlanDocument.h"
+#include "core/text/LineSource.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -136,26 +135,27 @@ fs::path RecoveryFileFor(const fs::path& userDataDir, const fs::path& workingDir
   return userDataDir / "recovery" / ("unsaved-" + std::string(name, r.ptr) + ".nvrec");
 }
 
-std::string RecoveryBytes(const Session& s) {
+std::string RecoveryBytes(const PlanDocument& doc, const PersonRecords& person,
+                          const RecoveryPosition& p, const std::string& savedAt) {
   std::vector<std::string> lines;
   lines.emplace_back(kHeader);
-  lines.push_back(OneLine(s.Now()));
-  lines.push_back(OneLine(s.Doc.CalcFile.string()));
-  lines.push_back(OneLine(s.Doc.Title()));
-  const EditPosition& p = s.Doc.Pos;
-  lines.push_back(std::to_string(p.CurrentDay) + " " + std::to_string(p.CurrentMeal) + " " +
-                  std::to_string(p.CurrentRow) + " " + std::to_string(p.CurrentCol));
+  lines.push_back(OneLine(savedAt));
+  lines.push_back(OneLine(doc.File().string()));
+  lines.push_back(OneLine(doc.Title()));
+  lines.push_back(std::to_string(p.Day) + " " + std::to_string(p.Meal) + " " +
+                  std::to_string(p.Row) + " " + std::to_string(p.Col));
 
-  const TCurrentNorm& n = s.Person.Norm;
+  const TCurrentNorm& n = person.Norm();
   lines.push_back(OneLine(n.NormKind));
   lines.push_back(OneLine(n.NormName));
   lines.push_back(OneLine(n.PersonText));
   for (float v : n.Requirement) lines.push_back(Exact(v));
 
-  const TActivityList& a = s.Person.Activities;
+  const TActivityList& a = person.Activities();
   for (const std::string* t : {&a.AgeText, &a.WeightText}) lines.push_back(OneLine(*t));
-  lines.push_back(std::to_string(a.Sex) + " " + std::to_string(a.DisplayUnit) + " " +
-                  std::to_string(a.SelectedRow));
+  // The third number was the activity window's selected row, which the list no longer
+  // keeps; it stays so that copies of every version read alike.
+  lines.push_back(std::to_string(a.Sex) + " " + std::to_string(a.DisplayUnit) + " 1");
   for (float v : {a.BmrKcal, a.BmrPerMinute, a.ActivityTotalKcal, a.TotalKcal}) {
     lines.push_back(Exact(v));
   }
@@ -176,7 +176,7 @@ std::string RecoveryBytes(const Session& s) {
   for (int d = 0; d < kDays; ++d) {
     for (int m = 0; m < kMeals; ++m) {
       for (int r = 0; r < kRows; ++r) {
-        const TMealRow& row = s.Doc.Plan.Row(d, m, r);
+        const TMealRow& row = doc.Plan().Row(d, m, r);
         if (Untouched(row)) continue;
         rows.push_back(std::to_string(d) + " " + std::to_string(m) + " " + std::to_string(r) + " " +
                        Hex(EncodeRecipeRecord(row)));
@@ -194,32 +194,27 @@ std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
   if (in.Line() != kHeader) return std::nullopt;
   RecoveryCopy c;
   c.SavedAt = in.Line();
-  c.Document.File = fs::path(in.Line());
-  c.Document.Title = in.Line();
+  c.File = fs::path(in.Line());
+  c.Title = in.Line();
   const auto pos = in.Ints(4);
-  c.Position.CurrentDay = pos[0];
-  c.Position.CurrentMeal = pos[1];
-  c.Position.CurrentRow = pos[2];
-  c.Position.CurrentCol = pos[3];
+  c.Position = {pos[0], pos[1], pos[2], pos[3]};
   if (pos[0] < 0 || pos[0] >= kDays || pos[1] < 0 || pos[1] >= kMeals || pos[2] < 0 ||
       pos[2] >= kRows || pos[3] < 0 || pos[3] > 4) {
     return std::nullopt;
   }
-  c.Position.CurrentMealName = kMealNames[static_cast<std::size_t>(pos[1])];
 
-  TCurrentNorm& n = c.Document.Norm;
+  TCurrentNorm& n = c.Norm;
   n.NormKind = in.Line();
   n.NormName = in.Line();
   n.PersonText = in.Line();
   for (float& v : n.Requirement) v = in.Float();
 
-  TActivityList& a = c.Document.Activities;
+  TActivityList& a = c.Activities;
   a.AgeText = in.Line();
   a.WeightText = in.Line();
   const auto ints = in.Ints(3);
   a.Sex = ints[0];
   a.DisplayUnit = ints[1];
-  a.SelectedRow = ints[2];
   for (float* v : {&a.BmrKcal, &a.BmrPerMinute, &a.ActivityTotalKcal, &a.TotalKcal}) {
     *v = in.Float();
   }
@@ -261,69 +256,20 @@ std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
   return c;
 }
 
-Status UpdateRecoveryCopy(Session& s) {
-  if (s.Doc.RecoveryFile.empty()) return {};
-  if (!s.Doc.Pos.Modified) {
-    DiscardRecoveryCopy(s.Doc);
-    return {};
-  }
+std::optional<RecoveryCopy> ReadRecoveryCopy(const fs::path& file) {
   std::error_code ec;
-  fs::create_directories(s.Doc.RecoveryFile.parent_path(), ec);
-  return SafeSave(s.Doc.RecoveryFile, RecoveryBytes(s));
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec || size > kMaxBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (!in && !in.eof()) return std::nullopt;
+  return ParseRecoveryCopy(bytes);
 }
 
-void DiscardRecoveryCopy(PlanDocument& doc) {
-  if (doc.RecoveryFile.empty()) return;
+void DiscardRecoveryCopy(const fs::path& file) {
+  if (file.empty()) return;
   std::error_code ec;
-  fs::remove(doc.RecoveryFile, ec);
-}
-
-void RestoreRecovery(Session& s, const RecoveryCopy& c) {
-  {
-    EditStep step(s);
-    step.WatchPlan().WatchDocument();
-    s.Doc.Plan = c.Plan;
-    s.Person.Norm = c.Document.Norm;
-    s.Person.Activities = c.Document.Activities;
-    s.Doc.CalcFile = c.Document.File;
-    const bool modified = s.Doc.Pos.Modified;
-    s.Doc.Pos = c.Position;
-    s.Doc.Pos.Modified = modified;
-    s.Doc.SetTitle(c.Document.Title);
-    s.Doc.SetModified(true);
-  }
-  Recalculate(s);
-  s.View.SetGridCurrentCell(s.Doc.Pos.CurrentRow, s.Doc.Pos.CurrentCol);
-  s.Events.ActivitiesChanged();
-}
-
-bool OfferRecovery(Session& s) {
-  if (s.Doc.RecoveryFile.empty()) return false;
-  std::error_code ec;
-  if (!fs::is_regular_file(s.Doc.RecoveryFile, ec)) return false;
-  std::optional<RecoveryCopy> copy;
-  const std::uintmax_t size = fs::file_size(s.Doc.RecoveryFile, ec);
-  if (!ec && size <= kMaxBytes) {
-    std::ifstream in(s.Doc.RecoveryFile, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in || in.eof()) copy = ParseRecoveryCopy(bytes);
-  }
-  if (!copy) {
-    s.Ui.Message("Den osparade beräkningen i "_w + FromUtf8(s.Doc.RecoveryFile.u8string()) +
-                 " kan inte läsas och tas bort."_w);
-    DiscardRecoveryCopy(s.Doc);
-    return false;
-  }
-  const std::string question =
-      "NUTRIVAL avslutades oväntat. Vill du återställa den osparade "
-      "beräkningen från "_w +
-      copy->SavedAt + "?";
-  if (s.Ui.Ask(question, Buttons::YesNo) != Answer::Yes) {
-    DiscardRecoveryCopy(s.Doc);
-    return false;
-  }
-  RestoreRecovery(s, *copy);
-  return true;
+  fs::remove(file, ec);
 }
 
 }  // namespace nv

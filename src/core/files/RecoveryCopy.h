@@ -11,44 +11,43 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/EditHistory.h"
+#include "core/person/Activities.h"
+#include "core/person/Records.h"
 #include "core/plan/DietPlan.h"
-#include "core/text/Result.h"
 
 namespace nv {
-class Session;
 class PlanDocument;
+class PersonRecords;
 
 // The copy of the work done in one working directory: a file under userDataDir/recovery
 // named after the working directory, so that runs in different directories keep apart.
 std::filesystem::path RecoveryFileFor(const std::filesystem::path& userDataDir,
                                       const std::filesystem::path& workingDir);
 
+// Where the user was: the current day and meal, and the meal grid's current cell.
+struct RecoveryPosition {
+  int Day = 0, Meal = 0, Row = 0, Col = 0;
+  bool operator==(const RecoveryPosition&) const = default;
+};
+
 struct RecoveryCopy {
   std::string SavedAt;  // date and time of the copy, as the user reads them
   TDietPlan Plan{};
-  EditPosition Position{};
-  DocumentState Document;
+  RecoveryPosition Position{};
+  TCurrentNorm Norm;
+  TActivityList Activities;
+  std::string Title;
+  std::filesystem::path File;
 };
 
-// The copy's bytes for the session as it stands, stamped with Session::Now.
-std::string RecoveryBytes(const Session& session);
+// The copy's bytes for the calculation as it stands, stamped with savedAt.
+std::string RecoveryBytes(const PlanDocument& doc, const PersonRecords& person,
+                          const RecoveryPosition& position, const std::string& savedAt);
 // The copy read back; nullopt when the bytes are not a whole copy.
 std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes);
-
-// Writes the copy (through the safe-save helper) while there are unsaved changes and
-// removes it when there are none. On failure why the copy could not be written.
-Status UpdateRecoveryCopy(Session& session);
-// Removes the copy: the run ends cleanly.
-void DiscardRecoveryCopy(PlanDocument& doc);
-
-// At start: a copy left by a run that did not end cleanly is offered with the question
-// "NUTRIVAL avslutades oväntat. Vill du återställa den osparade beräkningen från <datum
-// tid>?". Yes restores it (marked unsaved, as one undoable step); No removes it. A copy
-// that cannot be read is named in a message and removed. True when a copy was restored.
-bool OfferRecovery(Session& session);
-
-// Puts a copy into the session: plan, person, title, file and position, marked unsaved.
-void RestoreRecovery(Session& session, const RecoveryCopy& copy);
+// The copy in a file; nullopt when it cannot be read or is not a whole copy.
+std::optional<RecoveryCopy> ReadRecoveryCopy(const std::filesystem::path& file);
+// Removes the copy (nothing for an empty path).
+void DiscardRecoveryCopy(const std::filesystem::path& file);
 
 }  // namespace nv

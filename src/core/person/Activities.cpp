@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/app/PersonWatch.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableStore.h"
 #include "core/person/Norms.h"
+#include "core/person/Records.h"
 #include "core/text/Collation.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -84,10 +83,7 @@ void ComputeBmr(TActivityList& list) {
   }
 }
 
-void RecomputeActivities(Session& s) {
-  TActivityList& list = s.Person.Activities;
-  ComputeBmr(list);
-
+void RecomputeActivityList(TActivityList& list) {
   float total = 0.0f;
   double minutesLeft = 1440.0;
   for (int r = 1; r <= kActivityRows; ++r) {
@@ -105,11 +101,6 @@ void RecomputeActivities(Session& s) {
   list.ActivityText = Whole(InKj(list) ? activity * kKjPerKcal : activity);
   list.MinutesLeftText = Whole(minutesLeft);
 
-  BuildActivityNorm(s);
-  Recalculate(s);
-  s.Events.RefreshEnergyChart();
-  s.Person.Norm.NormKind = kActivityNorm;
-
   for (int r = 1; r <= kActivityRows; ++r) {
     ActivityRow& row = list.Rows[r];
     if (row.ActivityName.empty()) continue;
@@ -118,18 +109,14 @@ void RecomputeActivities(Session& s) {
   }
   list.BmrLabel = InKj(list) ? "Grundförbrukn. kJ"_w : "Grundförbrukn. kcal"_w;
   list.ActivityLabel = InKj(list) ? "Aktivitet kJ" : "Aktivitet kcal";
-  s.Events.ActivitiesChanged();
 }
 
-void BuildActivityNorm(Session& s) {
-  const TActivityList& list = s.Person.Activities;
-  TCurrentNorm& norm = s.Person.Norm;
+TCurrentNorm ActivityNorm(const TActivityList& list, TableStore* norms,
+                          const TCalcSettings& set, const TCurrentNorm& current) {
+  TCurrentNorm norm = current;
   const int key = StandardRowKey(RoundedAge(list), IsMan(list));
-  if (key != 0 && s.Ref.Norms && s.Ref.Norms->FindKey(std::to_string(key))) {
-    TakeNormRow(*s.Ref.Norms, norm);
-  }
+  if (key != 0 && norms && norms->FindKey(std::to_string(key))) TakeNormRow(*norms, norm);
 
-  const TCalcSettings& set = s.Person.Settings;
   const double e = static_cast<double>(list.TotalKcal) * kKjPerKcal;
   auto share = [e](float pct, double kjPerGramTimes100) {
     return static_cast<float>(static_cast<double>(pct) * e / kjPerGramTimes100);
@@ -146,25 +133,8 @@ void BuildActivityNorm(Session& s) {
   norm.PersonText = (IsMan(list) ? "Man " : "Kvinna ") + list.AgeText + " år, "_w +
                     list.WeightText + " kg.  " + Whole(e) + " kJ/dag (" + Whole(list.TotalKcal) +
                     " kcal/dag)";
-  s.Doc.SetTitle("Norm: " + norm.PersonText);
-}
-
-EnergyChartModel EnergyChart(const Session& s) {
-  const TActivityList& list = s.Person.Activities;
-  const bool kj = InKj(list);
-  const int day = std::clamp(s.Doc.Pos.CurrentDay, 0, kDays - 1);
-  const auto& daySum = s.Analysis.Totals().DaySum[day];
-  const double factor = kj ? kKjPerKcal : 1.0;
-
-  EnergyChartModel m;
-  m.Title = "Dagens Intag och förbrukning av energi."_w;
-  m.Labels = {"Intag", "Förbrukn."_w};
-  m.First = {daySum[Slot(kj ? nutrient::EnergyKj : nutrient::EnergyKcal)],
-             static_cast<float>(static_cast<double>(list.BmrKcal) * factor)};
-  m.FirstColours = {0xFF0000, 0x008000};  // red, dark green
-  m.Second = {0.0f, static_cast<float>(static_cast<double>(list.ActivityTotalKcal) * factor)};
-  m.SecondColour = 0x00FF00;  // light green
-  return m;
+  norm.NormKind = kActivityNorm;
+  return norm;
 }
 
 std::vector<ActivityChoice> ActivityChoices(const ActivityCatalogueRows& catalogue) {
@@ -179,16 +149,10 @@ std::vector<ActivityChoice> ActivityChoices(const ActivityCatalogueRows& catalog
   return choices;
 }
 
-void StartActivitiesWindow(PersonRecords& person) {
-  person.ActivityChoices = ActivityChoices(person.ActivityCatalogue);
-}
+const std::string kActivityListFull =
+    "Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w;
 
-bool AddActivity(Session& s, int choice) {
-  const std::vector<ActivityChoice>& choices = s.Person.ActivityChoices;
-  if (choice < 0 || static_cast<std::size_t>(choice) >= choices.size()) return false;
-  const PersonWatch watch(s);
-  TActivityList& list = s.Person.Activities;
-  ComputeBmr(list);
+int AddActivityRow(TActivityList& list, const ActivityChoice& choice) {
   int target = 0;
   for (int r = 1; r <= kActivityRows; ++r) {
     if (list.Rows[r].ActivityName.empty()) {
@@ -196,84 +160,37 @@ bool AddActivity(Session& s, int choice) {
       break;
     }
   }
-  if (target == 0) {
-    s.Ui.Message("Aktivitetslistan är full. Ta bort en aktivitet innan du lägger till en ny."_w);
-    return false;
-  }
-  const ActivityChoice& c = choices[static_cast<std::size_t>(choice)];
+  if (target == 0) return 0;
+  ComputeBmr(list);
   ActivityRow& row = list.Rows[target];
-  row.ActivityName = c.Name;
-  row.BmrFactor = c.Factor;
-  row.KcalPerMinute = Fixed((ParseNumber(c.Factor) - 1.0) * list.BmrPerMinute, 0, 2);
+  row.ActivityName = choice.Name;
+  row.BmrFactor = choice.Factor;
+  row.KcalPerMinute = Fixed((ParseNumber(choice.Factor) - 1.0) * list.BmrPerMinute, 0, 2);
   row.Minutes = "30";
-  list.SelectedRow = target;
-  RecomputeActivities(s);
-  return true;
+  return target;
 }
 
-void ChangeMinutes(Session& s, int delta) {
-  const PersonWatch watch(s);
-  TActivityList& list = s.Person.Activities;
-  ActivityRow& row = list.Rows[ClampedRow(list.SelectedRow)];
+void ChangeActivityMinutes(TActivityList& list, int selected, int delta) {
+  ActivityRow& row = list.Rows[ClampedRow(selected)];
   if (row.KcalPerMinute.empty()) return;
   const double m = static_cast<double>(ParseNumber(row.Minutes)) + delta;
   row.Minutes = m >= 0.5 ? Whole(m) : "0";
-  RecomputeActivities(s);
 }
 
-void RemoveActivityRow(Session& s) {
-  const PersonWatch watch(s);
-  TActivityList& list = s.Person.Activities;
-  list.SelectedRow = ClampedRow(list.SelectedRow);
-  for (int r = list.SelectedRow; r < kActivityRows; ++r) list.Rows[r] = list.Rows[r + 1];
+void RemoveActivityRow(TActivityList& list, int selected) {
+  for (int r = ClampedRow(selected); r < kActivityRows; ++r) list.Rows[r] = list.Rows[r + 1];
   list.Rows[kActivityRows] = ActivityRow{};
-  RecomputeActivities(s);
-}
-
-void SelectActivityRow(Session& s, int row) {
-  if (row < 1 || row > kActivityRows) return;
-  s.Person.Activities.SelectedRow = row;
-  s.Events.ActivitiesChanged();
-}
-
-void SetActivityAge(Session& s, std::string_view text) {
-  if (s.Person.Activities.AgeText == text) return;
-  const PersonWatch watch(s);
-  s.Person.Activities.AgeText = std::string(text);
-  RecomputeActivities(s);
-}
-
-void SetActivityWeight(Session& s, std::string_view text) {
-  if (s.Person.Activities.WeightText == text) return;
-  const PersonWatch watch(s);
-  s.Person.Activities.WeightText = std::string(text);
-  RecomputeActivities(s);
-}
-
-void SetActivitySex(Session& s, int sex) {
-  if (s.Person.Activities.Sex == sex) return;
-  const PersonWatch watch(s);
-  s.Person.Activities.Sex = sex;
-  RecomputeActivities(s);
-}
-
-void SetActivityDisplayUnit(Session& s, int unit) {
-  if (s.Person.Activities.DisplayUnit == unit) return;
-  const PersonWatch watch(s);
-  s.Person.Activities.DisplayUnit = unit;
-  RecomputeActivities(s);
 }
 
 void ClearActivityRows(TActivityList& list) {
   for (ActivityRow& row : list.Rows) row = ActivityRow{};
 }
 
-std::optional<std::vector<std::string>> PrintActivityList(Session& s) {
-  auto title = s.Ui.InputText("Rubrik till utskriften", "Ange en rubrik till din utskrift ", "");
-  if (!title) return std::nullopt;
-  const TActivityList& list = s.Person.Activities;
+std::vector<std::string> ActivityListPrintLines(const TActivityList& list,
+                                                const std::string& title,
+                                                const std::string& today) {
   std::vector<std::string> lines;
-  lines.push_back(*title + "   " + s.Today());
+  lines.push_back(title + "   " + today);
   lines.emplace_back();
   lines.push_back("AKTIVITETSLISTA för "_w + (IsMan(list) ? "Man" : "Kvinna") + " " + list.AgeText +
                   " år  "_w + list.WeightText + " kg");

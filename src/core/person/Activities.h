@@ -1,9 +1,8 @@
 #pragma once
-// The person's day of activities, held by the activity window for the whole run, and the
-// window's commands: the basal metabolism, the activity norm that replaces the current
-// requirement, the energy chart, adding, changing and removing activities and the printed
-// list. Every row holds texts exactly as shown, and the arithmetic reads them back, so the
-// rounding of the shown texts is part of the arithmetic.
+// The person's day of activities and its arithmetic: the basal metabolism, each activity's
+// energy, the totals, and the activity norm that replaces the current requirement. Every row
+// holds texts exactly as shown, and the arithmetic reads them back, so the rounding of the
+// shown texts is part of the arithmetic.
 
 #include <array>
 #include <cstdint>
@@ -13,8 +12,9 @@
 #include <vector>
 
 namespace nv {
-class Session;
-struct PersonRecords;
+class TableStore;
+struct TCurrentNorm;
+struct TCalcSettings;
 
 constexpr int kActivityRows = 39;
 
@@ -36,7 +36,6 @@ struct TActivityList {
   int Sex = 0;                                        // 1 = man, anything else woman
   int DisplayUnit = 0;                                // 0 = kcal, 1 = kJ
   std::array<ActivityRow, kActivityRows + 1> Rows{};  // rows 1..39; row 0 unused
-  int SelectedRow = 1;                                // the same in both views
 
   float BmrKcal = 0.0f;
   float BmrPerMinute = 0.0f;
@@ -68,62 +67,43 @@ inline const std::array<std::string, 4> kActivityTitlesKcal = {"Aktivitet", "+kc
 inline const std::array<std::string, 4> kActivityTitlesKj = {"Aktivitet", "+kJ/min", "Minuter",
                                                              "+kJ"};
 
-// What the energy chart shows: two stacked series over the bars "Intag" and "Förbrukn.".
-struct EnergyChartModel {
-  std::string Title;
-  std::array<std::string, 2> Labels;
-  std::array<float, 2> First{};                 // intake, basal metabolism
-  std::array<std::uint32_t, 2> FirstColours{};  // 0xRRGGBB per bar
-  std::array<float, 2> Second{};                // 0, activities
-  std::uint32_t SecondColour = 0;
-};
 
 // The basal metabolism from sex, age and weight (WHO/FAO/UNU 1985), its display text and
 // every named row's extra kcal per minute. An age outside 0..110 keeps the old value.
 void ComputeBmr(TActivityList& list);
 
-// The whole recomputation: basal metabolism, the rows' energy, the totals and display
-// texts, the activity norm, Recalculate, the kJ view and the labels.
-void RecomputeActivities(Session& session);
+// The rows' energy, the totals and display texts, the kJ view and the labels, after
+// ComputeBmr.
+void RecomputeActivityList(TActivityList& list);
 
-// The activity norm: the standard row of the person's sex and age band, then energy and
-// the six ideal shares from the total expenditure; PersonText and the title.
-void BuildActivityNorm(Session& session);
-
-// The energy chart of the last recomputation, in the display unit.
-EnergyChartModel EnergyChart(const Session& session);
+// The activity norm: the standard row of the person's sex and age band (from the norms
+// table, when it has one), then energy and the six ideal shares from the total expenditure;
+// kind "aktivnorm" and the PersonText "Man 30 år, 70 kg.  <kJ> kJ/dag (<kcal> kcal/dag)".
+TCurrentNorm ActivityNorm(const TActivityList& list, TableStore* norms,
+                          const TCalcSettings& settings, const TCurrentNorm& current);
 
 // The choice list: catalogue rows 1..299 whose name is longer than 2 characters, sorted
 // by name.
 std::vector<ActivityChoice> ActivityChoices(const ActivityCatalogueRows& catalogue);
 
-// The activity window's creation: the choice list from the catalogue as it is now.
-void StartActivitiesWindow(PersonRecords& person);
+// A choice with 30 minutes into the first empty row; the row it went into, or 0 (and the
+// list unchanged) when the list is full.
+int AddActivityRow(TActivityList& list, const ActivityChoice& choice);
+// The message when the list is full.
+extern const std::string kActivityListFull;
 
-// Adds the choice list's entry (an index into PersonRecords::ActivityChoices; out of range does
-// nothing) with 30 minutes in the first empty row. A full list refuses it with a message.
-bool AddActivity(Session& session, int choice);
+// The row's minutes plus delta (not below 0), if the row has an energy text.
+void ChangeActivityMinutes(TActivityList& list, int row, int delta);
 
-// The selected row's minutes plus delta (not below 0), if the row has an energy text.
-void ChangeMinutes(Session& session, int delta);
-
-// Removes the selected row; later rows move up, row 39 becomes empty.
-void RemoveActivityRow(Session& session);
-
-// A click into either view selects the row in both (rows outside 1..39 are ignored).
-void SelectActivityRow(Session& session, int row);
-
-// The input fields: a change recomputes, setting the same value does nothing.
-void SetActivityAge(Session& session, std::string_view text);
-void SetActivityWeight(Session& session, std::string_view text);
-void SetActivitySex(Session& session, int sex);
-void SetActivityDisplayUnit(Session& session, int unit);
+// Removes a row (1..39); later rows move up, row 39 becomes empty.
+void RemoveActivityRow(TActivityList& list, int row);
 
 // Empties all 39 rows of both views (the person fields stay).
 void ClearActivityRows(TActivityList& list);
 
-// "Utskrift": asks for a title, then the lines of the text preview; nullopt when the
-// title was cancelled.
-std::optional<std::vector<std::string>> PrintActivityList(Session& session);
+// The lines of the printed list under a title, dated today.
+std::vector<std::string> ActivityListPrintLines(const TActivityList& list,
+                                                const std::string& title,
+                                                const std::string& today);
 
 }  // namespace nv

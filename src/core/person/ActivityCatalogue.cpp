@@ -1,10 +1,11 @@
 #include "core/person/ActivityCatalogue.h"
 
-#include "core/app/FileMessages.h"
-#include "core/app/Session.h"
-#include "core/app/WorkingFiles.h"
-#include "core/files/LineSource.h"
+#include "core/person/PersonRecords.h"
+#include "core/ports/Dialogs.h"
+#include "core/ports/Password.h"
+#include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
+#include "core/text/LineSource.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
 
@@ -40,28 +41,24 @@ std::vector<std::string> ActivityCatalogueLines(const ActivityCatalogueRows& cat
   return lines;
 }
 
-void LoadActivityCatalogue(Session& s) {
-  const std::filesystem::path file = s.File(kActivityCatalogueFile);
+void LoadActivityCatalogue(Dialogs& ui, const std::filesystem::path& workingDir,
+                           ActivityCatalogueRows& catalogue) {
+  const std::filesystem::path file = workingDir / kActivityCatalogueFile;
   FileLines in(file);
   if (!in.IsOpen()) {
-    for (auto& row : s.Person.ActivityCatalogue) row = {};
-    s.Ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.u8string()) +
+    for (auto& row : catalogue) row = {};
+    ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.u8string()) +
                  ". Inga aktiviteter kan väljas."_w);
     return;
   }
-  if (!ReadActivityCatalogue(in, s.Person.ActivityCatalogue)) {
-    s.Ui.Message("Kan ej läsa hela aktivitetstabellen "_w + FromUtf8(file.u8string()) + ".");
+  if (!ReadActivityCatalogue(in, catalogue)) {
+    ui.Message("Kan ej läsa hela aktivitetstabellen "_w + FromUtf8(file.u8string()) + ".");
   }
 }
 
-bool UnlockActivityCatalogue(Session& s) {
-  auto typed = s.Ui.InputText("Ange VALNOTR lösenord"_w, "LÖSENORD"_w, "");
-  if (!typed) return false;
-  if (!PasswordMatches(*typed, kDefaultPassword)) {
-    s.Ui.Message("Fel lösenord!"_w);
-    return false;
-  }
-  s.Person.ActivityCatalogueEditable = true;
+bool UnlockActivityCatalogue(Dialogs& ui, PersonRecords& person) {
+  if (AskPassword(ui, kDefaultPassword) != PasswordResult::Right) return false;
+  person.ActivityCatalogueEditable = true;
   return true;
 }
 
@@ -73,14 +70,15 @@ bool SetActivityCatalogueCell(PersonRecords& person, int row, int column, std::s
   return true;
 }
 
-bool SaveActivityCatalogue(Session& s) {
-  const std::filesystem::path file = s.File(kActivityCatalogueFile);
-  if (!SaveLines(file, ActivityCatalogueLines(s.Person.ActivityCatalogue))) {
-    s.Ui.Message(SaveFailedMessage(
+bool SaveActivityCatalogue(Dialogs& ui, const std::filesystem::path& workingDir,
+                           const ActivityCatalogueRows& catalogue) {
+  const std::filesystem::path file = workingDir / kActivityCatalogueFile;
+  if (!SaveLines(file, ActivityCatalogueLines(catalogue))) {
+    ui.Message(SaveFailedMessage(
         "Kan ej spara aktivitetstabellen "_w + FromUtf8(file.u8string()) + ".", file));
     return false;
   }
-  s.Ui.Message("Aktivitetslistan sparad");
+  ui.Message("Aktivitetslistan sparad");
   return true;
 }
 

@@ -3,6 +3,7 @@
 // BMR factor, 300 rows x 2 cells, one cell per line (600 lines). Editable after the
 // built-in password; rows named with fewer than 3 characters are dropped on saving.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,9 @@
 #include "core/person/Activities.h"
 
 namespace nv {
-struct PersonRecords;
+class Dialogs;
 class LineSource;
+class PersonRecords;
 
 inline constexpr const char* kActivityCatalogueFile = "aktiv.txt";
 
@@ -26,16 +28,18 @@ std::vector<std::string> ActivityCatalogueLines(const ActivityCatalogueRows& cat
 // The catalogue window's creation: reads aktiv.txt of the working directory. A missing
 // or unreadable file is reported and the catalogue stays empty (or filled up to the
 // failing line).
-void LoadActivityCatalogue(Session& session);
+void LoadActivityCatalogue(Dialogs& ui, const std::filesystem::path& workingDir,
+                           ActivityCatalogueRows& catalogue);
 
 // "Klicka här för att ändra i aktivitetstabellen": only the built-in password unlocks.
-bool UnlockActivityCatalogue(Session& session);
+bool UnlockActivityCatalogue(Dialogs& ui, PersonRecords& person);
 
 // A typed cell of rows 1..299 (column 0 the name, 1 the factor), once the catalogue is
 // unlocked; the title row and a locked catalogue refuse it (false).
 bool SetActivityCatalogueCell(PersonRecords& person, int row, int column, std::string_view text);
 
 // "Spara": rewrites aktiv.txt safely; true and "Aktivitetslistan sparad" on success.
-bool SaveActivityCatalogue(Session& session);
+bool SaveActivityCatalogue(Dialogs& ui, const std::filesystem::path& workingDir,
+                           const ActivityCatalogueRows& catalogue);
 
 }  // namespace nv

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/FileMessages.h"
-#include "core/app/PersonWatch.h"
-#include "core/app/Session.h"
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -41,19 +38,18 @@ std::string WithoutBlanks(std::string_view t) {
 }
 }  // namespace
 
-bool ReadActivityLines(Session& s, LineSource& in) {
+bool ReadActivityLines(TActivityList& list, LineSource& in) {
   const std::string age = WithoutBlanks(in.Next());
   if (in.Failed()) return false;
-  SetActivityAge(s, age);
+  list.AgeText = age;
   const std::string weight = WithoutBlanks(in.Next());
   if (in.Failed()) return false;
-  SetActivityWeight(s, weight);
+  list.WeightText = weight;
   std::int32_t sex = 0;
   if (!ParseInt(WithoutBlanks(in.Next()), sex) || in.Failed()) return false;
   // A radio group clamps its index: above 1 is "Man", below 0 selects neither (woman).
-  SetActivitySex(s, std::clamp(sex, -1, 1));
+  list.Sex = std::clamp(sex, -1, 1);
 
-  TActivityList& list = s.Person.Activities;
   for (int r = 1; r <= kActivityRows && !in.AtEnd(); ++r) {
     ActivityRow& row = list.Rows[r];
     row.ActivityName = in.Next();
@@ -64,34 +60,11 @@ bool ReadActivityLines(Session& s, LineSource& in) {
   return !in.Failed();
 }
 
-bool ReadActivityFile(Session& s, const std::filesystem::path& file) {
+std::optional<bool> ReadActivityFile(TActivityList& list, const std::filesystem::path& file) {
   FileLines in(file);
-  if (!in.IsOpen()) return false;
-  ClearActivityRows(s.Person.Activities);
-  return ReadActivityLines(s, in);
-}
-
-void SaveActivityList(Session& s) {
-  auto chosen =
-      s.Ui.SaveFileName("Spara aktivitetslista", "aktivitet|*.akt", s.WorkDirPath(), true);
-  if (!chosen) return;
-  std::filesystem::path file = *chosen;
-  file.replace_extension(".akt");
-  if (!SaveLines(file, ActivityListLines(s.Person.Activities))) {
-    s.Ui.Message(SaveFailedMessage("Kan ej spara aktiviteterna.", file));
-  }
-}
-
-void LoadActivityList(Session& s) {
-  auto chosen = s.Ui.OpenFileName("Hämta aktivitetslista"_w, "Aktiviteter|*.akt", s.WorkDirPath());
-  if (!chosen) return;
-  const PersonWatch watch(s);
-  if (!ReadActivityFile(s, *chosen)) {
-    s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
-    s.Events.ActivitiesChanged();
-    return;
-  }
-  RecomputeActivities(s);
+  if (!in.IsOpen()) return std::nullopt;
+  ClearActivityRows(list);
+  return ReadActivityLines(list, in);
 }
 
 }  // namespace nv

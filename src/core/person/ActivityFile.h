@@ -4,6 +4,7 @@
 // the activity companion of a saved calculation.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,18 +15,14 @@ class LineSource;
 
 std::vector<std::string> ActivityListLines(const TActivityList& list);
 
-// Reads the person lines and the triples into the session's list as the window does:
-// age, weight and sex each recompute when they change the field; blanks around the numbers
-// (age, weight, sex, minutes, factor) are no part of them; triples past row 39 are ignored. False
-// when the sex line is not a whole number or a read fails (what was read so far stays).
-bool ReadActivityLines(Session& session, LineSource& in);
+// Reads the person lines and the triples into the list: age, weight and sex (blanks around
+// the numbers of the file are no part of them), then the rows; triples past row 39 are
+// ignored. False when the sex line is not a whole number or a read fails (what was read
+// so far stays in the list).
+bool ReadActivityLines(TActivityList& list, LineSource& in);
 
-// Empties the list and reads the file into it. False, with the list untouched, when the
-// file cannot be opened; false when reading fails. No recomputation at the end.
-bool ReadActivityFile(Session& session, const std::filesystem::path& file);
-
-// "Spara aktivitetslista" and "Hämta aktivitetslista".
-void SaveActivityList(Session& session);
-void LoadActivityList(Session& session);
+// Empties the rows and reads the file into the list. Nullopt when the file cannot be
+// opened; otherwise whether the whole file was read.
+std::optional<bool> ReadActivityFile(TActivityList& list, const std::filesystem::path& file);
 
 }  // namespace nv

@@ -1,10 +1,7 @@
 #include "core/person/Norms.h"
 
-#include "core/app/PasswordPrompt.h"
-#include "core/app/PersonWatch.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
+#include "core/catalogue/TableStore.h"
 #include "core/setup/NormSets.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
@@ -18,31 +15,41 @@ void TakeNormRow(const RecordView& row, TCurrentNorm& norm) {
   }
 }
 
-}  // namespace nv
+namespace {
+// As at start with an empty table: an empty name and zero values.
+void TakeEmpty(TCurrentNorm& norm) {
+  norm.NormName.clear();
+  norm.Requirement.fill(0.0f);
+}
+}  // namespace
 
-namespace nv {
-
-Status StartNormsWindow(Session& s) {
-  auto opened = TableStore::OpenChecked(s.Dir, "normer");
-  if (!opened) return Failure(opened.error());
-  s.Ref.Norms = std::move(*opened);
-  TableStore& t = *s.Ref.Norms;
+Result<TCurrentNorm> StartingNorm(TableStore& t) {
   t.SelectPrimaryIndex();
   if (!t.FindKey("12")) t.First();
   if (!t.ReadError().empty()) return Failure(t.ReadError());
+  TCurrentNorm norm;
   if (t.HasCurrent()) {
-    TakeNormRow(t, s.Person.Norm);
+    TakeNormRow(t, norm);
   } else {
-    s.Person.Norm.NormName.clear();
-    s.Person.Norm.Requirement.fill(0.0f);
+    TakeEmpty(norm);
   }
-  s.Person.Norm.PersonText = "Norm: " + s.Person.Norm.NormName;
-  s.Doc.SetTitle(s.Person.Norm.PersonText);
-  return {};
+  norm.NormKind = kStandardNorm;
+  norm.PersonText = "Norm: " + norm.NormName;
+  return norm;
 }
 
-bool PositionNormTable(ReferenceData& ref, int nr) {
-  return ref.Norms && ref.Norms->FindKey(std::to_string(nr));
+std::optional<TCurrentNorm> StandardNorm(TableStore& t, int nr) {
+  TCurrentNorm norm;
+  if (t.FindKey(std::to_string(nr))) {
+    TakeNormRow(t, norm);
+  } else {
+    t.First();
+    if (t.HasCurrent()) return std::nullopt;
+    TakeEmpty(norm);
+  }
+  norm.PersonText = StandardNormText(norm);
+  norm.NormKind = kStandardNorm;
+  return norm;
 }
 
 std::string StandardNormText(const TCurrentNorm& norm) {
@@ -51,28 +58,9 @@ std::string StandardNormText(const TCurrentNorm& norm) {
   return "Norm: " + norm.NormName + "  " + Whole(kj) + " kJ/dag (" + Whole(kcal) + " kcal/dag)";
 }
 
-void ChooseStandardNorm(Session& s) {
-  const PersonWatch watch(s);
-  if (s.Ref.Norms && s.Ref.Norms->HasCurrent()) {
-    TakeNormRow(*s.Ref.Norms, s.Person.Norm);
-  } else {
-    // An empty table: as at start, an empty name and zero values.
-    s.Person.Norm.NormName.clear();
-    s.Person.Norm.Requirement.fill(0.0f);
-  }
-  s.Person.Norm.PersonText = StandardNormText(s.Person.Norm);
-  s.Doc.SetTitle(s.Person.Norm.PersonText);
-  s.Person.Norm.NormKind = kStandardNorm;
-  Recalculate(s);
-}
-
 std::string NormSetCaption(const std::filesystem::path& workingDir) {
   const NormSet* set = NormSetInUse(workingDir);
   return set ? std::string("Normer: ") + set->name : std::string();
-}
-
-bool UnlockNormTable(Session& s) {
-  return AskPassword(s, s.EditPassword) == PasswordResult::Right;
 }
 
 }  // namespace nv

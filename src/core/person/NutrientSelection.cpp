@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "core/analysis/BarPaging.h"
-#include "core/app/FileMessages.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
+#include "core/person/PersonRecords.h"
+#include "core/ports/Dialogs.h"
+#include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -120,12 +119,12 @@ bool HasSelectionBox(int number) {
   return number >= kFirstNutrient && number <= kLastNutrient && number != nutrient::Ash;
 }
 
-void LoadNutrientSelection(Session& s) {
-  TNutrientSelection& sel = s.Person.Selection;
+TNutrientSelection LoadNutrientSelection(Dialogs& ui, const std::filesystem::path& workingDir) {
+  TNutrientSelection sel;
   sel.Selected.fill(false);
-  LineReader in(s.File(kSelectionFile));
+  LineReader in(workingDir / kSelectionFile);
   if (!in.IsOpen()) {
-    s.Ui.Message(CannotReadMessage(kSelectionFile));
+    ui.Message(CannotReadMessage(kSelectionFile));
   } else {
     for (int lineNo = 1; !in.AtEnd(); ++lineNo) {
       const std::string line = in.Next();
@@ -136,16 +135,17 @@ void LoadNutrientSelection(Session& s) {
       if (kind == LineKind::Blank) continue;
       if (kind == LineKind::NotANumber) {
         // The reading stops here; the numbers before the line stay selected.
-        s.Ui.Message("Fel i "_w + std::string(kSelectionFile) + " på rad "_w +
+        ui.Message("Fel i "_w + std::string(kSelectionFile) + " på rad "_w +
                      std::to_string(lineNo) + ": '" + std::string(word) +
                      "' är inte ett heltal."_w);
         break;
       }
       sel.Selected[n] = true;
     }
-    if (in.Failed()) s.Ui.Message(CannotReadMessage(kSelectionFile));
+    if (in.Failed()) ui.Message(CannotReadMessage(kSelectionFile));
   }
   sel.SelectedCount = sel.Count();
+  return sel;
 }
 
 SelectionTicks TicksOf(const TNutrientSelection& selection) {
@@ -159,22 +159,22 @@ void SetSelectionTick(SelectionTicks& ticks, int number, bool ticked) {
   if (HasSelectionBox(number)) ticks[number] = ticked;
 }
 
-void ApplyNutrientSelection(Session& s, const SelectionTicks& ticks) {
+void ApplyNutrientSelection(PersonRecords& person, const std::filesystem::path& workingDir,
+                            const SelectionTicks& ticks) {
   std::vector<std::string> lines;
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     if (HasSelectionBox(n) && ticks[n]) lines.push_back(std::to_string(n));
   }
   // A selection that cannot be saved still applies to this run.
-  (void)SaveLines(s.File(kSelectionFile), lines);
+  (void)SaveLines(workingDir / kSelectionFile, lines);
 
-  TNutrientSelection& sel = s.Person.Selection;
+  TNutrientSelection sel;
   sel.Selected.fill(false);
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
     sel.Selected[n] = HasSelectionBox(n) && ticks[n];
   }
   sel.SelectedCount = sel.Count();
-  UpdateBarChartPaging(s);
-  Recalculate(s);
+  person.SetSelection(sel);
 }
 
 }  // namespace nv

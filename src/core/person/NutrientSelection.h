@@ -4,13 +4,15 @@
 // ascending).
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/person/Records.h"
 
 namespace nv {
-class Session;
+class Dialogs;
+class PersonRecords;
 
 struct SelectionBox {
   int Number = 0;     // nutrient number
@@ -25,7 +27,7 @@ bool HasSelectionBox(int number);
 // The window's creation: the selection from nvval.txt.
 // Lines that do not hold a nutrient number 0..65 are skipped. A file that cannot be read
 // is reported by a message naming it, and nothing is selected.
-void LoadNutrientSelection(Session& session);
+TNutrientSelection LoadNutrientSelection(Dialogs& ui, const std::filesystem::path& workingDir);
 
 // The window's boxes, by nutrient number: the pending choice, kept by the window until "OK".
 using SelectionTicks = std::array<bool, kLastNutrient + 1>;
@@ -37,8 +39,8 @@ SelectionTicks TicksOf(const TNutrientSelection& selection);
 void SetSelectionTick(SelectionTicks& ticks, int number, bool ticked);
 
 // "OK": nvval.txt rewritten with the ticked numbers ascending (write errors are not
-// reported), the ticked boxes become the selection, then the bar chart's paging and a
-// recalculation.
-void ApplyNutrientSelection(Session& session, const SelectionTicks& ticks);
+// reported), then the ticked boxes become the person's selection.
+void ApplyNutrientSelection(PersonRecords& person, const std::filesystem::path& workingDir,
+                            const SelectionTicks& ticks);
 
 }  // namespace nv

@@ -34,6 +34,7 @@ struct TNutrientSelection {
     for (int i = kFirstNutrient; i <= kLastNutrient; ++i) n += Selected[i] ? 1 : 0;
     return n;
   }
+  bool operator==(const TNutrientSelection&) const = default;
 };
 
 struct TCalcSettings {
@@ -45,6 +46,7 @@ struct TCalcSettings {
   float IdealMonounsaturatedPct = 12.5f;
   float IdealPolyunsaturatedPct = 7.5f;
   bool PricesLocked = false;
+  bool operator==(const TCalcSettings&) const = default;
 };
 
 }  // namespace nv

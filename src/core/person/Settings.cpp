@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/app/FileMessages.h"
-#include "core/app/PasswordPrompt.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
+#include "core/person/PersonRecords.h"
+#include "core/ports/Dialogs.h"
+#include "core/ports/Password.h"
+#include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -21,30 +21,12 @@ constexpr std::string_view kPriceFile = "prisPassword.txt";
 constexpr std::string_view kLockedLine = "password=ja";
 constexpr std::string_view kUnlockedLine = "password=nej";
 
-// ApplySettings steps 1 and 2: the settings in use from the cells.
-void SettingsFromCells(PersonRecords& person) {
-  const auto& t = person.TypedSettings.Texts;
-  TCalcSettings& c = person.Settings;
-  // A share is a percentage: anything else counts as none, so that no requirement built
-  // from it overflows.
-  auto percent = [&](int i) { return static_cast<float>(SaneOrZero(ParseNumber(t[i]), 100.0)); };
-  for (int i = 0; i < kMealShareCells; ++i) {
-    c.MealShare[i] = static_cast<float>(static_cast<double>(percent(i)) / 100.0);
-  }
-  c.IdealProteinPct = percent(4);
-  c.IdealFatPct = percent(5);
-  c.IdealCarbohydratePct = percent(6);
-  c.IdealMonounsaturatedPct = percent(7);
-  c.IdealPolyunsaturatedPct = percent(8);
-  c.IdealSaturatedPct = percent(9);
-}
-
 // Reads the cells from nutrival.para; false when the file could not be opened or read
 // (the cells then hold what was read before the failure).
 bool ReadSettingsFile(const std::filesystem::path& file, SettingsCells& cells) {
   LineReader in(file);
   if (!in.IsOpen()) return false;
-  for (std::string& cell : cells.Texts) {
+  for (std::string& cell : cells) {
     std::string line = in.Next();
     if (in.Failed()) return false;
     cell = std::move(line);
@@ -53,13 +35,15 @@ bool ReadSettingsFile(const std::filesystem::path& file, SettingsCells& cells) {
 }
 
 void SetPriceLock(PersonRecords& person, bool locked) {
-  person.Settings.PricesLocked = locked;
-  person.TypedSettings.PriceStatus = locked ? "Priser kan ej ändras"_w : "Priser kan ändras"_w;
+  TCalcSettings settings = person.Settings();
+  settings.PricesLocked = locked;
+  person.SetSettings(settings);
 }
 
-bool WritePriceFile(Session& s, std::string_view line) {
-  if (!SaveLines(s.File(kPriceFile), {std::string(line)})) {
-    s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kPriceFile), s.File(kPriceFile)));
+bool WritePriceFile(Dialogs& ui, const std::filesystem::path& workingDir, std::string_view line) {
+  const std::filesystem::path file = workingDir / kPriceFile;
+  if (!SaveLines(file, {std::string(line)})) {
+    ui.Message(SaveFailedMessage(CannotWriteMessage(kPriceFile), file));
     return false;
   }
   return true;
@@ -81,65 +65,77 @@ const SettingsGridLabels& SettingsLabels() {
   return labels;
 }
 
-void LoadSettings(Session& s) {
-  SettingsCells& w = s.Person.TypedSettings;
-  w.Texts = SettingsLabels().Defaults;
-  w.PriceStatus = "Priser kan ändras."_w;
-  if (ReadSettingsFile(s.File(kSettingsFile), w)) {
-    SettingsFromCells(s.Person);
-    Recalculate(s);
+TCalcSettings SettingsFromCells(const SettingsCells& t, const TCalcSettings& current) {
+  TCalcSettings c = current;
+  // A share is a percentage: anything else counts as none, so that no requirement built
+  // from it overflows.
+  auto percent = [&](int i) { return static_cast<float>(SaneOrZero(ParseNumber(t[i]), 100.0)); };
+  for (int i = 0; i < kMealShareCells; ++i) {
+    c.MealShare[i] = static_cast<float>(static_cast<double>(percent(i)) / 100.0);
+  }
+  c.IdealProteinPct = percent(4);
+  c.IdealFatPct = percent(5);
+  c.IdealCarbohydratePct = percent(6);
+  c.IdealMonounsaturatedPct = percent(7);
+  c.IdealPolyunsaturatedPct = percent(8);
+  c.IdealSaturatedPct = percent(9);
+  return c;
+}
+
+std::string PriceStatusText(bool locked) {
+  return locked ? "Priser kan ej ändras"_w : "Priser kan ändras"_w;
+}
+
+const std::string kPriceStatusAtStart = "Priser kan ändras."_w;
+
+LoadedSettings LoadSettings(Dialogs& ui, const std::filesystem::path& workingDir) {
+  LoadedSettings loaded;
+  loaded.Cells = SettingsLabels().Defaults;
+  if (ReadSettingsFile(workingDir / kSettingsFile, loaded.Cells)) {
+    loaded.Settings = SettingsFromCells(loaded.Cells, loaded.Settings);
   }
 
-  s.Person.Settings.PricesLocked = false;
+  loaded.Settings.PricesLocked = false;
+  const std::filesystem::path priceFile = workingDir / kPriceFile;
   std::error_code ec;
-  if (!std::filesystem::exists(s.File(kPriceFile), ec)) return;
-  LineReader in(s.File(kPriceFile));
+  if (!std::filesystem::exists(priceFile, ec)) return loaded;
+  LineReader in(priceFile);
   const std::string first = in.Next();
   if (!in.IsOpen() || in.Failed()) {
-    s.Ui.Message(CannotReadMessage(kPriceFile));
-    return;
+    ui.Message(CannotReadMessage(kPriceFile));
+    return loaded;
   }
-  if (first == kLockedLine) SetPriceLock(s.Person, true);
+  if (first == kLockedLine) loaded.Settings.PricesLocked = true;
+  return loaded;
 }
 
-bool UnlockSettings(Session& s) {
-  if (AskPassword(s, kDefaultPassword) != PasswordResult::Right) return false;
-  s.Person.TypedSettings.Unlocked = true;
-  return true;
-}
-
-bool SetSettingsCell(PersonRecords& person, int cell, std::string_view text) {
-  SettingsCells& w = person.TypedSettings;
-  if (!w.Unlocked || cell < 0 || cell >= kSettingsCells) return false;
-  w.Texts[static_cast<std::size_t>(cell)] = std::string(text);
-  return true;
-}
-
-bool ApplySettings(Session& s) {
-  if (!s.Person.TypedSettings.Unlocked) return false;
-  SettingsFromCells(s.Person);
-  Recalculate(s);
-  const auto& t = s.Person.TypedSettings.Texts;
-  if (!SaveLines(s.File(kSettingsFile), std::vector<std::string>(t.begin(), t.end()))) {
-    s.Ui.Message(SaveFailedMessage(CannotWriteMessage(kSettingsFile), s.File(kSettingsFile)));
+bool ApplySettings(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
+                   const SettingsCells& cells) {
+  person.SetSettings(SettingsFromCells(cells, person.Settings()));
+  const std::filesystem::path file = workingDir / kSettingsFile;
+  if (!SaveLines(file, std::vector<std::string>(cells.begin(), cells.end()))) {
+    ui.Message(SaveFailedMessage(CannotWriteMessage(kSettingsFile), file));
     return false;
   }
   return true;
 }
 
-bool UnlockPrices(Session& s) {
-  if (AskPassword(s, s.EditPassword) != PasswordResult::Right) return false;
-  SetPriceLock(s.Person, false);
+bool UnlockPrices(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
+                  const std::string& password) {
+  if (AskPassword(ui, password) != PasswordResult::Right) return false;
+  SetPriceLock(person, false);
   std::error_code ec;
   // The file is rewritten only when there is one; none is created.
-  if (std::filesystem::exists(s.File(kPriceFile), ec)) WritePriceFile(s, kUnlockedLine);
+  if (std::filesystem::exists(workingDir / kPriceFile, ec)) {
+    WritePriceFile(ui, workingDir, kUnlockedLine);
+  }
   return true;
 }
 
-bool LockPrices(Session& s) {
-  if (AskPassword(s, kDefaultPassword) != PasswordResult::Right) return false;
-  SetPriceLock(s.Person, true);
-  WritePriceFile(s, kLockedLine);
+bool LockPrices(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir) {
+  if (AskPassword(ui, kDefaultPassword) != PasswordResult::Right) return false;
+  SetPriceLock(person, true);
+  WritePriceFile(ui, workingDir, kLockedLine);
   return true;
 }
 

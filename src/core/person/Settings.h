@@ -4,24 +4,22 @@
 // (prisPassword.txt, switched by "JA" and "NEJ" behind their passwords).
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "core/person/Records.h"
+
 namespace nv {
-class Session;
-struct PersonRecords;
+class Dialogs;
+class PersonRecords;
 
 constexpr int kSettingsCells = 10;
 constexpr int kMealShareCells = 4;
 
 // The settings as typed: the ten cells in file order (meal grid rows 1..4, then energy grid
-// rows 1..6: protein, fat, carbohydrate, monounsaturated, polyunsaturated, saturated), the
-// grids' lock and the price status label.
-struct SettingsCells {
-  std::array<std::string, kSettingsCells> Texts{};
-  bool Unlocked = false;  // grids editable and "Verkställ" shown
-  std::string PriceStatus;
-};
+// rows 1..6: protein, fat, carbohydrate, monounsaturated, polyunsaturated, saturated).
+using SettingsCells = std::array<std::string, kSettingsCells>;
 
 // What the window's grids show besides the cells: row names and column titles.
 struct SettingsGridLabels {
@@ -35,25 +33,33 @@ struct SettingsGridLabels {
 };
 const SettingsGridLabels& SettingsLabels();
 
-// The window's creation: default cells, then nutrival.para (silently skipped when it
-// cannot be read), the settings from the cells and a recalculation; then the price lock
-// from prisPassword.txt.
-void LoadSettings(Session& session);
+// The settings at start: default cells, then nutrival.para of the working directory
+// (silently skipped when it cannot be read); the settings in use from them and the price
+// lock from prisPassword.txt. The cells are what the settings window shows.
+struct LoadedSettings {
+  SettingsCells Cells;
+  TCalcSettings Settings;
+};
+LoadedSettings LoadSettings(Dialogs& ui, const std::filesystem::path& workingDir);
 
-// "Ändra": the built-in password unlocks the grids for the rest of the run.
-bool UnlockSettings(Session& session);
+// The settings in use from typed cells (the price lock kept from current).
+TCalcSettings SettingsFromCells(const SettingsCells& cells, const TCalcSettings& current);
 
-// A typed cell (0..9 in file order) while the grids are unlocked; false otherwise.
-bool SetSettingsCell(PersonRecords& person, int cell, std::string_view text);
+// The label under the price buttons after "JA" or "NEJ", and at start while prices may be
+// changed.
+std::string PriceStatusText(bool locked);
+extern const std::string kPriceStatusAtStart;  // "Priser kan ändras."
 
-// "Verkställ": the settings from the cells, a recalculation, then nutrival.para rewritten.
-// Does nothing (false) while the grids are locked. False also when the file could not be
-// written: the message has been shown and the new settings are in use all the same.
-bool ApplySettings(Session& session);
+// "Verkställ": the settings from the cells become the person's, then nutrival.para is
+// rewritten. False when the file could not be written: the message has been shown and the
+// new settings are in use all the same.
+bool ApplySettings(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
+                   const SettingsCells& cells);
 
-// "JA" (EditPassword) unlocks prices; "NEJ" (the built-in password) locks them. True when
-// the password matched.
-bool UnlockPrices(Session& session);
-bool LockPrices(Session& session);
+// "JA" (the user's password) unlocks prices; "NEJ" (the built-in password) locks them, and
+// prisPassword.txt says so. True when the password matched.
+bool UnlockPrices(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
+                  const std::string& password);
+bool LockPrices(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir);
 
 }  // namespace nv

@@ -15,6 +15,10 @@ bool IsEmptyRow(const TMealRow& row) {
   return row.Code == kEmptyCode;
 }
 
+bool IsFoodRow(int row) {
+  return row >= kFirstFoodRow && row <= kLastFoodRow;
+}
+
 void ClearRow(TMealRow& row) {
   row.Code = kEmptyCode;
   row.Name.clear();

@@ -1,7 +1,6 @@
 #pragma once
-// The diet plan being built: 7 days x 4 meals x rows 0..29 of foods with amounts, the
-// editing position, the unsaved-changes flag and the meal clipboard, with the structural
-// row operations every editing command and file reader uses.
+// The diet plan being built: 7 days x 4 meals x rows 0..29 of foods with amounts, with the
+// structural row operations every editing command and file reader uses.
 
 #include <array>
 #include <string>
@@ -9,11 +8,10 @@
 
 #include "core/catalogue/NutrientCatalogue.h"
 #include "core/catalogue/RecordView.h"
+#include "core/ports/Change.h"
 
 namespace nv {
 
-constexpr int kDays = 7;
-constexpr int kMeals = 4;
 constexpr int kRows = 30;  // rows 0..29; rows 1..29 hold the meal's foods
 constexpr int kFirstFoodRow = 1;
 constexpr int kLastFoodRow = 29;
@@ -59,18 +57,9 @@ struct TDietPlan {
 // The meal captions in meal order.
 extern const std::array<std::string, kMeals> kMealNames;
 
-// The editing position and state of the plan.
-struct EditPosition {
-  int CurrentDay = 0;
-  int CurrentMeal = 0;
-  std::string CurrentMealName;  // "Frukost" after start-up
-  int CurrentRow = 0;           // 0: no row selected yet
-  int CurrentCol = 0;
-  bool Modified = false;
-  bool operator==(const EditPosition&) const = default;
-};
 
 bool IsEmptyRow(const TMealRow& row);
+bool IsFoodRow(int row);  // 1..29
 // Empties one row as ClearPlan does: AltUnit and Spare are kept.
 void ClearRow(TMealRow& row);
 void ClearPlan(TDietPlan& plan);

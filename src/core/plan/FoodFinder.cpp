@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Session.h"
+#include "core/catalogue/ReferenceData.h"
 #include "core/plan/FoodNameIndex.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -35,26 +35,10 @@ std::string_view UpperInto(std::string& buffer, std::string_view text) {
   return buffer;
 }
 
-// A group filter begins: the list no longer shows typed hits, and it remembers its foods.
-void BeginGroupFilter(ReferenceData& ref) {
-  ref.FinderText.clear();
-  ref.GroupFilterFoods.clear();
-}
-
 void ClearBox(ShownFoodList& box) {
   box.Items.clear();
   box.Hidden.clear();
   box.Selected = -1;
-}
-
-void AddFood(ShownFoodList& box, const TFoodListEntry& food) {
-  box.Items.push_back(food.livsmedel);
-  box.Hidden.push_back(HiddenFoodItem(food));
-}
-
-void Filled(Session& s, bool moveFocus) {
-  s.Events.FoodListChanged();
-  if (moveFocus && !s.StartingUp) s.View.FocusFoodList();
 }
 
 // Whether a group text matches, remembered per distinct text during one filter run: the
@@ -143,102 +127,124 @@ std::string HiddenFoodItem(const TFoodListEntry& food) {
   return item;
 }
 
-void FilterFoodsByGroup(Session& s, std::string_view word) {
-  s.Ref.SlvGroupText = "Livsmedelsgrupper, utökat"_w;
-  s.View.HideUnitList();
-  const std::string w = UpperSwedish(word);
-  ClearBox(s.Ref.FoodBox);
-  std::string buffer;
-  GroupMemo memo;
-  BeginGroupFilter(s.Ref);
-  auto matches = [&](const std::string& g) { return Occurs(UpperInto(buffer, g), w); };
-  for (std::size_t i = 0; i < s.Ref.FoodList.size(); ++i) {
-    if (!memo(s.Ref.FoodList[i].grupp2, matches)) continue;
-    AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
-    s.Ref.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
-  }
-  Filled(s, true);
+std::string HiddenItemCode(std::string_view hidden) {
+  return std::string(hidden.substr(0, hidden.find(';')));
 }
 
-void FilterFoodsBySlvGroup(Session& s, std::string_view group) {
-  s.Ref.SlvGroupText = std::string(group);
-  s.View.HideUnitList();
-  const std::string w = UpperSwedish(group);
-  const bool exact = w.size() < 3;
-  ClearBox(s.Ref.FoodBox);
+FoodFinder::FoodFinder(ChangeSink& sink, const ReferenceData& ref) : sink_(sink), ref_(ref) {}
+
+FoodFinder::~FoodFinder() = default;
+
+std::string FoodFinder::CodeAt(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= shown_.Hidden.size()) return {};
+  return HiddenItemCode(shown_.Hidden[static_cast<std::size_t>(index)]);
+}
+
+void FoodFinder::Refill(Step& step) {
+  Change c;
+  c.FoodList = true;
+  step.Will(c);
+  ClearBox(shown_);
+}
+
+void FoodFinder::BeginGroupFilter() {
+  typed_.clear();
+  groupFoods_.clear();
+}
+
+void FoodFinder::Add(std::size_t food) {
+  const TFoodListEntry& f = ref_.FoodList[food];
+  shown_.Items.push_back(f.livsmedel);
+  shown_.Hidden.push_back(HiddenFoodItem(f));
+}
+
+void FoodFinder::FilterByGroup(std::string_view word) {
+  Step step(sink_);
+  Refill(step);
+  groupText_ = "Livsmedelsgrupper, utökat"_w;
+  const std::string w = UpperSwedish(word);
   std::string buffer;
   GroupMemo memo;
-  BeginGroupFilter(s.Ref);
+  BeginGroupFilter();
+  auto matches = [&](const std::string& g) { return Occurs(UpperInto(buffer, g), w); };
+  for (std::size_t i = 0; i < ref_.FoodList.size(); ++i) {
+    if (!memo(ref_.FoodList[i].grupp2, matches)) continue;
+    Add(i);
+    groupFoods_.push_back(static_cast<std::uint32_t>(i));
+  }
+}
+
+void FoodFinder::FilterBySlvGroup(std::string_view group) {
+  Step step(sink_);
+  Refill(step);
+  groupText_ = std::string(group);
+  const std::string w = UpperSwedish(group);
+  const bool exact = w.size() < 3;
+  std::string buffer;
+  GroupMemo memo;
+  BeginGroupFilter();
   auto matches = [&](const std::string& group) {
     const std::string_view g = UpperInto(buffer, group);
     return exact ? g == w : Occurs(w, g);
   };
-  for (std::size_t i = 0; i < s.Ref.FoodList.size(); ++i) {
-    if (!memo(s.Ref.FoodList[i].grupp1, matches)) continue;
-    AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
-    s.Ref.GroupFilterFoods.push_back(static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < ref_.FoodList.size(); ++i) {
+    if (!memo(ref_.FoodList[i].grupp1, matches)) continue;
+    Add(i);
+    groupFoods_.push_back(static_cast<std::uint32_t>(i));
   }
-  Filled(s, true);
 }
 
-void SearchFoodsByName(Session& s) {
-  const auto typed =
-      s.Ui.InputText("Skriv ett ord att söka på (t.ex. soppa)"_wv, "Sökord+ENTER"_wv);
-  if (!typed || typed->empty()) return;
-  ClearBox(s.Ref.FoodBox);
-  s.Ref.FinderText.clear();
-  const UpperWord w(UpperSwedish(*typed));
+void FoodFinder::SearchByName(std::string_view word) {
+  if (word.empty()) return;
+  Step step(sink_);
+  Refill(step);
+  typed_.clear();
+  const UpperWord w(UpperSwedish(word));
   const UpperWord reserve("RESERV");
   // First the names that begin with the word, then those that hold it further in: one look
   // at each name, the second kind remembered for after the first.
-  std::vector<const TFoodListEntry*> further;
-  for (const auto& food : s.Ref.FoodList) {
-    const std::string_view n = food.livsmedel;
+  std::vector<std::size_t> further;
+  for (std::size_t i = 0; i < ref_.FoodList.size(); ++i) {
+    const std::string_view n = ref_.FoodList[i].livsmedel;
     if (n.size() < w.size()) continue;
     if (n.size() == reserve.size() && reserve.At(n, 0)) continue;  // a placeholder
     if (w.At(n, 0)) {
-      AddFood(s.Ref.FoodBox, food);
+      Add(i);
     } else if (w.OccursFrom(n, 1)) {
-      further.push_back(&food);
+      further.push_back(i);
     }
   }
-  for (const auto* food : further) AddFood(s.Ref.FoodBox, *food);
-  Filled(s, false);
+  for (std::size_t i : further) Add(i);
 }
 
-void FindFoodsAsTyped(Session& s, std::string_view typed) {
+void FoodFinder::FindAsTyped(std::string_view typed) {
   const std::vector<std::string> words = FoldedWords(typed);
-  ClearBox(s.Ref.FoodBox);
+  Step step(sink_);
+  Refill(step);
   if (words.empty()) {
-    s.Ref.FinderText.clear();
-    for (std::uint32_t i : s.Ref.GroupFilterFoods) {
-      if (i < s.Ref.FoodList.size()) AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
+    typed_.clear();
+    for (std::uint32_t i : groupFoods_) {
+      if (i < ref_.FoodList.size()) Add(i);
     }
-  } else {
-    s.Ref.FinderText = std::string(typed);
-    if (!s.Ref.FinderIndex || !s.Ref.FinderIndex->Covers(s.Ref.FoodList)) {
-      s.Ref.FinderIndex = std::make_unique<FoodNameIndex>(s.Ref.FoodList);
-    }
-    std::vector<std::uint32_t> hits;
-    s.Ref.FinderIndex->Find(words, hits);
-    s.Ref.FoodBox.Items.reserve(hits.size());
-    s.Ref.FoodBox.Hidden.reserve(hits.size());
-    for (std::uint32_t i : hits) AddFood(s.Ref.FoodBox, s.Ref.FoodList[i]);
-    if (!hits.empty()) s.Ref.FoodBox.Selected = 0;
+    return;
   }
-  Filled(s, false);
+  typed_ = std::string(typed);
+  if (!index_ || !index_->Covers(ref_.FoodList)) {
+    index_ = std::make_unique<FoodNameIndex>(ref_.FoodList);
+  }
+  std::vector<std::uint32_t> hits;
+  index_->Find(words, hits);
+  shown_.Items.reserve(hits.size());
+  shown_.Hidden.reserve(hits.size());
+  for (std::uint32_t i : hits) Add(i);
+  if (!hits.empty()) shown_.Selected = 0;
 }
 
-std::string FinderHitsText(const ReferenceData& ref) {
-  if (ref.FinderText.empty()) return {};
-  const std::size_t n = ref.FoodBox.Items.size();
+std::string FoodFinder::HitsText() const {
+  if (typed_.empty()) return {};
+  const std::size_t n = shown_.Items.size();
   if (n == 0) return "Inga träffar"_w;
   return std::to_string(n) + (n == 1 ? " träff"_w : " träffar"_w);
-}
-
-void StartFoodTableWindow(Session& s) {
-  FilterFoodsByGroup(s, "Grönsaker"_wv);
-  s.StartingUp = false;
 }
 
 }  // namespace nv

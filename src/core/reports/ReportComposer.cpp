@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "core/app/Session.h"
+#include "core/analysis/AnalysisResults.h"
+#include "core/person/PersonRecords.h"
+#include "core/plan/PlanDocument.h"
 #include "core/reports/BarLine.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -68,9 +70,11 @@ std::string Cell(std::string_view s) {
   return PadLeft(s, 7);
 }
 
-ReportSource ReportSource::Of(const Session& s) {
-  return ReportSource{s.Doc.Plan,        s.Analysis.Totals(), s.Ref.Catalogue,   s.Person.Norm,
-                      s.Person.Settings, s.Person.Selection,  s.DecimalSeparator};
+ReportSource ReportSource::Of(const AnalysisResults& analysis, const PlanDocument& doc,
+                              const PersonRecords& person, const NutrientCatalogue& catalogue,
+                              char sep) {
+  return ReportSource{doc.Plan(),        analysis.Totals(),  catalogue, person.Norm(),
+                      person.Settings(), person.Selection(), sep};
 }
 
 ReportComposer::ReportComposer(const ReportSource& source, const ReportOptions& options,

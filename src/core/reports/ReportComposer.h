@@ -17,7 +17,9 @@
 #include "core/reports/ReportOptions.h"
 
 namespace nv {
-class Session;
+class AnalysisResults;
+class PersonRecords;
+class PlanDocument;
 
 // Report-only labels: "Dag 1".."Dag 7" and the meal names padded to 9 characters.
 extern const std::array<std::string, kDays> ReportDayLabels;
@@ -45,7 +47,9 @@ struct ReportSource {
   const TNutrientSelection& Selection;
   char DecimalSeparator;  // of Money
 
-  static ReportSource Of(const Session& session);
+  static ReportSource Of(const AnalysisResults& analysis, const PlanDocument& doc,
+                         const PersonRecords& person, const NutrientCatalogue& catalogue,
+                         char decimalSeparator);
 };
 
 class ReportComposer {

@@ -1,6 +1,7 @@
 #include "core/reports/ReportRun.h"
 
-#include "core/app/Session.h"
+#include "core/ports/Dialogs.h"
+#include "core/reports/ReportComposer.h"
 #include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 
@@ -70,18 +71,19 @@ ReportDevice ChooseDevice(bool toFile, int fileTypeItem) {
   }
 }
 
-ReportDocument ComposePrintRun(const Session& s, const PrintRequest& request, ReportState& state) {
-  ComposeReport(ReportSource::Of(s), request.Options, state, s.Doc.Pos.CurrentDay,
-                s.Doc.Pos.CurrentMeal);
-  return BuildReportDocument(state, s.Person.Settings, request.Heading, s.Today ? s.Today() : "",
-                             request.Pies);
+ReportDocument ComposePrintRun(const ReportSource& source, int day, int meal,
+                               const std::string& today, const PrintRequest& request,
+                               ReportState& state) {
+  ComposeReport(source, request.Options, state, day, meal);
+  return BuildReportDocument(state, source.Settings, request.Heading, today, request.Pies);
 }
 
-std::optional<std::filesystem::path> AskReportFile(Session& s, ReportDevice device) {
+std::optional<std::filesystem::path> AskReportFile(Dialogs& ui, const std::filesystem::path& workDir,
+                                                   ReportDevice device) {
   const std::string ext = Extension(device);
   if (ext.empty()) return std::nullopt;
-  const auto offered = s.WorkDirPath() / (std::string(kReportFileName) + "." + ext);
-  auto chosen = s.Ui.SaveFileName("Skriv till fil"_w, FileFilter(device), offered, true);
+  const auto offered = workDir / (std::string(kReportFileName) + "." + ext);
+  auto chosen = ui.SaveFileName("Skriv till fil"_w, FileFilter(device), offered, true);
   if (!chosen || chosen->empty()) return std::nullopt;
   if (!chosen->has_extension()) chosen->replace_extension(ext);
   return chosen;

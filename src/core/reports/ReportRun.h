@@ -11,7 +11,8 @@
 #include "core/reports/ReportOptions.h"
 
 namespace nv {
-class Session;
+class Dialogs;
+struct ReportSource;
 
 // Where a report goes: the preview, or a file of one of the four types (in the order of
 // "Vilken typ av fil vill du skriva ut till?").
@@ -35,13 +36,15 @@ struct PrintRequest {
   std::string Heading;  // "Utskriftsrubrik"
 };
 
-// Starts a run and composes by scope for the current day and meal; the document carries
-// the heading, today's date and, when wanted, the pies.
-ReportDocument ComposePrintRun(const Session& session, const PrintRequest& request,
+// Starts a run and composes by scope for the day and meal; the document carries the
+// heading, today's date and, when wanted, the pies.
+ReportDocument ComposePrintRun(const ReportSource& source, int day, int meal,
+                               const std::string& today, const PrintRequest& request,
                                ReportState& state);
 
 // The save dialog for an export, offering "Nutrival utskrift.<ext>" in the working
 // directory; the extension is added to a name typed without one. nullopt when cancelled.
-std::optional<std::filesystem::path> AskReportFile(Session& session, ReportDevice device);
+std::optional<std::filesystem::path> AskReportFile(Dialogs& ui, const std::filesystem::path& workDir,
+                                                   ReportDevice device);
 
 }  // namespace nv

@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/app/Session.h"
+#include "core/ports/Dialogs.h"
 #include "core/text/Collation.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -122,10 +122,6 @@ ShoppingList ComposeShoppingList(const TDietPlan& plan, const DayChoice& days,
     return a.Code < b.Code;
   });
   return list;
-}
-
-ShoppingList ShoppingListOf(const Session& s, const DayChoice& days) {
-  return ComposeShoppingList(s.Doc.Plan, days, s.Ref.FoodList, s.DecimalSeparator);
 }
 
 std::string DayChoiceText(const DayChoice& days) {
@@ -258,13 +254,15 @@ ReportDevice ShoppingDevice(ShoppingFileType type) {
   return ReportDevice::Screen;
 }
 
-std::optional<std::filesystem::path> AskShoppingFile(Session& s, ShoppingFileType type) {
+std::optional<std::filesystem::path> AskShoppingFile(Dialogs& ui,
+                                                     const std::filesystem::path& workDir,
+                                                     ShoppingFileType type) {
   const ReportDevice device = ShoppingDevice(type);
   const std::string ext = device == ReportDevice::Screen ? "txt" : Extension(device);
   const std::string filter = device == ReportDevice::Screen ? "Text|*.txt" : FileFilter(device);
-  auto offered = s.WorkDirPath() / ToUtf8(kShoppingListTitle);
+  auto offered = workDir / ToUtf8(kShoppingListTitle);
   offered += "." + ext;
-  auto chosen = s.Ui.SaveFileName("Spara inköpslistan"_w, filter, offered, true);
+  auto chosen = ui.SaveFileName("Spara inköpslistan"_w, filter, offered, true);
   if (!chosen || chosen->empty()) return std::nullopt;
   if (!chosen->has_extension()) chosen->replace_extension(ext);
   return chosen;

@@ -17,7 +17,7 @@
 #include "core/reports/ReportRun.h"
 
 namespace nv {
-class Session;
+class Dialogs;
 
 extern const std::string kShoppingListTitle;  // "Inköpslista"
 
@@ -47,8 +47,6 @@ DayChoice DaysWithFood(const TDietPlan& plan);
 ShoppingList ComposeShoppingList(const TDietPlan& plan, const DayChoice& days,
                                  const std::vector<TFoodListEntry>& foods, char decimalSeparator);
 
-// The list of the session's plan, with the groups of its food list and the user's separator.
-ShoppingList ShoppingListOf(const Session& session, const DayChoice& days);
 
 // "Dag 1, Dag 3-5": the chosen days in words; "Inga dagar" for none.
 std::string DayChoiceText(const DayChoice& days);
@@ -80,6 +78,8 @@ enum class ShoppingFileType { Pdf, Rtf, Excel, Html, Text };
 ReportDevice ShoppingDevice(ShoppingFileType type);
 // The save dialog, offering "Inköpslista.<ext>" in the working directory; the extension is
 // added to a name typed without one. nullopt when cancelled.
-std::optional<std::filesystem::path> AskShoppingFile(Session& session, ShoppingFileType type);
+std::optional<std::filesystem::path> AskShoppingFile(Dialogs& ui,
+                                                     const std::filesystem::path& workDir,
+                                                     ShoppingFileType type);
 
 }  // namespace nv

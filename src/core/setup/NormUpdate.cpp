@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/app/Dialogs.h"
+#include "core/ports/Dialogs.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"

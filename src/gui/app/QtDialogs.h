@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/app/Dialogs.h"
+#include "core/ports/Dialogs.h"
 
 namespace nv {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "core/app/WindowPlacement.h"
+#include "gui/app/WindowPlacement.h"
 
 namespace nv {
 

@@ -20,7 +20,7 @@
 #include "core/app/Session.h"
 #include "core/person/Activities.h"
 #include "core/person/ActivityFile.h"
-#include "core/person/EnergyChartApply.h"
+#include "core/analysis/EnergyChartApply.h"
 #include "gui/app/WindowTable.h"
 #include "gui/person/ActivityGridModel.h"
 #include "gui/person/EnergyChartView.h"

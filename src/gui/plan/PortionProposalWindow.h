@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "core/plan/PortionFit.h"
+#include "core/analysis/PortionFit.h"
 
 class QButtonGroup;
 class QDoubleSpinBox;

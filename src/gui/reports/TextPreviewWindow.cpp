@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/FileMessages.h"
+#include "core/text/FileMessages.h"
 #include "core/app/Session.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"

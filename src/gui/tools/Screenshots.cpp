@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/text/Utf8Bytes.h"
 #include "gui/analysis/NumbersWindow.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "core/advice/TopList.h"
-#include "core/app/ScriptedDialogs.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/person/Activities.h"
 #include "gui/advice/AdviceEditorWindow.h"

@@ -1,4 +1,4 @@
-#include "core/app/WindowPlacement.h"
+#include "gui/app/WindowPlacement.h"
 
 #include <algorithm>
 

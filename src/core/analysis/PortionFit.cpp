@@ -1,4 +1,4 @@
-#include "core/plan/PortionFit.h"
+#include "core/analysis/PortionFit.h"
 
 #include <glpk.h>
 
@@ -6,9 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/app/EditStep.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/app/Session.h"
+#include "core/plan/PlanDocument.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 
@@ -412,19 +410,15 @@ std::vector<std::vector<std::string>> FitNutrientCells(const FitResult& r,
 FitRequest FitRequestOf(const PlanDocument& doc, FitScope scope) {
   FitRequest r;
   r.Scope = scope;
-  r.Day = doc.Pos.CurrentDay;
-  r.Meal = doc.Pos.CurrentMeal;
+  r.Day = doc.Day();
+  r.Meal = doc.Meal();
   r.Nutrients = DefaultFitNutrients();
   return r;
 }
 
-FitResult FitPortions(const Session& s, const FitRequest& request) {
-  return FitPortions(s.Doc.Plan, s.Person.Norm, s.Person.Settings, s.Ref.Catalogue, request);
-}
-
-bool ApplyPortions(Session& s, const FitResult& result) {
+bool ApplyPortions(PlanDocument& doc, const FitResult& result) {
   if (!result.Ok || result.Day < 0 || result.Day >= kDays) return false;
-  auto day = s.Doc.Plan.Days[result.Day];
+  PlanDay day = doc.Plan().Days[result.Day];
   for (const FitRow& r : result.Rows) {
     if (r.Meal < 0 || r.Meal >= kMeals || r.Row < kFirstFoodRow || r.Row > kLastFoodRow) {
       return false;
@@ -433,10 +427,7 @@ bool ApplyPortions(Session& s, const FitResult& result) {
     if (row.Code != r.Code || row.Name != r.Name) return false;
     row.Grams = r.Proposed;
   }
-  EditStep step(s);
-  step.WatchDay(result.Day);
-  s.Doc.Plan.Days[result.Day] = std::move(day);
-  Recalculate(s);
+  doc.SetDay(result.Day, day);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "core/files/LineSource.h"
+#include "core/text/LineSource.h"
 
 #include "core/text/Text.h"
 

@@ -3,7 +3,7 @@
 // bars "Intag" and "Förbrukn.", the first coloured per bar.
 
 #include "core/analysis/Chart.h"
-#include "core/person/Activities.h"
+#include "core/analysis/EnergyChart.h"
 
 namespace nv {
 

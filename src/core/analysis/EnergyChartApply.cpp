@@ -1,4 +1,4 @@
-#include "core/person/EnergyChartApply.h"
+#include "core/analysis/EnergyChartApply.h"
 
 #include "core/text/Literal.h"
 

@@ -14,7 +14,6 @@
 #include "core/plan/DietPlan.h"
 
 namespace nv {
-class Session;
 class PlanDocument;
 
 enum class FitScope { Meal, Day };
@@ -64,9 +63,8 @@ FitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
                       const TCalcSettings& settings, const NutrientCatalogue& catalogue,
                       const FitRequest& request);
 
-// The request for the session's current day, or its current meal.
+// The request for the current day, or the current meal.
 FitRequest FitRequestOf(const PlanDocument& doc, FitScope scope);
-FitResult FitPortions(const Session& session, const FitRequest& request);
 
 // What the proposal window shows side by side, as text: for each food its unit, today's
 // count and grams and the proposed ones; for each fitted nutrient its target and the per
@@ -78,9 +76,8 @@ std::vector<std::vector<std::string>> FitNutrientCells(const FitResult& result,
                                                        const NutrientCatalogue& catalogue,
                                                        char decimalSeparator);
 
-// "Använd": every proposed amount into the plan at once; the calculation is marked
-// unsaved and recalculated. False (and nothing changed) for a result without a proposal or
-// one whose rows no longer hold the same foods.
-bool ApplyPortions(Session& session, const FitResult& result);
+// "Använd": every proposed amount into the plan at once, as one step. False (and nothing
+// changed) for a result without a proposal or one whose rows no longer hold the same foods.
+bool ApplyPortions(PlanDocument& doc, const FitResult& result);
 
 }  // namespace nv

@@ -1,4 +1,4 @@
-#include "core/app/FileMessages.h"
+#include "core/text/FileMessages.h"
 
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"

@@ -1,0 +1,32 @@
+#pragma once
+// The reference side of a session: the nutrient catalogue, the food and norm tables, the
+// food list built from the food table with its extended groups, and the advice texts. Read
+// by nearly every command and changed only at start-up and by the table windows, so it is
+// kept apart from the calculation and the person.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/FoodList.h"
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/catalogue/TableStore.h"
+
+namespace nv {
+
+class ReferenceData {
+ public:
+  ReferenceData() = default;
+  ReferenceData(const ReferenceData&) = delete;
+  ReferenceData& operator=(const ReferenceData&) = delete;
+
+  NutrientCatalogue Catalogue{};
+  std::unique_ptr<TableStore> Foods;      // nvbase100
+  std::unique_ptr<TableStore> Foods2005;  // nvbase2005
+  std::unique_ptr<TableStore> Norms;      // normer
+  std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
+  std::vector<std::string> GroupList;     // the extended groups, alphabetical
+  std::vector<std::string> AdviceLines;   // the advice texts, each line with its tag
+};
+
+}  // namespace nv
