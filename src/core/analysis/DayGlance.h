@@ -21,6 +21,7 @@ struct GlanceItem {
   std::string Text;      // "Protein 72 g = 16 E% av 15"
   double Percent = 0.0;  // of the target; 0 when there is no target
   GlanceColour Colour = GlanceColour::Yellow;
+  bool operator==(const GlanceItem&) const = default;
 };
 
 enum GlanceTopic {
@@ -36,6 +37,7 @@ enum GlanceTopic {
 struct DayGlance {
   std::string Day;  // "Dag 3"
   std::array<GlanceItem, kGlanceTopics> Items;
+  bool operator==(const DayGlance&) const = default;
 };
 
 // The band limits of the advice.

@@ -190,10 +190,10 @@ LoadStatus LoadCalculationFile(Session& s, const fs::path& file) {
   return status;
 }
 
-void LoadCalculation(Session& s) {
+LoadStatus LoadCalculation(Session& s) {
   auto chosen = s.Ui.OpenFileName("Öppna beräkning"_w, "nutrival|*.dkal", s.WorkDirPath());
-  if (!chosen) return;
-  LoadCalculationFile(s, *chosen);
+  if (!chosen) return LoadStatus::Cancelled;
+  return LoadCalculationFile(s, *chosen);
 }
 
 Status UpdateRecoveryCopy(Session& s, const RecoveryPosition& position) {

@@ -28,8 +28,8 @@ bool SaveToCurrentFile(Session& session);
 // file becomes the calculation's file.
 bool SaveCalculationAs(Session& session, const std::filesystem::path& chosen);
 
-// "Hämta beräkning": the open dialog, then LoadCalculationFile.
-void LoadCalculation(Session& session);
+// "Hämta beräkning": the open dialog, then LoadCalculationFile; Cancelled when the dialog was.
+LoadStatus LoadCalculation(Session& session);
 
 // Loads a calculation from a file without a dialog, as one undoable step: the question
 // about unsaved work (Cancel stops), the .norm and .akt companions (a missing or unreadable

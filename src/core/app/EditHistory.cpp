@@ -147,28 +147,27 @@ void EditHistory::Move(const Entry& e, bool back) {
   pending_ = change;
 }
 
-bool EditHistory::Undo() {
-  if (!CanUndo()) return false;
+std::optional<Change> EditHistory::Undo() {
+  if (!CanUndo()) return std::nullopt;
   const bool was = Modified();
   Move(entries_[done_ - 1], true);
   --done_;
-  Tell(pending_, was);
-  return true;
+  return Tell(pending_, was);
 }
 
-bool EditHistory::Redo() {
-  if (!CanRedo()) return false;
+std::optional<Change> EditHistory::Redo() {
+  if (!CanRedo()) return std::nullopt;
   const bool was = Modified();
   Move(entries_[done_], false);
   ++done_;
-  Tell(pending_, was);
-  return true;
+  return Tell(pending_, was);
 }
 
-void EditHistory::Tell(Change change, bool wasModified) {
+Change EditHistory::Tell(Change change, bool wasModified) {
   pending_ = Change{};
   if (Modified() != wasModified) change.Title = true;
   if (!change.Empty()) s_.Finish(change);
+  return change;
 }
 
 }  // namespace nv

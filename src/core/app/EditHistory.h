@@ -54,9 +54,10 @@ class EditHistory : public ChangeSink {
   void Clear();
 
   // "Ångra" and "Gör om": the calculation a whole step back or forward, the day and meal
-  // where it was, and the views told. False when there is nothing to do.
-  bool Undo();
-  bool Redo();
+  // where it was, and the views told; what they were told (with the row the step acted on),
+  // or nullopt when there is nothing to do.
+  std::optional<Change> Undo();
+  std::optional<Change> Redo();
 
  private:
   struct PersonState {
@@ -90,7 +91,7 @@ class EditHistory : public ChangeSink {
   Position PositionNow() const;
   void Move(const Entry& entry, bool back);
   // Tells the views, with the title when the unsaved mark flipped.
-  void Tell(Change change, bool wasModified);
+  Change Tell(Change change, bool wasModified);
 
   Session& s_;
   std::deque<Entry> entries_;

@@ -68,6 +68,12 @@ Result<PlanCell> AddFood(Session& s, std::string_view code, int row, bool insert
   return s.Doc.AddFood(s.Doc.Day(), s.Doc.Meal(), row, insert, code, *s.Ref.Foods);
 }
 
+void SearchFoodsByName(Session& s) {
+  const auto typed =
+      s.Ui.InputText("Skriv ett ord att söka på (t.ex. soppa)"_wv, "Sökord+ENTER"_wv);
+  if (typed) s.Finder.SearchByName(*typed);
+}
+
 void DecreaseAmount(Session& s, const PlanCell& cell) {
   if (s.Doc.Decrease(cell)) return;
   if (s.Ui.Ask("Vill du ta bort denna rad?"_wv, Buttons::YesNo) == Answer::Yes) {

@@ -32,6 +32,10 @@ CellEntry EnterInCell(Session& session, const PlanCell& cell, int col, std::stri
 // (a drop). The cell it went into; the message when the table has no such food.
 Result<PlanCell> AddFood(Session& session, std::string_view code, int row, bool insert);
 
+// "Sök livsmedel på namn": asks for a word ("Skriv ett ord att söka på (t.ex. soppa)") and
+// lists the foods whose names hold it. Cancel or an empty word changes nothing.
+void SearchFoodsByName(Session& session);
+
 // "Minska": a tenth of the unit less; when that would reach 0, asks whether to remove the
 // row ("Vill du ta bort denna rad?") and removes it on Yes.
 void DecreaseAmount(Session& session, const PlanCell& cell);

@@ -61,7 +61,9 @@ Result<std::unique_ptr<Session>> OpenSession(Dialogs& ui, const std::filesystem:
   s.Finder.FilterByGroup("Grönsaker"_wv);
   LoadActivityCatalogue(ui, s.Dir, s.Person.ActivityCatalogue);
   s.Ref.AdviceLines = LoadAdviceTexts(ui, s.Dir);
-  s.Person.SetSettings(LoadSettings(ui, s.Dir).Settings);
+  LoadedSettings settings = LoadSettings(ui, s.Dir);
+  s.Person.SettingsTexts = settings.Cells;
+  s.Person.SetSettings(settings.Settings);
   s.Analysis.Recalculate(s.Doc.Plan(), s.Person.Norm());
   // What the start did is where the user's history begins.
   s.History.Clear();

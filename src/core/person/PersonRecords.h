@@ -7,6 +7,7 @@
 
 #include "core/person/Activities.h"
 #include "core/person/Records.h"
+#include "core/person/Settings.h"
 #include "core/ports/Change.h"
 
 namespace nv {
@@ -26,6 +27,9 @@ class PersonRecords {
   void SetActivities(TActivityList list);
   void SetSelection(TNutrientSelection selection);
   void SetSettings(TCalcSettings settings);
+
+  // The settings as nutrival.para holds them, each cell as typed ("12.5" stays "12.5").
+  SettingsCells SettingsTexts{};
 
   // The activity catalogue (aktiv.txt) and whether it was unlocked for editing.
   ActivityCatalogueRows ActivityCatalogue{};

@@ -112,6 +112,7 @@ LoadedSettings LoadSettings(Dialogs& ui, const std::filesystem::path& workingDir
 bool ApplySettings(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
                    const SettingsCells& cells) {
   person.SetSettings(SettingsFromCells(cells, person.Settings()));
+  person.SettingsTexts = cells;
   const std::filesystem::path file = workingDir / kSettingsFile;
   if (!SaveLines(file, std::vector<std::string>(cells.begin(), cells.end()))) {
     ui.Message(SaveFailedMessage(CannotWriteMessage(kSettingsFile), file));

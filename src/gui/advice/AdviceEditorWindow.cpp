@@ -21,6 +21,8 @@ AdviceEditorWindow::AdviceEditorWindow(Session& session, QWidget* parent)
   setObjectName(WindowName(WindowId::AdviceEditor));
   setWindowTitle(ToQ(kAdviceEditorCaption));
   resize(720, 520);
+  // The boxes hold the texts read at start; from then on what the user types, saved or not.
+  boxes_ = SplitAdviceLines(s_.Ref.AdviceLines);
 }
 
 void AdviceEditorWindow::Build() {
@@ -52,7 +54,7 @@ void AdviceEditorWindow::Build() {
     stack->addWidget(memo);
     memos_[static_cast<std::size_t>(k)] = memo;
     connect(memo, &QPlainTextEdit::textChanged, this, [this, k, memo] {
-      if (!filling_) SetAdviceEditorText(s_.Ref, k, FromQ(memo->toPlainText()));
+      if (!filling_) SetAdviceEditorText(boxes_, k, FromQ(memo->toPlainText()));
     });
   }
   layout->addWidget(memos, 1);
@@ -87,7 +89,7 @@ void AdviceEditorWindow::SelectText(int k) {
 }
 
 void AdviceEditorWindow::Save() {
-  SaveAdviceTexts(s_);
+  SaveAdviceTexts(s_.Ui, s_.Dir, s_.Ref, boxes_);
 }
 
 void AdviceEditorWindow::showEvent(QShowEvent* event) {
@@ -97,7 +99,7 @@ void AdviceEditorWindow::showEvent(QShowEvent* event) {
     filled_ = true;
     filling_ = true;
     for (int k = 0; k < kAdviceTextCount; ++k) {
-      memos_[static_cast<std::size_t>(k)]->setPlainText(ToQ(AdviceEditorText(s_.Ref, k)));
+      memos_[static_cast<std::size_t>(k)]->setPlainText(ToQ(AdviceEditorText(boxes_, k)));
     }
     filling_ = false;
   }

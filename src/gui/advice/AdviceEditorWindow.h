@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/advice/AdviceTexts.h"
 #include "gui/widgets/BuiltOnShow.h"
 
 class QButtonGroup;
@@ -34,6 +35,7 @@ class AdviceEditorWindow : public BuiltOnShow {
   void Save();
 
   Session& s_;
+  AdviceTextBoxes boxes_{};  // the 32 texts as the editor holds them
   QButtonGroup* selector_ = nullptr;
   std::array<QPlainTextEdit*, 32> memos_{};
   bool filled_ = false;

@@ -11,7 +11,6 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "core/analysis/ChartApply.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -157,6 +156,8 @@ void BarChartAdapter::SetBarMarks(const std::vector<std::string>& marks) {
 
 void BarChartAdapter::SetValueAxisFixed(double minimum, double maximum) {
   automatic_ = false;
+  minimum_ = minimum;
+  maximum_ = maximum;
   values_->setRange(minimum, maximum);
 }
 
@@ -191,21 +192,26 @@ void BarChartAdapter::SetPage(int page) {
   Changed();
 }
 
-int BarChartAdapter::PlotLeft() const {
-  return static_cast<int>(chart_->plotArea().left());
+void BarChartAdapter::SetCategoryAxisLineAt(double value) {
+  axisLine_ = value;
+  Changed();
 }
 
-int BarChartAdapter::PlotWidth() const {
-  return static_cast<int>(chart_->plotArea().width());
+QRectF BarChartAdapter::PlotArea() const {
+  return chart_->plotArea();
 }
 
-void BarChartAdapter::DrawCategoryAxisAt(int pixelX) {
+void BarChartAdapter::DrawAxisLine() {
   const QRectF plot = chart_->plotArea();
-  if (plot.isEmpty()) {
+  if (!axisLine_ || plot.isEmpty() || automatic_ || maximum_ <= minimum_) {
     extraAxis_->hide();
     return;
   }
-  extraAxis_->setLine(pixelX + 0.5, plot.top(), pixelX + 0.5, plot.bottom());
+  // Whole pixels from the plot's left edge, as the value axis places its own ticks.
+  const int left = static_cast<int>(plot.left());
+  const int width = static_cast<int>(plot.width());
+  const int x = left + static_cast<int>(width * (*axisLine_ - minimum_) / (maximum_ - minimum_));
+  extraAxis_->setLine(x + 0.5, plot.top(), x + 0.5, plot.bottom());
   extraAxis_->show();
 }
 
@@ -331,7 +337,7 @@ void BarChartAdapter::Flush() {
 
 void BarChartAdapter::AfterRedraw() {
   PlaceLabels();
-  AfterBarChartDraw(*this);
+  DrawAxisLine();
 }
 
 void BarChartAdapter::PlaceLabels() {

@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/analysis/Chart.h"
@@ -43,9 +44,7 @@ class BarChartAdapter : public QChartView, public BarChart {
   void SetMaxPointsPerPage(int points) override;
   void SetPage(int page) override;
 
-  int PlotLeft() const override;
-  int PlotWidth() const override;
-  void DrawCategoryAxisAt(int pixelX) override;
+  void SetCategoryAxisLineAt(double value) override;
 
   // Puts the points of the shown page into the chart now; changes are otherwise put there
   // once the event loop runs. A hidden chart waits until it is shown.
@@ -60,6 +59,8 @@ class BarChartAdapter : public QChartView, public BarChart {
   QColor SeriesColor(int series) const;
   // The extra axis line's x in the chart's pixels, or -1 while it is not drawn.
   int ExtraAxisX() const;
+  // The plotting area of the last layout, in the chart's pixels.
+  QRectF PlotArea() const;
 
  signals:
   void resized(int height);
@@ -80,6 +81,7 @@ class BarChartAdapter : public QChartView, public BarChart {
   // After each layout: the category labels beside their bars, then the extra axis line.
   void AfterRedraw();
   void PlaceLabels();
+  void DrawAxisLine();
 
   QChart* chart_;
   QString title_;
@@ -102,6 +104,8 @@ class BarChartAdapter : public QChartView, public BarChart {
   int page_ = 1;
   bool automatic_ = true;
   bool inverted_ = false;
+  std::optional<double> axisLine_;  // the value where the category axis is drawn again
+  double minimum_ = 0.0, maximum_ = 0.0;  // the fixed value axis
   bool dirty_ = false;
   bool flushPending_ = false;
 };

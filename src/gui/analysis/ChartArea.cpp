@@ -4,15 +4,17 @@
 #include <QHBoxLayout>
 
 #include "core/analysis/ChartApply.h"
+#include "core/app/Session.h"
 #include "core/text/Literal.h"
 #include "gui/analysis/BarChartAdapter.h"
 #include "gui/analysis/PieChartAdapter.h"
+#include "gui/widgets/QtText.h"
 #include "gui/widgets/SpinButton.h"
 
 namespace nv {
 using namespace literals;
 
-ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
+ChartArea::ChartArea(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   setObjectName("ChartArea");
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -37,6 +39,67 @@ ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
   pies->addWidget(ideal_, 1);
   grid->addLayout(pies, 0, 0, 1, 2);
   grid->setColumnStretch(0, 1);
+
+  connect(bars_, &BarChartAdapter::resized, this, &ChartArea::FitPaging);
+  connect(spin_, &SpinButton::upClicked, this, [this] { Page(false); });
+  connect(spin_, &SpinButton::downClicked, this, [this] { Page(true); });
+}
+
+void ChartArea::ShowPies(bool pies) {
+  if (pies == pies_) return;
+  pies_ = pies;
+  Refresh();
+}
+
+void ChartArea::FitPaging(int height) {
+  UpdateBarChartPaging(paging_, height, s_.Person.Selection().SelectedCount);
+  Refresh();
+}
+
+void ChartArea::Page(bool down) {
+  const int bars = BarCount(s_.Analysis, s_.Doc, s_.Person.Selection());
+  if (down ? NextBarPage(paging_, bars) : PreviousBarPage(paging_, bars)) Refresh();
+}
+
+void ChartArea::Refresh(const Change& change) {
+  if (change.Selection) UpdateBarChartPaging(paging_, s_.Person.Selection().SelectedCount);
+  Refresh();
+}
+
+void ChartArea::Refresh() {
+  const std::string title = ChartTitle(s_.Analysis, s_.Doc);
+  if (!shownOnce_ || title != title_) {
+    title_ = title;
+    bars_->SetTitle(title);
+  }
+  BarChartView bars = BarChartOf(s_.Analysis, s_.Doc, s_.Person, s_.Ref.Catalogue);
+  if (!shownOnce_ || !(bars == shownBars_)) {
+    ApplyBarChart(bars, *bars_);
+    shownBars_ = std::move(bars);
+  }
+  const BarPagingView paging =
+      BarPagingOf(paging_, BarCount(s_.Analysis, s_.Doc, s_.Person.Selection()), pies_);
+  ApplyBarPaging(paging, *bars_);
+  PieView actual = ActualEnergyPie(s_.Analysis, s_.Doc);
+  if (!shownOnce_ || !(actual == shownActual_)) {
+    ApplyPie(actual, *actual_);
+    shownActual_ = std::move(actual);
+  }
+  PieView ideal = IdealEnergyPie(s_.Analysis, s_.Doc, s_.Person.Settings());
+  if (!shownOnce_ || !(ideal == shownIdeal_)) {
+    ApplyPie(ideal, *ideal_);
+    shownIdeal_ = std::move(ideal);
+  }
+  shownOnce_ = true;
+  bars_->SetVisible(!pies_);
+  actual_->SetVisible(pies_);
+  ideal_->SetVisible(pies_);
+  bars_->Flush();
+  actual_->Flush();
+  ideal_->Flush();
+  spin_->setVisible(paging.SpinVisible);
+  spin_->SetEnabled(paging.CanGoUp, paging.CanGoDown);
+  spin_->SetPageText(ToQ(paging.PageText));
 }
 
 }  // namespace nv

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/NumbersView.h"
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "gui/app/Shell.h"
 #include "gui/app/WindowTable.h"
@@ -22,6 +21,15 @@ NumbersWindow::NumbersWindow(Session& session, QWidget* parent)
     : BuiltOnShow(parent, Qt::Window | Qt::WindowStaysOnTopHint), s_(session) {
   setObjectName(WindowName(WindowId::Numbers));
   setWindowTitle(QString::fromUtf8("Klicka på en rad i måltiden för att se radens näring."));
+  changes_ = s_.Listen([this](const Change& change) {
+    if (open_ && (change.ChangesTotals() || change.Focus || change.Selection)) Refresh();
+  });
+}
+
+void NumbersWindow::ShowRow(int row) {
+  if (row == row_) return;
+  row_ = row;
+  if (open_) Refresh();
 }
 
 void NumbersWindow::Build() {
@@ -55,7 +63,9 @@ void NumbersWindow::Build() {
 
 void NumbersWindow::Refresh() {
   if (!grid_) return;  // refilled when it is shown
-  const NumbersView view = NumbersOf(s_);
+  const NumbersView view =
+      NumbersOf(s_.Analysis, s_.Doc, s_.Person.Selection(), s_.Ref.Catalogue, row_,
+                s_.DecimalSeparator);
   for (int c = 0; c < kNumbersColumns; ++c) {
     QString head = ToQ(view.Cells[0][static_cast<std::size_t>(c)]);
     if (c == 1) {
@@ -98,7 +108,7 @@ QTableWidgetItem* NumbersWindow::NewItem(int col) const {
 void NumbersWindow::ShowAndFill() {
   Shell::Open(this);
   open_ = true;
-  Recalculate(s_);
+  Refresh();
 }
 
 void NumbersWindow::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,9 @@ SaltWindow::SaltWindow(Session& session, QWidget* parent)
   setObjectName(WindowName(WindowId::Salt));
   setWindowTitle(QString::fromUtf8("Salt (NaCl) i förhållande till behovet"));
   Refresh();
+  changes_ = s_.Listen([this](const Change& change) {
+    if (change.ChangesTotals() || change.Focus) Refresh();
+  });
 }
 
 void SaltWindow::Build() {
@@ -100,7 +103,7 @@ void SaltWindow::Build() {
 }
 
 void SaltWindow::Refresh() {
-  const SaltView view = SaltOf(s_);
+  const SaltView view = SaltOf(s_.Analysis, s_.Doc.Day());
   text_ = ToQ(view.Lines[0]) + "\n" + ToQ(view.Lines[1]);
   position_ = view.BarPosition;
   if (memo_) Apply();
@@ -108,7 +111,7 @@ void SaltWindow::Refresh() {
 
 void SaltWindow::Apply() {
   if (memo_->toPlainText() != text_) memo_->setPlainText(text_);
-  bar_->setValue(position_);
+  if (bar_->value() != position_) bar_->setValue(position_);
 }
 
 }  // namespace nv

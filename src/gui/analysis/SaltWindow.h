@@ -1,9 +1,11 @@
 #pragma once
 // The salt window: the day's (or the period's daily) salt as a bar of 0..20 grams between
-// the fixed scales for women and men. It stays on top and is refreshed even while hidden.
+// the fixed scales for women and men. It stays on top and follows every change of the
+// day's totals, shown or not; its widgets change only when the salt does.
 
 #include <QString>
 
+#include "core/app/Session.h"
 #include "gui/widgets/BuiltOnShow.h"
 
 class QPlainTextEdit;
@@ -11,7 +13,6 @@ class QProgressBar;
 
 namespace nv {
 
-class Session;
 
 class SaltWindow : public BuiltOnShow {
   Q_OBJECT
@@ -20,6 +21,7 @@ class SaltWindow : public BuiltOnShow {
 
   // Takes the text and the bar from the last recalculation, shown or not.
   void Refresh();
+  QPlainTextEdit* memo() const { return memo_; }
 
  private:
   // The window's widgets are made when it is first shown: most runs never show it.
@@ -27,6 +29,7 @@ class SaltWindow : public BuiltOnShow {
   void Apply();
 
   Session& s_;
+  Session::Subscription changes_;
   QPlainTextEdit* memo_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QString text_;

@@ -8,12 +8,11 @@
 #include "core/advice/AdviceTexts.h"
 #include "core/advice/Tips.h"
 #include "core/app/About.h"
-#include "core/app/EditHistory.h"
+#include "core/app/CalculationCommands.h"
+#include "core/app/PlanCommands.h"
+#include "core/analysis/MealGridView.h"
 #include "core/app/Session.h"
-#include "core/files/CalculationFiles.h"
 #include "core/files/Recipes.h"
-#include "core/plan/FoodFinder.h"
-#include "core/plan/MealEditing.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
@@ -23,6 +22,7 @@
 #include "gui/person/NutrientSelectionWindow.h"
 #include "gui/person/SettingsWindow.h"
 #include "gui/plan/MainWindow.h"
+#include "gui/plan/MealGrid.h"
 #include "gui/plan/PlannerTools.h"
 #include "gui/reports/ReportWindow.h"
 #include "gui/tables/FoodTableWindow.h"
@@ -59,8 +59,14 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   // The menu bar answers to Alt and the underlined letter (Alt+A opens "Arkiv").
   QMenu* arkiv = bar->addMenu("&Arkiv");
   arkiv->setObjectName("Arkiv1");
-  entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculationCommand(s); });
-  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s] { LoadCalculation(s); });
+  entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculation(s); });
+  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s, &shell] {
+    // A loaded calculation is shown with the cursor in its prices.
+    if (LoadCalculation(s) == LoadStatus::Loaded) {
+      MainWindow* w = shell.mainWindow();
+      w->GoTo(w->grid()->CurrentRow(), colPrice);
+    }
+  });
   entry(arkiv, "Spara1", "Spara", [&s] { SaveToCurrentFile(s); });
   entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
   QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
@@ -70,15 +76,15 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   window.addAction(search);
   connectTo(search, [&s] { SearchFoodsByName(s); });
   arkiv->addSeparator();
-  QAction* undo = entry(arkiv, "ngra1", "Ångra", [&s] { Undo(s); });
+  QAction* undo = entry(arkiv, "ngra1", "Ångra", [&shell] { shell.mainWindow()->UndoStep(); });
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = entry(arkiv, "Grom1", "Gör om", [&s] { Redo(s); });
+  QAction* redo = entry(arkiv, "Grom1", "Gör om", [&shell] { shell.mainWindow()->RedoStep(); });
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   // The menu shows what can be undone; the shortcuts work whenever the menu is closed.
   connect(arkiv, &QMenu::aboutToShow, this, [&s, undo, redo] {
-    undo->setEnabled(s.Doc.History.CanUndo());
-    redo->setEnabled(s.Doc.History.CanRedo());
+    undo->setEnabled(s.History.CanUndo());
+    redo->setEnabled(s.History.CanRedo());
   });
   connect(arkiv, &QMenu::aboutToHide, this, [undo, redo] {
     undo->setEnabled(true);
@@ -90,16 +96,19 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   planner->AddShoppingEntry(*arkiv);
   arkiv->addSeparator();
   entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
-  entry(arkiv, "Klistrainmltid1", "Klistra in måltid", [&s] { PasteMeal(s); });
+  entry(arkiv, "Klistrainmltid1", "Klistra in måltid",
+        [&s] { s.Doc.PasteMeal(s.Doc.Day(), s.Doc.Meal()); });
   arkiv->addSeparator();
   planner->AddDayEntries(*arkiv);
   arkiv->addSeparator();
-  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept", [&s] { LoadRecipe(s); });
+  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept",
+        [&s] { LoadRecipe(s.Ui, s.WorkDirPath(), s.Doc); });
   entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
-        [&s] { SaveRecipe(s); });
+        [&s] { SaveRecipe(s.Ui, s.WorkDirPath(), s.Doc.Meal(s.Doc.Day(), s.Doc.Meal())); });
   arkiv->addSeparator();
   entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::settingsWindow));
-  entry(arkiv, "Raderaberkningar1", "Radera beräkningar", [&s] { DeleteCalculations(s); });
+  entry(arkiv, "Raderaberkningar1", "Radera beräkningar",
+        [&s] { DeleteCalculations(s.Ui, s.WorkDirPath()); });
   entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
     if (OpenAdviceEditor(s.Ui)) Shell::Open(shell.adviceEditorWindow());
   });
@@ -113,9 +122,9 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   command("Nringstoppen1", "Närings&toppen", open(&Shell::topListWindow));
   command("Livsmedelstabell1", "&Livsmedelstabell", open(&Shell::foodTableWindow));
   command("MatTips1", "&MatTips", [&s, &shell] {
-    if (MatTips(s)) shell.adviceWindow()->ShowTips();
+    if (MatTips(s.Ui, s.Analysis, s.Doc.Day(), s.Ref)) shell.adviceWindow()->ShowTips();
   });
-  command("Copyright1", "&Copyright", [&s] { ShowAbout(s); });
+  command("Copyright1", "&Copyright", [&s] { ShowAbout(s.Ui); });
 }
 
 }  // namespace nv

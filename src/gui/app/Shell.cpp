@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "core/app/Startup.h"
-#include "core/files/RecoveryCopy.h"
+#include "core/app/CalculationCommands.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
 #include "gui/advice/AdviceEditorWindow.h"
@@ -37,20 +37,8 @@ static void InitGuiResources() {
 namespace nv {
 using namespace literals;
 
-Shell::Shell(Dialogs& dialogs)
-    : session_(dialogs, *this, *this), places_(std::make_unique<WindowPlaces>()) {
+Shell::Shell(Dialogs& dialogs) : dialogs_(dialogs), places_(std::make_unique<WindowPlaces>()) {
   InitGuiResources();
-  const QLocale locale = QLocale::system();
-  const QString point = locale.decimalPoint();
-  session_.DecimalSeparator = point.isEmpty() ? ',' : point.at(0).toLatin1();
-  session_.Today = [] {
-    return FromQ(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-  };
-  session_.Now = [] {
-    const QLocale l = QLocale::system();
-    return FromQ(l.toString(QDate::currentDate(), QLocale::ShortFormat) + " " +
-                 l.toString(QTime::currentTime(), QLocale::ShortFormat));
-  };
   recoveryTimer_ = std::make_unique<QTimer>();
   recoveryTimer_->setSingleShot(true);
   recoveryTimer_->setInterval(kRecoveryDelayMs);
@@ -74,7 +62,7 @@ void Shell::RememberWindowPlaces(QSettings* settings) {
 }
 
 void Shell::Create(WindowId id) {
-  Session& s = session_;
+  Session& s = *session_;
   QWidget* window = nullptr;
   switch (id) {
     case WindowId::Main:
@@ -133,13 +121,22 @@ void Shell::Create(WindowId id) {
 }
 
 Status Shell::Start(const std::filesystem::path& dir) {
-  session_.Dir = dir;
-  for (int order = 1; order <= kWindowCount; ++order) {
-    Create(kWindows[order - 1].id);
-    if (auto step = WindowCreationStep(session_, order); !step) {
-      return Failure(StartupFailureMessage(session_, step.error()));
-    }
-  }
+  auto opened = OpenSession(dialogs_, dir);
+  if (!opened) return Failure(StartupFailureMessage(dir, opened.error()));
+  session_ = std::move(*opened);
+  Session& s = *session_;
+  const QLocale locale = QLocale::system();
+  const QString point = locale.decimalPoint();
+  s.DecimalSeparator = point.isEmpty() ? ',' : point.at(0).toLatin1();
+  s.Today = [] {
+    return FromQ(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  };
+  s.Now = [] {
+    const QLocale l = QLocale::system();
+    return FromQ(l.toString(QDate::currentDate(), QLocale::ShortFormat) + " " +
+                 l.toString(QTime::currentTime(), QLocale::ShortFormat));
+  };
+  for (const WindowEntry& w : kWindows) Create(w.id);
   // What the windows ask of other windows.
   QObject::connect(activitiesWindow_.get(), &ActivitiesWindow::activityCatalogueRequested,
                    activityCatalogueWindow_.get(),
@@ -148,90 +145,40 @@ Status Shell::Start(const std::filesystem::path& dir) {
                    textPreviewWindow_.get(), &TextPreviewWindow::ShowLines);
   QObject::connect(foodTableWindow_.get(), &FoodTableWindow::priceListRequested,
                    textPreviewWindow_.get(), &TextPreviewWindow::ShowPriceList);
-  main_->setWindowTitle(ToQ(session_.Doc.ShownTitle()));
-  // What start-up did is where the user's history begins.
-  session_.Doc.History.Clear(session_.Doc.Pos.Modified);
+  // Unsaved work is copied a while after it changed.
+  changes_ = s.Listen([this](const Change&) {
+    if (recoveryOn_ && !recoveryTimer_->isActive()) recoveryTimer_->start();
+  });
   return {};
 }
 
 void Shell::StartRecovery(const std::filesystem::path& file) {
-  session_.Doc.RecoveryFile = file;
-  OfferRecovery(session_);
+  session_->RecoveryFile = file;
+  if (const auto position = OfferRecovery(*session_)) main_->GoTo(position->Row, position->Col);
   recoveryOn_ = true;
-  if (session_.Doc.Pos.Modified) recoveryTimer_->start();
+  if (session_->Modified()) recoveryTimer_->start();
 }
 
 void Shell::EndRecovery() {
   recoveryOn_ = false;
   recoveryTimer_->stop();
-  DiscardRecoveryCopy(session_.Doc);
+  if (session_) DiscardRecoveryCopy(session_->RecoveryFile);
 }
 
-void Shell::CalculationChanged() {
-  // The first change starts the clock; later ones are taken along when it runs out.
-  if (recoveryOn_ && !recoveryTimer_->isActive()) recoveryTimer_->start();
+RecoveryPosition Shell::Position() const {
+  const Session& s = *session_;
+  const QModelIndex cell = main_ ? main_->grid()->currentIndex() : QModelIndex();
+  return {s.Doc.Day(), s.Doc.Meal(), cell.isValid() ? cell.row() + 1 : 0,
+          cell.isValid() ? cell.column() : 0};
 }
 
 void Shell::WriteRecoveryCopy() {
   if (!recoveryOn_) return;
-  const auto written = UpdateRecoveryCopy(session_);
+  const auto written = UpdateRecoveryCopy(*session_, Position());
   if (written || recoveryFailureShown_) return;
   recoveryFailureShown_ = true;  // once a run: the user cannot do anything about it each time
-  session_.Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
-                      FromUtf8(session_.Doc.RecoveryFile.u8string()) + ": " + written.error());
-}
-
-void Shell::RefreshMealGrid() {
-  if (main_) main_->RefreshMealGrid();
-}
-void Shell::RefreshChartTitle() {
-  if (main_) main_->RefreshChartTitle();
-}
-void Shell::RefreshCharts() {
-  if (main_) main_->RefreshCharts();
-}
-void Shell::RefreshEnergyChart() {
-  if (activitiesWindow_) activitiesWindow_->RefreshEnergyChart();
-}
-void Shell::RefreshSaltWindow() {
-  if (saltWindow_) saltWindow_->Refresh();
-}
-void Shell::RefreshDaySelector() {
-  if (main_) main_->RefreshDaySelector();
-}
-void Shell::RefreshMealButtons() {
-  if (main_) main_->RefreshMealButtons();
-}
-void Shell::RefreshNumbersWindow() {
-  if (numbersWindow_ && numbersWindow_->IsOpen()) numbersWindow_->Refresh();
-}
-
-void Shell::TitleChanged(std::string_view title) {
-  if (main_) main_->setWindowTitle(ToQ(title));
-}
-
-void Shell::FoodListChanged() {
-  if (main_) main_->ShowFoodList();
-}
-void Shell::FocusFoodList() {
-  if (main_) main_->FocusFoodList();
-}
-void Shell::HideUnitList() {
-  if (main_) main_->HideUnitList();
-}
-void Shell::ShowUnitHint() {
-  if (main_) main_->ShowUnitHint();
-}
-void Shell::SetGridCurrentCell(int row, int col) {
-  if (main_) main_->SetGridCurrentCell(row, col);
-}
-void Shell::FocusGrid() {
-  if (main_) main_->FocusGrid();
-}
-void Shell::ActivitiesChanged() {
-  if (activitiesWindow_) activitiesWindow_->Refresh();
-  // The activity norm moves the norms table onto the row it took.
-  if (normsWindow_) normsWindow_->Refresh();
+  session_->Ui.Message("Kan inte spara en kopia av den osparade beräkningen i "_w +
+                       FromUtf8(session_->RecoveryFile.u8string()) + ": " + written.error());
 }
 
 }  // namespace nv

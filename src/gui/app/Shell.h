@@ -1,14 +1,13 @@
 #pragma once
-// The desktop program's run: the session, the model events and view intents it forwards to
-// the windows, and the windows themselves, created once in the program's fixed order.
+// The desktop program's run: the session opened in the working directory and the windows,
+// made once after it; each window listens to the session's change notice for what it shows.
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/app/ModelEvents.h"
 #include "core/app/Session.h"
-#include "core/app/ViewIntents.h"
+#include "core/files/RecoveryCopy.h"
 #include "core/text/Result.h"
 
 class QSettings;
@@ -34,12 +33,15 @@ class NumbersWindow;
 class WindowPlaces;
 enum class WindowId;
 
-class Shell : public ModelEvents, public ViewIntents {
+class Shell {
  public:
   explicit Shell(Dialogs& dialogs);
-  ~Shell() override;
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
 
-  Session& session() { return session_; }
+  // The session; only after a successful Start.
+  Session& session() { return *session_; }
   MainWindow* mainWindow() const { return main_.get(); }
   NormsWindow* normsWindow() const { return normsWindow_.get(); }
   NutrientSelectionWindow* nutrientSelectionWindow() const {
@@ -59,8 +61,8 @@ class Shell : public ModelEvents, public ViewIntents {
   SaltWindow* saltWindow() const { return saltWindow_.get(); }
   NumbersWindow* numbersWindow() const { return numbersWindow_.get(); }
 
-  // Creates the windows in the program's order, each followed by its creation step, in
-  // the directory dir. On failure the message to show before the program ends.
+  // Opens the working directory dir, then makes the windows. On failure the message to show
+  // before the program ends.
   Status Start(const std::filesystem::path& dir);
 
   // Shows a window and brings it to the front.
@@ -77,26 +79,8 @@ class Shell : public ModelEvents, public ViewIntents {
   // between runs). Without it, windows open where the program puts them.
   void RememberWindowPlaces(QSettings* settings);
 
-  // ModelEvents: forwards to the windows that show what changed.
-  void RefreshMealGrid() override;
-  void RefreshChartTitle() override;
-  void RefreshCharts() override;
-  void RefreshEnergyChart() override;
-  void RefreshSaltWindow() override;
-  void RefreshDaySelector() override;
-  void RefreshMealButtons() override;
-  void RefreshNumbersWindow() override;
-  void TitleChanged(std::string_view title) override;
-  void FoodListChanged() override;
-  void ActivitiesChanged() override;
-  void CalculationChanged() override;
-
-  // ViewIntents: forwards to the main window.
-  void FocusFoodList() override;
-  void HideUnitList() override;
-  void ShowUnitHint() override;
-  void SetGridCurrentCell(int row, int col) override;
-  void FocusGrid() override;
+  // Where the user is, as the recovery copy keeps it.
+  RecoveryPosition Position() const;
 
  private:
   void WriteRecoveryCopy();
@@ -104,7 +88,9 @@ class Shell : public ModelEvents, public ViewIntents {
   // Makes one of the windows of the start.
   void Create(WindowId id);
 
-  Session session_;
+  Dialogs& dialogs_;
+  std::unique_ptr<Session> session_;
+  Session::Subscription changes_;
   std::unique_ptr<QTimer> recoveryTimer_;
   bool recoveryOn_ = false;
   bool recoveryFailureShown_ = false;

@@ -1,12 +1,11 @@
 #pragma once
 // The program's windows in one place: the name each window is known by (its objectName,
-// by which the window places, the tests and the screenshots find it) and what it shows, in
-// the order the windows are made at start, then the two made when first asked for.
+// by which the window places, the tests and the screenshots find it) and what it shows.
+// The shell makes them once after the session is opened; the last two are made when first
+// asked for.
 
 #include <array>
 #include <string_view>
-
-#include "core/app/Startup.h"
 
 namespace nv {
 
@@ -35,7 +34,6 @@ struct WindowEntry {
   std::string_view shows;
 };
 
-// Entry k-1 is window number k of the start-up's creation steps (WindowCreationStep).
 inline constexpr std::array<WindowEntry, 16> kWindows = {{
     {WindowId::Main, "TForm1", "the meal grid, food finder, charts and main menu"},
     {WindowId::Norms, "TFormNorm", "the norms table; a row becomes the requirement"},
@@ -54,10 +52,6 @@ inline constexpr std::array<WindowEntry, 16> kWindows = {{
     {WindowId::ShoppingList, "TFormInkop", "the shopping list for chosen days"},
     {WindowId::PortionProposal, "TFormPortioner", "a portion proposal for the meal or day"},
 }};
-
-// The windows made at start come first, in their creation order; the two made when first
-// asked for follow them.
-static_assert(static_cast<int>(WindowId::ShoppingList) == kWindowCount);
 
 // The entries are in the order of the ids, so that an id is an index.
 static_assert([] {

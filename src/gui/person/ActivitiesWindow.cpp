@@ -17,10 +17,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/analysis/EnergyChartApply.h"
+#include "core/app/PersonCommands.h"
 #include "core/app/Session.h"
 #include "core/person/Activities.h"
-#include "core/person/ActivityFile.h"
-#include "core/analysis/EnergyChartApply.h"
 #include "gui/app/WindowTable.h"
 #include "gui/person/ActivityGridModel.h"
 #include "gui/person/EnergyChartView.h"
@@ -59,6 +59,12 @@ ActivitiesWindow::ActivitiesWindow(Session& session, QWidget* parent)
   setObjectName(WindowName(WindowId::Activities));
   setWindowTitle(QString::fromUtf8("Dina aktiviteter"));
   resize(960, 640);
+  // The choices as the catalogue was when the window was made, at start.
+  choiceList_ = ActivityChoices(s_.Person.ActivityCatalogue);
+  changes_ = s_.Listen([this](const Change& change) {
+    if (change.Activities || change.Norm) Refresh();
+    if (change.Activities || change.ChangesTotals() || change.Focus) RefreshEnergyChart();
+  });
 }
 
 void ActivitiesWindow::Build() {
@@ -116,10 +122,7 @@ void ActivitiesWindow::BuildMenu(QVBoxLayout* layout) {
   catalogue->setObjectName("Aktivitetstabell1");
   layout->setMenuBar(bar);
 
-  connect(load, &QAction::triggered, this, [this] {
-    LoadActivityList(s_);
-    Refresh();
-  });
+  connect(load, &QAction::triggered, this, [this] { LoadActivityList(s_); });
   connect(save, &QAction::triggered, this, [this] { SaveActivityList(s_); });
   connect(print, &QAction::triggered, this, &ActivitiesWindow::Print);
   connect(catalogue, &QAction::triggered, this, &ActivitiesWindow::activityCatalogueRequested);
@@ -161,22 +164,13 @@ QWidget* ActivitiesWindow::BuildPerson() {
   grid->addWidget(unitBox, 0, 3, 2, 1);
 
   // Every keystroke and every click recomputes.
-  connect(age_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    SetActivityAge(s_, FromQ(text));
-    Refresh();
-  });
-  connect(weight_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    SetActivityWeight(s_, FromQ(text));
-    Refresh();
-  });
-  connect(sex_, &QButtonGroup::idClicked, this, [this](int id) {
-    SetActivitySex(s_, id);
-    Refresh();
-  });
-  connect(unit_, &QButtonGroup::idClicked, this, [this](int id) {
-    SetActivityDisplayUnit(s_, id);
-    Refresh();
-  });
+  connect(age_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { SetActivityAge(s_, FromQ(text)); });
+  connect(weight_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { SetActivityWeight(s_, FromQ(text)); });
+  connect(sex_, &QButtonGroup::idClicked, this, [this](int id) { SetActivitySex(s_, id); });
+  connect(unit_, &QButtonGroup::idClicked, this,
+          [this](int id) { SetActivityDisplayUnit(s_, id); });
   return box;
 }
 
@@ -244,19 +238,13 @@ QWidget* ActivitiesWindow::BuildGrids() {
     auto* b = new QPushButton(QString::fromUtf8(step.caption), box);
     b->setObjectName(step.name);
     const int d = step.minutes;
-    connect(b, &QPushButton::clicked, this, [this, d] {
-      ChangeMinutes(s_, d);
-      Refresh();
-    });
+    connect(b, &QPushButton::clicked, this, [this, d] { ChangeMinutes(s_, row_, d); });
     buttons->addWidget(b);
   }
   buttons->addStretch(1);
   auto* remove = new QPushButton(QString::fromUtf8("Tabort rad"), box);
   remove->setObjectName("ButtonTabort");
-  connect(remove, &QPushButton::clicked, this, [this] {
-    RemoveActivityRow(s_);
-    Refresh();
-  });
+  connect(remove, &QPushButton::clicked, this, [this] { RemoveActivity(s_, row_); });
   buttons->addWidget(remove);
   v->addLayout(buttons);
   return box;
@@ -288,13 +276,18 @@ QWidget* ActivitiesWindow::BuildChoice() {
 void ActivitiesWindow::AddChosenActivity() {
   QListWidgetItem* item = choices_->currentItem();
   if (!item || !item->isSelected()) return;  // nothing chosen: nothing happens
-  AddActivity(s_, choices_->row(item));
-  Refresh();
+  const int index = choices_->row(item);
+  if (index < 0 || static_cast<std::size_t>(index) >= choiceList_.size()) return;
+  if (const auto row = AddActivity(s_, choiceList_[static_cast<std::size_t>(index)])) {
+    row_ = *row;
+    Refresh();
+  }
 }
 
 void ActivitiesWindow::SelectCell(int row, int column) {
+  if (row < 1 || row > kActivityRows) return;
   column_ = column;
-  SelectActivityRow(s_, row);
+  row_ = row;
   Refresh();
 }
 
@@ -309,7 +302,7 @@ void ActivitiesWindow::Print() {
 void ActivitiesWindow::Refresh() {
   if (!IsBuilt()) return;  // the first show reads the session
   refreshing_ = true;
-  const TActivityList& list = s_.Person.Activities;
+  const TActivityList& list = s_.Person.Activities();
   SetText(age_, ToQ(list.AgeText));
   SetText(weight_, ToQ(list.WeightText));
   // A sex below 0 (from a file) selects neither choice.
@@ -326,16 +319,16 @@ void ActivitiesWindow::Refresh() {
   kcalModel_->Refresh();
   kjModel_->Refresh();
   grids_->setCurrentWidget(list.DisplayUnit == 1 ? kjGrid_ : kcalGrid_);
-  const int row = std::clamp(list.SelectedRow, 1, kActivityRows) - 1;
+  const int row = std::clamp(row_, 1, kActivityRows) - 1;
   for (QTableView* grid : {kcalGrid_, kjGrid_}) {
     const QModelIndex cell = grid->model()->index(row, column_);
     if (grid->currentIndex() != cell) grid->setCurrentIndex(cell);
   }
 
-  // The choice list as the catalogue was when the window was created.
-  if (choices_->count() != static_cast<int>(s_.Person.ActivityChoices.size())) {
+  // The choice list as the catalogue was when the window was first shown.
+  if (choices_->count() != static_cast<int>(choiceList_.size())) {
     choices_->clear();
-    for (const ActivityChoice& c : s_.Person.ActivityChoices) choices_->addItem(ToQ(c.Name));
+    for (const ActivityChoice& c : choiceList_) choices_->addItem(ToQ(c.Name));
   }
   refreshing_ = false;
 }
@@ -343,7 +336,11 @@ void ActivitiesWindow::Refresh() {
 void ActivitiesWindow::RefreshEnergyChart() {
   // A hidden window's chart waits: every show draws it anew.
   if (!IsBuilt() || !isVisible()) return;
-  ApplyEnergyChart(EnergyChart(s_), *chart_);
+  EnergyChartModel model = EnergyChart(s_.Analysis, s_.Doc.Day(), s_.Person.Activities());
+  if (chartOnce_ && model == chartShown_) return;
+  chartOnce_ = true;
+  chartShown_ = std::move(model);
+  ApplyEnergyChart(chartShown_, *chart_);
 }
 
 void ActivitiesWindow::showEvent(QShowEvent* event) {

@@ -3,6 +3,10 @@
 
 #include <QStringList>
 
+#include <vector>
+
+#include "core/analysis/EnergyChart.h"
+#include "core/app/Session.h"
 #include "gui/widgets/BuiltOnShow.h"
 
 class QButtonGroup;
@@ -26,8 +30,11 @@ class ActivitiesWindow : public BuiltOnShow {
 
   // Shows the core's activity list, fields, labels and choice list.
   void Refresh();
-  // The fourth refresh step of every recalculation: the energy bars.
+  // The energy bars of the current day, while the window is shown.
   void RefreshEnergyChart();
+  // The selected row (1..39), the same in both views: the row the minute buttons and
+  // "Tabort rad" act on.
+  int SelectedRow() const { return row_; }
 
   EnergyChartView* chart() const { return chart_; }
 
@@ -53,6 +60,7 @@ class ActivitiesWindow : public BuiltOnShow {
   void Print();
 
   Session& s_;
+  Session::Subscription changes_;
   QLineEdit* age_ = nullptr;
   QLineEdit* weight_ = nullptr;
   QButtonGroup* sex_ = nullptr;
@@ -69,7 +77,12 @@ class ActivitiesWindow : public BuiltOnShow {
   ActivityGridModel* kcalModel_ = nullptr;
   ActivityGridModel* kjModel_ = nullptr;
   QListWidget* choices_ = nullptr;
+  int row_ = 1;     // the selected row, the same in both views
   int column_ = 0;  // the selected column, the same in both views
+  // The catalogue as offered, made when the window is first shown.
+  std::vector<ActivityChoice> choiceList_;
+  EnergyChartModel chartShown_;
+  bool chartOnce_ = false;
   bool refreshing_ = false;
   bool placed_ = false;
 };

@@ -55,12 +55,12 @@ void ActivityCatalogueWindow::Build() {
   layout->addLayout(buttons);
 
   connect(unlockButton_, &QPushButton::clicked, this, [this] {
-    UnlockActivityCatalogue(s_);
+    UnlockActivityCatalogue(s_.Ui, s_.Person);
     Refresh();
   });
   connect(saveButton_, &QPushButton::clicked, this, [this] {
     grid_->CommitOpenEditor();
-    SaveActivityCatalogue(s_);
+    SaveActivityCatalogue(s_.Ui, s_.Dir, s_.Person.ActivityCatalogue);
   });
 }
 

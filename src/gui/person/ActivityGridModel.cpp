@@ -24,7 +24,7 @@ QVariant ActivityGridModel::data(const QModelIndex& index, int role) const {
                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole) return {};
-  const ActivityRow& row = s_.Person.Activities.Rows[static_cast<std::size_t>(index.row() + 1)];
+  const ActivityRow& row = s_.Person.Activities().Rows[static_cast<std::size_t>(index.row() + 1)];
   if (row.ActivityName.empty()) return QString();
   switch (index.column()) {
     case 0:

@@ -113,14 +113,6 @@ void EnergyChartView::SetCategoryGridVisible(bool visible) {
   categories_->setGridLineVisible(visible);
 }
 
-int EnergyChartView::PlotLeft() const {
-  return static_cast<int>(chart_->plotArea().left());
-}
-
-int EnergyChartView::PlotWidth() const {
-  return static_cast<int>(chart_->plotArea().width());
-}
-
 void EnergyChartView::Rebuild() {
   bars_->clear();
   QStringList labels;

@@ -37,9 +37,7 @@ class EnergyChartView : public QChartView, public BarChart {
   void SetCategoryGridVisible(bool visible) override;
   void SetMaxPointsPerPage(int) override {}
   void SetPage(int) override {}
-  int PlotLeft() const override;
-  int PlotWidth() const override;
-  void DrawCategoryAxisAt(int) override {}
+  void SetCategoryAxisLineAt(double) override {}  // the energy chart draws no second axis
 
   // Puts the points into the chart now; changes are otherwise put there once the event
   // loop runs.

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/app/PersonCommands.h"
 #include "core/app/Session.h"
 #include "core/catalogue/TableStore.h"
 #include "core/person/Norms.h"
@@ -23,6 +24,10 @@ NormsWindow::NormsWindow(Session& session, QWidget* parent)
   setObjectName(WindowName(WindowId::Norms));
   setWindowTitle(QString::fromUtf8("Dagsbehovet av energi och näringsämnen"));
   resize(920, 480);
+  // An activity norm moves the table onto the row it took.
+  changes_ = s_.Listen([this](const Change& change) {
+    if (change.Norm || change.Activities) Refresh();
+  });
 }
 
 void NormsWindow::Build() {
@@ -88,8 +93,8 @@ void NormsWindow::ChooseRow(int row) {
   if (grid_->currentIndex().row() != row) return;
   bool ok = false;
   const int nr = grid_->FieldValue(row, "Nr").toInt(&ok);
-  if (!ok || !PositionNormTable(s_.Ref, nr)) return;  // a row not yet in the table
-  ChooseStandardNorm(s_);
+  if (!ok) return;
+  ChooseStandardNorm(s_, nr);  // nothing for a row not yet in the table
 }
 
 void NormsWindow::OpenGrid() {

@@ -1,6 +1,7 @@
 #pragma once
 // The norms window: the norms table, a click takes a row as the person's requirement.
 
+#include "core/app/Session.h"
 #include "gui/widgets/BuiltOnShow.h"
 
 class QLabel;
@@ -8,7 +9,6 @@ class QPushButton;
 
 namespace nv {
 
-class Session;
 class DataGrid;
 
 class NormsWindow : public BuiltOnShow {
@@ -32,6 +32,7 @@ class NormsWindow : public BuiltOnShow {
   void Unlock();
 
   Session& s_;
+  Session::Subscription changes_;
   DataGrid* grid_ = nullptr;
   QLabel* redText_ = nullptr;
   QLabel* normSet_ = nullptr;

@@ -52,7 +52,7 @@ void NutrientSelectionWindow::Build() {
 
   connect(ok, &QPushButton::clicked, this, [this] {
     hide();
-    ApplyNutrientSelection(s_, ticks_);
+    ApplyNutrientSelection(s_.Person, s_.Dir, ticks_);
   });
 }
 
@@ -60,7 +60,7 @@ void NutrientSelectionWindow::Refresh() {
   // The boxes start as the selection read at the window's creation; after that they keep
   // the pending choice, even when the window is closed without "OK".
   if (!ticksTaken_) {
-    ticks_ = TicksOf(s_.Person.Selection);
+    ticks_ = TicksOf(s_.Person.Selection());
     ticksTaken_ = true;
   }
   for (auto& [number, box] : boxes_) box->setChecked(ticks_[static_cast<std::size_t>(number)]);

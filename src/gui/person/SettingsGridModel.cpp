@@ -1,15 +1,13 @@
 #include "gui/person/SettingsGridModel.h"
 
-#include "core/app/Session.h"
-#include "core/person/Settings.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
 
-SettingsGridModel::SettingsGridModel(Session& session, int first, int count, QString title,
+SettingsGridModel::SettingsGridModel(SettingsEdit& edit, int first, int count, QString title,
                                      QObject* parent)
     : QAbstractTableModel(parent),
-      s_(session),
+      edit_(edit),
       first_(first),
       count_(count),
       title_(std::move(title)) {}
@@ -26,12 +24,14 @@ QVariant SettingsGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return ToQ(s_.Person.TypedSettings.Texts[static_cast<std::size_t>(first_ + index.row())]);
+  return ToQ(edit_.Cells[static_cast<std::size_t>(first_ + index.row())]);
 }
 
 bool SettingsGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  if (!SetSettingsCell(s_.Person, first_ + index.row(), FromQ(value.toString()))) return false;
+  const int cell = first_ + index.row();
+  if (!edit_.Unlocked || cell < 0 || cell >= kSettingsCells) return false;
+  edit_.Cells[static_cast<std::size_t>(cell)] = FromQ(value.toString());
   emit dataChanged(index, index);
   return true;
 }
@@ -45,7 +45,7 @@ QVariant SettingsGridModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags SettingsGridModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (s_.Person.TypedSettings.Unlocked) f |= Qt::ItemIsEditable;
+  if (edit_.Unlocked) f |= Qt::ItemIsEditable;
   return f;
 }
 

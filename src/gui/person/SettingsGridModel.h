@@ -1,17 +1,25 @@
 #pragma once
-// One of the settings window's two grids: a run of the core's ten settings cells under a
+// One of the settings window's two grids: a run of the ten settings cells as typed, under a
 // column title, each row named, editable once the settings are unlocked.
 
 #include <QAbstractTableModel>
 
+#include "core/person/Settings.h"
+
 namespace nv {
-class Session;
+
+// The settings as the window holds them until "Verkställ": the ten cells as typed, and
+// whether "Ändra" unlocked them.
+struct SettingsEdit {
+  SettingsCells Cells{};
+  bool Unlocked = false;
+};
 
 class SettingsGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   // The cells first .. first + count - 1 of the settings window.
-  SettingsGridModel(Session& session, int first, int count, QString title,
+  SettingsGridModel(SettingsEdit& edit, int first, int count, QString title,
                     QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,7 +33,7 @@ class SettingsGridModel : public QAbstractTableModel {
   void Refresh();
 
  private:
-  Session& s_;
+  SettingsEdit& edit_;
   int first_;
   int count_;
   QString title_;

@@ -70,7 +70,7 @@ QWidget* SettingsWindow::BuildMealGroup() {
   QWidget* group = Group(this);
   auto* v = new QVBoxLayout(group);
   v->addWidget(BlueText("Memo1", labels.MealHeading, group));
-  mealModel_ = new SettingsGridModel(s_, 0, kMealShareCells, ToQ(labels.MealTitle), this);
+  mealModel_ = new SettingsGridModel(edit_, 0, kMealShareCells, ToQ(labels.MealTitle), this);
   mealGrid_ = SettingsGrid("StringGrid1", mealModel_, group);
   v->addWidget(mealGrid_);
   auto* buttons = new QHBoxLayout;
@@ -85,13 +85,14 @@ QWidget* SettingsWindow::BuildMealGroup() {
   v->addStretch(1);
 
   connect(change, &QPushButton::clicked, this, [this] {
-    UnlockSettings(s_);
+    // The built-in password unlocks the grids for the rest of the run.
+    if (AskPassword(s_.Ui, kDefaultPassword) == PasswordResult::Right) edit_.Unlocked = true;
     Refresh();
   });
   connect(applyButton_, &QPushButton::clicked, this, [this] {
     mealGrid_->CommitOpenEditor();
     energyGrid_->CommitOpenEditor();
-    ApplySettings(s_);
+    if (edit_.Unlocked) ApplySettings(s_.Ui, s_.Person, s_.Dir, edit_.Cells);
     Refresh();
   });
   return group;
@@ -102,7 +103,7 @@ QWidget* SettingsWindow::BuildEnergyGroup() {
   QWidget* group = Group(this);
   auto* v = new QVBoxLayout(group);
   v->addWidget(BlueText("Memo2", labels.EnergyHeading, group));
-  energyModel_ = new SettingsGridModel(s_, kMealShareCells, kSettingsCells - kMealShareCells,
+  energyModel_ = new SettingsGridModel(edit_, kMealShareCells, kSettingsCells - kMealShareCells,
                                        ToQ(labels.EnergyTitle), this);
   energyGrid_ = SettingsGrid("StringGrid2", energyModel_, group);
   v->addWidget(energyGrid_);
@@ -126,33 +127,37 @@ QWidget* SettingsWindow::BuildPriceGroup() {
   buttons->addWidget(no);
   buttons->addStretch(1);
   v->addLayout(buttons);
-  priceStatus_ = new QLabel(group);
+  // "Priser kan ändras." at start; after "JA" or "NEJ", what they did.
+  priceStatus_ = new QLabel(ToQ(s_.Person.Settings().PricesLocked ? PriceStatusText(true)
+                                                                   : kPriceStatusAtStart),
+                            group);
   priceStatus_->setObjectName("Label1");
   priceStatus_->setStyleSheet("QLabel { color: red; }");
   v->addWidget(priceStatus_);
   v->addStretch(1);
 
   connect(yes, &QPushButton::clicked, this, [this] {
-    UnlockPrices(s_);
-    Refresh();
+    if (UnlockPrices(s_.Ui, s_.Person, s_.Dir, s_.EditPassword)) {
+      priceStatus_->setText(ToQ(PriceStatusText(false)));
+    }
   });
   connect(no, &QPushButton::clicked, this, [this] {
-    LockPrices(s_);
-    Refresh();
+    if (LockPrices(s_.Ui, s_.Person, s_.Dir)) priceStatus_->setText(ToQ(PriceStatusText(true)));
   });
   return group;
 }
 
 void SettingsWindow::Refresh() {
   if (!IsBuilt()) return;  // the first show reads the settings
-  const bool unlocked = s_.Person.TypedSettings.Unlocked;
+  const bool unlocked = edit_.Unlocked;
+  // Locked, the cells show the settings in use; unlocked, what is typed until "Verkställ".
+  if (!unlocked) edit_.Cells = s_.Person.SettingsTexts;
   mealModel_->Refresh();
   energyModel_->Refresh();
   // Locked grids cannot even be selected.
   mealGrid_->setEnabled(unlocked);
   energyGrid_->setEnabled(unlocked);
   applyButton_->setVisible(unlocked);
-  priceStatus_->setText(ToQ(s_.Person.TypedSettings.PriceStatus));
 }
 
 void SettingsWindow::showEvent(QShowEvent* event) {

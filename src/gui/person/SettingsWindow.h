@@ -1,6 +1,7 @@
 #pragma once
 // The settings window: meal shares, ideal energy distribution, price lock.
 
+#include "gui/person/SettingsGridModel.h"
 #include "gui/widgets/BuiltOnShow.h"
 
 class QLabel;
@@ -31,6 +32,7 @@ class SettingsWindow : public BuiltOnShow {
   QWidget* BuildPriceGroup();
 
   Session& s_;
+  SettingsEdit edit_;
   SettingsGridModel* mealModel_ = nullptr;
   SettingsGridModel* energyModel_ = nullptr;
   GridView* mealGrid_ = nullptr;

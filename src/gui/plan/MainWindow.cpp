@@ -18,14 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/AnalysisCommands.h"
-#include "core/analysis/ChartApply.h"
-#include "core/analysis/ChartViews.h"
-#include "core/analysis/DayGlance.h"
-#include "core/app/Session.h"
-#include "core/files/CalculationFiles.h"
-#include "core/plan/FoodFinder.h"
-#include "core/plan/MealEditing.h"
+#include "core/app/CalculationCommands.h"
+#include "core/app/PlanCommands.h"
 #include "core/text/Literal.h"
 #include "gui/analysis/BarChartAdapter.h"
 #include "gui/analysis/ChartArea.h"
@@ -40,6 +34,7 @@
 #include "gui/plan/FoodPicture.h"
 #include "gui/plan/FoodSearchField.h"
 #include "gui/plan/MealGrid.h"
+#include "gui/plan/MealGridModel.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/SpinButton.h"
 
@@ -49,6 +44,8 @@ using namespace literals;
 namespace {
 
 constexpr int kVisibleGridRows = 13;
+// The unit list's top lies this far below the mouse's position within the grid.
+constexpr int kUnitListOffset = 36;
 
 QToolButton* SpeedButton(const char* name, const QString& caption, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -82,6 +79,7 @@ void SetCaptionColour(QWidget* w, const QColor& colour) {
 MainWindow::MainWindow(Shell& shell, QWidget* parent)
     : QMainWindow(parent), shell_(shell), s_(shell.session()) {
   setObjectName(WindowName(WindowId::Main));
+  gridModel_ = new MealGridModel(s_, this);
   menu_ = new MainMenu(*this, shell);
 
   auto* central = new QWidget(this);
@@ -117,7 +115,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
   unitList_->setPalette(sky);
   unitList_->hide();
   connect(unitList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseUnit(s_, unitList_->row(item)); });
+          [this](QListWidgetItem* item) { ChooseUnit(unitList_->row(item)); });
 
   unitHint_ =
       new QLabel(QString::fromUtf8("Högerklick på livsmedlet visar olika enheter"), central);
@@ -136,7 +134,13 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
   unitHintTimer_->start();
 
   ConnectGrid();
-  ConnectCharts();
+  changes_ = s_.Listen([this](const Change& change) { Follow(change); });
+  setWindowTitle(ToQ(s_.ShownTitle()));
+  ShowFoodList();
+  chartArea_->Refresh();
+  ShowPriceAndGlance();
+  ShowDaySelector();
+  ShowMealButtons();
 
   resize(837, 600);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -163,8 +167,8 @@ QWidget* MainWindow::BuildMealSide() {
   mealButtons_[0]->setChecked(true);
   connect(mealGroup_, &QButtonGroup::idClicked, this, [this](int m) {
     // A meal button takes no focus: a typed amount is handed over first.
-    if (!CommitCellEdit()) return RefreshMealButtons();
-    SelectMeal(s_, m);
+    if (!CommitCellEdit()) return ShowMealButtons();
+    s_.Doc.SelectMeal(m);
   });
 
   daySelector_ = new QComboBox(w);
@@ -172,13 +176,13 @@ QWidget* MainWindow::BuildMealSide() {
   for (int d = 1; d <= kDays; ++d) daySelector_->addItem(QString("Dag%1").arg(d));
   daySelector_->setMinimumWidth(72);
   connect(daySelector_, &QComboBox::currentIndexChanged, this,
-          [this](int day) { SelectDay(s_, day); });
+          [this](int day) { s_.Doc.SelectDay(day); });
   meals->addSpacing(10);
   meals->addWidget(daySelector_);
   meals->addStretch(1);
   v->addLayout(meals);
 
-  grid_ = new MealGrid(w);
+  grid_ = new MealGrid(gridModel_, w);
   grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() + kVisibleGridRows * 16 +
                         2 * grid_->frameWidth());
   v->addWidget(grid_);
@@ -188,9 +192,9 @@ QWidget* MainWindow::BuildMealSide() {
   QPushButton* more = Button("ButtonOka", QString::fromUtf8("Öka"), w);
   QPushButton* less = Button("ButtonMinska", "Minska", w);
   QPushButton* remove = Button("ButtonTabort", "Ta bort rad", w);
-  connect(more, &QPushButton::clicked, this, [this] { IncreaseAmount(s_); });
-  connect(less, &QPushButton::clicked, this, [this] { DecreaseAmount(s_); });
-  connect(remove, &QPushButton::clicked, this, [this] { RemoveCurrentRow(s_); });
+  connect(more, &QPushButton::clicked, this, [this] { s_.Doc.Increase(CurrentCell()); });
+  connect(less, &QPushButton::clicked, this, [this] { DecreaseAmount(s_, CurrentCell()); });
+  connect(remove, &QPushButton::clicked, this, [this] { s_.Doc.RemoveRow(CurrentCell()); });
   buttons->addWidget(more);
   buttons->addWidget(less);
   buttons->addWidget(remove);
@@ -220,8 +224,8 @@ QWidget* MainWindow::BuildFinderSide() {
   searchRow->addWidget(hits_);
   v->addLayout(searchRow);
   connect(searchField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { FindFoodsAsTyped(s_, FromQ(text)); });
-  connect(searchField_, &FoodSearchField::accepted, this, [this] { AddFood(s_, 0, false); });
+          [this](const QString& text) { s_.Finder.FindAsTyped(FromQ(text)); });
+  connect(searchField_, &FoodSearchField::accepted, this, [this] { AddSelectedFood(0, false); });
   auto* toField = new QAction(this);
   toField->setObjectName("SokFalt");
   toField->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -233,21 +237,15 @@ QWidget* MainWindow::BuildFinderSide() {
   });
 
   v->addWidget(foodList_, 1);
-  // The selected food, not the current row: a list that just got the focus has a current
-  // row but nothing selected, and "OK" then adds nothing.
-  connect(foodList_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> chosen = foodList_->selectedItems();
-    s_.Ref.FoodBox.Selected = chosen.isEmpty() ? -1 : foodList_->row(chosen.first());
-  });
   connect(foodList_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem*) { AddFood(s_, 0, false); });
-  connect(foodList_, &FoodListBox::enterPressed, this, [this] { AddFood(s_, 0, false); });
+          [this](QListWidgetItem*) { AddSelectedFood(0, false); });
+  connect(foodList_, &FoodListBox::enterPressed, this, [this] { AddSelectedFood(0, false); });
 
   auto* ok = new QHBoxLayout;
   ok->addStretch(1);
   QPushButton* add = Button("ButtonOK", "OK", w);
   add->setMinimumWidth(64);
-  connect(add, &QPushButton::clicked, this, [this] { AddFood(s_, 0, false); });
+  connect(add, &QPushButton::clicked, this, [this] { AddSelectedFood(0, false); });
   ok->addWidget(add);
   v->addLayout(ok);
 
@@ -259,8 +257,11 @@ QWidget* MainWindow::BuildFinderSide() {
   groupChoice_->setCurrentIndex(-1);
   groupChoice_->setMinimumContentsLength(18);
   groupChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  connect(groupChoice_, &QComboBox::activated, this,
-          [this](int i) { FilterFoodsBySlvGroup(s_, FromQ(groupChoice_->itemText(i))); });
+  connect(groupChoice_, &QComboBox::activated, this, [this](int i) {
+    unitList_->hide();
+    s_.Finder.FilterBySlvGroup(FromQ(groupChoice_->itemText(i)));
+    foodList_->setFocus();
+  });
   find->addWidget(groupChoice_, 1);
   QPushButton* search = Button("ButtonSok", QString::fromUtf8("Sök på namn"), w);
   search->setToolTip("Du kan också söka med Ctrl+S");
@@ -281,12 +282,15 @@ QWidget* MainWindow::BuildMiddleRow() {
   kind->addButton(bars, 0);
   kind->addButton(pies, 1);
   bars->setChecked(true);
-  connect(kind, &QButtonGroup::idClicked, this, [this](int id) { ShowEnergyPies(s_, id == 1); });
+  connect(kind, &QButtonGroup::idClicked, this, [this](int id) { chartArea_->ShowPies(id == 1); });
   h->addWidget(bars);
   h->addWidget(pies);
   h->addSpacing(6);
   QPushButton* numbers = Button("ButtonVisaSiffror", QString::fromUtf8("Näringen i siffror"), w);
-  connect(numbers, &QPushButton::clicked, this, [this] { shell_.numbersWindow()->ShowAndFill(); });
+  connect(numbers, &QPushButton::clicked, this, [this] {
+    shell_.numbersWindow()->ShowRow(grid_->CurrentRow());
+    shell_.numbersWindow()->ShowAndFill();
+  });
   h->addWidget(numbers);
   h->addSpacing(6);
   auto* scope = new QButtonGroup(this);
@@ -303,7 +307,7 @@ QWidget* MainWindow::BuildMiddleRow() {
     if (i == 0) b->setChecked(true);
   }
   connect(scope, &QButtonGroup::idClicked, this,
-          [this](int id) { SelectScope(s_, static_cast<TAnalysisScope>(id)); });
+          [this](int id) { s_.Analysis.SelectScope(static_cast<TAnalysisScope>(id)); });
   h->addSpacing(6);
   QPushButton* salt = Button("ButtonSalt", "Salt", w);
   connect(salt, &QPushButton::clicked, this, [this] { Shell::Open(shell_.saltWindow()); });
@@ -311,8 +315,8 @@ QWidget* MainWindow::BuildMiddleRow() {
   h->addStretch(1);
   QPushButton* drinks = Button("ButtonDrycker", "Drycker", w);
   QPushButton* misc = Button("ButtonDiverse", "Diverse", w);
-  connect(drinks, &QPushButton::clicked, this, [this] { FilterFoodsByGroup(s_, "Drycker"_wv); });
-  connect(misc, &QPushButton::clicked, this, [this] { FilterFoodsByGroup(s_, "Övrigt"_wv); });
+  connect(drinks, &QPushButton::clicked, this, [this] { FilterByGroup("Drycker"_wv); });
+  connect(misc, &QPushButton::clicked, this, [this] { FilterByGroup("Övrigt"_wv); });
   h->addWidget(drinks);
   h->addWidget(misc);
   return w;
@@ -325,7 +329,7 @@ QWidget* MainWindow::BuildBottom() {
   h->setSpacing(8);
   auto* left = new QVBoxLayout;
   left->setSpacing(2);
-  chartArea_ = new ChartArea(w);
+  chartArea_ = new ChartArea(s_, w);
   chartArea_->setMinimumSize(300, 150);
   left->addWidget(chartArea_, 1);
   glance_ = new DayGlanceLine(w);
@@ -335,7 +339,7 @@ QWidget* MainWindow::BuildBottom() {
   right->setSpacing(2);
   picture_ = new FoodPicture(w);
   connect(picture_, &FoodPicture::groupClicked, this,
-          [this](const QString& word) { FilterFoodsByGroup(s_, FromQ(word)); });
+          [this](const QString& word) { FilterByGroup(FromQ(word)); });
   right->addWidget(picture_);
   auto* caption = new QLabel(QString::fromUtf8("Klicka i bilden för att se olika llivsmedel"), w);
   caption->setObjectName("LabelBild");
@@ -350,35 +354,85 @@ QWidget* MainWindow::BuildBottom() {
 }
 
 void MainWindow::ConnectGrid() {
-  connect(grid_, &MealGrid::cellSelected, this, [this](int r, int c) { SelectCell(s_.Doc, r, c); });
-  grid_->SetCellHandler([this](int row, int col, const QString& text, bool byEnter) {
-    return byEnter ? GridEnter(s_, FromQ(text)) : LeaveEditedCell(s_, row, col, FromQ(text));
+  connect(grid_, &MealGrid::cellSelected, this, [this](int, int) {
+    if (shell_.numbersWindow()) shell_.numbersWindow()->ShowRow(grid_->CurrentRow());
   });
-  connect(grid_, &MealGrid::leftClicked, this, [this] { GridLeftClick(s_); });
+  grid_->SetCellHandler([this](int row, int col, const QString& text, bool) {
+    const CellEntry entry = EnterInCell(s_, s_.Doc.CellAt(row), col, FromQ(text));
+    if (!entry.Message.empty()) s_.Ui.Message(entry.Message);
+    return !entry.Refused;
+  });
+  connect(grid_, &MealGrid::leftClicked, this, [this] { unitList_->hide(); });
   connect(grid_, &MealGrid::rightPressed, this, &MainWindow::ShowUnitChoicesAt);
-  connect(grid_, &MealGrid::foodDropped, this, [this](int row) { AddFood(s_, row, true); });
+  connect(grid_, &MealGrid::foodDropped, this, [this](int row) { AddSelectedFood(row, true); });
 }
 
-void MainWindow::ConnectCharts() {
-  connect(chartArea_->bars(), &BarChartAdapter::resized, this, [this](int height) {
-    UpdateBarChartPaging(s_, height);
-    RefreshCharts();
-  });
-  connect(chartArea_->spin(), &SpinButton::upClicked, this, [this] {
-    if (PreviousBarPage(s_)) RefreshCharts();
-  });
-  connect(chartArea_->spin(), &SpinButton::downClicked, this, [this] {
-    if (NextBarPage(s_)) RefreshCharts();
-  });
+PlanCell MainWindow::CurrentCell() const {
+  return s_.Doc.CellAt(grid_->CurrentRow());
+}
+
+void MainWindow::GoTo(int row, int col) {
+  grid_->SetCurrentCell(std::max(row, kFirstFoodRow), col);
+}
+
+void MainWindow::FilterByGroup(std::string_view word) {
+  unitList_->hide();
+  s_.Finder.FilterByGroup(word);
+  foodList_->setFocus();
+}
+
+void MainWindow::AddSelectedFood(int row, bool insert) {
+  const QList<QListWidgetItem*> chosen = foodList_->selectedItems();
+  // The selected food, not the current row: a list that just got the focus has a current
+  // row but nothing selected, and "OK" then adds nothing.
+  if (chosen.isEmpty()) return;
+  const std::string code = s_.Finder.CodeAt(foodList_->row(chosen.first()));
+  if (code.empty()) return;
+  if (unitHintPending_) {
+    ShowUnitHint();
+    unitHintPending_ = false;
+  }
+  const Result<PlanCell> added = AddFood(s_, code, row, insert);
+  if (!added) {
+    if (!added.error().empty()) s_.Ui.Message(added.error());
+    return;
+  }
+  // However the food came (OK, Enter, a double-click, the search field, a drop), the
+  // keyboard goes to its count, ready for typing.
+  grid_->SetCurrentCell(added->Row, colCount);
+  grid_->setFocus();
+}
+
+void MainWindow::FollowMove(const std::optional<Change>& moved) {
+  if (moved && moved->Cell && moved->Cell->Row >= kFirstFoodRow) {
+    grid_->SetCurrentCell(moved->Cell->Row, grid_->CurrentColumn());
+  }
+}
+
+void MainWindow::UndoStep() {
+  FollowMove(s_.History.Undo());
+}
+
+void MainWindow::RedoStep() {
+  FollowMove(s_.History.Redo());
 }
 
 void MainWindow::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
   unitList_->clear();
-  const std::vector<std::string> items = ShowUnitChoices(s_, row);
-  if (items.empty()) return;
-  for (const std::string& item : items) unitList_->addItem(ToQ(item));
-  // The top lies kUnitListOffset below the mouse's height within the grid, in the window's
-  // client area; the list stands over the amount columns and inside the window.
+  unitChoices_.clear();
+  if (row < kFirstFoodRow) {
+    unitList_->hide();
+    return;
+  }
+  // The cell being typed in is handed over first: refused text keeps it open, and the list
+  // does not show over it.
+  if (!CommitCellEdit()) return;
+  grid_->SetCurrentCell(row, grid_->CurrentColumn());
+  unitCell_ = s_.Doc.CellAt(row);
+  unitChoices_ = UnitChoices(s_.Doc.Row(unitCell_));
+  for (const UnitChoice& item : unitChoices_) unitList_->addItem(ToQ(item.Text));
+  // The list stands over the amount columns, its top kUnitListOffset below the mouse's height
+  // within the grid, and inside the window's client area.
   QWidget* client = client_;
   const int left = grid_->mapTo(client, QPoint(grid_->columnViewportPosition(colCount), 0)).x();
   const int top = std::clamp(gridPos.y() + kUnitListOffset, 0,
@@ -388,6 +442,16 @@ void MainWindow::ShowUnitChoicesAt(int row, const QPoint& gridPos) {
   unitList_->raise();
 }
 
+void MainWindow::ChooseUnit(int index) {
+  unitList_->hide();
+  // The first item is the food's name: it changes nothing.
+  if (index <= 0 || static_cast<std::size_t>(index) >= unitChoices_.size()) return;
+  const UnitChoice& choice = unitChoices_[static_cast<std::size_t>(index)];
+  s_.Doc.SetUnit(unitCell_, choice.Unit, choice.Grams);
+  grid_->SetCurrentCell(unitCell_.Row, colCount);
+  grid_->setFocus();
+}
+
 void MainWindow::PlaceUnitHint() {
   QWidget* client = client_;
   const QPoint gridBottomRight = grid_->mapTo(client, QPoint(grid_->width(), grid_->height()));
@@ -395,40 +459,57 @@ void MainWindow::PlaceUnitHint() {
                   gridBottomRight.y() - unitHint_->height() - 6);
 }
 
-void MainWindow::RefreshMealGrid() {
-  grid_->Show(MealGridTexts(s_));
+void MainWindow::ShowUnitHint() {
+  PlaceUnitHint();
+  unitHint_->show();
+  unitHint_->raise();
+  // A timer that still runs keeps its schedule.
+  if (!unitHintTimer_->isActive()) unitHintTimer_->start();
 }
 
-void MainWindow::RefreshChartTitle() {
-  ApplyChartTitle(s_, *chartArea_->bars());
+void MainWindow::Follow(const Change& change) {
+  if (change.Title) setWindowTitle(ToQ(s_.ShownTitle()));
+  gridModel_->Follow(change);
+  if (change.FoodList) ShowFoodList();
+  if (change.Meals.any() || change.Norm || change.Selection || change.Settings || change.Focus) {
+    chartArea_->Refresh(change);
+    ShowPriceAndGlance();
+    ShowDaySelector();
+    ShowMealButtons();
+  }
 }
 
-void MainWindow::RefreshCharts() {
-  BarChartAdapter& bars = *chartArea_->bars();
-  ApplyCharts(s_, bars, *chartArea_->actualPie(), *chartArea_->idealPie());
-  bars.Flush();
-  chartArea_->actualPie()->Flush();
-  chartArea_->idealPie()->Flush();
-  const BarPagingView paging = BarPagingOf(s_);
-  chartArea_->spin()->setVisible(paging.SpinVisible);
-  chartArea_->spin()->SetEnabled(paging.CanGoUp, paging.CanGoDown);
-  chartArea_->spin()->SetPageText(ToQ(paging.PageText));
-  priceBox_->setText(ToQ(PriceText(s_)));
-  glance_->Show(DayGlanceOf(s_));
+void MainWindow::ShowPriceAndGlance() {
+  std::string price = PriceText(s_.Analysis, s_.Doc, s_.DecimalSeparator);
+  if (!shownOnce_ || price != priceText_) {
+    priceText_ = std::move(price);
+    priceBox_->setText(ToQ(priceText_));
+  }
+  DayGlance glance = DayGlanceOf(s_.Analysis, s_.Doc.Day(), s_.Person, s_.DecimalSeparator);
+  if (!shownOnce_ || !(glance == glanceShown_)) {
+    glanceShown_ = std::move(glance);
+    glance_->Show(glanceShown_);
+  }
+  shownOnce_ = true;
 }
 
-void MainWindow::RefreshDaySelector() {
-  const DaySelectorView v = DaySelector(s_);
+void MainWindow::ShowDaySelector() {
+  DaySelectorView v = DaySelector(s_.Analysis, s_.Doc.Day());
+  if (v == daysShown_ && daySelector_->currentIndex() == v.Selected) return;
   const QSignalBlocker block(daySelector_);
   for (int d = 0; d < kDays; ++d) {
     const QString caption = ToQ(v.Captions[static_cast<std::size_t>(d)]);
     if (daySelector_->itemText(d) != caption) daySelector_->setItemText(d, caption);
   }
   daySelector_->setCurrentIndex(v.Selected);
+  daysShown_ = std::move(v);
 }
 
-void MainWindow::RefreshMealButtons() {
-  const MealButtonsView v = MealButtons(s_);
+void MainWindow::ShowMealButtons() {
+  const MealButtonsView v = MealButtons(s_.Analysis, s_.Doc);
+  const bool pressedRight = mealButtons_[v.Pressed]->isChecked();
+  if (v == buttonsShown_ && pressedRight) return;
+  buttonsShown_ = v;
   const QColor text = palette().color(QPalette::ButtonText);
   for (int m = 0; m < kMeals; ++m) {
     QToolButton* b = mealButtons_[m];
@@ -449,43 +530,20 @@ void MainWindow::ShowFoodList() {
     groupChoice_->clear();
     for (const std::string& g : s_.Ref.GroupList) groupChoice_->addItem(ToQ(g));
   }
-  foodList_->Show(s_.Ref.FoodBox.Items);
-  if (s_.Ref.FoodBox.Selected >= 0) foodList_->setCurrentRow(s_.Ref.FoodBox.Selected);
+  const ShownFoodList& shown = s_.Finder.Shown();
+  foodList_->Show(shown.Items);
+  if (shown.Selected >= 0) foodList_->setCurrentRow(shown.Selected);
   // A group or the name search replaced the typed hits: the field no longer applies.
-  if (s_.Ref.FinderText.empty() && !searchField_->text().trimmed().isEmpty()) {
+  if (s_.Finder.TypedText().empty() && !searchField_->text().trimmed().isEmpty()) {
     const QSignalBlocker block(searchField_);
     searchField_->clear();
   }
-  hits_->setText(ToQ(FinderHitsText(s_.Ref)));
-  const QString shown = ToQ(s_.Ref.SlvGroupText);
+  hits_->setText(ToQ(s_.Finder.HitsText()));
+  const QString group = ToQ(s_.Finder.GroupText());
   const QSignalBlocker block(groupChoice_);
-  const int index = groupChoice_->findText(shown);
-  if (index < 0) groupChoice_->setPlaceholderText(shown);
+  const int index = groupChoice_->findText(group);
+  if (index < 0) groupChoice_->setPlaceholderText(group);
   groupChoice_->setCurrentIndex(index);
-}
-
-void MainWindow::FocusFoodList() {
-  foodList_->setFocus();
-}
-
-void MainWindow::HideUnitList() {
-  unitList_->hide();
-}
-
-void MainWindow::ShowUnitHint() {
-  PlaceUnitHint();
-  unitHint_->show();
-  unitHint_->raise();
-  // A timer that still runs keeps its schedule.
-  if (!unitHintTimer_->isActive()) unitHintTimer_->start();
-}
-
-void MainWindow::SetGridCurrentCell(int row, int col) {
-  grid_->SetCurrentCell(row, col);
-}
-
-void MainWindow::FocusGrid() {
-  grid_->setFocus();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -503,7 +561,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (s_.Doc.Pos.Modified) {
+  if (s_.Modified()) {
     switch (s_.Ui.Ask("Vill du spara pågående beräkning?"_w, Buttons::YesNoCancel)) {
       case Answer::Cancel:
         event->ignore();

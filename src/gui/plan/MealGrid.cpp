@@ -1,11 +1,13 @@
 #include "gui/plan/MealGrid.h"
 
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "gui/plan/FoodListBox.h"
 #include "gui/widgets/QtText.h"
@@ -17,11 +19,9 @@ constexpr int kColumnWidths[kGridColumns] = {222, 38, 47, 56, 50};
 constexpr int kRowHeight = 16;
 }  // namespace
 
-MealGrid::MealGrid(QWidget* parent) : QTableWidget(kRows - 1, kGridColumns, parent) {
+MealGrid::MealGrid(QAbstractItemModel* model, QWidget* parent) : QTableView(parent) {
   setObjectName("StringGridMaltid");
-  QStringList header;
-  for (const std::string& h : MealGridHeader()) header << ToQ(h);
-  setHorizontalHeaderLabels(header);
+  setModel(model);
 
   QFont cells = font();
   cells.setPixelSize(12);
@@ -54,41 +54,21 @@ MealGrid::MealGrid(QWidget* parent) : QTableWidget(kRows - 1, kGridColumns, pare
   int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
   for (int w : kColumnWidths) width += w;
   setFixedWidth(width);
-
-  connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-    if (row >= 0 && col >= 0) emit cellSelected(row + 1, col);
-  });
-}
-
-void MealGrid::Show(const MealGridView& view) {
-  for (int r = 1; r < kRows; ++r) {
-    const Rgb rgb = view.TextColour[static_cast<std::size_t>(r)];
-    const QColor colour(rgb.r, rgb.g, rgb.b);
-    for (int c = 0; c < kGridColumns; ++c) {
-      const QString text =
-          ToQ(view.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-      QTableWidgetItem* it = item(r - 1, c);
-      if (!it) {
-        if (text.isEmpty()) continue;  // a cell gets its item when it first gets a text
-        it = new QTableWidgetItem;
-        it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setItem(r - 1, c, it);
-      }
-      if (it->text() != text) {
-        it->setText(text);
-        if (c == colFood) {
-          const bool cut = fontMetrics().horizontalAdvance(text) + 6 > columnWidth(c);
-          it->setToolTip(cut ? text : QString());
-        }
-      }
-      if (it->foreground().color() != colour) it->setForeground(colour);
-    }
-  }
 }
 
 void MealGrid::SetCurrentCell(int row, int col) {
   if (row < 1 || row >= kRows || col < 0 || col >= kGridColumns) return;
-  setCurrentCell(row - 1, col);
+  setCurrentIndex(model()->index(row - 1, col));
+}
+
+int MealGrid::CurrentRow() const {
+  const QModelIndex c = currentIndex();
+  return c.isValid() ? c.row() + 1 : kFirstFoodRow;
+}
+
+int MealGrid::CurrentColumn() const {
+  const QModelIndex c = currentIndex();
+  return c.isValid() ? c.column() : 0;
 }
 
 int MealGrid::RowAt(const QPoint& gridPos) const {
@@ -98,43 +78,66 @@ int MealGrid::RowAt(const QPoint& gridPos) const {
   return index.isValid() ? index.row() + 1 : 0;
 }
 
+QString MealGrid::CellText(int row, int col) const {
+  return model()->index(row - 1, col).data().toString();
+}
+
 QString MealGrid::CurrentText() const {
-  const QTableWidgetItem* it = currentItem();
-  return it ? it->text() : QString();
+  return currentIndex().data().toString();
+}
+
+void MealGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (current.isValid()) emit cellSelected(current.row() + 1, current.column());
 }
 
 bool MealGrid::AtEnd(bool next) const {
   const QModelIndex c = currentIndex();
-  return next ? c.row() == rowCount() - 1 && c.column() == columnCount() - 1
+  return next ? c.row() == model()->rowCount() - 1 && c.column() == model()->columnCount() - 1
               : !c.isValid() || (c.row() == 0 && c.column() == 0);
 }
 
 bool MealGrid::focusNextPrevChild(bool next) {
   // Tab moves from cell to cell, and out of the grid at its ends instead of round again.
   if (AtEnd(next)) return QWidget::focusNextPrevChild(next);
-  return QTableWidget::focusNextPrevChild(next);
+  return QTableView::focusNextPrevChild(next);
 }
 
 void MealGrid::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       state() != QAbstractItemView::EditingState) {
-    const QModelIndex at = currentIndex();
-    if (at.isValid()) Hand(at.row() + 1, at.column(), CurrentText(), CurrentText(), true);
+    // Enter on a cell that is not being typed in takes the text it shows, in the row the
+    // grid marks (row 1 before any cell was chosen).
+    const int row = CurrentRow(), col = CurrentColumn();
+    const QString text = CellText(row, col);
+    Hand(row, col, text, text, true);
     return;
   }
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 bool MealGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   const bool wasEditing = state() == QAbstractItemView::EditingState;
-  if (!QTableWidget::edit(index, trigger, event)) return false;
+  if (!QTableView::edit(index, trigger, event)) return false;
   if (!wasEditing && state() == QAbstractItemView::EditingState) {
     edited_ = index;
-    const QTableWidgetItem* it = item(index.row(), index.column());
-    original_ = it ? it->text() : QString();
+    original_ = index.data().toString();
     refused_.clear();
+    haveTyped_ = false;
   }
   return true;
+}
+
+void MealGrid::commitData(QWidget* editor) {
+  // The model is never written: the typed text goes to the core when the cell is left.
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    typed_ = line->text();
+    haveTyped_ = true;
+  }
+}
+
+QString MealGrid::TypedText(const QModelIndex& index) const {
+  return haveTyped_ ? typed_ : index.data().toString();
 }
 
 QLineEdit* MealGrid::OpenEditor() const {
@@ -152,14 +155,15 @@ bool MealGrid::Hand(int row, int col, const QString& text, const QString& shown,
 }
 
 void MealGrid::Reopen(int row, int col, const QString& text, const QString& shown) {
-  // The cell shows the row's value again; its editor holds what was typed.
-  if (QTableWidgetItem* it = item(row - 1, col)) it->setText(shown);
+  // The cell shows the row's value again (the model was never written); its editor holds
+  // what was typed.
   SetCurrentCell(row, col);
   const QModelIndex at = model()->index(row - 1, col);
-  if (!QTableWidget::edit(at, QAbstractItemView::AllEditTriggers, nullptr)) return;
+  if (!QTableView::edit(at, QAbstractItemView::AllEditTriggers, nullptr)) return;
   edited_ = at;
   original_ = shown;
   refused_ = text;
+  haveTyped_ = false;
   if (QLineEdit* line = OpenEditor()) {
     line->setText(text);
     line->setFocus();
@@ -173,10 +177,9 @@ bool MealGrid::CommitEdit() {
   commitData(editor);
   const QPersistentModelIndex edited = edited_;
   const QString original = original_;
-  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
   edited_ = QPersistentModelIndex();
-  const QTableWidgetItem* it = item(edited.row(), edited.column());
-  const QString text = it ? it->text() : QString();
+  const QString text = TypedText(edited);
   if (text == original) return true;
   return Hand(edited.row() + 1, edited.column(), text, original, false);
 }
@@ -187,7 +190,7 @@ void MealGrid::mousePressEvent(QMouseEvent* event) {
     emit rightPressed(RowAt(pos), pos);
     return;
   }
-  QTableWidget::mousePressEvent(event);
+  QTableView::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) emit leftClicked();
 }
 
@@ -204,29 +207,43 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   // is taken.
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEnd(next)) {
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    const QTableWidgetItem* it = edited.isValid() ? item(edited.row(), edited.column()) : nullptr;
-    const QString text = it ? it->text() : QString();
-    if (it && text != original && !Hand(edited.row() + 1, edited.column(), text, original, false))
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QString text = edited.isValid() ? TypedText(edited) : QString();
+    if (edited.isValid() && text != original &&
+        !Hand(edited.row() + 1, edited.column(), text, original, false)) {
       return;
+    }
     QWidget::focusNextPrevChild(next);
     return;
   }
-  QTableWidget::closeEditor(editor, hint);
-  // Escape throws the typing away; every other way out hands the text over, which is in
-  // the cell now.
-  if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid()) return;
-  const QTableWidgetItem* it = item(edited.row(), edited.column());
-  const QString text = it ? it->text() : QString();
+  QTableView::closeEditor(editor, hint);
+  // Escape throws the typing away; every other way out hands the text over.
+  if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid() || !haveTyped_) return;
+  const QString text = TypedText(edited);
   if (!byEnter && text == original) return;
   // Refused text that only lost the focus (the message took it, another window did) is
   // not refused again: the user was told, and the cell shows the row's value.
   const bool focusLost = hint == QAbstractItemDelegate::NoHint && currentIndex() == edited;
-  if (focusLost && !refused.isNull() && text == refused) {
-    if (QTableWidgetItem* back = item(edited.row(), edited.column())) back->setText(original);
-    return;
-  }
+  if (focusLost && !refused.isNull() && text == refused) return;
   Hand(edited.row() + 1, edited.column(), text, original, byEnter);
+}
+
+bool MealGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // A food name cut at the column's edge shows whole.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() && index.column() == colFood ? index.data().toString()
+                                                                        : QString();
+    const bool cut = fontMetrics().horizontalAdvance(text) + 6 > columnWidth(colFood);
+    if (cut && !text.isEmpty()) {
+      QToolTip::showText(help->globalPos(), text, viewport());
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QTableView::viewportEvent(event);
 }
 
 void MealGrid::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 
-#include "core/plan/DayCommands.h"
+#include "core/app/PlanCommands.h"
 #include "gui/app/Shell.h"
 #include "gui/plan/PortionProposalWindow.h"
 #include "gui/reports/ShoppingListWindow.h"

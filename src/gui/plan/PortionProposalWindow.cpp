@@ -148,14 +148,14 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
   connect(propose, &QPushButton::clicked, this, &PortionProposalWindow::Fit);
   connect(scope_, &QButtonGroup::idClicked, this, [this] { Fit(); });
   connect(use_, &QPushButton::clicked, this, [this] {
-    if (ApplyPortions(s_, result_)) accept();
+    if (ApplyPortions(s_.Doc, result_)) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PortionProposalWindow::Propose() {
   const FitScope scope =
-      s_.Analysis.Scope == TAnalysisScope::scMeal ? FitScope::Meal : FitScope::Day;
+      s_.Analysis.Scope() == TAnalysisScope::scMeal ? FitScope::Meal : FitScope::Day;
   const QSignalBlocker block(scope_);
   scope_->button(static_cast<int>(scope))->setChecked(true);
   Fit();
@@ -176,7 +176,8 @@ FitRequest PortionProposalWindow::Request() const {
 }
 
 void PortionProposalWindow::Fit() {
-  result_ = FitPortions(s_, Request());
+  result_ = FitPortions(s_.Doc.Plan(), s_.Person.Norm(), s_.Person.Settings(), s_.Ref.Catalogue,
+                        Request());
   Fill(foods_, FitFoodCells(result_, s_.DecimalSeparator), 4);
   Fill(nutrients_, FitNutrientCells(result_, s_.Ref.Catalogue, s_.DecimalSeparator), 3);
   message_->setText(ToQ(result_.Message));

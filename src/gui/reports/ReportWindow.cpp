@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
+#include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 #include "export/BandedReport.h"
 #include "export/ReportExport.h"
@@ -143,13 +144,16 @@ ReportDevice ReportWindow::Device() {
 }
 
 void ReportWindow::ButtonSkrivClick() {
-  ReportDocument doc = ComposePrintRun(s_, Request(), state_);
+  const ReportSource source =
+      ReportSource::Of(s_.Analysis, s_.Doc, s_.Person, s_.Ref.Catalogue, s_.DecimalSeparator);
+  ReportDocument doc = ComposePrintRun(source, s_.Doc.Day(), s_.Doc.Meal(),
+                                       s_.Today ? s_.Today() : std::string(), Request(), state_);
   const ReportDevice device = Device();
   if (device == ReportDevice::Screen) {
     preview_ = ShowPreview(std::make_shared<BandedReport>(std::move(doc)), this);
     return;
   }
-  const auto file = AskReportFile(s_, device);
+  const auto file = AskReportFile(s_.Ui, s_.WorkDirPath(), device);
   if (!file) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto written = ExportReport(device, doc, QString::fromStdString(file->string()));

@@ -82,7 +82,7 @@ void ShoppingListWindow::Build() {
 
 void ShoppingListWindow::ShowList() {
   EnsureBuilt();
-  const DayChoice withFood = DaysWithFood(s_.Doc.Plan);
+  const DayChoice withFood = DaysWithFood(s_.Doc.Plan());
   for (int d = 0; d < kDays; ++d) {
     const QSignalBlocker block(days_[static_cast<std::size_t>(d)]);
     days_[static_cast<std::size_t>(d)]->setChecked(withFood[static_cast<std::size_t>(d)]);
@@ -95,7 +95,7 @@ void ShoppingListWindow::Fill() {
   for (int d = 0; d < kDays; ++d) {
     days[static_cast<std::size_t>(d)] = days_[static_cast<std::size_t>(d)]->isChecked();
   }
-  list_ = ShoppingListOf(s_, days);
+  list_ = ComposeShoppingList(s_.Doc.Plan(), days, s_.Ref.FoodList, s_.DecimalSeparator);
   const std::vector<ShoppingRow> rows = ShoppingRows(list_, s_.DecimalSeparator);
   table_->setRowCount(static_cast<int>(rows.size()));
   QFont bold = table_->font();
@@ -121,7 +121,7 @@ void ShoppingListWindow::Print() {
 
 void ShoppingListWindow::SaveToFile() {
   const auto type = static_cast<ShoppingFileType>(fileType_->currentIndex());
-  const auto file = AskShoppingFile(s_, type);
+  const auto file = AskShoppingFile(s_.Ui, s_.WorkDirPath(), type);
   if (!file) return;
   ExportStatus written;
   const ReportDevice device = ShoppingDevice(type);

@@ -147,7 +147,7 @@ void FoodTableWindow::Order(FoodTableOrder order) {
 
 void FoodTableWindow::Unlock() {
   OpenGrid();
-  UnlockFoodTable(s_, browser_);
+  UnlockFoodTable(s_.Ui, s_.EditPassword, browser_);
   Refresh();
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
-#include "core/plan/MealEditing.h"
+#include "core/app/PlanCommands.h"
 #include "gui/app/Shell.h"
 #include "gui/plan/FoodListBox.h"
 #include "gui/plan/MainWindow.h"
@@ -129,13 +129,14 @@ std::string EnterSampleWeek(Shell& shell, ScriptedDialogs& dialogs) {
   std::string missing;
   for (const Entry& e : kWeek) {
     if (w.daySelector()->currentIndex() != e.day) w.daySelector()->setCurrentIndex(e.day);
-    if (s.Doc.Pos.CurrentMeal != e.meal) w.mealButton(e.meal)->click();
+    if (s.Doc.Meal() != e.meal) w.mealButton(e.meal)->click();
     dialogs.inputs.push_back(FromQ(QString::fromUtf8(e.search)));
     search->click();
     const std::string prefix = std::string(e.code) + ";";
     int found = -1;
-    for (std::size_t i = 0; i < s.Ref.FoodBox.Hidden.size() && found < 0; ++i) {
-      if (s.Ref.FoodBox.Hidden[i].rfind(prefix, 0) == 0) found = static_cast<int>(i);
+    const std::vector<std::string>& hidden = s.Finder.Shown().Hidden;
+    for (std::size_t i = 0; i < hidden.size() && found < 0; ++i) {
+      if (hidden[i].rfind(prefix, 0) == 0) found = static_cast<int>(i);
     }
     if (found < 0) {
       missing += std::string(e.code) + " (" + e.search + ") ";
@@ -144,8 +145,7 @@ std::string EnterSampleWeek(Shell& shell, ScriptedDialogs& dialogs) {
     w.foodList()->setCurrentRow(found);
     ok->click();
     if (*e.grams) {
-      w.grid()->SetCurrentCell(s.Doc.Pos.CurrentRow, 3);
-      GridEnter(s, e.grams);
+      EnterInCell(s, w.CurrentCell(), colGrams, e.grams);
     }
     QCoreApplication::processEvents();
   }

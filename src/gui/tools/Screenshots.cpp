@@ -124,6 +124,6 @@ int main(int argc, char** argv) {
            [&out](QWidget* window, const char* name) { return Save(window, out, name); }) &&
        ok;
 
-  shell.session().Doc.Pos.Modified = false;  // nothing to ask on the way out
+  shell.session().History.MarkSaved();  // nothing to ask on the way out
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "core/advice/TopList.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
+#include "core/app/PersonCommands.h"
 #include "core/person/Activities.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/TopListWindow.h"
@@ -28,10 +29,11 @@ void Click(QWidget* window, const char* name) {
 
 // Adds the first activity whose name begins with prefix, for the given minutes.
 void AddActivityNamed(Session& s, std::string_view prefix, int minutes) {
-  for (std::size_t i = 0; i < s.Person.ActivityChoices.size(); ++i) {
-    if (s.Person.ActivityChoices[i].Name.rfind(prefix, 0) != 0) continue;
-    if (!AddActivity(s, static_cast<int>(i))) return;
-    for (int m = 30; m < minutes; m += 30) ChangeMinutes(s, 30);
+  for (const ActivityChoice& choice : ActivityChoices(s.Person.ActivityCatalogue)) {
+    if (choice.Name.rfind(prefix, 0) != 0) continue;
+    const auto row = AddActivity(s, choice);
+    if (!row) return;
+    for (int m = 30; m < minutes; m += 30) ChangeMinutes(s, *row, 30);
     return;
   }
 }
