@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "RecordingSink.h"
+#include "ChangeLog.h"
 #include "TestSupport.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/text/Numbers.h"
 
@@ -72,7 +72,7 @@ class Fixture {
  public:
   TempDir dir;
   ScriptedDialogs dialogs;
-  RecordingSink sink;
+  ChangeLog notices;  // what the session told its views since the start
   std::unique_ptr<Session> session;
 
   void WriteFoods(const std::vector<FoodRow>& foods, const std::string& table = "nvbase100") {
@@ -107,11 +107,13 @@ class Fixture {
     if (!fs::exists(dir / "nvval.txt")) WriteFile(dir / "nvval.txt", "");
     if (!fs::exists(dir / "aktiv.txt")) WriteFile(dir / "aktiv.txt", FixtureActivities());
     if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
-    session = std::make_unique<Session>(dialogs, sink, sink);
-    session->Dir = dir.path();
+    auto opened = OpenSession(dialogs, dir.path());
+    if (!opened) return Failure(opened.error());
+    session = std::move(*opened);
     session->DecimalSeparator = ',';
     session->Today = [] { return std::string("2026-12-12"); };
-    return StartSession(*session);
+    notices.Attach(*session);
+    return {};
   }
 
   Session& s() { return *session; }

@@ -1,30 +1,23 @@
 #pragma once
-// What the user does in the meal grid, as the core tests do it: pick a food in the food list
-// by its code and add it, type into a cell and press Enter.
+// What the user does in the meal grid, as the core tests do it: pick a food by its code and
+// add it, type into a cell of the current meal and hand it over.
 
 #include <string>
 
+#include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
-#include "core/plan/MealEditing.h"
 
 namespace nv::test {
 
-// Selects a food in the food list by its hidden "code;name" item.
-inline void PickFood(Session& s, const std::string& code) {
-  s.Ref.FoodBox.Items = {"food " + code};
-  s.Ref.FoodBox.Hidden = {code + ";food " + code + "!1@st"};
-  s.Ref.FoodBox.Selected = 0;
+// Adds the food with this code to the current meal, as the food list's OK does.
+inline Result<PlanCell> AddByCode(Session& s, const std::string& code, int row = 0,
+                                  bool insert = false) {
+  return AddFood(s, code, row, insert);
 }
 
-inline void AddByCode(Session& s, const std::string& code, int row = 0, bool insert = false) {
-  PickFood(s, code);
-  AddFood(s, row, insert);
-}
-
-// Types text into a cell and presses Enter.
-inline bool EnterInCell(Session& s, int row, int col, const std::string& text) {
-  SelectCell(s.Doc, row, col);
-  return GridEnter(s, text);
+// Types text into a cell of the current meal (row 1..29, column 0..4) and hands it over.
+inline CellEntry TypeInCell(Session& s, int row, int col, const std::string& text) {
+  return EnterInCell(s, s.Doc.CellAt(row), col, text);
 }
 
 }  // namespace nv::test

@@ -23,6 +23,7 @@
 #include "core/text/Utf8Bytes.h"
 #include "gui/app/Shell.h"
 #include "gui/plan/MainWindow.h"
+#include "gui/plan/MealGrid.h"
 
 namespace nv::test {
 
@@ -127,9 +128,9 @@ class GuiRun {
     if (!f.Start()) throw std::runtime_error("fixture does not start");
     f.dialogs.messages.clear();
     shell = std::make_unique<Shell>(f.dialogs);
-    shell->session().DecimalSeparator = ',';
     shell->RememberWindowPlaces(setup.places);
     if (!shell->Start(f.dir.path())) throw std::runtime_error("program does not start");
+    shell->session().DecimalSeparator = ',';
     f.dialogs.messages.clear();
     w = shell->mainWindow();
     if (!setup.showMainWindow) return;
@@ -138,7 +139,8 @@ class GuiRun {
     if (!QTest::qWaitForWindowExposed(w)) throw std::runtime_error("main window not shown");
   }
   ~GuiRun() {
-    if (shell) s().Doc.Pos.Modified = false;
+    // Nothing is asked on the way out.
+    if (shell) s().History.MarkSaved();
   }
 
   Session& s() { return shell->session(); }
@@ -199,7 +201,7 @@ class GuiRun {
   T* find(const char* name) const {
     return Find<T>(w, name);
   }
-  QTableWidget* grid() const { return find<QTableWidget>("StringGridMaltid"); }
+  MealGrid* grid() const { return find<MealGrid>("StringGridMaltid"); }
   QListWidget* foods() const { return find<QListWidget>("ListBoxLivs"); }
 
   // Clicks the food of that name in the food list, which selects it.
@@ -215,20 +217,16 @@ class GuiRun {
 
   // The centre of a cell of the plan row (1..29) and column, in the grid's viewport.
   QPoint CellCentre(int row, int col) const {
-    QTableWidget* g = grid();
+    MealGrid* g = grid();
     return g->visualRect(g->model()->index(row - 1, col)).center();
   }
 
-  // A cell that never held a text has no item.
-  QString CellText(int row, int col) const {
-    const QTableWidgetItem* it = grid()->item(row - 1, col);
-    return it ? it->text() : QString();
-  }
+  QString CellText(int row, int col) const { return grid()->CellText(row, col); }
 
   // Types text into a cell as the user does: a click on the cell, the first key opens the
   // cell's editor, the rest goes into it, then Enter.
   void TypeInCell(int row, int col, const QString& text) {
-    QTableWidget* g = grid();
+    MealGrid* g = grid();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, CellCentre(row, col));
     QTest::keyClick(g, text.at(0).toLatin1());
     QPointer<QLineEdit> editor = g->viewport()->findChild<QLineEdit*>();
