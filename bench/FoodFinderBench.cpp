@@ -5,11 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "core/ports/ScriptedDialogs.h"
+#include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
 #include "core/catalogue/FoodList.h"
 #include "core/plan/FoodFinder.h"
 #include "core/plan/FoodNameIndex.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Text.h"
 
 namespace nv::bench {
@@ -17,23 +18,20 @@ namespace {
 
 struct Loaded {
   ScriptedDialogs dialogs;
-  ModelEvents events;
-  ViewIntents view;
-  Session s{dialogs, events, view};
+  Session s{dialogs};
   // The baselines' texts: upper case made once, before timing, so that a plain scan finds
   // exactly the foods the finder lists.
   std::vector<std::string> names, groups1, groups2;
   explicit Loaded(const std::filesystem::path& dir) {
     s.Ref.Foods = TableStore::Open(dir, "nvbase100").value();
     BuildFoodList(s.Ref);
-    s.StartingUp = false;
     for (const auto& f : s.Ref.FoodList) {
       names.push_back(UpperSwedish(f.livsmedel));
       groups1.push_back(UpperSwedish(f.grupp1));
       groups2.push_back(UpperSwedish(f.grupp2));
     }
     // The search field prepares the names at its first keystroke; its cost is timed apart.
-    FindFoodsAsTyped(s, "x");
+    s.Finder.FindAsTyped("x");
   }
 };
 
@@ -76,8 +74,8 @@ const std::string kWord = "soppa";
 // Picture group "Kött,fisk,ägg": foods whose grupp2 occurs in the word.
 void BM_FilterFoodsByGroup(benchmark::State& state) {
   auto& l = Session(state.range(0));
-  for (auto _ : state) FilterFoodsByGroup(l.s, kPictureWord);
-  state.counters["listed"] = static_cast<double>(l.s.Ref.FoodBox.Items.size());
+  for (auto _ : state) l.s.Finder.FilterByGroup(kPictureWord);
+  state.counters["listed"] = static_cast<double>(l.s.Finder.Shown().Items.size());
 }
 bool GroupInWord(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kPictureWord);
@@ -93,8 +91,8 @@ void BM_ScanGroupFill(benchmark::State& state) {
 // Extended group "Fisk, skaldjur" (3 or more characters: a substring test on grupp1).
 void BM_FilterFoodsBySlvGroup(benchmark::State& state) {
   auto& l = Session(state.range(0));
-  for (auto _ : state) FilterFoodsBySlvGroup(l.s, kGroup);
-  state.counters["listed"] = static_cast<double>(l.s.Ref.FoodBox.Items.size());
+  for (auto _ : state) l.s.Finder.FilterBySlvGroup(kGroup);
+  state.counters["listed"] = static_cast<double>(l.s.Finder.Shown().Items.size());
 }
 bool WordInGroup(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kGroup);
@@ -114,7 +112,7 @@ void BM_SearchFoodsByName(benchmark::State& state) {
     l.dialogs.inputs.push_back(kWord);
     SearchFoodsByName(l.s);
   }
-  state.counters["listed"] = static_cast<double>(l.s.Ref.FoodBox.Items.size());
+  state.counters["listed"] = static_cast<double>(l.s.Finder.Shown().Items.size());
 }
 bool WordInName(const Loaded& l, std::size_t i) {
   static const std::string word = UpperSwedish(kWord);
@@ -145,8 +143,8 @@ void BM_FindFoodsAsTyped(benchmark::State& state) {
   for (auto _ : state) {
     listed = 0;
     for (const std::string& k : keys) {
-      FindFoodsAsTyped(l.s, k);
-      listed += l.s.Ref.FoodBox.Items.size();
+      l.s.Finder.FindAsTyped(k);
+      listed += l.s.Finder.Shown().Items.size();
     }
   }
   state.counters["listed"] = static_cast<double>(listed);

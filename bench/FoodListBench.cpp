@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/catalogue/FoodList.h"
+#include "core/ports/ScriptedDialogs.h"
 
 namespace nv::bench {
 namespace {
@@ -17,9 +17,7 @@ const std::filesystem::path& Dir(std::int64_t which) {
 
 void BM_BuildFoodList(benchmark::State& state) {
   ScriptedDialogs dialogs;
-  ModelEvents events;
-  ViewIntents view;
-  Session s(dialogs, events, view);
+  Session s(dialogs);
   s.Ref.Foods = TableStore::Open(Dir(state.range(0)), "nvbase100").value();
   for (auto _ : state) {
     BuildFoodList(s.Ref);

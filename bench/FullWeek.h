@@ -46,7 +46,7 @@ struct FullWeek {
         }
       }
     }
-    ComputeTotals(plan, norm, selection, totals);
+    ComputeTotals(plan, norm, totals);
   }
 
   ReportSource Source() const {

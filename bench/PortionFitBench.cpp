@@ -34,7 +34,7 @@ struct FitDay {
 void BM_Recalculate(benchmark::State& state) {
   bench::FullWeek week;
   for (auto _ : state) {
-    ComputeTotals(week.plan, week.norm, week.selection, week.totals);
+    ComputeTotals(week.plan, week.norm, week.totals);
     benchmark::DoNotOptimize(week.totals.PeriodPercent);
   }
 }

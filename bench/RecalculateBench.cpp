@@ -13,35 +13,37 @@
 #include "core/analysis/MealGridView.h"
 #include "core/analysis/NumbersView.h"
 #include "core/analysis/SaltView.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/ports/ScriptedDialogs.h"
+#include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
 #include "core/catalogue/TableSchema.h"
-#include "core/plan/MealEditing.h"
+#include "core/ports/ScriptedDialogs.h"
 
 namespace nv {
 namespace {
 
-// A sink that builds every view model in its refresh step, as the GUI does when it
-// paints them.
-class ViewModelSink : public ModelEvents {
- public:
-  Session* s = nullptr;
+// A listener that builds every view model at every notice, as the GUI would if each view
+// repainted at every change.
+struct ViewModels {
+  Session& s;
   bool numbersWindowOpen = false;
-  void RefreshMealGrid() override { benchmark::DoNotOptimize(MealGridTexts(*s)); }
-  void RefreshChartTitle() override { benchmark::DoNotOptimize(ChartTitle(*s)); }
-  void RefreshCharts() override {
-    benchmark::DoNotOptimize(BarChartOf(*s));
-    benchmark::DoNotOptimize(BarPagingOf(*s));
-    benchmark::DoNotOptimize(ActualEnergyPie(*s));
-    benchmark::DoNotOptimize(IdealEnergyPie(*s));
-    benchmark::DoNotOptimize(PriceText(*s));
-  }
-  void RefreshSaltWindow() override { benchmark::DoNotOptimize(SaltOf(*s)); }
-  void RefreshDaySelector() override { benchmark::DoNotOptimize(DaySelector(*s)); }
-  void RefreshMealButtons() override { benchmark::DoNotOptimize(MealButtons(*s)); }
-  void RefreshNumbersWindow() override {
-    if (numbersWindowOpen) benchmark::DoNotOptimize(NumbersOf(*s));
+  void operator()(const Change&) const {
+    const char sep = s.DecimalSeparator;
+    benchmark::DoNotOptimize(MealGridTexts(s.Analysis, s.Doc, sep));
+    benchmark::DoNotOptimize(ChartTitle(s.Analysis, s.Doc));
+    benchmark::DoNotOptimize(BarChartOf(s.Analysis, s.Doc, s.Person, s.Ref.Catalogue));
+    const BarPagingState paging;
+    benchmark::DoNotOptimize(
+        BarPagingOf(paging, BarCount(s.Analysis, s.Doc, s.Person.Selection()), false));
+    benchmark::DoNotOptimize(ActualEnergyPie(s.Analysis, s.Doc));
+    benchmark::DoNotOptimize(IdealEnergyPie(s.Analysis, s.Doc, s.Person.Settings()));
+    benchmark::DoNotOptimize(PriceText(s.Analysis, s.Doc, sep));
+    benchmark::DoNotOptimize(SaltOf(s.Analysis, s.Doc.Day()));
+    benchmark::DoNotOptimize(DaySelector(s.Analysis, s.Doc.Day()));
+    benchmark::DoNotOptimize(MealButtons(s.Analysis, s.Doc));
+    if (numbersWindowOpen) {
+      benchmark::DoNotOptimize(
+          NumbersOf(s.Analysis, s.Doc, s.Person.Selection(), s.Ref.Catalogue, 5, sep));
+    }
   }
 };
 
@@ -74,18 +76,18 @@ class FoodDir {
 
 struct FullPlan {
   ScriptedDialogs dialogs;
-  ViewModelSink sink;
-  ViewIntents view;
-  Session s{dialogs, sink, view};
+  Session s{dialogs};
+  Session::Subscription views;
 
   FullPlan() {
-    sink.s = &s;
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> value(0.1f, 50.0f);
+    TDietPlan plan{};
+    ClearPlan(plan);
     for (int d = 0; d < kDays; ++d) {
       for (int m = 0; m < kMeals; ++m) {
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
-          TMealRow& row = s.Doc.Plan.Row(d, m, r);
+          TMealRow& row = plan.Row(d, m, r);
           row.Code = std::to_string(r);
           row.Name = "Livsmedel " + std::to_string(r);
           row.Unit = "port";
@@ -96,13 +98,17 @@ struct FullPlan {
         }
       }
     }
+    s.Doc.SetPlan(plan);
+    TNutrientSelection selection;
     for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
       s.Ref.Catalogue[n] = {"N" + std::to_string(n), "N" + std::to_string(n) + " mg", "mg", 1};
-      s.Person.Selection.Selected[n] = true;
+      selection.Selected[n] = true;
     }
-    for (int i = 0; i < kNutrientCount; ++i) s.Person.Norm.Requirement[i] = 10.0f + i;
-    sink.numbersWindowOpen = true;
-    s.Doc.Pos.CurrentRow = 5;
+    s.Person.SetSelection(selection);
+    TCurrentNorm norm;
+    for (int i = 0; i < kNutrientCount; ++i) norm.Requirement[i] = 10.0f + i;
+    s.Person.SetNorm(norm);
+    views = s.Listen(ViewModels{s, true});
   }
 };
 
@@ -111,7 +117,7 @@ void BM_BareLoop(benchmark::State& state) {
   std::array<float, kNutrientCount> sums{};
   for (auto _ : state) {
     sums.fill(0.0f);
-    for (const auto& day : p.s.Doc.Plan.Days) {
+    for (const auto& day : p.s.Doc.Plan().Days) {
       for (const PlanMeal& meal : day) {
         for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
           const TMealRow& row = meal[r];
@@ -128,13 +134,8 @@ BENCHMARK(BM_BareLoop);
 
 void BM_Recalculate(benchmark::State& state) {
   FullPlan p;
-  ModelEvents quiet;  // the computation and the refresh calls, without views
-  Session s(p.dialogs, quiet, p.view);
-  s.Doc.Plan = p.s.Doc.Plan;
-  s.Person.Norm = p.s.Person.Norm;
-  s.Person.Selection = p.s.Person.Selection;
   for (auto _ : state) {
-    Recalculate(s);
+    p.s.Analysis.Recalculate(p.s.Doc.Plan(), p.s.Person.Norm());
     benchmark::ClobberMemory();
   }
 }
@@ -142,11 +143,10 @@ BENCHMARK(BM_Recalculate);
 
 void BM_WholeEditGram(benchmark::State& state) {
   FullPlan p;
-  SelectCell(p.s.Doc, 5, 3);
   int grams = 100;
   for (auto _ : state) {
     grams = grams == 100 ? 150 : 100;
-    GridEnter(p.s, std::to_string(grams));
+    EnterInCell(p.s, p.s.Doc.CellAt(5), colGrams, std::to_string(grams));
   }
 }
 BENCHMARK(BM_WholeEditGram);
@@ -155,10 +155,7 @@ void BM_WholeEditAddFood(benchmark::State& state) {
   FoodDir dir;
   FullPlan p;
   p.s.Ref.Foods = TableStore::Open(dir.path(), "nvbase100").value();
-  p.s.Ref.FoodBox.Items = {"Havregryn"};
-  p.s.Ref.FoodBox.Hidden = {"1;Havregryn!150@port"};
-  p.s.Ref.FoodBox.Selected = 0;
-  for (auto _ : state) AddFood(p.s, 0, false);  // the full meal: row 29 is replaced
+  for (auto _ : state) AddFood(p.s, "1", 0, false);  // the full meal: row 29 is replaced
 }
 BENCHMARK(BM_WholeEditAddFood);
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "FuzzSession.h"
-#include "core/text/LineSource.h"
 #include "core/person/ActivityFile.h"
+#include "core/text/LineSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();

@@ -1,8 +1,8 @@
 // The activity catalogue reader, the choice list built from it and the lines it saves.
 #include <cstdint>
 
-#include "core/text/LineSource.h"
 #include "core/person/ActivityCatalogue.h"
+#include "core/text/LineSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto catalogue = std::make_unique<nv::ActivityCatalogueRows>();

@@ -1,20 +1,19 @@
-// One Enter in the meal grid's "Gram" column, through the recalculation and the repaint of
-// the main window, with all 51 nutrients selected and a week of food in the plan, against
-// a bare repaint of the same window without any change. Target: at most 3x.
+// One amount typed into the meal grid's "Gram" column and Enter, through the step, the
+// recalculation and the repaint of what changed, with all 51 nutrients selected and a week
+// of food in the plan, against a bare repaint of the same window without any change.
+// Target: at most 2x.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTableWidget>
+#include <QLineEdit>
 #include <memory>
 
 #include "BenchSupport.h"
-#include "core/analysis/BarPaging.h"
-#include "core/app/RecalculateAndRefresh.h"
-#include "core/ports/ScriptedDialogs.h"
+#include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
-#include "core/plan/MealEditing.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "gui/app/Shell.h"
 #include "gui/plan/MainWindow.h"
 #include "gui/plan/MealGrid.h"
@@ -30,32 +29,29 @@ struct Program {
     shell = std::make_unique<nv::Shell>(dialogs);
     if (!shell->Start(nv::bench::BundledDir())) throw std::runtime_error("no start");
     nv::Session& s = shell->session();
-    for (int n = nv::kFirstNutrient; n <= nv::kLastNutrient; ++n)
-      s.Person.Selection.Selected[n] = true;
-    s.Person.Selection.SelectedCount = s.Person.Selection.Count();
+    nv::TNutrientSelection all;
+    for (int n = nv::kFirstNutrient; n <= nv::kLastNutrient; ++n) all.Selected[n] = true;
+    s.Person.SetSelection(all);
     // Six foods in every meal of the week.
-    int food = 0;
+    std::size_t food = 0;
     for (int d = 0; d < nv::kDays; ++d) {
-      nv::SelectDay(s, d);
+      s.Doc.SelectDay(d);
       for (int m = 0; m < nv::kMeals; ++m) {
-        nv::SelectMeal(s, m);
+        s.Doc.SelectMeal(m);
         for (int k = 0; k < 6; ++k) {
-          s.Ref.FoodBox.Selected = food++ % static_cast<int>(s.Ref.FoodBox.Items.size());
-          nv::AddFood(s, 0, false);
+          nv::AddFood(s, s.Ref.FoodList[food++ % s.Ref.FoodList.size()].kod, 0, false);
         }
       }
     }
-    nv::SelectDay(s, 2);
-    nv::SelectMeal(s, 1);
+    s.Doc.SelectDay(2);
+    s.Doc.SelectMeal(1);
     w = shell->mainWindow();
     w->show();
     Settle();
-    nv::UpdateBarChartPaging(s);
-    nv::Recalculate(s);
     w->grid()->SetCurrentCell(3, 3);
     Settle();
   }
-  ~Program() { shell->session().Doc.Pos.Modified = false; }
+  ~Program() { shell->session().History.MarkSaved(); }
 
   // Runs what the event loop has pending: layouts, then the repaint of what changed.
   static void Settle() {
@@ -84,21 +80,38 @@ void BM_BareRepaint(benchmark::State& state) {
   }
 }
 
+// The editor of a cell, opened as typing into it opens it.
+QLineEdit* OpenEditor(nv::MealGrid* grid, const QModelIndex& cell) {
+  grid->setCurrentIndex(cell);
+  grid->edit(cell);
+  for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>()) {
+    if (e->isVisible()) return e;
+  }
+  return nullptr;
+}
+
 void BM_GramEnterAndRepaint(benchmark::State& state) {
   Program& p = TheProgram();
-  QTableWidget* grid = p.w->grid();
-  QTableWidgetItem* cell = grid->item(2, 3);
+  nv::MealGrid* grid = p.w->grid();
+  const QModelIndex cell = grid->model()->index(2, 3);
   int i = 0;
   for (auto _ : state) {
-    cell->setText(++i % 2 ? "150" : "160");
+    QLineEdit* editor = OpenEditor(grid, cell);
+    if (!editor) {
+      state.SkipWithError("the cell did not open");
+      return;
+    }
+    editor->setText(++i % 2 ? "150" : "160");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(grid, &enter);
+    QCoreApplication::sendEvent(editor, &enter);
     p.w->update();
     Program::Settle();
   }
-  if (p.shell->session().Person.Selection.SelectedCount != nv::kNutrientCount) {
+  if (p.shell->session().Person.Selection().SelectedCount != nv::kNutrientCount) {
     state.SkipWithError("not every nutrient selected");
   }
+  if (grid->CellText(3, 3) != (i % 2 ? "150" : "160"))
+    state.SkipWithError("the edit was not taken");
 }
 
 }  // namespace

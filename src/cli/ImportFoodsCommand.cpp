@@ -7,9 +7,9 @@
 #include "cli/Cli.h"
 #include "cli/DataDir.h"
 #include "cli/WritingLock.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/app/WorkingFiles.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/TempFile.h"
 #include "import/FoodImportFile.h"
 

@@ -30,7 +30,8 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   if (!started->LoadCalculation(args.file)) return 1;
   Session& s = started->session();
   if (args.days.empty()) days = DaysWithFood(s.Doc.Plan());
-  const ShoppingList list = ComposeShoppingList(s.Doc.Plan(), days, s.Ref.FoodList, s.DecimalSeparator);
+  const ShoppingList list =
+      ComposeShoppingList(s.Doc.Plan(), days, s.Ref.FoodList, s.DecimalSeparator);
   const std::string title = FromUtf8Chars(args.out.title);
   if (format != OutputFormat::Text) {
     const std::string today = s.Today ? s.Today() : std::string();

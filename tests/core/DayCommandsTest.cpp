@@ -4,9 +4,9 @@
 
 #include "RecordingSink.h"
 #include "core/app/EditHistory.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
 #include "core/plan/DayCommands.h"
+#include "core/ports/ScriptedDialogs.h"
 
 namespace nv::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/analysis/DayGlance.h"
 #include "core/app/RecalculateAndRefresh.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Literal.h"
 
 namespace nv::test {

@@ -11,8 +11,8 @@
 #include "TestSupport.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Numbers.h"
 
 namespace nv::test {

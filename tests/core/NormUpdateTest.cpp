@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "TestSupport.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/setup/NormUpdate.h"
 #include "core/text/Literal.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingSink.h"
-#include "core/app/EditHistory.h"
-#include "core/ports/ScriptedDialogs.h"
-#include "core/app/Session.h"
 #include "core/analysis/PortionFit.h"
+#include "core/app/EditHistory.h"
+#include "core/app/Session.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Literal.h"
 
 namespace nv::test {

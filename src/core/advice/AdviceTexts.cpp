@@ -1,9 +1,9 @@
 #include "core/advice/AdviceTexts.h"
 
-#include "core/text/FileMessages.h"
 #include "core/catalogue/ReferenceData.h"
 #include "core/ports/Dialogs.h"
 #include "core/ports/Password.h"
+#include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"

@@ -1,9 +1,8 @@
 #include "core/advice/FoodTableBrowser.h"
 
-#include "core/ports/Password.h"
+#include "core/catalogue/TableSchema.h"
 #include "core/ports/Dialogs.h"
 #include "core/ports/Password.h"
-#include "core/catalogue/TableSchema.h"
 #include "core/text/Literal.h"
 
 namespace nv {

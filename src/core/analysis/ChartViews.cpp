@@ -79,7 +79,8 @@ const TEnergyShares& ScopeShares(const AnalysisResults& analysis, const PlanDocu
 
 int BarCount(const AnalysisResults& analysis, const PlanDocument& doc,
              const TNutrientSelection& selection) {
-  if (analysis.Scope() == TAnalysisScope::scMeal && !MealHoldsFood(doc.Meal(doc.Day(), doc.Meal()))) {
+  if (analysis.Scope() == TAnalysisScope::scMeal &&
+      !MealHoldsFood(doc.Meal(doc.Day(), doc.Meal()))) {
     return 0;
   }
   int n = 0;

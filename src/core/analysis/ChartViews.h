@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/NutrientCatalogue.h"
 #include "core/analysis/Colour.h"
+#include "core/catalogue/NutrientCatalogue.h"
 #include "core/plan/DietPlan.h"
 
 namespace nv {

@@ -1,7 +1,7 @@
 #include "core/analysis/DayGlance.h"
 
-#include "core/analysis/SaltView.h"
 #include "core/analysis/AnalysisResults.h"
+#include "core/analysis/SaltView.h"
 #include "core/person/PersonRecords.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"

@@ -1,8 +1,8 @@
 #include "core/analysis/NumbersView.h"
 
+#include "core/analysis/AnalysisResults.h"
 #include "core/analysis/ChartViews.h"
 #include "core/analysis/MealGridView.h"
-#include "core/analysis/AnalysisResults.h"
 #include "core/person/PersonRecords.h"
 #include "core/plan/PlanDocument.h"
 #include "core/text/Numbers.h"

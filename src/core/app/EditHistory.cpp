@@ -133,12 +133,15 @@ void EditHistory::Clear() {
 
 void EditHistory::Move(const Entry& e, bool back) {
   if (back) {
-    for (auto it = e.Rows.rbegin(); it != e.Rows.rend(); ++it) s_.Doc.RestoreRow(it->Cell, it->Before);
+    for (auto it = e.Rows.rbegin(); it != e.Rows.rend(); ++it)
+      s_.Doc.RestoreRow(it->Cell, it->Before);
   } else {
     for (const RowChange& c : e.Rows) s_.Doc.RestoreRow(c.Cell, c.After);
   }
-  if (const auto& p = back ? e.PersonBefore : e.PersonAfter) s_.Person.Restore(p->Norm, p->Activities);
-  if (const auto& t = back ? e.TitleBefore : e.TitleAfter) s_.Doc.RestoreTitleAndFile(t->Title, t->File);
+  if (const auto& p = back ? e.PersonBefore : e.PersonAfter)
+    s_.Person.Restore(p->Norm, p->Activities);
+  if (const auto& t = back ? e.TitleBefore : e.TitleAfter)
+    s_.Doc.RestoreTitleAndFile(t->Title, t->File);
   const Position to = back ? e.Before : e.After;
   Change change = e.What;
   change.Focus = !(to == PositionNow());

@@ -106,8 +106,8 @@ void LoadActivityList(Session& s) {
     s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
     // What a file that broke off gave of the person is taken, as typing it would.
     const TActivityList& now = s.Person.Activities();
-    if (read && (list.AgeText != now.AgeText || list.WeightText != now.WeightText ||
-                 list.Sex != now.Sex)) {
+    if (read &&
+        (list.AgeText != now.AgeText || list.WeightText != now.WeightText || list.Sex != now.Sex)) {
       TActivityList person = now;
       person.AgeText = list.AgeText;
       person.WeightText = list.WeightText;

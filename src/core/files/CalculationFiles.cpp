@@ -6,8 +6,8 @@
 #include "core/catalogue/SaneValues.h"
 #include "core/ports/Dialogs.h"
 #include "core/text/FileMessages.h"
-#include "core/text/LineSource.h"
 #include "core/text/LineFile.h"
+#include "core/text/LineSource.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
@@ -166,7 +166,7 @@ std::string ReadPlanBlocks(Dialogs& ui, ReferenceData& ref, LineSource& in, int 
   }
   if (notLoaded > 0) {
     ui.Message("En måltid rymmer 29 livsmedel. "_w + std::to_string(notLoaded) +
-                 " livsmedel lästes inte in ("_w + where + ").");
+               " livsmedel lästes inte in ("_w + where + ").");
   }
   if (!insane.empty()) ui.Message(SkippedRowsMessage(in.Name(), insane));
   return date;
@@ -192,8 +192,8 @@ void ReadFirstGenerationRows(Dialogs& ui, ReferenceData& ref, LineSource& in, TD
         } else if (shown < kNotFoundMessages) {
           ++shown;
           ui.Message("dag=" + std::to_string(d + 1) + " maltid=" + std::to_string(m + 1) +
-                       " rad=" + std::to_string(r + 1) + " Livsmedel med nr " +
-                       Cut(code, kNameLength) + " finns ej.");
+                     " rad=" + std::to_string(r + 1) + " Livsmedel med nr " +
+                     Cut(code, kNameLength) + " finns ej.");
         } else {
           ++more;
         }

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/text/FileMessages.h"
+#include "core/catalogue/SaneValues.h"
 #include "core/plan/PlanDocument.h"
 #include "core/ports/Dialogs.h"
-#include "core/catalogue/SaneValues.h"
+#include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"

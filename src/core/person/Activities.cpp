@@ -111,8 +111,8 @@ void RecomputeActivityList(TActivityList& list) {
   list.ActivityLabel = InKj(list) ? "Aktivitet kJ" : "Aktivitet kcal";
 }
 
-TCurrentNorm ActivityNorm(const TActivityList& list, TableStore* norms,
-                          const TCalcSettings& set, const TCurrentNorm& current) {
+TCurrentNorm ActivityNorm(const TActivityList& list, TableStore* norms, const TCalcSettings& set,
+                          const TCurrentNorm& current) {
   TCurrentNorm norm = current;
   const int key = StandardRowKey(RoundedAge(list), IsMan(list));
   if (key != 0 && norms && norms->FindKey(std::to_string(key))) TakeNormRow(*norms, norm);
@@ -186,8 +186,7 @@ void ClearActivityRows(TActivityList& list) {
   for (ActivityRow& row : list.Rows) row = ActivityRow{};
 }
 
-std::vector<std::string> ActivityListPrintLines(const TActivityList& list,
-                                                const std::string& title,
+std::vector<std::string> ActivityListPrintLines(const TActivityList& list, const std::string& title,
                                                 const std::string& today) {
   std::vector<std::string> lines;
   lines.push_back(title + "   " + today);

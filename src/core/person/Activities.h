@@ -67,7 +67,6 @@ inline const std::array<std::string, 4> kActivityTitlesKcal = {"Aktivitet", "+kc
 inline const std::array<std::string, 4> kActivityTitlesKj = {"Aktivitet", "+kJ/min", "Minuter",
                                                              "+kJ"};
 
-
 // The basal metabolism from sex, age and weight (WHO/FAO/UNU 1985), its display text and
 // every named row's extra kcal per minute. An age outside 0..110 keeps the old value.
 void ComputeBmr(TActivityList& list);
@@ -102,8 +101,7 @@ void RemoveActivityRow(TActivityList& list, int row);
 void ClearActivityRows(TActivityList& list);
 
 // The lines of the printed list under a title, dated today.
-std::vector<std::string> ActivityListPrintLines(const TActivityList& list,
-                                                const std::string& title,
+std::vector<std::string> ActivityListPrintLines(const TActivityList& list, const std::string& title,
                                                 const std::string& today);
 
 }  // namespace nv

@@ -48,7 +48,7 @@ void LoadActivityCatalogue(Dialogs& ui, const std::filesystem::path& workingDir,
   if (!in.IsOpen()) {
     for (auto& row : catalogue) row = {};
     ui.Message("Kan ej öppna aktivitetstabellen "_w + FromUtf8(file.u8string()) +
-                 ". Inga aktiviteter kan väljas."_w);
+               ". Inga aktiviteter kan väljas."_w);
     return;
   }
   if (!ReadActivityCatalogue(in, catalogue)) {

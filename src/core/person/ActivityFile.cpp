@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text/LineSource.h"
 #include "core/text/LineFile.h"
+#include "core/text/LineSource.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 

@@ -136,8 +136,7 @@ TNutrientSelection LoadNutrientSelection(Dialogs& ui, const std::filesystem::pat
       if (kind == LineKind::NotANumber) {
         // The reading stops here; the numbers before the line stay selected.
         ui.Message("Fel i "_w + std::string(kSelectionFile) + " på rad "_w +
-                     std::to_string(lineNo) + ": '" + std::string(word) +
-                     "' är inte ett heltal."_w);
+                   std::to_string(lineNo) + ": '" + std::string(word) + "' är inte ett heltal."_w);
         break;
       }
       sel.Selected[n] = true;

@@ -57,7 +57,6 @@ struct TDietPlan {
 // The meal captions in meal order.
 extern const std::array<std::string, kMeals> kMealNames;
 
-
 bool IsEmptyRow(const TMealRow& row);
 bool IsFoodRow(int row);  // 1..29
 // Empties one row as ClearPlan does: AltUnit and Spare are kept.

@@ -20,7 +20,8 @@ bool InPlan(const PlanCell& c) {
 }
 
 Status CheckGrams(double grams) {
-  if (!InRange(grams, kMaxRowGrams)) return Failure("Mängden måste ligga mellan 0 och 100 000 g."_w);
+  if (!InRange(grams, kMaxRowGrams))
+    return Failure("Mängden måste ligga mellan 0 och 100 000 g."_w);
   return {};
 }
 

@@ -86,7 +86,9 @@ class PlanDocument {
   bool PriceWriteThrough = true;
 
   // For the undo history only: state put back as it was, without a step or a notice.
-  void RestoreRow(const PlanCell& cell, const TMealRow& row) { plan_.Row(cell.Day, cell.Meal, cell.Row) = row; }
+  void RestoreRow(const PlanCell& cell, const TMealRow& row) {
+    plan_.Row(cell.Day, cell.Meal, cell.Row) = row;
+  }
   void RestorePosition(int day, int meal);
   void RestoreTitleAndFile(std::string title, std::filesystem::path file);
 

@@ -2,7 +2,6 @@
 
 #include "core/ports/Dialogs.h"
 #include "core/reports/ReportComposer.h"
-#include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 
 namespace nv {
@@ -78,7 +77,8 @@ ReportDocument ComposePrintRun(const ReportSource& source, int day, int meal,
   return BuildReportDocument(state, source.Settings, request.Heading, today, request.Pies);
 }
 
-std::optional<std::filesystem::path> AskReportFile(Dialogs& ui, const std::filesystem::path& workDir,
+std::optional<std::filesystem::path> AskReportFile(Dialogs& ui,
+                                                   const std::filesystem::path& workDir,
                                                    ReportDevice device) {
   const std::string ext = Extension(device);
   if (ext.empty()) return std::nullopt;

@@ -44,7 +44,8 @@ ReportDocument ComposePrintRun(const ReportSource& source, int day, int meal,
 
 // The save dialog for an export, offering "Nutrival utskrift.<ext>" in the working
 // directory; the extension is added to a name typed without one. nullopt when cancelled.
-std::optional<std::filesystem::path> AskReportFile(Dialogs& ui, const std::filesystem::path& workDir,
+std::optional<std::filesystem::path> AskReportFile(Dialogs& ui,
+                                                   const std::filesystem::path& workDir,
                                                    ReportDevice device);
 
 }  // namespace nv

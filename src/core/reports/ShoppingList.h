@@ -47,7 +47,6 @@ DayChoice DaysWithFood(const TDietPlan& plan);
 ShoppingList ComposeShoppingList(const TDietPlan& plan, const DayChoice& days,
                                  const std::vector<TFoodListEntry>& foods, char decimalSeparator);
 
-
 // "Dag 1, Dag 3-5": the chosen days in words; "Inga dagar" for none.
 std::string DayChoiceText(const DayChoice& days);
 // Reads "1-7", "2", "1,3,5-7" (days 1..7); false when the text is not such a list.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/ports/Dialogs.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/ports/Dialogs.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"

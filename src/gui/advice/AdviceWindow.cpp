@@ -45,7 +45,8 @@ QStringList AdviceWindow::Lines() const {
 void AdviceWindow::ShowTips() {
   EnsureBuilt();
   memo_->clear();
-  for (const std::string& line : ComputeTips(s_.Analysis, s_.Doc.Day(), s_.Ref)) memo_->appendPlainText(ToQ(line));
+  for (const std::string& line : ComputeTips(s_.Analysis, s_.Doc.Day(), s_.Ref))
+    memo_->appendPlainText(ToQ(line));
   memo_->moveCursor(QTextCursor::Start);
   show();
   raise();

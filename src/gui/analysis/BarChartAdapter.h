@@ -104,7 +104,7 @@ class BarChartAdapter : public QChartView, public BarChart {
   int page_ = 1;
   bool automatic_ = true;
   bool inverted_ = false;
-  std::optional<double> axisLine_;  // the value where the category axis is drawn again
+  std::optional<double> axisLine_;        // the value where the category axis is drawn again
   double minimum_ = 0.0, maximum_ = 0.0;  // the fixed value axis
   bool dirty_ = false;
   bool flushPending_ = false;

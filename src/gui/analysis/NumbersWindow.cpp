@@ -63,9 +63,8 @@ void NumbersWindow::Build() {
 
 void NumbersWindow::Refresh() {
   if (!grid_) return;  // refilled when it is shown
-  const NumbersView view =
-      NumbersOf(s_.Analysis, s_.Doc, s_.Person.Selection(), s_.Ref.Catalogue, row_,
-                s_.DecimalSeparator);
+  const NumbersView view = NumbersOf(s_.Analysis, s_.Doc, s_.Person.Selection(), s_.Ref.Catalogue,
+                                     row_, s_.DecimalSeparator);
   for (int c = 0; c < kNumbersColumns; ++c) {
     QString head = ToQ(view.Cells[0][static_cast<std::size_t>(c)]);
     if (c == 1) {

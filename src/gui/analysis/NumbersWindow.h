@@ -10,7 +10,6 @@ class QTableWidgetItem;
 
 namespace nv {
 
-
 class NumbersWindow : public BuiltOnShow {
   Q_OBJECT
  public:

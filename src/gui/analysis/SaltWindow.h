@@ -13,7 +13,6 @@ class QProgressBar;
 
 namespace nv {
 
-
 class SaltWindow : public BuiltOnShow {
   Q_OBJECT
  public:

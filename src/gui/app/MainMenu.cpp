@@ -7,10 +7,10 @@
 
 #include "core/advice/AdviceTexts.h"
 #include "core/advice/Tips.h"
+#include "core/analysis/MealGridView.h"
 #include "core/app/About.h"
 #include "core/app/CalculationCommands.h"
 #include "core/app/PlanCommands.h"
-#include "core/analysis/MealGridView.h"
 #include "core/app/Session.h"
 #include "core/files/Recipes.h"
 #include "gui/advice/AdviceEditorWindow.h"

@@ -6,8 +6,8 @@
 #include <QTime>
 #include <QTimer>
 
-#include "core/app/Startup.h"
 #include "core/app/CalculationCommands.h"
+#include "core/app/Startup.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
 #include "gui/advice/AdviceEditorWindow.h"

@@ -2,7 +2,6 @@
 // The activity window: the person's day and the energy requirement from it.
 
 #include <QStringList>
-
 #include <vector>
 
 #include "core/analysis/EnergyChart.h"

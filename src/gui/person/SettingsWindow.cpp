@@ -128,9 +128,8 @@ QWidget* SettingsWindow::BuildPriceGroup() {
   buttons->addStretch(1);
   v->addLayout(buttons);
   // "Priser kan ändras." at start; after "JA" or "NEJ", what they did.
-  priceStatus_ = new QLabel(ToQ(s_.Person.Settings().PricesLocked ? PriceStatusText(true)
-                                                                   : kPriceStatusAtStart),
-                            group);
+  priceStatus_ = new QLabel(
+      ToQ(s_.Person.Settings().PricesLocked ? PriceStatusText(true) : kPriceStatusAtStart), group);
   priceStatus_->setObjectName("Label1");
   priceStatus_->setStyleSheet("QLabel { color: red; }");
   v->addWidget(priceStatus_);

@@ -1,8 +1,9 @@
 #include "gui/plan/MealGrid.h"
 
+#include <QApplication>
 #include <QDropEvent>
-#include <QHelpEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -177,7 +178,7 @@ bool MealGrid::CommitEdit() {
   commitData(editor);
   const QPersistentModelIndex edited = edited_;
   const QString original = original_;
-  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  EndEditor(editor, QAbstractItemDelegate::NoHint);
   edited_ = QPersistentModelIndex();
   const QString text = TypedText(edited);
   if (text == original) return true;
@@ -207,7 +208,7 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   // is taken.
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEnd(next)) {
-    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    EndEditor(editor, QAbstractItemDelegate::NoHint);
     const QString text = edited.isValid() ? TypedText(edited) : QString();
     if (edited.isValid() && text != original &&
         !Hand(edited.row() + 1, edited.column(), text, original, false)) {
@@ -216,7 +217,7 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QWidget::focusNextPrevChild(next);
     return;
   }
-  QTableView::closeEditor(editor, hint);
+  EndEditor(editor, hint);
   // Escape throws the typing away; every other way out hands the text over.
   if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid() || !haveTyped_) return;
   const QString text = TypedText(edited);
@@ -228,13 +229,38 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   Hand(edited.row() + 1, edited.column(), text, original, byEnter);
 }
 
+void MealGrid::focusOutEvent(QFocusEvent* event) {
+  // The focus going into the cell's own editor stays within the grid: nothing it shows
+  // changes but that cell, which the editor covers.
+  if (QWidget* to = QApplication::focusWidget(); to && viewport()->isAncestorOf(to)) return;
+  QTableView::focusOutEvent(event);
+}
+
+void MealGrid::focusInEvent(QFocusEvent* event) {
+  // Back from the cell's own editor the grid looks as it did: only the cell is repainted.
+  if (backFromEditor_) {
+    backFromEditor_ = false;
+    if (currentIndex().isValid()) update(currentIndex());
+    return;
+  }
+  QTableView::focusInEvent(event);
+}
+
+void MealGrid::EndEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  backFromEditor_ = editor->hasFocus();
+  QTableView::closeEditor(editor, hint);
+  backFromEditor_ = false;
+  // The focus went elsewhere while the cell was typed in: the grid no longer has it.
+  if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) QWidget::update();
+}
+
 bool MealGrid::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     // A food name cut at the column's edge shows whole.
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
-    const QString text = index.isValid() && index.column() == colFood ? index.data().toString()
-                                                                        : QString();
+    const QString text =
+        index.isValid() && index.column() == colFood ? index.data().toString() : QString();
     const bool cut = fontMetrics().horizontalAdvance(text) + 6 > columnWidth(colFood);
     if (cut && !text.isEmpty()) {
       QToolTip::showText(help->globalPos(), text, viewport());

@@ -61,6 +61,8 @@ class MealGrid : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   bool viewportEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -73,6 +75,8 @@ class MealGrid : public QTableView {
   // shown: the cell's text before the editing.
   bool Hand(int row, int col, const QString& text, const QString& shown, bool byEnter);
   void Reopen(int row, int col, const QString& text, const QString& shown);
+  // Closes the cell's editor; the focus coming back from it repaints only the cell.
+  void EndEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
 
   CellHandler handler_;
   QPersistentModelIndex edited_;  // the cell of the open editor
@@ -80,6 +84,7 @@ class MealGrid : public QTableView {
   QString refused_;               // the text an editor opened again with after a refusal
   QString typed_;                 // what the last editor handed over
   bool haveTyped_ = false;
+  bool backFromEditor_ = false;
   // The current cell is the last (next) or the first one.
   bool AtEnd(bool next) const;
 };

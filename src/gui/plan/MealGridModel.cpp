@@ -1,7 +1,6 @@
 #include "gui/plan/MealGridModel.h"
 
 #include <QColor>
-#include <utility>
 #include <vector>
 
 #include "core/app/Session.h"
@@ -61,21 +60,19 @@ void MealGridModel::Follow(const Change& change) {
 
 void MealGridModel::Reload() {
   MealGridView now = MealGridTexts(s_.Analysis, s_.Doc, s_.DecimalSeparator);
-  // Runs of rows that read differently, told once the model holds the new texts.
-  std::vector<std::pair<int, int>> runs;
+  // The cells that read differently, told one by one once the model holds the new texts: a
+  // view repaints a single cell for each, where a range would repaint it whole.
+  std::vector<QModelIndex> changed;
   for (int r = 1; r < kRows; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    if (now.Cells[i] == view_.Cells[i] && now.TextColour[i] == view_.TextColour[i]) continue;
-    if (!runs.empty() && runs.back().second == r - 1) {
-      runs.back().second = r;
-    } else {
-      runs.emplace_back(r, r);
+    const bool recoloured = now.TextColour[i] != view_.TextColour[i];
+    for (int c = 0; c < kGridColumns; ++c) {
+      const auto j = static_cast<std::size_t>(c);
+      if (recoloured || now.Cells[i][j] != view_.Cells[i][j]) changed.push_back(index(r - 1, c));
     }
   }
   view_ = std::move(now);
-  for (const auto& [first, last] : runs) {
-    emit dataChanged(index(first - 1, 0), index(last - 1, kGridColumns - 1));
-  }
+  for (const QModelIndex& cell : changed) emit dataChanged(cell, cell);
 }
 
 }  // namespace nv

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/text/FileMessages.h"
 #include "core/app/Session.h"
+#include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "export/PriceListDocument.h"

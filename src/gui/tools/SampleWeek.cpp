@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/ports/ScriptedDialogs.h"
-#include "core/app/Session.h"
 #include "core/app/PlanCommands.h"
+#include "core/app/Session.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "gui/app/Shell.h"
 #include "gui/plan/FoodListBox.h"
 #include "gui/plan/MainWindow.h"

@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "core/ports/ScriptedDialogs.h"
 #include "core/app/Session.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Utf8Bytes.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/SaltWindow.h"

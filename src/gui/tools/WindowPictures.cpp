@@ -5,10 +5,10 @@
 #include <QWidget>
 
 #include "core/advice/TopList.h"
-#include "core/ports/ScriptedDialogs.h"
-#include "core/app/Session.h"
 #include "core/app/PersonCommands.h"
+#include "core/app/Session.h"
 #include "core/person/Activities.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/TopListWindow.h"
 #include "gui/app/Shell.h"
