@@ -50,7 +50,7 @@ inline Session& FuzzSession() {
   }();
   // What one input recorded goes with it: the fuzzer's memory must not grow per input.
   SharedFixture().dialogs.messages.clear();
-  SharedFixture().sink.Clear();
+  SharedFixture().notices.Clear();
   return *s;
 }
 
@@ -75,7 +75,7 @@ inline void RequireFiniteTotals(const Session& s) {
   values(t.PeriodAverage);
   values(t.PeriodPercent);
   check(t.TotalPrice);
-  for (float v : s.Person.Norm.Requirement) check(v);
+  for (float v : s.Person.Norm().Requirement) check(v);
 }
 
 }  // namespace nv::fuzz

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("info.txt", data, size);
-  nv::LoadAdviceTexts(s);
-  nv::ComputeTips(s);
+  s.Ref.AdviceLines = nv::LoadAdviceTexts(s.Ui, s.Dir);
+  nv::ComputeTips(s.Analysis, s.Doc.Day(), s.Ref);
   return 0;
 }

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::SessionWithFile("nutrival.para", data, size);
-  nv::LoadSettings(s);
+  s.Person.SetSettings(nv::LoadSettings(s.Ui, s.Dir).Settings);
   nv::fuzz::RequireFiniteTotals(s);
   return 0;
 }

@@ -34,14 +34,16 @@ bool Same(const nv::TMealRow& a, const nv::TMealRow& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nv::Session& s = nv::fuzz::FuzzSession();
-  nv::ClearPlan(s.Doc.Plan);
-  s.Doc.Pos.CurrentDay = 3;
-  s.Doc.Pos.CurrentMeal = 1;
+  nv::TDietPlan plan;
+  nv::ClearPlan(plan);
   const int filled = size > 0 ? data[0] % 31 : 0;
-  for (int r = 1; r <= filled && r <= nv::kLastFoodRow; ++r) s.Doc.Plan.Row(3, 1, r).Code = "101";
+  for (int r = 1; r <= filled && r <= nv::kLastFoodRow; ++r) plan.Row(3, 1, r).Code = "101";
+  s.Doc.SetPlan(plan);
+  s.Doc.SelectDay(3);
+  s.Doc.SelectMeal(1);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  nv::LoadRecipeData(s, bytes, size / nv::kRecipeRecordSize);
-  for (const nv::TMealRow& row : s.Doc.Plan.Meal(3, 1)) {
+  nv::LoadRecipeData(s.Ui, s.Doc, bytes, size / nv::kRecipeRecordSize);
+  for (const nv::TMealRow& row : s.Doc.Meal(3, 1)) {
     if (!Same(nv::DecodeRecipeRecord(nv::EncodeRecipeRecord(row)), row)) __builtin_trap();
   }
   nv::fuzz::RequireFiniteTotals(s);

@@ -7,9 +7,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto copy =
       nv::ParseRecoveryCopy(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!copy) return 0;
-  const nv::EditPosition& p = copy->Position;
-  if (p.CurrentDay < 0 || p.CurrentDay >= nv::kDays || p.CurrentMeal < 0 ||
-      p.CurrentMeal >= nv::kMeals || p.CurrentRow < 0 || p.CurrentRow >= nv::kRows) {
+  const nv::RecoveryPosition& p = copy->Position;
+  if (p.Day < 0 || p.Day >= nv::kDays || p.Meal < 0 || p.Meal >= nv::kMeals || p.Row < 0 ||
+      p.Row >= nv::kRows) {
     __builtin_trap();
   }
   for (const auto& day : copy->Plan.Days)
