@@ -1,7 +1,5 @@
 #include "cli/StartedSession.h"
 
-#include <iostream>
-
 #include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Startup.h"
 #include "core/files/CalculationFiles.h"
@@ -21,14 +19,12 @@ Result<std::unique_ptr<StartedSession>> StartedSession::Start(const GlobalOption
   }
   const auto started = StartSession(session);
   s->FlushMessages();
-  if (!started) return Failure(Utf8Chars(started.error()));
+  if (!started) return Failure(started.error());
   return Result<std::unique_ptr<StartedSession>>(std::move(s));
 }
 
 void StartedSession::FlushMessages() {
-  for (; shown_ < dialogs_.messages.size(); ++shown_) {
-    std::cerr << "nutrival-cli: " << Utf8Chars(dialogs_.messages[shown_]) << "\n";
-  }
+  for (; shown_ < dialogs_.messages.size(); ++shown_) PrintMessage(dialogs_.messages[shown_]);
 }
 
 bool StartedSession::LoadCalculation(const std::string& file) {

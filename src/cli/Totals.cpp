@@ -141,14 +141,12 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   s.Dir = options.workdir;
   s.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8Chars(d); };
-  if (auto started = StartSession(s); !started) return Fail(Utf8Chars(started.error()));
+  if (auto started = StartSession(s); !started) return Fail(started.error());
 
   const std::size_t before = dialogs.messages.size();
   const LoadStatus status = LoadCalculationFile(s, file);
   // What the program would have shown in message boxes goes to standard error.
-  for (std::size_t i = before; i < dialogs.messages.size(); ++i) {
-    std::cerr << "nutrival-cli: " << Utf8Chars(dialogs.messages[i]) << "\n";
-  }
+  for (std::size_t i = before; i < dialogs.messages.size(); ++i) PrintMessage(dialogs.messages[i]);
   if (status != LoadStatus::Loaded) return 1;
   Recalculate(s);
 
