@@ -13,6 +13,8 @@
 #include "core/catalogue/FoodGrouping.h"
 #include "core/catalogue/FoodImport.h"
 #include "core/setup/WorkingDirectoryLock.h"
+#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 #include "import/ExportFile.h"
 
 namespace nv::bench {
@@ -27,7 +29,7 @@ void BM_InitWorkingDirectory(benchmark::State& state) {
     std::filesystem::remove_all(dir / "w");
     state.ResumeTiming();
     const auto report = BuildWorkingDirectory(kData, dir / "w");
-    if (!report.error.empty()) state.SkipWithError(report.error.c_str());
+    if (!report.error.empty()) state.SkipWithError(nv::Utf8Chars(report.error).c_str());
   }
   std::filesystem::remove_all(dir);
 }
@@ -54,12 +56,12 @@ void Import(benchmark::State& state, const std::filesystem::path& file) {
   for (auto _ : state) {
     const auto cells = ReadExportFile(file);
     if (!cells) {
-      state.SkipWithError(cells.error().c_str());
+      state.SkipWithError(nv::Utf8Chars(cells.error()).c_str());
       break;
     }
-    ExportFoods foods = FoodRowsFromExport(*cells, *grouping, file.string()).value();
+    ExportFoods foods = FoodRowsFromExport(*cells, *grouping, nv::PathText(file)).value();
     const ImportOutcome out = ImportFoods(**lock, dir, std::move(foods.rows));
-    if (!out.error.empty()) state.SkipWithError(out.error.c_str());
+    if (!out.error.empty()) state.SkipWithError(nv::Utf8Chars(out.error).c_str());
   }
   std::filesystem::remove_all(dir);
 }
@@ -92,7 +94,8 @@ void ReadWorkbook(benchmark::State& state, const std::filesystem::path& file, bo
   for (auto _ : state) {
     auto cells = ReadExportFile(file);
     if (cells.has_value() == refused) {
-      state.SkipWithError(("unexpected: " + (cells ? std::string() : cells.error())).c_str());
+      state.SkipWithError(
+          ("unexpected: " + (cells ? std::string() : nv::Utf8Chars(cells.error()))).c_str());
     }
     benchmark::DoNotOptimize(cells);
   }

@@ -36,8 +36,10 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Prints a UTF-8 line to standard error and returns the exit code 1 or 2.
-int Fail(const std::string& utf8Message, int code = 1);
+// Prints a message of the program to standard error, as a UTF-8 line.
+void PrintMessage(const std::string& message);
+// PrintMessage, and the exit code 1 or 2 to return.
+int Fail(const std::string& message, int code = 1);
 
 // The commands.
 Run DeclareInit(CLI::App& command);

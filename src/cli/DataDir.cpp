@@ -2,8 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/text/Literal.h"
+#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
+
 namespace nv::cli {
 namespace fs = std::filesystem;
+using namespace nv::literals;
 
 namespace {
 bool HoldsData(const fs::path& dir) {
@@ -16,15 +21,15 @@ bool HoldsData(const fs::path& dir) {
 Result<fs::path> FindDataDir(const std::string& given) {
   if (!given.empty()) {
     if (HoldsData(given)) return fs::path(given);
-    return Failure("--data " + given +
-                   ": inte en datakatalog för NUTRIVAL (nvnamn.txt och food-groups.csv saknas)");
+    return Failure("--data " + FromUtf8Chars(given) +
+                   ": inte en datakatalog för NUTRIVAL (nvnamn.txt och food-groups.csv saknas)"_w);
   }
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   const fs::path beside =
       ec ? fs::path() : exe.parent_path().parent_path() / "share" / "nutrival" / "data";
   if (!beside.empty() && HoldsData(beside)) return beside;
-  return Failure("hittar inga referensdata (sökte i " + beside.string() +
+  return Failure("hittar inga referensdata (sökte i "_w + PathText(beside) +
                  "); ange en med --data KATALOG");
 }
 

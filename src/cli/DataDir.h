@@ -16,7 +16,7 @@ class App;
 
 namespace nv::cli {
 
-// The directory of the reference data, or a message (UTF-8) when no candidate holds it.
+// The directory of the reference data, or a message when no candidate holds it.
 Result<std::filesystem::path> FindDataDir(const std::string& given);
 
 // Declares "--data KATALOG" on a command that builds from the reference data.

@@ -11,6 +11,7 @@
 #include "core/app/WorkingFiles.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "core/text/TempFile.h"
+#include "core/text/Utf8Bytes.h"
 #include "import/FoodImportFile.h"
 
 namespace nv::cli {
@@ -38,7 +39,8 @@ int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
   if (file.is_relative()) file = options.workdir / file;
   const FileImportOutcome outcome = ImportFoodsFromFile(*lock, *data, file, dbDir);
   for (const auto& g : outcome.unknownGroups) {
-    std::cout << "obs: gruppen \"" << g << "\" finns inte i food-groups.csv: lagd under Övrigt\n";
+    std::cout << "obs: gruppen \"" << Utf8Chars(g)
+              << "\" finns inte i food-groups.csv: lagd under Övrigt\n";
   }
   if (!outcome.error.empty()) return Fail(outcome.error);
   const ImportSummary& s = outcome.summary;

@@ -8,6 +8,7 @@
 #include "cli/DataDir.h"
 #include "core/setup/NormSets.h"
 #include "core/setup/WorkingDirectory.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 namespace {
@@ -22,11 +23,14 @@ int RunInit(const GlobalOptions& options, const InitArgs& args) {
   const auto data = FindDataDir(args.data);
   if (!data) return Fail(data.error());
   const NormSet* norms = FindNormSet(args.norms);
-  if (!norms) return Fail("--norms tar en av " + NormSetIds() + ", inte '" + args.norms + "'", 2);
+  if (!norms) {
+    return Fail("--norms tar en av " + NormSetIds() + ", inte '" + FromUtf8Chars(args.norms) + "'",
+                2);
+  }
   const std::filesystem::path target = options.workdir / args.dir;
 
   const WorkingDirectoryReport report = BuildWorkingDirectory(*data, target, *norms);
-  for (const auto& note : report.notes) std::cout << "obs: " << note << "\n";
+  for (const auto& note : report.notes) std::cout << "obs: " << Utf8Chars(note) << "\n";
   for (const auto& name : report.written)
     std::cout << "skriven:  " << (target / name).string() << "\n";
   for (const auto& name : report.kept) {

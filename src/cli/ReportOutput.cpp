@@ -80,7 +80,10 @@ int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string
   QGuiApplication app(argc, argv);
   const auto written =
       ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
-  if (!written) return Fail("kan inte skriva " + output + ": " + written.error().toStdString());
+  if (!written) {
+    return Fail("kan inte skriva " + FromUtf8Chars(output) + ": " +
+                FromUtf8Chars(written.error().toStdString()));
+  }
   return 0;
 }
 
@@ -93,7 +96,7 @@ int WriteLines(const std::vector<std::string>& lines, const std::string& output)
   }
   // As every file the program writes: beside it first, through a link, never over a file
   // the user made read-only.
-  if (auto saved = SafeSave(output, text); !saved) return Fail(Utf8Chars(saved.error()));
+  if (auto saved = SafeSave(output, text); !saved) return Fail(saved.error());
   return 0;
 }
 

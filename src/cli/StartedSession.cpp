@@ -12,7 +12,7 @@ Result<std::unique_ptr<StartedSession>> StartedSession::Start(const GlobalOption
   std::unique_ptr<StartedSession> s(new StartedSession());
   auto opened = OpenSession(s->dialogs_, options.workdir);
   s->FlushMessages();
-  if (!opened) return Failure(Utf8Chars(opened.error()));
+  if (!opened) return Failure(opened.error());
   s->session_ = std::move(*opened);
   Session& session = *s->session_;
   session.DecimalSeparator = options.decimalSeparator;
@@ -24,9 +24,7 @@ Result<std::unique_ptr<StartedSession>> StartedSession::Start(const GlobalOption
 }
 
 void StartedSession::FlushMessages() {
-  for (; shown_ < dialogs_.messages.size(); ++shown_) {
-    std::cerr << "nutrival-cli: " << Utf8Chars(dialogs_.messages[shown_]) << "\n";
-  }
+  for (; shown_ < dialogs_.messages.size(); ++shown_) PrintMessage(dialogs_.messages[shown_]);
 }
 
 bool StartedSession::LoadCalculation(const std::string& file) {

@@ -16,7 +16,7 @@ namespace nv::cli {
 
 class StartedSession {
  public:
-  // The started session, or a UTF-8 message when the start-up fails.
+  // The started session, or the message why the start-up failed.
   static Result<std::unique_ptr<StartedSession>> Start(const GlobalOptions& options);
 
   Session& session() { return *session_; }

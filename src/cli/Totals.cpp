@@ -129,7 +129,7 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   const bool json = args.json;
   ScriptedDialogs dialogs;
   auto opened = OpenSession(dialogs, options.workdir);
-  if (!opened) return Fail(Utf8Chars(opened.error()));
+  if (!opened) return Fail(opened.error());
   Session& s = **opened;
   s.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8Chars(d); };
@@ -137,9 +137,7 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   const std::size_t before = dialogs.messages.size();
   const LoadStatus status = LoadCalculationFile(s, file);
   // What the program would have shown in message boxes goes to standard error.
-  for (std::size_t i = before; i < dialogs.messages.size(); ++i) {
-    std::cerr << "nutrival-cli: " << Utf8Chars(dialogs.messages[i]) << "\n";
-  }
+  for (std::size_t i = before; i < dialogs.messages.size(); ++i) PrintMessage(dialogs.messages[i]);
   if (status != LoadStatus::Loaded) return 1;
 
   if (json) {

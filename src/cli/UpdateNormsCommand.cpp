@@ -9,6 +9,7 @@
 #include "cli/DataDir.h"
 #include "cli/WritingLock.h"
 #include "core/setup/NormUpdate.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 namespace {
@@ -20,7 +21,8 @@ struct UpdateNormsArgs {
 
 int RunUpdateNorms(const GlobalOptions& options, const UpdateNormsArgs& args) {
   const NormSet* set = FindNormSet(args.set);
-  if (!set) return Fail("SET tar en av " + NormSetIds() + ", inte '" + args.set + "'", 2);
+  if (!set)
+    return Fail("SET tar en av " + NormSetIds() + ", inte '" + FromUtf8Chars(args.set) + "'", 2);
   const auto data = FindDataDir(args.data);
   if (!data) return Fail(data.error());
   const auto lock = LockForWriting(options.workdir, "update-norms");
@@ -29,9 +31,9 @@ int RunUpdateNorms(const GlobalOptions& options, const UpdateNormsArgs& args) {
   const auto updated = UpdateNorms(*data, options.workdir, *set);
   if (!updated) return Fail(updated.error());
   const NormUpdateReport& report = *updated;
-  for (const auto& row : report.replaced) std::cout << "ersatt:   " << row << "\n";
-  for (const auto& row : report.kept) std::cout << "behållen: " << row << "\n";
-  for (const auto& row : report.added) std::cout << "tillagd:  " << row << "\n";
+  for (const auto& row : report.replaced) std::cout << "ersatt:   " << Utf8Chars(row) << "\n";
+  for (const auto& row : report.kept) std::cout << "behållen: " << Utf8Chars(row) << "\n";
+  for (const auto& row : report.added) std::cout << "tillagd:  " << Utf8Chars(row) << "\n";
   std::cout << (options.workdir / "normer.db").string() << ": " << report.replaced.size()
             << " rader ersatta med " << set->name << ", " << report.kept.size()
             << " behållna som de var, " << report.added.size() << " tillagda.\n";

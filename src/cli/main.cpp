@@ -4,11 +4,16 @@
 
 #include "cli/Cli.h"
 #include "cli/CommandLine.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
 
-int Fail(const std::string& utf8Message, int code) {
-  std::cerr << "nutrival-cli: " << utf8Message << "\n";
+void PrintMessage(const std::string& message) {
+  std::cerr << "nutrival-cli: " << Utf8Chars(message) << "\n";
+}
+
+int Fail(const std::string& message, int code) {
+  PrintMessage(message);
   return code;
 }
 

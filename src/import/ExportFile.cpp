@@ -13,7 +13,7 @@ Result<CellTable> ReadExportFile(const std::filesystem::path& path) {
   } else if (ext == ".CSV") {
     cells = ReadCsvFile(path);
   }
-  if (!cells) return Failure(path.string() + ": " + cells.error());
+  if (!cells) return Failure(PathText(path) + ": " + cells.error());
   return cells;
 }
 

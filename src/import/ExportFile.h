@@ -10,8 +10,8 @@
 
 namespace nv {
 
-// The file's cells by its extension (.xlsx or .csv, any case), or a message (UTF-8)
-// naming the file when it cannot be read as such.
+// The file's cells by its extension (.xlsx or .csv, any case), or a message naming the
+// file when it cannot be read as such.
 Result<CellTable> ReadExportFile(const std::filesystem::path& path);
 
 }  // namespace nv

@@ -2,13 +2,10 @@
 
 #include "core/catalogue/AgencyExport.h"
 #include "core/catalogue/FoodGrouping.h"
+#include "core/text/Text.h"
 #include "import/ExportFile.h"
 
 namespace nv {
-
-namespace {
-constexpr const char* kUnchanged = "; livsmedelstabellerna är oförändrade";
-}  // namespace
 
 FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
                                       const std::filesystem::path& dataDir,
@@ -22,12 +19,12 @@ FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
   }
   const auto cells = ReadExportFile(file);
   if (!cells) {
-    out.error = cells.error() + kUnchanged;
+    out.error = cells.error() + TablesUnchanged();
     return out;
   }
-  auto read = FoodRowsFromExport(*cells, *grouping, file.string());
+  auto read = FoodRowsFromExport(*cells, *grouping, PathText(file));
   if (!read) {
-    out.error = read.error() + kUnchanged;
+    out.error = read.error() + TablesUnchanged();
     return out;
   }
   ExportFoods& foods = *read;

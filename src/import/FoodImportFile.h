@@ -12,8 +12,8 @@ namespace nv {
 
 struct FileImportOutcome {
   ImportSummary summary;
-  std::vector<std::string> unknownGroups;  // UTF-8: agency groups filed under "Övrigt"
-  std::string error;                       // UTF-8; empty on success
+  std::vector<std::string> unknownGroups;  // agency groups filed under "Övrigt"
+  std::string error;                       // empty on success
 };
 
 // dataDir holds the grouping tables (food-groups.csv, food-units.csv); dbDir the tables.

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "core/catalogue/ImportBudget.h"
+#include "core/text/Literal.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
+using namespace literals;
 namespace {
 
 // The small parts (workbook and its relations) are read whole; the string table and the
@@ -45,7 +48,7 @@ class PartStream : public QIODevice {
     const zip_int64_t n =
         zip_fread(file_.get(), data, std::min<zip_uint64_t>(static_cast<zip_uint64_t>(max), room));
     if (n < 0) {
-      error_ = zip_file_strerror(file_.get());
+      error_ = FromUtf8Chars(zip_file_strerror(file_.get()));
       return -1;
     }
     read_ += static_cast<std::size_t>(n);
@@ -60,16 +63,19 @@ class PartStream : public QIODevice {
   std::string error_;
 };
 
+// Part names (from the workbook's relations) and libzip's texts are UTF-8: a message
+// converts them.
+
 // Opens a part; nullptr when it does not exist.
 Result<std::unique_ptr<PartStream>> OpenPart(zip_t* z, const std::string& name) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0) return nullptr;
   if ((st.valid & ZIP_STAT_SIZE) && st.size > ImportLimits::kPartBytes) {
-    return Failure(TooLarge(name));
+    return Failure(TooLarge(FromUtf8Chars(name)));
   }
   zip_file_t* f = zip_fopen_index(z, st.index, 0);
-  if (!f) return Failure(name + ": " + zip_strerror(z));
+  if (!f) return Failure(FromUtf8Chars(name) + ": " + FromUtf8Chars(zip_strerror(z)));
   return std::make_unique<PartStream>(f);
 }
 
@@ -79,16 +85,17 @@ Result<std::optional<QByteArray>> ReadPart(zip_t* z, const std::string& name) {
   zip_stat_init(&st);
   if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0) return std::nullopt;
   if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxSmallPartBytes) {
-    return Failure(TooLarge(name));
+    return Failure(TooLarge(FromUtf8Chars(name)));
   }
   ZipFilePtr f(zip_fopen_index(z, st.index, 0), zip_fclose);
-  if (!f) return Failure(name + ": " + zip_strerror(z));
+  if (!f) return Failure(FromUtf8Chars(name) + ": " + FromUtf8Chars(zip_strerror(z)));
   QByteArray bytes(static_cast<qsizetype>(st.size), Qt::Uninitialized);
   zip_uint64_t done = 0;
   while (done < st.size) {
     const zip_int64_t n = zip_fread(f.get(), bytes.data() + done, st.size - done);
     if (n <= 0) {
-      return Failure(name + ": " + (n < 0 ? zip_file_strerror(f.get()) : "kortare än angivet"));
+      return Failure(FromUtf8Chars(name) + ": " +
+                     (n < 0 ? FromUtf8Chars(zip_file_strerror(f.get())) : "kortare än angivet"_w));
     }
     done += static_cast<zip_uint64_t>(n);
   }
@@ -120,9 +127,10 @@ std::string ResolveTarget(const std::string& base, const QString& target) {
 
 // Why the XML reader stopped: the stream's own limit or read error, else the XML's fault.
 std::string XmlError(const std::string& part, const QXmlStreamReader& xml, const PartStream& in) {
-  if (in.TooLarge()) return TooLarge(part);
-  if (!in.Error().empty()) return part + ": " + in.Error();
-  return part + ": inte läsbar XML (" + xml.errorString().toStdString() + ", rad " +
+  if (in.TooLarge()) return TooLarge(FromUtf8Chars(part));
+  if (!in.Error().empty()) return FromUtf8Chars(part) + ": " + in.Error();
+  return FromUtf8Chars(part) + ": inte läsbar XML ("_w +
+         FromUtf8Chars(xml.errorString().toStdString()) + ", rad " +
          std::to_string(xml.lineNumber()) + ")";
 }
 
@@ -267,7 +275,7 @@ Result<CellTable> ReadSheet(PartStream& in, const std::vector<std::string>& shar
         const qulonglong index = raw.trimmed().toULongLong(&ok);
         if (!ok || index >= shared.size()) {
           return Failure("bladet: rad " + std::to_string(rowNumber) +
-                         " hänvisar till en text som saknas");
+                         " hänvisar till en text som saknas"_w);
         }
         value = shared[index];
       } else if (type != u"inlineStr") {
@@ -319,13 +327,14 @@ Result<CellTable> ReadWorkbook(zip_t* z) {
   }
   const auto sheet = OpenPart(z, sheetPart);
   if (!sheet) return Failure(sheet.error());
-  if (!*sheet) return Failure("inte en .xlsx-arbetsbok (bladet " + sheetPart + " saknas)");
+  if (!*sheet)
+    return Failure("inte en .xlsx-arbetsbok (bladet " + FromUtf8Chars(sheetPart) + " saknas)");
   return ReadSheet(**sheet, shared, budget);
 }
 
 tl::unexpected<std::string> NotZip(int code) {
   return Failure((code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ)
-                     ? "kan inte läsa filen"
+                     ? "kan inte läsa filen"_w
                      : "inte en .xlsx-arbetsbok (ingen zip-fil)");
 }
 
@@ -335,8 +344,7 @@ Result<CellTable> ReadXlsx(const std::filesystem::path& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > ImportLimits::kFileBytes) {
-    return Failure(
-        TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB"));
+    return Failure(FileTooLarge());
   }
   int code = 0;
   ZipPtr z(zip_open(path.c_str(), ZIP_RDONLY, &code), Discard);

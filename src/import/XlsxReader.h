@@ -13,8 +13,8 @@
 
 namespace nv {
 
-// The first sheet's cells, or a message (UTF-8, Swedish, without the file name) when the
-// file is not a readable workbook or holds more than a food table can need (ImportLimits).
+// The first sheet's cells, or a message (without the file name) when the file is not a
+// readable workbook or holds more than a food table can need (ImportLimits).
 Result<CellTable> ReadXlsx(const std::filesystem::path& path);
 
 // The same on the bytes of a workbook in memory.

@@ -124,6 +124,9 @@ TEST_F(ImportFoodsCommand, RefusedFilesLeaveTheTablesUntouched) {
   auto duplicate = SourceFood(2);
   duplicate[ColumnNamed("Livsmedelsnummer")] = {"1"};
   WriteWorkbook(dir / "dup.xlsx", {SourceFood(1), duplicate}, true);
+  auto iron = SourceFood(2);
+  iron[ColumnNamed("Järn, Fe (mg)")] = {"två", true};
+  WriteWorkbook(dir / "järn.xlsx", {SourceFood(1), iron}, false);
   std::string csv = test::ReadFile(kExport);
   const std::string kcal = "Gris späck,2,\"Fett, olja\",763";
   csv.replace(csv.find(kcal), kcal.size(), "Gris späck,2,\"Fett, olja\",7x3");
@@ -137,6 +140,8 @@ TEST_F(ImportFoodsCommand, RefusedFilesLeaveTheTablesUntouched) {
       {"bad.xlsx", "bad.xlsx: rad 5, kolumn \"Protein (g)\": \"1,5\" är inte ett tal"},
       {"dup.xlsx",
        "dup.xlsx: rad 5, kolumn \"Livsmedelsnummer\": livsmedelsnummer 1 finns också på rad 4"},
+      // The file's name, the column and the cell printed as they were written.
+      {"järn.xlsx", "järn.xlsx: rad 5, kolumn \"Järn, Fe (mg)\": \"två\" är inte ett tal"},
       {"bad.csv", "bad.csv: rad 3, kolumn \"Energi (kcal)\": \"7x3\" är inte ett tal"},
       {"foods.txt", "foods.txt: inte en .xlsx- eller .csv-fil"},
       {"fake.xlsx", "fake.xlsx: inte en .xlsx-arbetsbok"},

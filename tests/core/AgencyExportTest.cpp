@@ -226,7 +226,7 @@ TEST(AgencyExport, KeywordUnitsWinOverTheGroupRowAndUnknownGroupsGoToOvrigt) {
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.error(),
             "u.csv: rad 2, kolumn \"Portionsstorlek\": \"3 dl\" är inte ett antal gram (0 till "
-            "100 000)");
+            "100 000)"_w);
 }
 
 TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
@@ -238,6 +238,9 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
   } cases[] = {
       {ExportCsv({Line("1", "Mat"), Line("2", "Dryck", protein, "\"1,5\"")}),
        "f.csv: rad 3, kolumn \"Protein (g)\": \"1,5\" är inte ett tal"},
+      // The column and the cell come from the file: Swedish letters stay themselves.
+      {ExportCsv({Line("1", "Mat", ColumnNamed("Järn, Fe (mg)"), "två")}),
+       "f.csv: rad 2, kolumn \"Järn, Fe (mg)\": \"två\" är inte ett tal"},
       // Values no food can hold: nothing could be computed with them.
       {ExportCsv({Line("1", "Mat", protein, "1e300")}),
        "f.csv: rad 2, kolumn \"Protein (g)\": \"1e300\" ligger utanför 0 till 100 per 100 g"},
@@ -264,7 +267,7 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
   for (const auto& c : cases) {
     const auto foods = FoodRowsFromExport(Csv(c.csv), g, "f.csv");
     ASSERT_FALSE(foods) << c.message;
-    EXPECT_EQ(foods.error(), c.message);
+    EXPECT_EQ(Utf8Chars(foods.error()), c.message);
   }
   // Blank lines and blanks around numbers are no faults; an empty cell stays empty.
   const auto read = FoodRowsFromExport(

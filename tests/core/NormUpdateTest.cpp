@@ -8,6 +8,7 @@
 #include "core/ports/ScriptedDialogs.h"
 #include "core/setup/NormUpdate.h"
 #include "core/text/Literal.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -90,10 +91,10 @@ TEST_F(NormUpdateTest, ReplacesUnchangedShippedRowsAndKeepsTheUsersRowsByteForBy
   ASSERT_TRUE(updated) << updated.error();
   const NormUpdateReport& report = *updated;
   EXPECT_EQ(report.replaced.size(), 26u);
-  EXPECT_EQ(report.replaced[0], "1 Man 11-14 år");
-  EXPECT_EQ(report.kept, (std::vector<std::string>{"14 Kvinna 31-60 år", "50 Min norm"}));
+  EXPECT_EQ(report.replaced[0], "1 Man 11-14 år"_w);
+  EXPECT_EQ(report.kept, (std::vector<std::string>{"14 Kvinna 31-60 år"_w, "50 Min norm"}));
   ASSERT_EQ(report.added.size(), 12u);
-  EXPECT_EQ(report.added[0], "32 Man 18-24 år (NNR 2023)");
+  EXPECT_EQ(report.added[0], "32 Man 18-24 år (NNR 2023)"_w);
   EXPECT_EQ(RawRow(work.path(), 14), changed);
   EXPECT_EQ(RawRow(work.path(), 50), added);
 
@@ -138,6 +139,34 @@ TEST_F(NormUpdateTest, AFailureChangesNothing) {
 
   test::TempDir empty;
   EXPECT_FALSE(UpdateNorms(kData, empty.path(), nnr2023));
+}
+
+// The message names the table by its path, whose letters reach the user as they are.
+TEST_F(NormUpdateTest, AFailedUpdateIsShownInTheUsersLetters) {
+  const fs::path dir = work / "Lövås";
+  fs::create_directory(dir);
+  Build(dir, "nnr2012");
+  {
+    auto t = TableStore::Open(dir, "normer").value();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(sqlite3_exec(t->Handle(),
+                           "CREATE TRIGGER nej BEFORE INSERT ON normer "
+                           "BEGIN SELECT RAISE(ABORT, 'nej'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  const auto before = RawRow(dir, 12);
+  ScriptedDialogs dialogs;
+  dialogs.answers = {Answer::Yes};
+  EXPECT_TRUE(OfferNormUpdate(dialogs, kData, dir));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  const std::string& shown = dialogs.messages[0];
+  const std::string head =
+      "Normtabellen kunde inte uppdateras:\n"_w + work.path().string() + "/Lövås/normer.db: "_w;
+  const std::string tail = "\n\nDin normtabell är oförändrad."_w;
+  EXPECT_TRUE(shown.starts_with(head) && shown.ends_with(tail)) << Utf8Chars(shown);
+  EXPECT_NE(shown.find("nej"), std::string::npos) << Utf8Chars(shown);
+  EXPECT_EQ(RawRow(dir, 12), before);
 }
 
 TEST_F(NormUpdateTest, TheStartOffersTheNewestSetUntilAnswered) {

@@ -23,7 +23,7 @@ TEST(WorkingDirectory, TextFilesBecomeWindows1252WithCrLf) {
        0, "a\r\nb\r\n"},
       {"a\n", 3, "a\r\n\r\n\r\n"},
       {"Mörk ≥ 70%\n", 0, "M\xF6rk >= 70%\r\n"},
-      {"a\nb\nc\n", 2, Failure("3 rader, högst 2 läses")},
+      {"a\nb\nc\n", 2, Failure("3 rader, högst 2 läses"_w)},
       {"\xF6l\n", 0, Failure("inte UTF-8-text")},  // already Windows-1252, not UTF-8
       {"", 0, ""},
   };
@@ -50,15 +50,15 @@ TEST(WorkingDirectory, NormsNeedTheFieldsInOrderAndNumbers) {
     const auto refused = NormRowsFromCsv(*ParseCsv(csv), "normer.csv");
     return refused ? std::string("accepted") : refused.error();
   };
-  EXPECT_EQ(refusal(swapped + "\n"), "normer.csv: rad 1, kolumn 17: \"Vatten _g_\" väntades");
+  EXPECT_EQ(refusal(swapped + "\n"), "normer.csv: rad 1, kolumn 17: \"Vatten _g_\" väntades"_w);
   EXPECT_EQ(refusal(header + "\n12.5,x\n"),
-            "normer.csv: rad 2, kolumn \"Nr\": \"12.5\" är inte ett tal");
+            "normer.csv: rad 2, kolumn \"Nr\": \"12.5\" är inte ett tal"_w);
   // A requirement the analysis could not divide by or sum against.
   const std::string huge =
       header + "\n12,Kvinna,,,,,,2012,,,,,,,1e300" + std::string(50, ',') + "\n";
   EXPECT_EQ(refusal(huge),
             "normer.csv: rad 2, kolumn \"Energi _kJ_ _kJ_\": \"1e300\" ligger utanför 0 till "
-            "10000000");
+            "10000000"_w);
 }
 
 // The bundled data gives a directory the program starts in, and the finder works on it.

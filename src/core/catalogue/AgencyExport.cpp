@@ -105,12 +105,13 @@ int ColumnOf(const std::vector<std::string>& header, std::string_view name) {
   return -1;
 }
 
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
+// A cell or a column name of the export, quoted for a message.
+std::string Quoted(std::string_view utf8) {
+  return "\"" + FromUtf8Chars(utf8) + "\"";
 }
 
 std::string OutOfRange(std::string_view cell, double max) {
-  return Quoted(cell) + " ligger utanför 0 till " + FloatText(max) + " per 100 g";
+  return Quoted(cell) + " ligger utanför 0 till "_w + FloatText(max) + " per 100 g";
 }
 
 }  // namespace
@@ -169,12 +170,12 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
     const std::string_view codeCell = Trimmed(cells.Cell(r, static_cast<std::size_t>(codeCol)));
     const auto code = CellNumber(codeCell);
     if (!code || *code < 1 || *code >= 1e12 || std::floor(*code) != *code) {
-      return fail(at(r, kAgencyCodeColumn) + Quoted(codeCell) + " är inte ett livsmedelsnummer");
+      return fail(at(r, kAgencyCodeColumn) + Quoted(codeCell) + " är inte ett livsmedelsnummer"_w);
     }
     row[0] = std::to_string(static_cast<long long>(*code));
     if (auto [it, fresh] = rowOfCode.emplace(row[0], cells.rowNumbers[r]); !fresh) {
-      return fail(at(r, kAgencyCodeColumn) + "livsmedelsnummer " + row[0] + " finns också på rad " +
-                  std::to_string(it->second));
+      return fail(at(r, kAgencyCodeColumn) + "livsmedelsnummer " + row[0] +
+                  " finns också på rad "_w + std::to_string(it->second));
     }
     const std::string_view name = Trimmed(cells.Cell(r, static_cast<std::size_t>(nameCol)));
     if (name.empty()) return fail(at(r, kAgencyNameColumn) + "livsmedlet saknar namn");
@@ -188,7 +189,7 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
           Trimmed(cells.Cell(r, static_cast<std::size_t>(nutrientCol[i])));
       if (cell.empty()) continue;  // no value: stays empty, reads as 0
       const auto value = CellNumber(cell);
-      if (!value) return fail(at(r, columns[i]) + Quoted(cell) + " är inte ett tal");
+      if (!value) return fail(at(r, columns[i]) + Quoted(cell) + " är inte ett tal"_w);
       const double max = MaxPer100g(kFirstNutrient + static_cast<int>(i));
       if (!InRange(*value, max)) return fail(at(r, columns[i]) + OutOfRange(cell, max));
       row[14 + i] = std::string(cell);
@@ -197,7 +198,7 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
       const std::string_view cell = Trimmed(cells.Cell(r, static_cast<std::size_t>(wasteCol)));
       const auto value = CellNumber(cell);
       if (!cell.empty() && !value) {
-        return fail(at(r, kAgencyWasteColumn) + Quoted(cell) + " är inte ett tal");
+        return fail(at(r, kAgencyWasteColumn) + Quoted(cell) + " är inte ett tal"_w);
       }
       row[13] = std::string(cell);
     }
@@ -205,8 +206,8 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
     const auto choice = grouping.For(row[1], group);
     if (!choice.knownGroup) {
       bool listed = false;
-      for (const auto& g : out.unknownGroups) listed = listed || g == group;
-      if (!listed) out.unknownGroups.emplace_back(group);
+      for (const auto& g : out.unknownGroups) listed = listed || g == row[4];
+      if (!listed) out.unknownGroups.push_back(row[4]);
     }
     row[5] = *choice.grupp2;
     row[3] = choice.units->enhet;

@@ -2,7 +2,7 @@
 // The food agency's export of its food composition table (Livsmedelsverkets
 // livsmedelsdatabas, as .xlsx or CSV) turned into rows of the food table: which agency
 // column fills which field, and the checks that refuse a file that is not such an export.
-// Messages are UTF-8 and name the file, the row and the column.
+// Messages name the file, the row and the column.
 
 #include <array>
 #include <string>
@@ -32,8 +32,8 @@ struct ExportFoods {
 // The foods of an export: the header row is the first row that holds "Livsmedelsnummer"
 // (the agency's .xlsx has two title rows above it), every later non-empty row is a food.
 // Refused: missing columns, a code that is not a whole number or repeats, an empty name,
-// a nutrient cell that is not a number, no foods at all: the message (UTF-8) names the file,
-// row and column.
+// a nutrient cell that is not a number, no foods at all: the message names the file (as
+// fileName gives it), row and column.
 Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
                                        std::string_view fileName);
 

@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "core/catalogue/ImportBudget.h"
+#include "core/text/Literal.h"
 
 namespace nv {
+using namespace literals;
 
 const std::string& CellTable::Cell(std::size_t row, std::size_t column) const {
   static const std::string empty;
@@ -137,11 +139,11 @@ std::string CsvError(int code) {
     case CSV_EPARSE:
       return "felaktiga citattecken";
     case CSV_ENOMEM:
-      return "minnet räckte inte";
+      return "minnet räckte inte"_w;
     case CSV_ETOOBIG:
-      return "för stort fält";
+      return "för stort fält"_w;
     default:
-      return "kan inte läsas som CSV";
+      return "kan inte läsas som CSV"_w;
   }
 }
 
@@ -157,7 +159,7 @@ class CsvReader {
 
   // False when the bytes cannot be taken; Error() says why.
   bool Feed(std::string_view bytes) {
-    if (!ok_) return Fail("minnet räckte inte");
+    if (!ok_) return Fail("minnet räckte inte"_w);
     if (first_) {
       first_ = false;
       if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -214,13 +216,12 @@ Result<CellTable> ReadCsvFile(const std::filesystem::path& path) {
   auto fail = [](std::string why) -> Result<CellTable> { return Failure(std::move(why)); };
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return fail("kan inte läsa filen");
+  if (ec) return fail("kan inte läsa filen"_w);
   if (size > ImportLimits::kFileBytes) {
-    return fail(
-        TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB"));
+    return fail(FileTooLarge());
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("kan inte läsa filen");
+  if (!in) return fail("kan inte läsa filen"_w);
   CsvReader reader;
   std::string chunk(std::size_t{1} << 16, '\0');
   std::size_t total = 0;
@@ -230,12 +231,11 @@ Result<CellTable> ReadCsvFile(const std::filesystem::path& path) {
     total += got;
     // The file may have grown since its size was taken.
     if (total > ImportLimits::kFileBytes) {
-      return fail(
-          TooLarge("filen är på mer än " + std::to_string(ImportLimits::kFileBytes >> 20) + " MB"));
+      return fail(FileTooLarge());
     }
     if (got > 0 && !reader.Feed(std::string_view(chunk.data(), got))) return fail(reader.Error());
   }
-  if (in.bad()) return fail("kan inte läsa filen");
+  if (in.bad()) return fail("kan inte läsa filen"_w);
   if (!reader.Finish()) return fail(reader.Error());
   return reader.Take();
 }

@@ -25,8 +25,8 @@ struct CellTable {
 
 // Comma-separated values with double-quote quoting (RFC 4180), read by libcsv; a leading
 // byte order mark is skipped. Row numbers count records, the first being 1. Fails with a
-// message (UTF-8, Swedish, without the file name) for malformed quoting, text that is not
-// UTF-8, or more than a food table can need (ImportLimits).
+// message (without the file name) for malformed quoting, text that is not UTF-8, or more
+// than a food table can need (ImportLimits).
 Result<CellTable> ParseCsv(std::string_view utf8);
 
 // ParseCsv on a file, read in small chunks: only the cells it keeps are held in memory.

@@ -13,7 +13,7 @@ namespace {
 // Column positions of a table found by header names in its first row.
 struct Columns {
   std::vector<int> at;
-  std::string missing;  // UTF-8 list of missing names
+  std::string missing;  // the missing names, quoted, for a message
 };
 
 Columns Find(const CellTable& t, const std::vector<std::string>& names) {
@@ -29,7 +29,7 @@ Columns Find(const CellTable& t, const std::vector<std::string>& names) {
         }
       }
     }
-    if (found < 0) c.missing += (c.missing.empty() ? "\"" : ", \"") + name + "\"";
+    if (found < 0) c.missing += (c.missing.empty() ? "\"" : ", \"") + FromUtf8Chars(name) + "\"";
     c.at.push_back(found);
   }
   return c;
@@ -52,8 +52,8 @@ Result<FoodUnits> ReadUnits(const CellTable& t, std::size_t row, const Columns& 
     const bool grams = k % 2 == 1;
     if (grams && !cell.empty() && !InRange(CellNumber(cell).value_or(-1), kMaxRowGrams)) {
       return Failure(std::string(fileName) + ": rad " + std::to_string(t.rowNumbers[row]) +
-                     ", kolumn \"" + names[k] + "\": \"" + cell +
-                     "\" är inte ett antal gram (0 till 100 000)");
+                     ", kolumn \"" + FromUtf8Chars(names[k]) + "\": \"" + FromUtf8Chars(cell) +
+                     "\" är inte ett antal gram (0 till 100 000)"_w);
     }
     if (!grams) {
       v[k] = FromUtf8Chars(cell);
@@ -116,7 +116,7 @@ Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::stri
         UpperSwedish(FromUtf8Chars(Trimmed(units.Cell(r, static_cast<std::size_t>(uc.at[0])))));
     if (keyword.empty()) {
       return fail(std::string(unitsName) + ": rad " + std::to_string(units.rowNumbers[r]) +
-                  ", kolumn \"Nyckelord\": nyckelordet är tomt");
+                  ", kolumn \"Nyckelord\": nyckelordet är tomt"_w);
     }
     auto read = ReadUnits(units, r, uc, 1, unitsName);
     if (!read) return fail(read.error());
@@ -127,9 +127,9 @@ Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::stri
 
 Result<FoodGrouping> FoodGrouping::Load(const std::filesystem::path& dir) {
   const auto groups = ReadCsvFile(dir / "food-groups.csv");
-  if (!groups) return Failure((dir / "food-groups.csv").string() + ": " + groups.error());
+  if (!groups) return Failure(PathText(dir / "food-groups.csv") + ": " + groups.error());
   const auto units = ReadCsvFile(dir / "food-units.csv");
-  if (!units) return Failure((dir / "food-units.csv").string() + ": " + units.error());
+  if (!units) return Failure(PathText(dir / "food-units.csv") + ": " + units.error());
   return FromTables(*groups, "food-groups.csv", *units, "food-units.csv");
 }
 

@@ -34,8 +34,8 @@ class FoodGrouping {
     bool knownGroup;  // false: the agency group has no row, the row "Övrigt" stood in
   };
 
-  // From the two tables; the names are used in messages. Fails with a message (UTF-8)
-  // naming the file, row and column when a column is missing or a number is not one.
+  // From the two tables; the names are used in messages. Fails with a message naming the
+  // file, row and column when a column is missing or a number is not one.
   static Result<FoodGrouping> FromTables(const CellTable& groups, std::string_view groupsName,
                                          const CellTable& units, std::string_view unitsName);
   // Reads food-groups.csv and food-units.csv from a directory.

@@ -4,14 +4,14 @@
 
 #include "core/catalogue/AgencyExport.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/text/Literal.h"
 #include "core/text/Text.h"
-#include "core/text/Utf8Bytes.h"
 
 namespace nv {
+using namespace literals;
 namespace {
 
 constexpr int kFirstNutrientField = 14;
-constexpr const char* kUnchanged = "; livsmedelstabellerna är oförändrade";
 constexpr int kLastNutrientField = 64;
 
 bool IsPlaceholder(const RowTexts& row) {
@@ -19,6 +19,10 @@ bool IsPlaceholder(const RowTexts& row) {
 }
 
 }  // namespace
+
+std::string TablesUnchanged() {
+  return "; livsmedelstabellerna är oförändrade"_w;
+}
 
 std::vector<RowTexts> ReadRows(TableStore& table, const TableDef& def) {
   std::vector<int> source(def.fields.size(), -1);
@@ -52,13 +56,13 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
     // The user's own rows and prices come from here: never from a damaged or partial read.
     auto opened = TableStore::OpenChecked(dir, name);
     if (!opened) {
-      out.error = Utf8Chars(opened.error()) + kUnchanged;
+      out.error = opened.error() + TablesUnchanged();
       return false;
     }
     const auto& table = *opened;
     rows = ReadRows(*table, FoodTableDef(name));
     if (!table->ReadError().empty()) {
-      out.error = Utf8Chars(table->ReadError()) + kUnchanged;
+      out.error = table->ReadError() + TablesUnchanged();
       return false;
     }
     return true;
@@ -107,11 +111,11 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
   out.summary.inArchive = new2005.size();
 
   if (auto created = TableStore::Create(dir, def2005, new2005); !created) {
-    out.error = created.error() + kUnchanged;
+    out.error = created.error() + TablesUnchanged();
     return out;
   }
   if (auto created = TableStore::Create(dir, def100, new100); !created) {
-    out.error = created.error() + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel";
+    out.error = created.error() + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel"_w;
     return out;
   }
   return out;

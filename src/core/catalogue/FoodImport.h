@@ -25,7 +25,7 @@ struct ImportSummary {
 
 struct ImportOutcome {
   ImportSummary summary;
-  std::string error;  // UTF-8; empty on success
+  std::string error;  // empty on success
 };
 
 // Replaces nvbase100 in dbDir with the export's foods (rows laid out as FoodTableDef) and
@@ -36,6 +36,9 @@ struct ImportOutcome {
 // import before anything is written.
 ImportOutcome ImportFoods(const WorkingDirectoryLock& held, const std::filesystem::path& dbDir,
                           std::vector<RowTexts> exportFoods);
+
+// "; livsmedelstabellerna är oförändrade": the tail of the message of a refused import.
+std::string TablesUnchanged();
 
 // Every row of a table laid out as def: the nutrient fields by position, the others by name
 // (empty when the table has no such field); in primary key order. A read that fails ends

@@ -1,9 +1,16 @@
 #include "core/catalogue/ImportBudget.h"
 
+#include "core/text/Literal.h"
+
 namespace nv {
+using namespace literals;
 
 std::string TooLarge(const std::string& what) {
-  return what + ": större än en livsmedelstabell kan vara";
+  return what + ": större än en livsmedelstabell kan vara"_w;
+}
+
+std::string FileTooLarge() {
+  return TooLarge("filen är på mer än "_w + std::to_string(ImportLimits::kFileBytes >> 20) + " MB");
 }
 
 namespace {
@@ -15,19 +22,19 @@ std::string AtRow(std::size_t row) {
 Status ImportBudget::Row() {
   rowWidth_ = 0;
   if (++rows_ > ImportLimits::kRows) {
-    return Failure(TooLarge("fler än " + std::to_string(ImportLimits::kRows) + " rader"));
+    return Failure(TooLarge("fler än "_w + std::to_string(ImportLimits::kRows) + " rader"));
   }
   return {};
 }
 
 Status ImportBudget::Cell(std::size_t rowNumber, std::size_t column, std::size_t bytes) {
   if (column >= ImportLimits::kColumns) {
-    return Failure(TooLarge(AtRow(rowNumber) + " har fler än " +
+    return Failure(TooLarge(AtRow(rowNumber) + " har fler än "_w +
                             std::to_string(ImportLimits::kColumns) + " kolumner"));
   }
   if (bytes > ImportLimits::kCellBytes) {
     return Failure(TooLarge(AtRow(rowNumber) + ", kolumn " + std::to_string(column + 1) +
-                            ": en text på mer än " + std::to_string(ImportLimits::kCellBytes) +
+                            ": en text på mer än "_w + std::to_string(ImportLimits::kCellBytes) +
                             " byte"));
   }
   // A cell far to the right holds the empty cells before it too.
@@ -37,27 +44,28 @@ Status ImportBudget::Cell(std::size_t rowNumber, std::size_t column, std::size_t
   }
   text_ += bytes;
   if (cells_ > ImportLimits::kCells) {
-    return Failure(TooLarge("fler än " + std::to_string(ImportLimits::kCells) + " celler"));
+    return Failure(TooLarge("fler än "_w + std::to_string(ImportLimits::kCells) + " celler"));
   }
   if (text_ > ImportLimits::kTextBytes) {
     return Failure(
-        TooLarge("mer än " + std::to_string(ImportLimits::kTextBytes >> 20) + " MB text"));
+        TooLarge("mer än "_w + std::to_string(ImportLimits::kTextBytes >> 20) + " MB text"));
   }
   return {};
 }
 
 Status ImportBudget::SharedString(std::size_t bytes) {
   if (++shared_ > ImportLimits::kSharedStrings) {
-    return Failure(TooLarge("fler än " + std::to_string(ImportLimits::kSharedStrings) + " texter"));
+    return Failure(
+        TooLarge("fler än "_w + std::to_string(ImportLimits::kSharedStrings) + " texter"));
   }
   if (bytes > ImportLimits::kCellBytes) {
     return Failure(
-        TooLarge("en text på mer än " + std::to_string(ImportLimits::kCellBytes) + " byte"));
+        TooLarge("en text på mer än "_w + std::to_string(ImportLimits::kCellBytes) + " byte"));
   }
   sharedBytes_ += bytes;
   if (sharedBytes_ > ImportLimits::kSharedBytes) {
     return Failure(
-        TooLarge("mer än " + std::to_string(ImportLimits::kSharedBytes >> 20) + " MB text"));
+        TooLarge("mer än "_w + std::to_string(ImportLimits::kSharedBytes >> 20) + " MB text"));
   }
   return {};
 }

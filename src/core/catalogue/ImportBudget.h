@@ -25,7 +25,7 @@ struct ImportLimits {
 };
 
 // Counts what a reader takes in. Each call succeeds while the file stays within
-// ImportLimits, else says why not (UTF-8, Swedish, naming the row but not the file).
+// ImportLimits, else says why not (naming the row but not the file).
 class ImportBudget {
  public:
   // A row of the file begins.
@@ -42,5 +42,7 @@ class ImportBudget {
 
 // "större än en livsmedelstabell kan vara": the tail of every refusal.
 std::string TooLarge(const std::string& what);
+// The refusal of a file larger than ImportLimits::kFileBytes.
+std::string FileTooLarge();
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 #include "core/setup/NormSets.h"
 
 #include "core/setup/WorkingDirectory.h"
+#include "core/text/Text.h"
 
 namespace nv {
 
@@ -25,8 +26,8 @@ Result<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
                                           const NormSet& set) {
   const auto path = dataDir / set.file;
   const auto cells = ReadCsvFile(path);
-  if (!cells) return Failure(path.string() + ": " + cells.error());
-  return NormRowsFromCsv(*cells, path.string());
+  if (!cells) return Failure(PathText(path) + ": " + cells.error());
+  return NormRowsFromCsv(*cells, PathText(path));
 }
 
 const NormSet* NormSetInUse(const std::filesystem::path& dir) {

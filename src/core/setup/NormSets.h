@@ -36,8 +36,8 @@ const NormSet* FindNormSet(std::string_view id);
 // "nnr2012, nnr2023": for messages.
 std::string NormSetIds();
 
-// The rows of a set from the data directory. Fails with a message (UTF-8) naming the file,
-// row and column when it is missing or malformed.
+// The rows of a set from the data directory. Fails with a message naming the file, row and
+// column when it is missing or malformed.
 Result<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir, const NormSet& set);
 
 // The newest set whose "Datum" a row of the norms table in dir carries: after an update the

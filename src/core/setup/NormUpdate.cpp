@@ -8,7 +8,6 @@
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
-#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -32,7 +31,7 @@ RowsByNr Stored(const std::vector<RowTexts>& rows, const TableDef& def) {
 }
 
 std::string Label(const RowTexts& row) {
-  return row[0] + " " + Utf8Chars(row[1]);
+  return row[0] + " " + row[1];
 }
 
 struct Plan {
@@ -54,12 +53,12 @@ Result<Plan> MakePlan(const fs::path& dataDir, const fs::path& workDir, const No
     others.push_back(Stored(*rows, def));
   }
   auto opened = TableStore::Open(workDir, "normer");
-  if (!opened) return Failure(Utf8Chars(opened.error()));
+  if (!opened) return Failure(opened.error());
   plan.table = std::move(*opened);
   TableStore& t = *plan.table;
   if (t.Fields().size() != def.fields.size()) {
-    return Failure(TableStore::FileOf(workDir, "normer").string() + ": är ingen normtabell (" +
-                   std::to_string(t.Fields().size()) + " fält)");
+    return Failure(PathText(TableStore::FileOf(workDir, "normer")) + ": är ingen normtabell (" +
+                   std::to_string(t.Fields().size()) + " fält)"_w);
   }
   const RowsByNr wanted = Stored(*target, def);
   std::map<std::string, const RowTexts*> source;  // the set's rows as read, by number
@@ -107,7 +106,7 @@ Result<NormUpdateReport> UpdateNorms(const fs::path& dataDir, const fs::path& wo
   if (!plan) return Failure(plan.error());
   if (!plan->put.empty()) {
     if (auto put = plan->table->PutRows(plan->put); !put) {
-      return Failure(TableStore::FileOf(workDir, "normer").string() + ": " + put.error());
+      return Failure(PathText(TableStore::FileOf(workDir, "normer")) + ": " + put.error());
     }
   }
   RecordOlderNormSetChosen(workDir, to);
@@ -148,12 +147,12 @@ bool OfferNormUpdate(Dialogs& dialogs, const fs::path& dataDir, const fs::path& 
     case Answer::Yes: {
       const auto done = UpdateNorms(dataDir, workDir, newest);
       if (!done) {
-        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + FromUtf8Chars(done.error()) +
+        dialogs.Message("Normtabellen kunde inte uppdateras:\n"_w + done.error() +
                         "\n\nDin normtabell är oförändrad."_w);
       } else if (!done->kept.empty()) {
         std::string text = "Normtabellen har uppdaterats till "_w + newest.name +
                            ". Rader som du har ändrat eller lagt till är kvar som de var:"_w;
-        for (const auto& row : done->kept) text += "\n" + FromUtf8Chars(row);
+        for (const auto& row : done->kept) text += "\n" + row;
         dialogs.Message(text);
       }
       break;

@@ -19,18 +19,18 @@ namespace nv {
 class Dialogs;
 
 struct NormUpdateReport {
-  // Rows as "12 Kvinna 15-18 år" (UTF-8), in number order.
+  // Rows as "12 Kvinna 15-18 år", in number order.
   std::vector<std::string> replaced;  // a shipped row the user had not changed
   std::vector<std::string> kept;      // changed or added by the user: left as stored
   std::vector<std::string> added;     // new in the set
 };
 
-// What UpdateNorms would do, without changing anything; or why it cannot (UTF-8).
+// What UpdateNorms would do, without changing anything; or why it cannot.
 Result<NormUpdateReport> PlanNormUpdate(const std::filesystem::path& dataDir,
                                         const std::filesystem::path& workDir, const NormSet& to);
 
 // Brings normer.db in workDir to the set `to` from dataDir, in one transaction. A set older
-// than the newest is recorded as chosen. On a failure (UTF-8) nothing has changed.
+// than the newest is recorded as chosen. On a failure nothing has changed.
 Result<NormUpdateReport> UpdateNorms(const std::filesystem::path& dataDir,
                                      const std::filesystem::path& workDir, const NormSet& to);
 
@@ -44,7 +44,7 @@ bool RecordNormUpdateDeclined(const std::filesystem::path& workDir, const NormSe
 // The user chose an older set (init --norms, update-norms): the newer ones are not offered.
 void RecordOlderNormSetChosen(const std::filesystem::path& workDir, const NormSet& set);
 
-// "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?" (Windows-1252).
+// "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?"
 std::string NormUpdateQuestion(const NormSet& set);
 
 // The start-up offer: when normer.db in workDir still holds shipped rows of an older set that

@@ -7,6 +7,8 @@
 #include "core/setup/WorkingDirectoryLock.h"
 #include "core/text/LineFile.h"
 #include "core/text/TempFile.h"
+#include "core/text/Text.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace fs = std::filesystem;
@@ -43,11 +45,11 @@ Result<UserDirectoryReport> PrepareUserDirectory(const fs::path& reference, cons
   report.installedExport = installedExport;
   std::error_code ec;
   if (!fs::is_directory(reference, ec)) {
-    return Failure("referensdatan " + reference.string() + " saknas");
+    return Failure("referensdatan " + PathText(reference) + " saknas");
   }
   const bool hadFoods = fs::exists(user / "nvbase100.db", ec);
   fs::create_directories(user, ec);
-  if (ec) return Failure("kan inte skapa " + user.string() + ": " + ec.message());
+  if (ec) return Failure("kan inte skapa " + PathText(user) + ": " + FromUtf8Chars(ec.message()));
   for (const auto& entry : fs::directory_iterator(reference, ec)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
@@ -62,7 +64,7 @@ Result<UserDirectoryReport> PrepareUserDirectory(const fs::path& reference, cons
     if (!temp.IsOpen()) ec = std::error_code(errno, std::generic_category());
     if (!ec) fs::copy_file(entry.path(), temp.Path(), fs::copy_options::overwrite_existing, ec);
     if (!ec && !temp.PutInPlaceOf(target)) ec = std::error_code(errno, std::generic_category());
-    if (ec) return Failure("kan inte kopiera " + name + " till " + user.string());
+    if (ec) return Failure("kan inte kopiera " + PathText(name) + " till " + PathText(user));
     report.copied.push_back(name);
   }
   if (!hadFoods) {

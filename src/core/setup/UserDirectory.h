@@ -33,8 +33,8 @@ struct UserDirectoryReport {
 
 // Creates user when missing and copies every file of reference that user lacks (never one
 // it has). installedExport names the installed export; a new directory records it, an
-// existing one is compared with it. A failure (UTF-8) says which step stopped; files copied
-// before it stay, whole.
+// existing one is compared with it. A failure says which step stopped; files copied before
+// it stay, whole.
 Result<UserDirectoryReport> PrepareUserDirectory(const std::filesystem::path& reference,
                                                  const std::filesystem::path& user,
                                                  const std::string& installedExport);

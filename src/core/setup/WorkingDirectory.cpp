@@ -11,12 +11,14 @@
 #include "core/setup/NormUpdate.h"
 #include "core/setup/WorkingDirectoryLock.h"
 #include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 #include "core/text/TempFile.h"
 #include "core/text/Text.h"
 #include "core/text/Utf8Bytes.h"
 
 namespace nv {
 namespace fs = std::filesystem;
+using namespace literals;
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr TextFile kTextFiles[] = {
 
 Result<std::string> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Failure(path.string() + ": kan inte läsa filen");
+  if (!in) return Failure(PathText(path) + ": kan inte läsa filen"_w);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -71,8 +73,8 @@ Result<std::string> WorkingText(std::string_view utf8, std::size_t padToLines) {
   }
   if (padToLines > 0) {
     if (lines.size() > padToLines) {
-      return Failure(std::to_string(lines.size()) + " rader, högst " + std::to_string(padToLines) +
-                     " läses");
+      return Failure(std::to_string(lines.size()) + " rader, högst "_w +
+                     std::to_string(padToLines) + " läses"_w);
     }
     lines.resize(padToLines);
   }
@@ -87,9 +89,9 @@ Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::strin
   if (cells.rows.empty()) return fail("ingen rubrikrad");
   const auto& header = cells.rows[0];
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
-    const std::string want = Utf8Chars(def.fields[i].name);
-    if (i >= header.size() || HeaderKey(header[i]) != HeaderKey(want)) {
-      return fail("rad 1, kolumn " + std::to_string(i + 1) + ": \"" + want + "\" väntades");
+    const std::string& want = def.fields[i].name;
+    if (i >= header.size() || HeaderKey(header[i]) != HeaderKey(Utf8Chars(want))) {
+      return fail("rad 1, kolumn " + std::to_string(i + 1) + ": \"" + want + "\" väntades"_w);
     }
   }
   std::vector<RowTexts> rows;
@@ -103,15 +105,16 @@ Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::strin
       const FieldDef& f = def.fields[i];
       if (f.type != FieldType::Text && !cell.empty()) {
         const auto v = CellNumber(cell);
+        auto at = [&] {
+          return "rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" + f.name + "\": \"" +
+                 FromUtf8Chars(cell) + "\"";
+        };
         if (!v || (f.type == FieldType::Integer && std::floor(*v) != *v)) {
-          return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" +
-                      Utf8Chars(f.name) + "\": \"" + std::string(cell) + "\" är inte ett tal");
+          return fail(at() + " är inte ett tal"_w);
         }
         // A requirement the analysis divides by and sums against.
         if (i >= 14 && i <= 64 && !InRange(*v, kMaxRequirement)) {
-          return fail("rad " + std::to_string(cells.rowNumbers[r]) + ", kolumn \"" +
-                      Utf8Chars(f.name) + "\": \"" + std::string(cell) +
-                      "\" ligger utanför 0 till " + FloatText(kMaxRequirement));
+          return fail(at() + " ligger utanför 0 till "_w + FloatText(kMaxRequirement));
         }
       }
       row[i] = FromUtf8Chars(cell);
@@ -139,12 +142,10 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     if (!bytes) return Failed(std::move(report), bytes.error());
     auto text = WorkingText(*bytes, tf.lines);
     if (!text) {
-      return Failed(std::move(report), (dataDir / tf.name).string() + ": " + text.error());
+      return Failed(std::move(report), PathText(dataDir / tf.name) + ": " + text.error());
     }
     const fs::path path = target / tf.name;
-    writes.emplace_back(tf.name, [path, t = std::move(*text)]() -> Status {
-      return SafeSave(path, t).map_error([](const std::string& why) { return Utf8Chars(why); });
-    });
+    writes.emplace_back(tf.name, [path, t = std::move(*text)] { return SafeSave(path, t); });
   }
 
   if (missing("normer.db")) {
@@ -161,19 +162,19 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     const fs::path source = FindAgencyExport(dataDir);
     if (source.empty()) {
       report.error =
-          dataDir.string() + ": ingen livsmedelsdatabas-*.csv (Livsmedelsverkets export)";
+          PathText(dataDir) + ": ingen livsmedelsdatabas-*.csv (Livsmedelsverkets export)";
       return report;
     }
     const auto grouping = FoodGrouping::Load(dataDir);
     if (!grouping) return Failed(std::move(report), grouping.error());
     const auto cells = ReadCsvFile(source);
-    if (!cells) return Failed(std::move(report), source.string() + ": " + cells.error());
-    auto read = FoodRowsFromExport(*cells, *grouping, source.string());
+    if (!cells) return Failed(std::move(report), PathText(source) + ": " + cells.error());
+    auto read = FoodRowsFromExport(*cells, *grouping, PathText(source));
     if (!read) return Failed(std::move(report), read.error());
     ExportFoods& foods = *read;
     for (const auto& g : foods.unknownGroups) {
       report.notes.push_back("gruppen \"" + g +
-                             "\" finns inte i food-groups.csv: lagd under Övrigt");
+                             "\" finns inte i food-groups.csv: lagd under Övrigt"_w);
     }
     if (missing("nvbase100.db")) {
       std::vector<RowTexts> rows = foods.rows;
@@ -191,12 +192,12 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
 
   fs::create_directories(target, ec);
   if (!fs::is_directory(target, ec)) {
-    report.error = target.string() + ": kan inte skapa katalogen";
+    report.error = PathText(target) + ": kan inte skapa katalogen";
     return report;
   }
   // Nothing else may write the directory meanwhile (a running program, another init).
   const auto lock = WorkingDirectoryLock::Acquire(target);
-  if (!lock) return Failed(std::move(report), Utf8Chars(lock.error()));
+  if (!lock) return Failed(std::move(report), lock.error());
   RemoveLeftoverTemps(target);
   for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
                            "info.txt", "nvval.txt", "nutrival.para"}) {

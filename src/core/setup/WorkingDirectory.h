@@ -20,8 +20,8 @@ namespace nv {
 struct WorkingDirectoryReport {
   std::vector<std::string> written;  // file names, in the order written
   std::vector<std::string> kept;     // files that were already there
-  std::vector<std::string> notes;    // UTF-8 remarks on the data
-  std::string error;                 // UTF-8; empty on success
+  std::vector<std::string> notes;    // remarks on the data
+  std::string error;                 // empty on success
 };
 
 // Builds every missing file of a working directory in target (created when missing) from
@@ -42,7 +42,8 @@ std::filesystem::path FindAgencyExport(const std::filesystem::path& dataDir);
 Result<std::string> WorkingText(std::string_view utf8, std::size_t padToLines = 0);
 
 // The rows of the norms table from a norms file (normer.csv), whose header names the
-// table's fields in order. Otherwise a message (UTF-8) naming the row and column.
+// table's fields in order. Otherwise a message naming the file (as fileName gives it), the
+// row and the column.
 Result<std::vector<RowTexts>> NormRowsFromCsv(const CellTable& cells, std::string_view fileName);
 
 }  // namespace nv

@@ -3,6 +3,12 @@
 // could not, a message in the program's words. tl::expected rather than std::expected,
 // because the sanitised and fuzzing builds use clang with GCC 12's library, which lacks
 // the latter.
+//
+// A message is program text, Windows-1252 like every other text of the core, and so is the
+// `error` of a report that carries one: any message can go to the Dialogs port or into
+// another message as it is. A piece that comes from a UTF-8 source (a cell of an imported
+// file, a file name, a library's error text) is converted with FromUtf8 when the message is
+// made; only the borders convert a message back (the terminal, Qt, JSON).
 
 #include <string>
 #include <tl/expected.hpp>

@@ -81,6 +81,10 @@ std::u8string ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+std::string PathText(const std::filesystem::path& path) {
+  return FromUtf8(path.u8string());
+}
+
 void AssignFromUtf8(std::string& out, std::u8string_view text, std::size_t maxChars) {
   // Read as bytes: the text often lies in a library's char buffer.
   const std::string_view utf8 = AsChars(text);

@@ -5,6 +5,7 @@
 // file system's names, the terminal), through ToUtf8 and FromUtf8.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ std::string FromUtf8(std::u8string_view utf8);
 // for readers that convert many fields in a row.
 void AssignFromUtf8(std::string& out, std::u8string_view utf8,
                     std::size_t maxChars = std::string::npos);
+
+// A file's name as program text, for messages.
+std::string PathText(const std::filesystem::path& path);
 
 // Upper case as a Swedish locale gives it, for every Windows-1252 letter
 // (a-z, å ä ö é and the other accented letters).

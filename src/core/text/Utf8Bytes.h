@@ -1,10 +1,10 @@
 #pragma once
 // UTF-8 text is std::u8string, but the libraries at the program's borders (SQLite, the
 // terminal's streams, nlohmann::json, libxlsxwriter, Qt's std::string calls) give and take it
-// as char, and the import and set-up steps keep their UTF-8 cells and messages so too. These
-// helpers show the same bytes with the other type, or convert Windows-1252 text straight to
-// and from such chars. They are used only at those borders, so that nowhere else can the
-// two kinds of text be mixed up.
+// as char, and the cells of an imported file are kept so too. These helpers show the same
+// bytes with the other type, or convert Windows-1252 text straight to and from such chars.
+// They are used only at those borders, so that nowhere else can the two kinds of text be
+// mixed up.
 
 #include <string>
 #include <string_view>
@@ -24,8 +24,7 @@ inline std::u8string_view AsUtf8(std::string_view utf8Chars) {
 }
 
 // Windows-1252 text as UTF-8 chars, for what keeps UTF-8 in std::string: a library's text
-// (SQL, JSON, a spreadsheet cell, the terminal) and the messages of the import and set-up
-// steps.
+// (SQL, JSON, a spreadsheet cell, the terminal).
 inline std::string Utf8Chars(std::string_view cp1252) {
   return std::string(AsChars(ToUtf8(cp1252)));
 }

@@ -41,7 +41,7 @@ void OfferNewerFoodData(QWidget* parent, const WorkingDirectoryLock& lock, const
       QMessageBox::warning(parent, "NUTRIVAL",
                            QString::fromUtf8("Livsmedelstabellen kunde inte importeras:\n%1\n\n"
                                              "Din tidigare tabell är oförändrad.")
-                               .arg(QString::fromStdString(outcome.error)));
+                               .arg(ToQ(outcome.error)));
       return;
     }
   }
@@ -95,10 +95,9 @@ std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent) {
   const std::string installedExport = FindAgencyExport(data).filename().string();
   const auto report = PrepareUserDirectory(reference, user, installedExport);
   if (!report) {
-    QMessageBox::critical(
-        parent, "NUTRIVAL",
-        QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
-            .arg(QString::fromStdString(user.string()), QString::fromStdString(report.error())));
+    QMessageBox::critical(parent, "NUTRIVAL",
+                          QString::fromUtf8("Kan inte göra i ordning din arbetskatalog %1:\n%2")
+                              .arg(QString::fromStdString(user.string()), ToQ(report.error())));
     return std::nullopt;
   }
   if (report->newerFoodData) OfferNewerFoodData(parent, *chosen->lock, data, user, *report);
