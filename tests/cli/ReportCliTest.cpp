@@ -3,7 +3,7 @@
 #include "CliRun.h"
 #include "Fixture.h"
 #include "core/advice/Tips.h"
-#include "core/files/CalculationFiles.h"
+#include "core/app/CalculationCommands.h"
 #include "core/reports/ReportComposer.h"
 #include "core/text/LineFile.h"
 #include "core/text/Text.h"
@@ -72,7 +72,8 @@ class ReportCli : public ::testing::Test {
     Session& s = f.s();
     EXPECT_EQ(LoadCalculationFile(s, plan), LoadStatus::Loaded);
     ReportState state;
-    ComposeReport(ReportSource::Of(s), options, state, day, meal);
+    ComposeReport(ReportSource::Of(s.Analysis, s.Doc, s.Person, s.Ref.Catalogue, s.DecimalSeparator),
+                  options, state, day, meal);
     std::string out;
     for (const auto& line : ReportListing(state)) out += Utf8Chars(line) + "\n";
     return out;
@@ -133,15 +134,14 @@ TEST_F(ReportCli, AdviceForTheChosenDay) {
   Session& s = f.s();
   ASSERT_EQ(LoadCalculationFile(s, plan), LoadStatus::Loaded);
   std::string expected;
-  for (const auto& line : ComputeTips(s)) expected += Utf8Chars(line) + "\n";
+  for (const auto& line : ComputeTips(s.Analysis, 0, s.Ref)) expected += Utf8Chars(line) + "\n";
   EXPECT_EQ(r.out, expected);
   EXPECT_NE(r.out.find("\nkcal ("), std::string::npos);
 
   r = Run({"advice", plan.string(), "--day", "3"});
   ASSERT_EQ(r.code, 0) << r.err;
-  s.Doc.Pos.CurrentDay = 2;
   expected.clear();
-  for (const auto& line : ComputeTips(s)) expected += Utf8Chars(line) + "\n";
+  for (const auto& line : ComputeTips(s.Analysis, 2, s.Ref)) expected += Utf8Chars(line) + "\n";
   EXPECT_EQ(r.out, expected);
   EXPECT_NE(r.out.find("mycket l\xC3\xA5g energi"), std::string::npos);
 

@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <functional>
 
 #include "FailingSaveIo.h"
 #include "Fixture.h"
+#include "core/app/CalculationCommands.h"
+#include "core/app/PersonCommands.h"
 #include "core/files/CalculationFiles.h"
 #include "core/person/Activities.h"
 #include "core/person/ActivityFile.h"
@@ -54,12 +57,28 @@ struct CalcFixture : test::Fixture {
                  "nvbase2005");
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
   }
-  TMealRow& Put(int d, int m, int r, const std::string& code, float grams) {
-    TMealRow& row = s().Doc.Plan.Row(d, m, r);
-    EXPECT_TRUE(s().Ref.Foods->FindKey(code));
-    FillRowFromFood(row, code, *s().Ref.Foods);
-    row.Grams = grams;
-    return row;
+  // The plan changed by hand: one undoable step.
+  void EditPlan(const std::function<void(TDietPlan&)>& edit) {
+    TDietPlan plan = s().Doc.Plan();
+    edit(plan);
+    s().Doc.SetPlan(plan);
+  }
+  // A food of the table in a row, with what else the test gives the row.
+  void Put(int d, int m, int r, const std::string& code, float grams,
+           const std::function<void(TMealRow&)>& more = {}) {
+    EditPlan([&](TDietPlan& plan) {
+      TMealRow& row = plan.Row(d, m, r);
+      EXPECT_TRUE(s().Ref.Foods->FindKey(code));
+      FillRowFromFood(row, code, *s().Ref.Foods);
+      row.Grams = grams;
+      if (more) more(row);
+    });
+  }
+  // The activity list as the activities window leaves it.
+  void SetActivities(const std::function<void(TActivityList&)>& edit) {
+    TActivityList list = s().Person.Activities();
+    edit(list);
+    ApplyActivities(s(), list);
   }
   void Save(const std::string& name) {
     dialogs.files.push_back(dir / name);
@@ -74,16 +93,17 @@ std::string Describe(const Session& s) {
   for (int d = 0; d < kDays; ++d)
     for (int m = 0; m < kMeals; ++m)
       for (int r = 0; r < kRows; ++r) {
-        const TMealRow& row = s.Doc.Plan.Row(d, m, r);
+        const TMealRow& row = s.Doc.Row({d, m, r});
         if (IsEmptyRow(row)) continue;
         out += std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(r) + " " +
                row.Code + " " + row.Name + " " + FloatText(row.Grams) + " " + row.Unit + " " +
                FloatText(row.UnitGrams) + " " + FloatText(row.PricePerKg) + " " + row.Spare + " " +
                FloatText(row.Per100g[Slot(19)]) + "\n";
       }
-  out += s.Person.Norm.NormKind + "|" + s.Person.Norm.PersonText + "|";
-  for (float v : s.Person.Norm.Requirement) out += FloatText(v) + ",";
-  for (const auto& line : ActivityListLines(s.Person.Activities)) out += line + ";";
+  const TCurrentNorm& norm = s.Person.Norm();
+  out += norm.NormKind + "|" + norm.PersonText + "|";
+  for (float v : norm.Requirement) out += FloatText(v) + ",";
+  for (const auto& line : ActivityListLines(s.Person.Activities())) out += line + ";";
   return out;
 }
 
@@ -93,7 +113,10 @@ TEST(CalculationFiles, EmptyPlanWritesHeaderAndEndLinesOnly) {
   CalcFixture f;
   Session& s = f.s();
   s.WorkDir = "arbete";
-  s.Doc.Pos.Modified = true;
+  // Unsaved work that leaves the plan empty.
+  f.Put(0, 0, 1, "101", 100.0f);
+  s.Doc.RemoveRow({0, 0, 1});
+  ASSERT_TRUE(s.Modified());
   f.Save("tom.txt");
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Spara beräkning"_w);
   EXPECT_EQ(f.dialogs.fileFilters.back(), "dkal|*.dkal");
@@ -113,7 +136,8 @@ TEST(CalculationFiles, EmptyPlanWritesHeaderAndEndLinesOnly) {
   EXPECT_EQ(ReadAllLines(f.dir / "tom.akt")->size(), 120u);
   EXPECT_EQ(s.Doc.Title(),
             FromUtf8((f.dir / "tom.dkal").u8string()) + "   Norm: Kvinna 15-18 år"_w);
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_EQ(s.Doc.File(), f.dir / "tom.dkal");
+  EXPECT_FALSE(s.Modified());
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -121,11 +145,13 @@ TEST(CalculationFiles, AmountLinesAndTheirRounding) {
   CalcFixture f;
   Session& s = f.s();
   f.Put(0, 0, 1, "103", 300.0f);
-  TMealRow& odd = f.Put(0, 0, 2, "101", 49.95f);
-  odd.UnitGrams = 33.3f;
-  odd.Unit = "glas";
-  f.Put(3, 2, 0, "102", 60.0f).Spare = "ab&c";  // row 0 is saved like the others
-  const auto lines = PlanFileLines(s);
+  f.Put(0, 0, 2, "101", 49.95f, [](TMealRow& odd) {
+    odd.UnitGrams = 33.3f;
+    odd.Unit = "glas";
+  });
+  // Row 0 is saved like the others.
+  f.Put(3, 2, 0, "102", 60.0f, [](TMealRow& row) { row.Spare = "ab&c"; });
+  const auto lines = PlanFileLines(s.Doc.Plan(), s.Today());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.begin() + 17),
             (std::vector<std::string>{"103", "300/150@port", "101", "50/33@glas", "*0/0"}));
   const auto it = std::find(lines.begin(), lines.end(), "*3/1");
@@ -163,7 +189,7 @@ TEST(CalculationFiles, ReadingAmountLines) {
   ASSERT_EQ(f.Load("mangd.dkal"), LoadStatus::Loaded);
   int r = 1;
   for (const auto& c : cases) {
-    const TMealRow& row = f.s().Doc.Plan.Row(0, 0, r++);
+    const TMealRow& row = f.s().Doc.Row({0, 0, r++});
     EXPECT_EQ(row.Code, "101") << c.line;
     EXPECT_EQ(row.Name, "Mjölk"_w);
     EXPECT_EQ(row.Grams, c.grams) << c.line;
@@ -174,44 +200,52 @@ TEST(CalculationFiles, ReadingAmountLines) {
     EXPECT_EQ(row.AltUnit[1].Name, "msk");
   }
   // 300 g of a 150 g unit is two units; the spare text is written again.
-  EXPECT_EQ(f.s().Doc.Plan.Row(0, 0, 1).Grams / f.s().Doc.Plan.Row(0, 0, 1).UnitGrams, 2.0f);
-  const auto lines = PlanFileLines(f.s());
+  EXPECT_EQ(f.s().Doc.Row({0, 0, 1}).Grams / f.s().Doc.Row({0, 0, 1}).UnitGrams, 2.0f);
+  const auto lines = PlanFileLines(f.s().Doc.Plan(), f.s().Today());
   EXPECT_EQ(lines[12 + 2 * 2 + 1], "100/50@st&abcde");
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(f.s().Doc.Title(), FromUtf8((f.dir / "mangd.dkal").u8string()) +
                                    "   Norm: Kvinna 15-18 år  /2020-01-31"_w);
-  EXPECT_EQ(f.s().Doc.Pos.CurrentCol, 4);
 }
 
 TEST(CalculationFiles, CalculationLoadsBackIdentically) {
   CalcFixture a;
   Session& s = a.s();
-  a.Put(0, 0, 1, "101", 200.0f).Spare = "x1";
+  a.Put(0, 0, 1, "101", 200.0f, [](TMealRow& row) { row.Spare = "x1"; });
   a.Put(0, 0, 2, "102", 45.0f);
   a.Put(2, 3, 1, "103", 300.0f);
-  a.Put(6, 3, 1, "102", 30.0f).Unit = "skiva";
-  s.Person.Activities.AgeText = "34";
-  s.Person.Activities.WeightText = "66";
-  s.Person.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
-  RecomputeActivities(s);
-  ASSERT_EQ(s.Person.Norm.NormKind, "aktivnorm");
+  a.Put(6, 3, 1, "102", 30.0f, [](TMealRow& row) { row.Unit = "skiva"; });
+  a.SetActivities([](TActivityList& list) {
+    list.AgeText = "34";
+    list.WeightText = "66";
+    list.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  });
+  ASSERT_EQ(s.Person.Norm().NormKind, "aktivnorm");
   // Prices and nutrients come from the table again, so only what the file keeps is
   // compared after the table changes below.
   a.Save("hel.dkal");
   const std::string saved = Describe(s);
 
   CalcFixture b;
-  b.s().Person.Activities.AgeText = "70";
+  b.SetActivities([](TActivityList& list) { list.AgeText = "70"; });
   for (const char* ext : {".dkal", ".norm", ".akt"}) {
     std::filesystem::copy_file(a.dir / ("hel" + std::string(ext)),
                                b.dir / ("hel" + std::string(ext)));
   }
+  b.dialogs.answers = {Answer::No};  // the other person's list is unsaved work
+  b.notices.Clear();
   ASSERT_EQ(b.Load("hel.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(Describe(b.s()), saved);
-  EXPECT_EQ(b.s().Person.Activities.Rows[1].KcalPerMinute,
-            s.Person.Activities.Rows[1].KcalPerMinute);
-  EXPECT_FALSE(b.s().Doc.Pos.Modified);
+  EXPECT_EQ(b.s().Person.Activities().Rows[1].KcalPerMinute,
+            s.Person.Activities().Rows[1].KcalPerMinute);
+  EXPECT_FALSE(b.s().Modified());
   EXPECT_TRUE(b.dialogs.messages.empty());
+  // Plan, norm, activities and title came in one step: one notice, the totals made once.
+  ASSERT_EQ(b.notices.changes.size(), 1u);
+  const Change& loaded = b.notices.changes[0];
+  EXPECT_TRUE(loaded.MealChanged(0, 0) && loaded.MealChanged(6, 3));
+  EXPECT_TRUE(loaded.Norm && loaded.Activities && loaded.Title);
+  EXPECT_EQ(b.notices.Recalculations(), 1);
 }
 
 TEST(CalculationFiles, StandardNormFileMakesTheStandardNormCurrent) {
@@ -227,20 +261,25 @@ TEST(CalculationFiles, StandardNormFileMakesTheStandardNormCurrent) {
   EndBlocksFrom(plan, 0);
   test::WriteFile(f.dir / "std.dkal", Lines(plan));
 
-  RecomputeActivities(s);  // the activity norm is current before the load
+  f.SetActivities([](TActivityList&) {});  // the activity norm is current before the load
+  s.History.MarkSaved();
   ASSERT_EQ(f.Load("std.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(s.Person.Norm.NormKind, "standardnorm");
-  EXPECT_EQ(s.Person.Norm.NormName, std::string(80, 'N'));
-  EXPECT_EQ(s.Person.Norm.PersonText, std::string(80, 'N'));
-  EXPECT_EQ(s.Person.Norm.Requirement[50], 50.5f);
-  EXPECT_EQ(s.Person.Activities.AgeText, "15");  // the .akt is only read for an activity norm
+  EXPECT_EQ(s.Person.Norm().NormKind, "standardnorm");
+  EXPECT_EQ(s.Person.Norm().NormName, std::string(80, 'N'));
+  EXPECT_EQ(s.Person.Norm().PersonText, std::string(80, 'N'));
+  EXPECT_EQ(s.Person.Norm().Requirement[50], 50.5f);
+  // The .akt is only read for an activity norm.
+  EXPECT_EQ(s.Person.Activities().AgeText, "15");
 
   // A truncated .norm reads empty lines past its end: the values become 0, silently.
   test::WriteFile(f.dir / "std.norm", Lines({"reserv", "reserv"}));
-  s.Person.Norm.NormKind = "aktivnorm";
+  TCurrentNorm activity = s.Person.Norm();
+  activity.NormKind = "aktivnorm";
+  s.Person.SetNorm(activity);
+  s.History.MarkSaved();
   ASSERT_EQ(f.Load("std.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(s.Person.Norm.NormKind, "aktivnorm");
-  EXPECT_EQ(s.Person.Norm.Requirement[0], 0.0f);
+  EXPECT_EQ(s.Person.Norm().NormKind, "aktivnorm");
+  EXPECT_EQ(s.Person.Norm().Requirement[0], 0.0f);
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -257,56 +296,59 @@ TEST(CalculationFiles, TheActivityListIsTheCalculationsOwnOrEmpty) {
   test::WriteFile(f.dir / "akt.dkal", Lines(plan));
 
   // Another person's list is on the screen; the calculation's .akt is missing.
-  s.Person.Activities.AgeText = "70";
-  s.Person.Activities.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
-  RecomputeActivities(s);
+  f.SetActivities([](TActivityList& list) {
+    list.AgeText = "70";
+    list.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  });
+  f.dialogs.answers = {Answer::No};
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan ej \xF6ppna aktivitetslistan " +
                                                          FromUtf8((f.dir / "akt.akt").u8string())});
-  EXPECT_EQ(s.Person.Activities.AgeText, "15");
-  EXPECT_TRUE(s.Person.Activities.Rows[1].ActivityName.empty());
-  EXPECT_EQ(s.Person.Norm.Requirement[3], 7.5f);  // the stored requirement stays
+  EXPECT_EQ(s.Person.Activities().AgeText, "15");
+  EXPECT_TRUE(s.Person.Activities().Rows[1].ActivityName.empty());
+  EXPECT_EQ(s.Person.Norm().Requirement[3], 7.5f);  // the stored requirement stays
 
   // Blanks around the numbers of a hand-edited .akt are no part of them.
   f.dialogs.messages.clear();
   test::WriteFile(f.dir / "akt.akt", " 30 \r\n80 \r\n1 \r\nCykla\r\n 45 \r\n4.0 \r\n");
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(s.Person.Activities.Sex, 1);
-  EXPECT_EQ(s.Person.Activities.AgeText, "30");
-  EXPECT_EQ(s.Person.Activities.Rows[1].Minutes, "45");
-  EXPECT_EQ(s.Person.Norm.PersonText.substr(0, 16), "Man 30 \xE5r, 80 kg");
+  EXPECT_EQ(s.Person.Activities().Sex, 1);
+  EXPECT_EQ(s.Person.Activities().AgeText, "30");
+  EXPECT_EQ(s.Person.Activities().Rows[1].Minutes, "45");
+  EXPECT_EQ(s.Person.Norm().PersonText.substr(0, 16), "Man 30 \xE5r, 80 kg");
 
   // An unreadable one (a sex that is no number) is named too.
   test::WriteFile(f.dir / "akt.akt", "30\r\n80\r\nman\r\n");
   ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
   EXPECT_EQ(f.dialogs.messages.size(), 1u);
-  EXPECT_EQ(s.Person.Activities.AgeText, "15");
-  EXPECT_EQ(s.Person.Norm.Requirement[3], 7.5f);
+  EXPECT_EQ(s.Person.Activities().AgeText, "15");
+  EXPECT_EQ(s.Person.Norm().Requirement[3], 7.5f);
 }
 
 TEST(CalculationFiles, SaveWritesTheCalculationsOwnFileWithoutADialog) {
   CalcFixture f;
   Session& s = f.s();
   f.Put(0, 0, 1, "101", 200.0f);
-  s.Doc.SetModified(true);
   // Without a file yet, "Spara" asks as "Spara beräkning" does.
   f.dialogs.files = {f.dir / "egen.dkal"};
   ASSERT_TRUE(SaveToCurrentFile(s));
   EXPECT_EQ(f.dialogs.fileDirs.back(), f.s().WorkDirPath());
-  EXPECT_EQ(s.Doc.CalcFile, f.dir / "egen.dkal");
+  EXPECT_EQ(s.Doc.File(), f.dir / "egen.dkal");
 
   f.Put(0, 0, 2, "102", 60.0f);
-  s.Doc.SetModified(true);
+  ASSERT_TRUE(s.Modified());
   const std::size_t dialogs = f.dialogs.fileTitles.size();
   ASSERT_TRUE(SaveToCurrentFile(s));
   EXPECT_EQ(f.dialogs.fileTitles.size(), dialogs);  // no dialog
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_FALSE(s.Modified());
   EXPECT_EQ(s.Doc.Title(),
-            FromUtf8((f.dir / "egen.dkal").u8string()) + "   " + s.Person.Norm.PersonText);
-  ClearRow(s.Doc.Plan.Row(0, 0, 1));
+            FromUtf8((f.dir / "egen.dkal").u8string()) + "   " + s.Person.Norm().PersonText);
+  f.EditPlan([](TDietPlan& plan) { ClearRow(plan.Row(0, 0, 1)); });
+  f.dialogs.answers = {Answer::No};
   ASSERT_EQ(f.Load("egen.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 2).Code, "102");
+  EXPECT_EQ(s.Doc.Row({0, 0, 1}).Code, "101");
+  EXPECT_EQ(s.Doc.Row({0, 0, 2}).Code, "102");
 
   // "Spara beräkning" offers the calculation's file.
   f.dialogs.files = {std::nullopt};
@@ -330,20 +372,20 @@ TEST(CalculationFiles, FirstGenerationFile) {
       }
   ASSERT_EQ(rows.size(), 1680u);
   test::WriteFile(f.dir / "gammal.dkal", Lines(rows));
-  f.s().Doc.Pos.CurrentCol = 1;
   ASSERT_EQ(f.Load("gammal.dkal"), LoadStatus::Loaded);
   const Session& s = f.s();
-  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 0).Code, "101");
-  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 0).Grams, 150.0f);
-  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 0).UnitGrams, 103.0f);
-  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(0, 0, 2)));
-  EXPECT_EQ(s.Doc.Plan.Row(6, 3, 29).Grams, 75.5f);
+  EXPECT_EQ(s.Doc.Row({0, 0, 0}).Code, "101");
+  EXPECT_EQ(s.Doc.Row({0, 0, 0}).Grams, 150.0f);
+  EXPECT_EQ(s.Doc.Row({0, 0, 0}).UnitGrams, 103.0f);
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Row({0, 0, 2})));
+  EXPECT_EQ(s.Doc.Row({6, 3, 29}).Grams, 75.5f);
   EXPECT_EQ(f.dialogs.messages,
             (std::vector<std::string>{"dag=1 maltid=1 rad=3 Livsmedel med nr 900 finns ej.",
                                       "dag=2 maltid=1 rad=4 Livsmedel med nr 123 finns ej."}));
   EXPECT_EQ(s.Doc.Title(),
             FromUtf8((f.dir / "gammal.dkal").u8string()) + "   Norm: Kvinna 15-18 år"_w);
-  EXPECT_EQ(s.Doc.Pos.CurrentCol, 1);
+  EXPECT_EQ(s.Doc.File(), f.dir / "gammal.dkal");
+  EXPECT_FALSE(s.Modified());
   // Row 0 counts for nothing in the analysis.
   EXPECT_FLOAT_EQ(s.Analysis.Totals().DaySum[6][Slot(15)], static_cast<float>(75.5 * 3.3));
   EXPECT_EQ(s.Analysis.Totals().DaySum[0][Slot(15)], 0.0f);
@@ -367,16 +409,15 @@ TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
   f.Put(0, 1, 3, "103", 150.0f);
   f.Save("tre.dkal");
 
-  s.Doc.Plan.Row(0, 1, 1).Grams = 999.0f;
-  s.Doc.Pos.Modified = true;
+  ASSERT_TRUE(s.Doc.SetGrams({0, 1, 1}, 999.0));
   f.dialogs.files.push_back(f.dir / "tre.dkal");
   f.dialogs.answers.push_back(Answer::Cancel);
-  LoadCalculation(s);
+  EXPECT_EQ(LoadCalculation(s), LoadStatus::Cancelled);
   EXPECT_EQ(f.dialogs.questions.back(), "Vill du spara pågående beräkning innan ny startas?"_w);
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Öppna beräkning"_w);
   EXPECT_EQ(f.dialogs.fileFilters.back(), "nutrival|*.dkal");
-  EXPECT_EQ(s.Doc.Plan.Row(0, 1, 1).Grams, 999.0f);
-  EXPECT_TRUE(s.Doc.Pos.Modified);
+  EXPECT_EQ(s.Doc.Row({0, 1, 1}).Grams, 999.0f);
+  EXPECT_TRUE(s.Modified());
 
   // The bread disappears from the food table.
   CalcFixture g(false);
@@ -384,9 +425,9 @@ TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
   ASSERT_TRUE(g.Start());
   std::filesystem::copy_file(f.dir / "tre.dkal", g.dir / "tre.dkal");
   ASSERT_EQ(g.Load("tre.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(g.s().Doc.Plan.Row(0, 1, 1).Code, "101");
-  EXPECT_TRUE(IsEmptyRow(g.s().Doc.Plan.Row(0, 1, 2)));
-  EXPECT_EQ(g.s().Doc.Plan.Row(0, 1, 3).Code, "103");
+  EXPECT_EQ(g.s().Doc.Row({0, 1, 1}).Code, "101");
+  EXPECT_TRUE(IsEmptyRow(g.s().Doc.Row({0, 1, 2})));
+  EXPECT_EQ(g.s().Doc.Row({0, 1, 3}).Code, "103");
   EXPECT_TRUE(g.dialogs.messages.empty());
 }
 
@@ -404,10 +445,10 @@ TEST(CalculationFiles, MealWithMoreThan29Entries) {
   test::WriteFile(f.dir / "lang.dkal", Lines(file));
   ASSERT_EQ(f.Load("lang.dkal"), LoadStatus::Loaded);
   const Session& s = f.s();
-  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 29).Grams, 29.0f);
-  EXPECT_EQ(s.Doc.Plan.Row(0, 1, 1).Code, "103");  // the next meal is untouched
-  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(0, 1, 0)));
-  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(0, 0, 0)));
+  EXPECT_EQ(s.Doc.Row({0, 0, 29}).Grams, 29.0f);
+  EXPECT_EQ(s.Doc.Row({0, 1, 1}).Code, "103");  // the next meal is untouched
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Row({0, 1, 0})));
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Row({0, 0, 0})));
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0],
             "En måltid rymmer 29 livsmedel. 3 livsmedel lästes inte in (Dag1 Frukost)."_w);
@@ -434,7 +475,7 @@ TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
     test::WriteFile(f.dir / "trasig.dkal", c.content);
     EXPECT_EQ(f.Load("trasig.dkal"), c.status);
     int foods = 0;
-    for (const auto& day : f.s().Doc.Plan.Days)
+    for (const auto& day : f.s().Doc.Plan().Days)
       for (const auto& meal : day)
         for (const auto& row : meal) foods += IsEmptyRow(row) ? 0 : 1;
     EXPECT_EQ(foods, c.foods) << c.content.substr(0, 40);
@@ -442,6 +483,7 @@ TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
 
   CalcFixture f;
   f.Put(0, 0, 1, "101", 1.0f);
+  f.dialogs.answers = {Answer::No};
   for (const char* name : {"saknas.dkal", "mapp.dkal"}) {
     std::filesystem::create_directory(f.dir / "mapp.dkal");
     EXPECT_EQ(f.Load(name), LoadStatus::Failed);
@@ -464,10 +506,10 @@ TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
                 (f.dir / "orimlig.dkal").string() +
                 ": raderna 14, 18, 20 har orimliga v\xE4rden och l\xE4stes inte in."});
   // The sane row keeps its place; the others are left empty as an unknown food would be.
-  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Plan.Row(0, 0, 1)));
-  EXPECT_EQ(f.s().Doc.Plan.Row(0, 0, 2).Code, "102");
-  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Plan.Row(0, 0, 3)));
-  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Plan.Row(0, 0, 4)));
+  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Row({0, 0, 1})));
+  EXPECT_EQ(f.s().Doc.Row({0, 0, 2}).Code, "102");
+  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Row({0, 0, 3})));
+  EXPECT_TRUE(IsEmptyRow(f.s().Doc.Row({0, 0, 4})));
   EXPECT_EQ(f.s().Analysis.Totals().DaySum[0][Slot(15)], 1000.0f);
 
   // The first-generation format: the same rule for its gram lines.
@@ -481,8 +523,8 @@ TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
   EXPECT_EQ(old.dialogs.messages,
             std::vector<std::string>{(old.dir / "gammal.dkal").string() +
                                      ": rad 2 har orimliga v\xE4rden och l\xE4stes inte in."});
-  EXPECT_TRUE(IsEmptyRow(old.s().Doc.Plan.Row(0, 0, 0)));
-  EXPECT_EQ(old.s().Doc.Plan.Row(0, 0, 1).Grams, 50.0f);
+  EXPECT_TRUE(IsEmptyRow(old.s().Doc.Row({0, 0, 0})));
+  EXPECT_EQ(old.s().Doc.Row({0, 0, 1}).Grams, 50.0f);
 }
 
 TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
@@ -501,9 +543,9 @@ TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
   EndBlocksFrom(plan, 0);
   test::WriteFile(f.dir / "orimlig.dkal", Lines(plan));
   EXPECT_EQ(f.Load("orimlig.dkal"), LoadStatus::Loaded);
-  EXPECT_EQ(f.s().Person.Norm.Requirement[0], 0.0f);
-  EXPECT_EQ(f.s().Person.Norm.Requirement[1], 0.0f);
-  EXPECT_EQ(f.s().Person.Norm.Requirement[2], 55.5f);
+  EXPECT_EQ(f.s().Person.Norm().Requirement[0], 0.0f);
+  EXPECT_EQ(f.s().Person.Norm().Requirement[1], 0.0f);
+  EXPECT_EQ(f.s().Person.Norm().Requirement[2], 55.5f);
   for (float v : f.s().Analysis.Totals().DayPercent[0]) EXPECT_TRUE(std::isfinite(v));
 }
 
@@ -515,7 +557,6 @@ TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {
   fs::permissions(f.dir / "vecka.dkal", fs::perms(0444));
   const std::string before = test::ReadFile(f.dir / "vecka.dkal");
   f.Put(0, 0, 2, "102", 30.0f);
-  f.s().Doc.Pos.Modified = true;
   f.dialogs.messages.clear();
   f.Save("vecka.dkal");
   EXPECT_EQ(f.dialogs.messages,
@@ -523,17 +564,18 @@ TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {
                                      (f.dir / "vecka.dkal").string() + " är skrivskyddad."_w});
   EXPECT_EQ(test::ReadFile(f.dir / "vecka.dkal"), before);
   EXPECT_EQ(fs::status(f.dir / "vecka.dkal").permissions(), fs::perms(0444));
-  EXPECT_TRUE(f.s().Doc.Pos.Modified);
+  EXPECT_TRUE(f.s().Modified());
 }
 
 TEST(CalculationFiles, FailedSavesAndDeletes) {
   CalcFixture f;
   Session& s = f.s();
-  s.Doc.Pos.Modified = true;
+  f.Put(0, 0, 1, "102", 30.0f);
   std::filesystem::create_directory(f.dir / "upptagen.dkal");
   f.Save("upptagen");
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara beräkningen"_w}));
-  EXPECT_TRUE(s.Doc.Pos.Modified);
+  EXPECT_TRUE(s.Modified());
+  EXPECT_TRUE(s.Doc.File().empty());
   EXPECT_TRUE(std::filesystem::is_regular_file(f.dir / "upptagen.norm"));
   EXPECT_TRUE(std::filesystem::is_regular_file(f.dir / "upptagen.akt"));
 
@@ -542,12 +584,11 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   f.Save("b");
   EXPECT_EQ(std::vector<std::string>(f.dialogs.messages.begin() + 1, f.dialogs.messages.end()),
             (std::vector<std::string>{"Kan ej spara aktuell norm", "Kan ej spara aktiviteterna."}));
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_FALSE(s.Modified());
 
   // A full disk: the saved plan stays as it was and the change stays unsaved.
   const std::string saved = test::ReadFile(f.dir / "b.dkal");
   f.Put(0, 0, 1, "101", 20.0f);
-  s.Doc.Pos.Modified = true;
   f.dialogs.messages.clear();
   {
     const test::FailingSaveIo full(test::FailingSaveIo::Step::Write, ENOSPC);
@@ -557,12 +598,12 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
             (std::vector<std::string>{"Kan ej spara beräkningen"_w, "Kan ej spara aktuell norm",
                                       "Kan ej spara aktiviteterna."}));
   EXPECT_EQ(test::ReadFile(f.dir / "b.dkal"), saved);
-  EXPECT_TRUE(s.Doc.Pos.Modified);
+  EXPECT_TRUE(s.Modified());
 
   f.Save("c.dkal");
   f.dialogs.messages.clear();
   f.dialogs.files = {f.dir / "c.dkal", f.dir / "saknas.dkal"};
-  DeleteCalculations(s);
+  DeleteCalculations(f.dialogs, s.WorkDirPath());
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Välj beräkning som du vill radera."_w);
   EXPECT_FALSE(std::filesystem::exists(f.dir / "c.dkal"));
   EXPECT_FALSE(std::filesystem::exists(f.dir / "c.akt"));
@@ -576,7 +617,7 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   test::WriteFile(f.dir / "kvar.akt", "15\r\n");
   f.dialogs.messages.clear();
   f.dialogs.files = {f.dir / "kvar.dkal"};
-  DeleteCalculations(s);
+  DeleteCalculations(f.dialogs, s.WorkDirPath());
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   const std::string expected = "Kan ej radera " + FromUtf8((f.dir / "kvar.dkal").u8string()) + ": ";
   EXPECT_EQ(f.dialogs.messages[0].substr(0, expected.size()), expected);

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "RecordingSink.h"
-#include "core/app/EditHistory.h"
+#include "ChangeLog.h"
+#include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
-#include "core/plan/DayCommands.h"
 #include "core/ports/ScriptedDialogs.h"
 
 namespace nv::test {
@@ -14,39 +11,51 @@ namespace {
 class DayCommandsTest : public ::testing::Test {
  protected:
   ScriptedDialogs dialogs;
-  RecordingSink sink;
-  Session s{dialogs, sink, sink};
+  Session s{dialogs};
+  ChangeLog notices;
 
-  TMealRow& Put(int day, int meal, int row, const std::string& code, float grams) {
-    TMealRow& r = s.Doc.Plan.Row(day, meal, row);
+  void SetUp() override { notices.Attach(s); }
+
+  // A food in the plan, as a load leaves it: nothing to undo, nothing unsaved.
+  void Put(int day, int meal, int row, const std::string& code, float grams) {
+    TDietPlan plan = s.Doc.Plan();
+    TMealRow& r = plan.Row(day, meal, row);
     r.Code = code;
     r.Name = "Mat " + code;
     r.Grams = grams;
     r.Per100g[Slot(nutrient::EnergyKj)] = 100.0f;
-    return r;
-  }
-  bool Recalculated() const {
-    return std::find(sink.calls.begin(), sink.calls.end(), "RefreshCharts") != sink.calls.end();
+    s.Doc.SetPlan(plan);
+    s.History.Clear();
+    notices.Clear();
   }
 };
 
 TEST_F(DayCommandsTest, CopyThenPasteIntoAnEmptyDayWithoutAsking) {
   Put(0, 0, 1, "1", 100);
   Put(0, 3, 29, "2", 50);
-  s.Doc.Pos.CurrentDay = 0;
-  EXPECT_FALSE(CopyDay(s));  // copying changes nothing
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  s.Doc.SelectDay(0);
+  notices.Clear();
+  CopyDay(s);  // copying changes nothing
+  EXPECT_FALSE(s.Modified());
+  EXPECT_TRUE(notices.changes.empty());
   ASSERT_EQ(dialogs.messages.size(), 1u);
 
   // The copy is what the day held when it was copied.
   Put(0, 0, 1, "9", 10);
-  s.Doc.Pos.CurrentDay = 4;
+  s.Doc.SelectDay(4);
+  notices.Clear();
   ASSERT_TRUE(PasteDay(s));
   EXPECT_TRUE(dialogs.questions.empty());
-  EXPECT_EQ(s.Doc.Plan.Row(4, 0, 1).Code, "1");
-  EXPECT_EQ(s.Doc.Plan.Row(4, 3, 29).Grams, 50.0f);
-  EXPECT_TRUE(s.Doc.Pos.Modified);
-  EXPECT_TRUE(Recalculated());
+  EXPECT_EQ(s.Doc.Row({4, 0, 1}).Code, "1");
+  EXPECT_EQ(s.Doc.Row({4, 3, 29}).Grams, 50.0f);
+  EXPECT_TRUE(s.Modified());
+  // One notice of the two meals that changed, and the totals made once.
+  ASSERT_EQ(notices.changes.size(), 1u);
+  EXPECT_EQ(notices.Recalculations(), 1);
+  const Change& pasted = notices.changes[0];
+  EXPECT_TRUE(pasted.MealChanged(4, 0));
+  EXPECT_TRUE(pasted.MealChanged(4, 3));
+  EXPECT_EQ(pasted.Meals.count(), 2u);
   EXPECT_FLOAT_EQ(s.Analysis.Totals().DaySum[4][Slot(nutrient::EnergyKj)], 150.0f);
   // Pasting again onto the now full day asks.
   dialogs.answers = {Answer::Yes};
@@ -56,20 +65,20 @@ TEST_F(DayCommandsTest, CopyThenPasteIntoAnEmptyDayWithoutAsking) {
 
 TEST_F(DayCommandsTest, PasteAsksBeforeReplacingFoodAndEveryMealIsReplaced) {
   Put(1, 0, 1, "1", 100);
-  s.Doc.Pos.CurrentDay = 1;
+  s.Doc.SelectDay(1);
   CopyDay(s);
   Put(2, 2, 5, "7", 80);  // day 3's dinner: gone after the paste, though day 2 had no dinner
-  s.Doc.Pos.CurrentDay = 2;
+  s.Doc.SelectDay(2);
 
   dialogs.answers = {Answer::No};
   EXPECT_FALSE(PasteDay(s));
-  EXPECT_EQ(s.Doc.Plan.Row(2, 2, 5).Code, "7");
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_EQ(s.Doc.Row({2, 2, 5}).Code, "7");
+  EXPECT_FALSE(s.Modified());
 
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(PasteDay(s));
-  EXPECT_TRUE(IsEmptyRow(s.Doc.Plan.Row(2, 2, 5)));
-  EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Code, "1");
+  EXPECT_TRUE(IsEmptyRow(s.Doc.Row({2, 2, 5})));
+  EXPECT_EQ(s.Doc.Row({2, 0, 1}).Code, "1");
   EXPECT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(dialogs.questions[1], kReplaceDayQuestion);
 }
@@ -77,27 +86,30 @@ TEST_F(DayCommandsTest, PasteAsksBeforeReplacingFoodAndEveryMealIsReplaced) {
 TEST_F(DayCommandsTest, PasteBeforeAnyCopyChangesNothing) {
   Put(0, 0, 1, "1", 100);
   EXPECT_FALSE(PasteDay(s));
-  EXPECT_EQ(s.Doc.Plan.Row(0, 0, 1).Code, "1");
+  EXPECT_EQ(s.Doc.Row({0, 0, 1}).Code, "1");
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_TRUE(notices.changes.empty());
 }
 
 TEST_F(DayCommandsTest, ClearDayAsksFirstAndEmptiesOnlyThatDay) {
   Put(3, 0, 1, "1", 100);
   Put(3, 3, 2, "2", 100);
   Put(4, 0, 1, "3", 100);
-  s.Doc.Pos.CurrentDay = 3;
+  s.Doc.SelectDay(3);
   dialogs.answers = {Answer::No};
   EXPECT_FALSE(ClearDay(s));
-  EXPECT_TRUE(DayHoldsFood(s.Doc.Plan, 3));
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_TRUE(DayHoldsFood(s.Doc.Plan(), 3));
+  EXPECT_FALSE(s.Modified());
 
+  notices.Clear();
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(ClearDay(s));
-  EXPECT_FALSE(DayHoldsFood(s.Doc.Plan, 3));
-  EXPECT_TRUE(DayHoldsFood(s.Doc.Plan, 4));
-  EXPECT_TRUE(s.Doc.Pos.Modified);
-  EXPECT_TRUE(Recalculated());
+  EXPECT_FALSE(DayHoldsFood(s.Doc.Plan(), 3));
+  EXPECT_TRUE(DayHoldsFood(s.Doc.Plan(), 4));
+  EXPECT_TRUE(s.Modified());
+  EXPECT_EQ(notices.Recalculations(), 1);
+  EXPECT_EQ(s.Analysis.Totals().DaySum[3][Slot(nutrient::EnergyKj)], 0.0f);
   EXPECT_EQ(dialogs.questions, (std::vector<std::string>{kClearDayQuestion, kClearDayQuestion}));
 
   // An empty day has nothing to empty: no question.
@@ -109,23 +121,23 @@ TEST_F(DayCommandsTest, PasteAndClearAreEachOneUndoableStep) {
   Put(0, 0, 1, "1", 100);
   Put(0, 2, 3, "2", 40);
   Put(5, 1, 1, "3", 70);
-  const TDietPlan before = s.Doc.Plan;
+  const TDietPlan before = s.Doc.Plan();
   CopyDay(s);
-  s.Doc.Pos.CurrentDay = 5;
+  s.Doc.SelectDay(5);
   dialogs.answers = {Answer::Yes, Answer::Yes};
   ASSERT_TRUE(PasteDay(s));
-  const TDietPlan pasted = s.Doc.Plan;
+  const TDietPlan pasted = s.Doc.Plan();
   ASSERT_TRUE(ClearDay(s));
-  EXPECT_FALSE(DayHoldsFood(s.Doc.Plan, 5));
+  EXPECT_FALSE(DayHoldsFood(s.Doc.Plan(), 5));
 
-  ASSERT_TRUE(Undo(s));  // the clear, as a whole
-  EXPECT_TRUE(s.Doc.Plan.Days == pasted.Days);
-  ASSERT_TRUE(Undo(s));  // the paste, every meal of the day
-  EXPECT_TRUE(s.Doc.Plan.Days == before.Days);
-  EXPECT_FALSE(s.Doc.Pos.Modified);
-  ASSERT_TRUE(Redo(s));
-  EXPECT_TRUE(s.Doc.Plan.Days == pasted.Days);
-  EXPECT_TRUE(s.Doc.Pos.Modified);
+  ASSERT_TRUE(s.History.Undo());  // the clear, as a whole
+  EXPECT_TRUE(s.Doc.Plan().Days == pasted.Days);
+  ASSERT_TRUE(s.History.Undo());  // the paste, every meal of the day
+  EXPECT_TRUE(s.Doc.Plan().Days == before.Days);
+  EXPECT_FALSE(s.Modified());
+  ASSERT_TRUE(s.History.Redo());
+  EXPECT_TRUE(s.Doc.Plan().Days == pasted.Days);
+  EXPECT_TRUE(s.Modified());
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ class Fixture {
  public:
   TempDir dir;
   ScriptedDialogs dialogs;
-  ChangeLog notices;  // what the session told its views since the start
   std::unique_ptr<Session> session;
+  // Declared after the session: it leaves the session before the session goes.
+  ChangeLog notices;  // what the session told its views since the start
 
   void WriteFoods(const std::vector<FoodRow>& foods, const std::string& table = "nvbase100") {
     std::vector<RowTexts> rows;
@@ -109,10 +110,11 @@ class Fixture {
     if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
     auto opened = OpenSession(dialogs, dir.path());
     if (!opened) return Failure(opened.error());
+    // A second start: the log leaves the old session while it is still there.
+    notices.Attach(**opened);
     session = std::move(*opened);
     session->DecimalSeparator = ',';
     session->Today = [] { return std::string("2026-12-12"); };
-    notices.Attach(*session);
     return {};
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/app/PlanCommands.h"
 #include "core/plan/FoodFinder.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -10,28 +11,30 @@ namespace nv {
 using namespace literals;
 namespace {
 
-// Records the widget requests the finder makes.
-struct RecordingSink : ModelEvents, ViewIntents {
-  std::vector<std::string> calls;
-  void FoodListChanged() override { calls.push_back("changed"); }
-  void FocusFoodList() override { calls.push_back("focus"); }
-  void HideUnitList() override { calls.push_back("hideUnits"); }
-};
-
 // A session on an in-memory food list: the finder reads nothing else.
 struct Finder {
   ScriptedDialogs dialogs;
-  RecordingSink sink;
-  Session s{dialogs, sink, sink};
+  Session s{dialogs};
+  test::ChangeLog notices;
 
   explicit Finder(std::vector<TFoodListEntry> foods) {
     s.Ref.FoodList = std::move(foods);
-    s.StartingUp = false;
+    notices.Attach(s);
   }
+  const ShownFoodList& Shown() const { return s.Finder.Shown(); }
   std::vector<std::string> Search(std::optional<std::string> word) {
     dialogs.inputs.push_back(std::move(word));
     SearchFoodsByName(s);
-    return s.Ref.FoodBox.Items;
+    return Shown().Items;
+  }
+  // Each notice so far told of the food list and of nothing else.
+  bool OnlyFoodListChanges() const {
+    for (const Change& c : notices.changes) {
+      Change other = c;
+      other.FoodList = false;
+      if (!c.FoodList || !other.Empty()) return false;
+    }
+    return true;
   }
 };
 
@@ -50,8 +53,8 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
             Food("9", "Ärtsoppa"_w), Food("8", "Äpple"_w), Food("6", "Sås crème fraiche"_w)});
   EXPECT_EQ(f.Search("soppa"_w),
             (Names{"Soppa tomat", "soppa ärt"_w, "Buljongsoppa", "Kålsoppa"_w, "Ärtsoppa"_w}));
-  EXPECT_EQ(f.s.Ref.FoodBox.Hidden[0], "3;Soppa tomat!150@port");
-  EXPECT_EQ(f.s.Ref.FoodBox.Hidden[2], "5;Buljongsoppa!150@port");
+  EXPECT_EQ(f.Shown().Hidden[0], "3;Soppa tomat!150@port");
+  EXPECT_EQ(f.Shown().Hidden[2], "5;Buljongsoppa!150@port");
   EXPECT_EQ(f.dialogs.prompts.back(), "Skriv ett ord att söka på (t.ex. soppa)"_w);
   // Upper case covers å ä ö é: "ÄRT"_w is found in "soppa ärt"_w and at the start of "Ärtsoppa"_w.
   EXPECT_EQ(f.Search("ÄRT"_w), (Names{"Ärtsoppa"_w, "soppa ärt"_w}));
@@ -59,20 +62,21 @@ TEST(FoodFinder, NameSearchListsBeginningsFirstThenTheRestEachInListOrder) {
   // Only the placeholders hold "serv": nothing is listed, and the old list is gone.
   EXPECT_EQ(f.Search("serv"), Names{});
   EXPECT_EQ(f.Search("reserv"), Names{});
-  EXPECT_TRUE(f.s.Ref.FoodBox.Hidden.empty());
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>(5, "changed")));  // focus never moves
+  EXPECT_TRUE(f.Shown().Hidden.empty());
+  EXPECT_EQ(f.notices.changes.size(), 5u);
+  EXPECT_TRUE(f.OnlyFoodListChanges());
 }
 
 TEST(FoodFinder, CancelledOrEmptyNameSearchChangesNothing) {
   Finder f({Food("1", "Gurka"), Food("2", "Tomat")});
   f.Search("gurka");
-  f.s.Ref.FoodBox.Selected = 0;
-  f.sink.calls.clear();
+  f.notices.Clear();
   for (const auto& answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
     EXPECT_EQ(f.Search(answer), Names{"Gurka"});
-    EXPECT_EQ(f.s.Ref.FoodBox.Selected, 0);
+    EXPECT_EQ(f.Shown().Hidden, Names{"1;Gurka!150@port"});
   }
-  EXPECT_TRUE(f.sink.calls.empty());
+  // The list is not filled again, so whatever the user selected in it stays.
+  EXPECT_TRUE(f.notices.changes.empty());
 }
 
 TEST(FoodFinder, PictureGroupListsFoodsWhoseGroupIsPartOfTheWord) {
@@ -80,17 +84,19 @@ TEST(FoodFinder, PictureGroupListsFoodsWhoseGroupIsPartOfTheWord) {
             Food("3", "Ägg"_w, "", "ägg"_w), Food("4", "Fiskbullar", "", "Fiskbullar"),
             Food("5", "Vatten", "", ""), Food("6", "Godis", "", "övrigt"_w),
             Food("7", "Chips", "", "Övr"_w), Food("8", "Tårta", "", "Övrigt mm"_w)});
-  f.s.Ref.SlvGroupText = "Bröd"_w;
-  FilterFoodsByGroup(f.s, "Kött,fisk,ägg"_w);
-  EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Biff", "Torsk", "Ägg"_w}));
-  EXPECT_EQ(f.s.Ref.FoodBox.Hidden[1], "2;Torsk!150@port");
-  EXPECT_EQ(f.s.Ref.SlvGroupText, "Livsmedelsgrupper, utökat"_w);
-  EXPECT_EQ(f.s.Ref.FoodBox.Selected, -1);
+  f.s.Finder.FilterBySlvGroup("Bröd"_w);
+  EXPECT_EQ(f.s.Finder.GroupText(), "Bröd"_w);
+  f.notices.Clear();
+  f.s.Finder.FilterByGroup("Kött,fisk,ägg"_w);
+  EXPECT_EQ(f.Shown().Items, (Names{"Biff", "Torsk", "Ägg"_w}));
+  EXPECT_EQ(f.Shown().Hidden[1], "2;Torsk!150@port");
+  EXPECT_EQ(f.s.Finder.GroupText(), "Livsmedelsgrupper, utökat"_w);
+  EXPECT_EQ(f.Shown().Selected, -1);
   // "Diverse": every group that is part of "ÖVRIGT"_w.
-  FilterFoodsByGroup(f.s, "Övrigt"_w);
-  EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Godis", "Chips"}));
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"hideUnits", "changed", "focus", "hideUnits",
-                                                    "changed", "focus"}));
+  f.s.Finder.FilterByGroup("Övrigt"_w);
+  EXPECT_EQ(f.Shown().Items, (Names{"Godis", "Chips"}));
+  EXPECT_EQ(f.notices.changes.size(), 2u);
+  EXPECT_TRUE(f.OnlyFoodListChanges());
 }
 
 TEST(FoodFinder, ExtendedGroupOfThreeOrMoreCharactersListsEveryGroupHoldingIt) {
@@ -107,20 +113,13 @@ TEST(FoodFinder, ExtendedGroupOfThreeOrMoreCharactersListsEveryGroupHoldingIt) {
       {"Bröd"_w, {}},
   };
   for (const auto& c : cases) {
-    FilterFoodsBySlvGroup(f.s, c.group);
-    EXPECT_EQ(f.s.Ref.FoodBox.Items, c.expected) << c.group;
-    EXPECT_EQ(f.s.Ref.FoodBox.Hidden.size(), c.expected.size());
+    f.s.Finder.FilterBySlvGroup(c.group);
+    EXPECT_EQ(f.Shown().Items, c.expected) << c.group;
+    EXPECT_EQ(f.Shown().Hidden.size(), c.expected.size());
+    EXPECT_EQ(f.s.Finder.GroupText(), c.group);
   }
-  EXPECT_EQ(f.sink.calls[0], "hideUnits");
-}
-
-TEST(FoodFinder, FocusStaysWhileStartingUp) {
-  Finder f({Food("1", "Gurka", "Grönsaker"_w, "Grönsaker"_w)});
-  f.s.StartingUp = true;
-  FilterFoodsByGroup(f.s, "Grönsaker"_w);
-  FilterFoodsBySlvGroup(f.s, "Grönsaker"_w);
-  EXPECT_EQ(f.sink.calls,
-            (std::vector<std::string>{"hideUnits", "changed", "hideUnits", "changed"}));
+  EXPECT_EQ(f.notices.changes.size(), std::size(cases));
+  EXPECT_TRUE(f.OnlyFoodListChanges());
 }
 
 TEST(FoodFinder, TypedWordsFindNamesHoldingEveryWordBeginningsFirst) {
@@ -152,67 +151,66 @@ TEST(FoodFinder, TypedWordsFindNamesHoldingEveryWordBeginningsFirst) {
       {"x", {}},
   };
   for (const auto& c : cases) {
-    FindFoodsAsTyped(f.s, c.typed);
-    EXPECT_EQ(f.s.Ref.FoodBox.Items, c.expected) << Utf8Chars(c.typed);
-    ASSERT_EQ(f.s.Ref.FoodBox.Hidden.size(), c.expected.size());
+    f.s.Finder.FindAsTyped(c.typed);
+    EXPECT_EQ(f.Shown().Items, c.expected) << Utf8Chars(c.typed);
+    ASSERT_EQ(f.Shown().Hidden.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_EQ(f.s.Ref.FoodBox.Hidden[i].substr(f.s.Ref.FoodBox.Hidden[i].find(';') + 1,
-                                                 c.expected[i].size()),
+      EXPECT_EQ(f.Shown().Hidden[i].substr(f.Shown().Hidden[i].find(';') + 1, c.expected[i].size()),
                 c.expected[i]);
     }
     // The first hit is chosen, so that Enter adds it.
-    EXPECT_EQ(f.s.Ref.FoodBox.Selected, c.expected.empty() ? -1 : 0);
+    EXPECT_EQ(f.Shown().Selected, c.expected.empty() ? -1 : 0);
   }
-  // The keyboard focus stays in the field.
-  EXPECT_EQ(f.sink.calls, std::vector<std::string>(std::size(cases), "changed"));
+  EXPECT_EQ(f.notices.changes.size(), std::size(cases));
+  EXPECT_TRUE(f.OnlyFoodListChanges());
 }
 
 TEST(FoodFinder, TypedHitsAreCountedAndAnEmptyFieldShowsTheGroupAgain) {
   Finder f({Food("1", "Gurka", "", "Grönsaker"_w), Food("2", "Gurksallad", "", "Grönsaker"_w),
             Food("3", "Sill inlagd", "", "Fisk"), Food("4", "Tomat", "", "Grönsaker"_w)});
-  FilterFoodsByGroup(f.s, "Grönsaker"_w);
-  EXPECT_EQ(FinderHitsText(f.s.Ref), "");
-  FindFoodsAsTyped(f.s, "gurk");
-  EXPECT_EQ(FinderHitsText(f.s.Ref), "2 träffar"_w);
-  FindFoodsAsTyped(f.s, "sill");
-  EXPECT_EQ(FinderHitsText(f.s.Ref), "1 träff"_w);
-  FindFoodsAsTyped(f.s, "sillgurk");
-  EXPECT_EQ(FinderHitsText(f.s.Ref), "Inga träffar"_w);
+  f.s.Finder.FilterByGroup("Grönsaker"_w);
+  EXPECT_EQ(f.s.Finder.HitsText(), "");
+  f.s.Finder.FindAsTyped("gurk");
+  EXPECT_EQ(f.s.Finder.HitsText(), "2 träffar"_w);
+  f.s.Finder.FindAsTyped("sill");
+  EXPECT_EQ(f.s.Finder.HitsText(), "1 träff"_w);
+  f.s.Finder.FindAsTyped("sillgurk");
+  EXPECT_EQ(f.s.Finder.HitsText(), "Inga träffar"_w);
   for (const char* empty : {"", "   "}) {
-    FindFoodsAsTyped(f.s, "sill");
-    FindFoodsAsTyped(f.s, empty);
-    EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Tomat"}));
-    EXPECT_EQ(f.s.Ref.FoodBox.Hidden[2], "4;Tomat!150@port");
-    EXPECT_EQ(f.s.Ref.FoodBox.Selected, -1);
-    EXPECT_EQ(FinderHitsText(f.s.Ref), "");
+    f.s.Finder.FindAsTyped("sill");
+    f.s.Finder.FindAsTyped(empty);
+    EXPECT_EQ(f.Shown().Items, (Names{"Gurka", "Gurksallad", "Tomat"}));
+    EXPECT_EQ(f.Shown().Hidden[2], "4;Tomat!150@port");
+    EXPECT_EQ(f.Shown().Selected, -1);
+    EXPECT_EQ(f.s.Finder.HitsText(), "");
   }
   // A group chosen while hits are shown ends the typed search.
-  FindFoodsAsTyped(f.s, "sill");
-  FilterFoodsBySlvGroup(f.s, "");
-  EXPECT_EQ(f.s.Ref.FinderText, "");
-  EXPECT_EQ(FinderHitsText(f.s.Ref), "");
-  FindFoodsAsTyped(f.s, "");
-  EXPECT_EQ(f.s.Ref.FoodBox.Items, (Names{"Gurka", "Gurksallad", "Sill inlagd", "Tomat"}));
+  f.s.Finder.FindAsTyped("sill");
+  f.s.Finder.FilterBySlvGroup("");
+  EXPECT_EQ(f.s.Finder.TypedText(), "");
+  EXPECT_EQ(f.s.Finder.HitsText(), "");
+  f.s.Finder.FindAsTyped("");
+  EXPECT_EQ(f.Shown().Items, (Names{"Gurka", "Gurksallad", "Sill inlagd", "Tomat"}));
   // So does the name search.
-  FindFoodsAsTyped(f.s, "sill");
+  f.s.Finder.FindAsTyped("sill");
   f.Search("tomat");
-  EXPECT_EQ(FinderHitsText(f.s.Ref), "");
+  EXPECT_EQ(f.s.Finder.HitsText(), "");
   // A food list read anew is searched anew.
   f.s.Ref.FoodList = {Food("9", "Sillsallad")};
-  FindFoodsAsTyped(f.s, "sill");
-  EXPECT_EQ(f.s.Ref.FoodBox.Items, Names{"Sillsallad"});
+  f.s.Finder.FindAsTyped("sill");
+  EXPECT_EQ(f.Shown().Items, Names{"Sillsallad"});
 }
 
-TEST(FoodFinder, StartShowsTheVegetablesAndEndsTheStartingPhase) {
+TEST(FoodFinder, StartShowsTheVegetables) {
   test::Fixture f;
   f.WriteFoods({{"1", "Gurka", "Grönsaker"_w, "Grönsaker"_w, "st", "300", "", {}, {}},
                 {"2", "Äpple"_w, "Frukt"_w, "Frukt,bär"_w, "st", "150", "", {}, {}},
                 {"3", "Sallad", "Grönsaker"_w, "Grönsaker"_w, "port", "30", "", {}, {}}});
   ASSERT_TRUE(f.Start());
-  EXPECT_FALSE(f.s().StartingUp);
-  EXPECT_EQ(f.s().Ref.FoodBox.Items, (Names{"Gurka", "Sallad"}));
-  EXPECT_EQ(f.s().Ref.FoodBox.Hidden, (Names{"1;Gurka!300@st", "3;Sallad!30@port"}));
-  EXPECT_EQ(f.s().Ref.SlvGroupText, "Livsmedelsgrupper, utökat"_w);
+  EXPECT_EQ(f.s().Finder.Shown().Items, (Names{"Gurka", "Sallad"}));
+  EXPECT_EQ(f.s().Finder.Shown().Hidden, (Names{"1;Gurka!300@st", "3;Sallad!30@port"}));
+  EXPECT_EQ(f.s().Finder.Shown().Selected, -1);
+  EXPECT_EQ(f.s().Finder.GroupText(), "Livsmedelsgrupper, utökat"_w);
 }
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "PlanCommands.h"
 #include "core/analysis/MealGridView.h"
+#include "core/app/CalculationCommands.h"
 #include "core/plan/MealEditing.h"
 #include "core/text/Literal.h"
 
@@ -14,15 +15,13 @@ using namespace literals;
 
 namespace {
 
-const std::vector<std::string> kRefreshSteps = {
-    "RefreshMealGrid",   "RefreshChartTitle",  "RefreshCharts",      "RefreshEnergyChart",
-    "RefreshSaltWindow", "RefreshDaySelector", "RefreshMealButtons", "RefreshNumbersWindow"};
-
 std::string StoredPrice(const std::filesystem::path& dir, const std::string& code) {
   auto foods = TableStore::Open(dir, "nvbase100").value();
   if (!foods || !foods->FindKey(code)) return "<none>";
   return foods->TextByName("kgpris");
 }
+
+const std::string kReadOnlyColumn = "Du kan inte \xE4ndra i denna kolumn";
 
 class MealEditingTest : public ::testing::Test {
  protected:
@@ -55,25 +54,29 @@ class MealEditingTest : public ::testing::Test {
     });
     ASSERT_TRUE(f.Start());
     f.dialogs.messages.clear();
-    f.sink.Clear();
+    f.notices.Clear();
   }
 
   Session& s() { return f.s(); }
   std::string StoredPriceOf(const std::string& code) { return StoredPrice(f.dir.path(), code); }
-  TMealRow& Row(int r) {
-    return s().Doc.Plan.Row(s().Doc.Pos.CurrentDay, s().Doc.Pos.CurrentMeal, r);
-  }
+  PlanCell Cell(int r) { return s().Doc.CellAt(r); }
+  const TMealRow& Row(int r) { return s().Doc.Row(Cell(r)); }
 
-  void Pick(const std::string& code) { test::PickFood(s(), code); }
-  void Add(const std::string& code, int row = 0, bool insert = false) {
-    test::AddByCode(s(), code, row, insert);
+  PlanCell Add(const std::string& code, int row = 0, bool insert = false) {
+    const Result<PlanCell> added = test::AddByCode(s(), code, row, insert);
+    EXPECT_TRUE(added) << code;
+    return added ? *added : PlanCell{};
   }
-  void Enter(int row, int col, const std::string& text) { test::EnterInCell(s(), row, col, text); }
+  CellEntry Enter(int row, int col, const std::string& text) {
+    return test::TypeInCell(s(), row, col, text);
+  }
+  // As after a save: what follows is what makes the calculation unsaved.
+  void Saved() { s().History.MarkSaved(); }
 };
 
 TEST_F(MealEditingTest, AddFoodFillsTheFirstEmptyRowWithOneUnit) {
-  Add("1");
-  Add("2");
+  EXPECT_EQ(Add("1"), (PlanCell{0, 0, 1}));
+  EXPECT_EQ(Add("2"), (PlanCell{0, 0, 2}));
   EXPECT_EQ(Row(1).Code, "1");
   EXPECT_EQ(Row(1).Name, "Havregryn");
   EXPECT_EQ(Row(1).Unit, "port");
@@ -82,33 +85,30 @@ TEST_F(MealEditingTest, AddFoodFillsTheFirstEmptyRowWithOneUnit) {
   EXPECT_EQ(Row(2).Code, "2");
   EXPECT_EQ(Row(2).Grams, 10.0f);
   EXPECT_FLOAT_EQ(Row(2).PricePerKg, 80.5f);  // a decimal comma in the table
-  EXPECT_TRUE(s().Doc.Pos.Modified);
-  EXPECT_EQ(s().Doc.Pos.CurrentRow, 2);
-  EXPECT_EQ(s().Doc.Pos.CurrentCol, 1);
-  // The hint is shown once per run; the grid's cursor goes to the new row's count.
-  EXPECT_EQ(std::count(f.sink.calls.begin(), f.sink.calls.end(), "ShowUnitHint"), 1);
-  EXPECT_FALSE(s().Doc.UnitHintPending);
-  EXPECT_EQ(f.sink.gridCells.back(), std::make_pair(2, 1));
-  EXPECT_EQ(std::count(f.sink.calls.begin(), f.sink.calls.end(), "FocusGrid"), 2);
-  EXPECT_EQ(f.sink.Recalculations(), 2);
+  EXPECT_TRUE(s().Modified());
+  // Each addition is told once, with the row it went into (where the grid's cursor goes).
+  ASSERT_EQ(f.notices.changes.size(), 2u);
+  EXPECT_EQ(f.notices.changes[1].Cell, (PlanCell{0, 0, 2}));
+  EXPECT_TRUE(f.notices.changes[1].MealChanged(0, 0));
+  EXPECT_EQ(f.notices.changes[1].Meals.count(), 1u);
+  EXPECT_EQ(f.notices.Recalculations(), 2);
   EXPECT_FLOAT_EQ(s().Analysis.Totals().MealSum[0][0][Slot(nutrient::Protein)], 5.1f);
-  EXPECT_EQ(MealGridTexts(s()).Cells[1][colCount], "1,0");
+  EXPECT_EQ(MealGridTexts(s().Analysis, s().Doc, ',').Cells[1][colCount], "1,0");
 }
 
 TEST_F(MealEditingTest, AddFoodToAFullMealReplacesRow29) {
   for (int i = 0; i < 29; ++i) Add("1");
-  Add("2");
+  EXPECT_EQ(Add("2"), (PlanCell{0, 0, 29}));
   EXPECT_EQ(Row(28).Code, "1");
   EXPECT_EQ(Row(29).Code, "2");
-  EXPECT_EQ(s().Doc.Pos.CurrentRow, 29);
 }
 
 TEST_F(MealEditingTest, DropInsertsAtTheRowUnderIt) {
   for (int i = 1; i <= 8; ++i) {
     Add("1");
-    Row(i).Grams = static_cast<float>(i);  // tells the rows apart
+    ASSERT_TRUE(s().Doc.SetGrams(Cell(i), i));  // tells the rows apart
   }
-  Add("2", 5, true);
+  EXPECT_EQ(Add("2", 5, true), (PlanCell{0, 0, 5}));
   EXPECT_EQ(Row(5).Code, "2");
   EXPECT_EQ(Row(5).Grams, 10.0f);
   for (int r = 6; r <= 9; ++r) EXPECT_EQ(Row(r).Grams, static_cast<float>(r - 1)) << r;
@@ -116,21 +116,27 @@ TEST_F(MealEditingTest, DropInsertsAtTheRowUnderIt) {
   EXPECT_TRUE(IsEmptyRow(Row(10)));
 }
 
-TEST_F(MealEditingTest, AddFoodWithoutSelectionOrWithAnUnknownCode) {
-  AddFood(s(), 0, false);  // nothing selected in the food list
-  EXPECT_FALSE(s().Doc.Pos.Modified);
-  EXPECT_TRUE(f.sink.calls.empty());
-
+TEST_F(MealEditingTest, AddFoodWithAnUnknownCodeOrOutsideTheRows) {
   Add("1");
   Add("2");
-  const PlanMeal meal = s().Doc.Plan.Meal(0, 0);
-  Add("999", 1, true);
-  ASSERT_EQ(f.dialogs.messages.size(), 1u);
-  EXPECT_EQ(f.dialogs.messages[0], "Livsmedel med nr 999 finns ej.");
+  const PlanMeal meal = s().Doc.Meal(0, 0);
+  f.notices.Clear();
+  const Result<PlanCell> unknown = test::AddByCode(s(), "999", 1, true);
+  ASSERT_FALSE(unknown);
+  // The message is the caller's to show.
+  EXPECT_EQ(unknown.error(), "Livsmedel med nr 999 finns ej.");
+  EXPECT_TRUE(f.dialogs.messages.empty());
   // A food that is not found moves nothing: no row is there twice.
-  EXPECT_TRUE(s().Doc.Plan.Meal(0, 0) == meal);
+  EXPECT_TRUE(s().Doc.Meal(0, 0) == meal);
   EXPECT_TRUE(IsEmptyRow(Row(3)));
-  EXPECT_EQ(f.sink.Recalculations(), 2);
+  // The header row and rows past the meal take no food, and say nothing.
+  for (int row : {-1, 30}) {
+    const Result<PlanCell> outside = test::AddByCode(s(), "1", row, false);
+    ASSERT_FALSE(outside) << row;
+    EXPECT_EQ(outside.error(), "") << row;
+  }
+  EXPECT_TRUE(s().Doc.Meal(0, 0) == meal);
+  EXPECT_TRUE(f.notices.changes.empty());
 }
 
 TEST_F(MealEditingTest, EnterInCountAndGrams) {
@@ -148,13 +154,17 @@ TEST_F(MealEditingTest, EnterInCountAndGrams) {
   for (const auto& c : cases) {
     SetUp();
     Add(c.code);
-    s().Doc.Pos.Modified = false;
-    f.sink.Clear();
-    Enter(1, c.col, c.text);
+    Saved();
+    f.notices.Clear();
+    const CellEntry e = Enter(1, c.col, c.text);
+    EXPECT_FALSE(e.Refused) << c.text;
+    EXPECT_EQ(e.Message, "") << c.text;
     EXPECT_EQ(Row(1).UnitGrams, c.unitGrams) << c.text;
     EXPECT_FLOAT_EQ(Row(1).Grams, c.grams) << c.col << " " << c.text;
-    EXPECT_TRUE(s().Doc.Pos.Modified);
-    EXPECT_EQ(f.sink.Recalculations(), 1);
+    // A unit without grams has no amount to change: the water stays at 0 g, unchanged.
+    const bool changed = c.unitGrams > 0;
+    EXPECT_EQ(s().Modified(), changed) << c.text;
+    EXPECT_EQ(f.notices.Recalculations(), changed ? 1 : 0) << c.text;
   }
 }
 
@@ -162,19 +172,18 @@ TEST_F(MealEditingTest, TypedTextThatIsNotANumberIsRefused) {
   Add("1");
   for (int col : {1, 3, 4}) {
     for (const char* typed : {"abc", "2 st", "2 dl", "1/2", "1,5,1"}) {
-      s().Doc.Pos.Modified = false;
-      f.dialogs.messages.clear();
-      f.sink.Clear();
-      SelectCell(s().Doc, 1, col);
-      EXPECT_FALSE(GridEnter(s(), typed)) << col << " " << typed;
-      EXPECT_EQ(f.dialogs.messages,
-                std::vector<std::string>{"'" + std::string(typed) + "' \xE4r inte ett tal."});
+      Saved();
+      f.notices.Clear();
+      const CellEntry e = Enter(1, col, typed);
+      EXPECT_TRUE(e.Refused) << col << " " << typed;
+      EXPECT_EQ(e.Message, "'" + std::string(typed) + "' \xE4r inte ett tal.");
       EXPECT_EQ(Row(1).Grams, 150.0f);
       EXPECT_EQ(Row(1).PricePerKg, 40.0f);
-      EXPECT_FALSE(s().Doc.Pos.Modified);
-      EXPECT_EQ(f.sink.Recalculations(), 0);
+      EXPECT_FALSE(s().Modified());
+      EXPECT_TRUE(f.notices.changes.empty());
     }
   }
+  EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(StoredPriceOf("1"), "40");
 }
 
@@ -192,58 +201,62 @@ TEST_F(MealEditingTest, NumbersNoRowCanHoldAreRefusedLikeText) {
       {4, "-1", "Priset m\xE5ste ligga mellan 0 och 1 000 000 kr/kg."},
   };
   for (const auto& c : cases) {
-    s().Doc.Pos.Modified = false;
-    f.dialogs.messages.clear();
-    SelectCell(s().Doc, 1, c.col);
-    EXPECT_FALSE(GridEnter(s(), c.typed)) << c.col << " " << c.typed;
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{c.message}) << c.typed;
+    Saved();
+    const CellEntry e = Enter(1, c.col, c.typed);
+    EXPECT_TRUE(e.Refused) << c.col << " " << c.typed;
+    EXPECT_EQ(e.Message, c.message) << c.typed;
     EXPECT_EQ(Row(1).Grams, 150.0f);
     EXPECT_EQ(Row(1).PricePerKg, 40.0f);
-    EXPECT_FALSE(s().Doc.Pos.Modified);
+    EXPECT_FALSE(s().Modified());
   }
   EXPECT_EQ(StoredPriceOf("1"), "40");
 }
 
-TEST_F(MealEditingTest, LeavingAnEditedCellAppliesItAndKeepsWhereTheUserWent) {
+TEST_F(MealEditingTest, ACellIsTakenIntoItsOwnMealWhereverTheUserWent) {
   Add("1");
   Add("2");
-  // Typed into row 1's count, then the user went to row 2's grams.
-  SelectCell(s().Doc, 2, 3);
-  EXPECT_TRUE(LeaveEditedCell(s(), 1, 1, "2"));
-  EXPECT_EQ(Row(1).Grams, 300.0f);
-  EXPECT_EQ(s().Doc.Pos.CurrentRow, 2);
-  EXPECT_EQ(s().Doc.Pos.CurrentCol, 3);
-  // The same messages as Enter; refused text leaves the edited cell current.
-  f.dialogs.messages.clear();
-  EXPECT_FALSE(LeaveEditedCell(s(), 1, 4, "tio"));
-  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"'tio' \xE4r inte ett tal."});
-  EXPECT_EQ(s().Doc.Pos.CurrentRow, 1);
-  EXPECT_EQ(s().Doc.Pos.CurrentCol, 4);
-  SelectCell(s().Doc, 2, 0);
-  EXPECT_TRUE(LeaveEditedCell(s(), 1, 0, "Ost"));
-  EXPECT_EQ(f.dialogs.messages.back(), "Du kan inte \xE4ndra i denna kolumn");
-  EXPECT_EQ(Row(1).Name, "Havregryn");
+  // Typed into breakfast's row 1, handed over after the user went to another day and meal.
+  const PlanCell typedIn = Cell(1);
+  s().Doc.SelectDay(2);
+  s().Doc.SelectMeal(3);
+  CellEntry e = EnterInCell(s(), typedIn, 1, "2");
+  EXPECT_FALSE(e.Refused);
+  EXPECT_EQ(s().Doc.Row(typedIn).Grams, 300.0f);
+  EXPECT_TRUE(IsEmptyRow(Row(1)));
+  EXPECT_EQ(s().Doc.Day(), 2);
+  EXPECT_EQ(s().Doc.Meal(), 3);
+  // The same answers as Enter.
+  e = EnterInCell(s(), typedIn, 4, "tio");
+  EXPECT_TRUE(e.Refused);
+  EXPECT_EQ(e.Message, "'tio' \xE4r inte ett tal.");
+  e = EnterInCell(s(), typedIn, 0, "Ost");
+  EXPECT_FALSE(e.Refused);
+  EXPECT_EQ(e.Message, kReadOnlyColumn);
+  EXPECT_EQ(s().Doc.Row(typedIn).Name, "Havregryn");
+  EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 TEST_F(MealEditingTest, EnterInNameOrUnitIsRefused) {
   Add("1");
   for (int col : {0, 2}) {
-    f.dialogs.messages.clear();
-    f.sink.Clear();
-    Enter(1, col, "x");
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Du kan inte \xE4ndra i denna kolumn"});
-    EXPECT_EQ(f.sink.Recalculations(), 1);
+    f.notices.Clear();
+    const CellEntry e = Enter(1, col, "x");
+    EXPECT_FALSE(e.Refused);  // nothing to type again: the cell shows what it held
+    EXPECT_EQ(e.Message, kReadOnlyColumn);
+    EXPECT_TRUE(f.notices.changes.empty());
     EXPECT_EQ(Row(1).Grams, 150.0f);
+    EXPECT_EQ(Row(1).Name, "Havregryn");
   }
 }
 
 TEST_F(MealEditingTest, PriceIsWrittenThroughToTheFoodTable) {
   Add("2");
-  s().Doc.Pos.Modified = false;
-  Enter(1, 4, "12,50");
+  Saved();
+  const CellEntry e = Enter(1, 4, "12,50");
+  EXPECT_FALSE(e.Refused);
+  EXPECT_EQ(e.Message, "");
   EXPECT_FLOAT_EQ(Row(1).PricePerKg, 12.5f);
-  EXPECT_TRUE(s().Doc.Pos.Modified);  // the plan's price changed: the calculation is unsaved
-  EXPECT_TRUE(f.dialogs.messages.empty());
+  EXPECT_TRUE(s().Modified());  // the plan's price changed: the calculation is unsaved
   EXPECT_EQ(StoredPrice(f.dir.path(), "2"), "12,50");
   EXPECT_FLOAT_EQ(s().Analysis.Totals().MealPrice[0][0], 0.125f);
   // The next time the food is added it carries the new price.
@@ -253,12 +266,14 @@ TEST_F(MealEditingTest, PriceIsWrittenThroughToTheFoodTable) {
 
 TEST_F(MealEditingTest, PricesLockedRefusesThePriceColumn) {
   Add("1");
-  s().Person.Settings.PricesLocked = true;
-  f.sink.Clear();
-  Enter(1, 4, "99");
-  EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Du kan inte \xE4ndra i denna kolumn"});
+  TCalcSettings locked = s().Person.Settings();
+  locked.PricesLocked = true;
+  s().Person.SetSettings(locked);
+  f.notices.Clear();
+  const CellEntry e = Enter(1, 4, "99");
+  EXPECT_EQ(e.Message, kReadOnlyColumn);
   EXPECT_EQ(Row(1).PricePerKg, 40.0f);
-  EXPECT_EQ(f.sink.Recalculations(), 0);
+  EXPECT_TRUE(f.notices.changes.empty());
   EXPECT_EQ(StoredPrice(f.dir.path(), "1"), "40");
 }
 
@@ -270,113 +285,124 @@ TEST_F(MealEditingTest, AFailedPriceWriteIsReportedOnceAndChangesOnlyThePlanAfte
                          "BEGIN SELECT RAISE(ABORT, 'read-only'); END;",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  Enter(1, 4, "55");
-  EXPECT_EQ(f.dialogs.messages,
-            std::vector<std::string>{"Priserna \xE4ndras endast tempor\xE4rt."});
+  CellEntry e = Enter(1, 4, "55");
+  EXPECT_FALSE(e.Refused);  // the plan took it
+  EXPECT_EQ(e.Message, "Priserna \xE4ndras endast tempor\xE4rt.");
   EXPECT_FALSE(s().Doc.PriceWriteThrough);
   EXPECT_EQ(Row(1).PricePerKg, 55.0f);
-  Enter(2, 4, "66");
-  EXPECT_EQ(f.dialogs.messages.size(), 1u);
+  e = Enter(2, 4, "66");
+  EXPECT_FALSE(e.Refused);
+  EXPECT_EQ(e.Message, "");
   EXPECT_EQ(Row(2).PricePerKg, 66.0f);
   EXPECT_EQ(StoredPrice(f.dir.path(), "1"), "40");
   EXPECT_EQ(StoredPrice(f.dir.path(), "2"), "80,50");
 }
 
+std::vector<std::string> Texts(const std::vector<UnitChoice>& choices) {
+  std::vector<std::string> texts;
+  for (const UnitChoice& c : choices) texts.push_back(c.Text);
+  return texts;
+}
+
 TEST_F(MealEditingTest, UnitChoicesListTheAlternativeUnits) {
   Add("1");
   Add("3");
-  SelectCell(s().Doc, 2, 3);
-  const auto items = ShowUnitChoices(s(), 1);
-  EXPECT_EQ(items, (std::vector<std::string>{"Havregryn", "120 g/port", "60  g/dl", "9   g/msk",
-                                             "3   g/tsk"}));
-  EXPECT_EQ(s().Doc.Pos.CurrentRow, 1);
-  EXPECT_EQ(ShowUnitChoices(s(), 2), (std::vector<std::string>{"Vatten", "1200 g/kg"}));
-  // The header row or no row at all lists nothing.
-  EXPECT_TRUE(ShowUnitChoices(s(), 0).empty());
-  EXPECT_TRUE(ShowUnitChoices(s(), 30).empty());
+  const auto items = UnitChoices(Row(1));
+  EXPECT_EQ(Texts(items), (std::vector<std::string>{"Havregryn", "120 g/port", "60  g/dl",
+                                                    "9   g/msk", "3   g/tsk"}));
+  // The name item is no unit.
+  EXPECT_EQ(items[0].Unit, "");
+  EXPECT_EQ(items[0].Grams, 0.0f);
+  EXPECT_EQ(Texts(UnitChoices(Row(2))), (std::vector<std::string>{"Vatten", "1200 g/kg"}));
 }
 
 TEST_F(MealEditingTest, ChoosingAUnitSetsOneOfIt) {
   Add("1");
-  s().Doc.Pos.Modified = false;
-  ShowUnitChoices(s(), 1);
-  f.sink.Clear();
-  ChooseUnit(s(), 3);  // msk
+  Saved();
+  f.notices.Clear();
+  auto choices = UnitChoices(Row(1));
+  s().Doc.SetUnit(Cell(1), choices[3].Unit, choices[3].Grams);  // msk
   EXPECT_EQ(Row(1).Unit, "msk");
   EXPECT_EQ(Row(1).UnitGrams, 9.0f);
   EXPECT_EQ(Row(1).Grams, 9.0f);
-  EXPECT_EQ(s().Doc.Pos.CurrentCol, 1);
-  EXPECT_TRUE(s().Doc.Pos.Modified);  // the unit is saved with the calculation
-  EXPECT_EQ(f.sink.Recalculations(), 1);
-  EXPECT_TRUE(f.sink.Saw("FocusGrid"));
-  EXPECT_TRUE(f.sink.Saw("HideUnitList"));
+  EXPECT_TRUE(s().Modified());  // the unit is saved with the calculation
+  EXPECT_EQ(f.notices.Recalculations(), 1);
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_EQ(f.notices.changes[0].Cell, Cell(1));
 
-  ShowUnitChoices(s(), 1);
-  ChooseUnit(s(), 1);  // the rounded grams of an alternative unit of 120.4 g
+  choices = UnitChoices(Row(1));
+  s().Doc.SetUnit(Cell(1), choices[1].Unit, choices[1].Grams);
+  // The rounded grams of an alternative unit of 120.4 g.
   EXPECT_EQ(Row(1).Unit, "port");
   EXPECT_EQ(Row(1).UnitGrams, 120.0f);
-
-  // The name item changes nothing but hides the list.
-  ShowUnitChoices(s(), 1);
-  f.sink.Clear();
-  ChooseUnit(s(), 0);
-  EXPECT_EQ(Row(1).Unit, "port");
-  EXPECT_EQ(f.sink.calls, std::vector<std::string>{"HideUnitList"});
+  EXPECT_EQ(Row(1).Grams, 120.0f);
 }
 
 TEST_F(MealEditingTest, IncreaseAndDecrease) {
   Add("4");  // 100 g a unit
-  Row(1).Grams = 150.0f;
-  DecreaseAmount(s());
+  ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 150));
+  DecreaseAmount(s(), Cell(1));
   EXPECT_FLOAT_EQ(Row(1).Grams, 140.0f);
-  IncreaseAmount(s());
-  IncreaseAmount(s());
+  s().Doc.Increase(Cell(1));
+  s().Doc.Increase(Cell(1));
   EXPECT_FLOAT_EQ(Row(1).Grams, 160.0f);
   EXPECT_TRUE(f.dialogs.questions.empty());
 
   // At or below one step "Minska" asks before it removes the row.
-  Row(1).Grams = 10.0f;
+  ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 10));
   f.dialogs.answers = {Answer::No};
-  DecreaseAmount(s());
+  DecreaseAmount(s(), Cell(1));
   EXPECT_EQ(f.dialogs.questions, std::vector<std::string>{"Vill du ta bort denna rad?"});
   EXPECT_EQ(Row(1).Grams, 10.0f);
   f.dialogs.answers = {Answer::Yes};
-  DecreaseAmount(s());
+  DecreaseAmount(s(), Cell(1));
   EXPECT_TRUE(IsEmptyRow(Row(1)));
 
-  // A unit of 0 grams: "Öka" changes nothing but still marks the plan as changed.
+  // A unit of 0 grams: "Öka" changes nothing, and nothing is unsaved by it.
   Add("3");
-  Row(1).Grams = 5.0f;
-  s().Doc.Pos.Modified = false;
-  IncreaseAmount(s());
+  ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 5));
+  Saved();
+  const std::size_t steps = s().History.UndoCount();
+  s().Doc.Increase(Cell(1));
   EXPECT_EQ(Row(1).Grams, 5.0f);
-  EXPECT_TRUE(s().Doc.Pos.Modified);
+  EXPECT_FALSE(s().Modified());
+  EXPECT_EQ(s().History.UndoCount(), steps);
 }
 
-TEST_F(MealEditingTest, RowCommandsBeforeAnyRowIsSelectedActOnRowOne) {
-  // A meal put in place without selecting a row (as a load does).
+TEST_F(MealEditingTest, RowCommandsNeverTouchTheHeaderRow) {
+  // A meal whose row 0 holds a food (as a first-generation file can leave it).
   Add("1");
   Add("2");
-  s().Doc.Pos.CurrentRow = 0;
-  s().Doc.Pos.CurrentCol = 0;
-  s().Doc.Plan.Row(0, 0, 0) = Row(2);  // row 0 holds a food: never touched
-  IncreaseAmount(s());
+  PlanMeal meal = s().Doc.Meal(0, 0);
+  meal[0] = meal[2];
+  s().Doc.SetMeal(0, 0, meal);
+  Saved();
+  const PlanMeal before = s().Doc.Meal(0, 0);
+  f.notices.Clear();
+  s().Doc.Increase(Cell(0));
+  EXPECT_TRUE(s().Doc.Decrease(Cell(0)));  // nothing to decrease, nothing to remove
+  s().Doc.RemoveRow(Cell(0));
+  EXPECT_TRUE(s().Doc.SetGrams(Cell(0), 50));
+  EXPECT_EQ(Enter(0, 3, "50").Message, "");
+  EXPECT_TRUE(s().Doc.Meal(0, 0) == before);
+  EXPECT_FALSE(s().Modified());
+  EXPECT_TRUE(f.notices.changes.empty());
+
+  // Row 1 is a row like the others.
+  s().Doc.Increase(Cell(1));
   EXPECT_FLOAT_EQ(Row(1).Grams, 165.0f);
-  SelectCell(s().Doc, 0, 3);  // the header cannot be selected
-  EXPECT_EQ(s().Doc.Pos.CurrentRow, 0);
-  RemoveCurrentRow(s());
+  s().Doc.RemoveRow(Cell(1));
   EXPECT_EQ(Row(1).Code, "2");
   EXPECT_TRUE(IsEmptyRow(Row(2)));
-  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 0).Code, "2");
-  EXPECT_TRUE(s().Doc.Pos.Modified);
+  EXPECT_EQ(s().Doc.Row(Cell(0)).Code, "2");
+  EXPECT_TRUE(s().Modified());
 }
 
 TEST_F(MealEditingTest, RemoveRowClosesTheGap) {
   Add("1");
   Add("2");
   Add("4");
-  SelectCell(s().Doc, 2, 0);
-  RemoveCurrentRow(s());
+  s().Doc.RemoveRow(Cell(2));
   EXPECT_EQ(Row(1).Code, "1");
   EXPECT_EQ(Row(2).Code, "4");
   EXPECT_TRUE(IsEmptyRow(Row(3)));
@@ -389,72 +415,68 @@ TEST_F(MealEditingTest, DayMealCopyAndPaste) {
   EXPECT_EQ(f.dialogs.messages,
             std::vector<std::string>{
                 "M\xE5ltiden \xE4r nu lagrad och kan klistras in i en annan m\xE5ltid."});
-  f.sink.Clear();
-  SelectDay(s(), 2);
-  EXPECT_EQ(s().Doc.Pos.CurrentDay, 2);
-  std::vector<std::string> expected = kRefreshSteps;
-  expected.push_back("RefreshMealGrid");
-  EXPECT_EQ(f.sink.calls, expected);
+  f.notices.Clear();
+  s().Doc.SelectDay(2);
+  EXPECT_EQ(s().Doc.Day(), 2);
+  // Another day is shown: the views hear of it, the totals stay as they are.
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].Focus);
+  EXPECT_FALSE(f.notices.changes[0].ChangesTotals());
 
-  SelectMeal(s(), 3);
-  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 3);
-  EXPECT_EQ(s().Doc.Pos.CurrentMealName, "Mellanm\xE5l");
-  s().Doc.Pos.Modified = false;
-  PasteMeal(s());
-  EXPECT_EQ(s().Doc.Plan.Row(2, 3, 1).Code, "1");
-  EXPECT_TRUE(s().Doc.Pos.Modified);  // a paste changes what a save writes
+  s().Doc.SelectMeal(3);
+  EXPECT_EQ(s().Doc.Meal(), 3);
+  EXPECT_EQ(s().Doc.MealName(), "Mellanm\xE5l");
+  Saved();
+  s().Doc.PasteMeal(2, 3);
+  EXPECT_EQ(s().Doc.Row({2, 3, 1}).Code, "1");
+  EXPECT_TRUE(s().Modified());  // a paste changes what a save writes
   EXPECT_FLOAT_EQ(s().Analysis.Totals().DaySum[2][Slot(nutrient::Protein)], 5.1f);
 
-  SelectDay(s(), 7);  // no such day
-  SelectMeal(s(), -1);
-  EXPECT_EQ(s().Doc.Pos.CurrentDay, 2);
-  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 3);
+  f.notices.Clear();
+  s().Doc.SelectDay(7);  // no such day
+  s().Doc.SelectMeal(-1);
+  EXPECT_EQ(s().Doc.Day(), 2);
+  EXPECT_EQ(s().Doc.Meal(), 3);
+  EXPECT_TRUE(f.notices.changes.empty());
 }
 
 TEST_F(MealEditingTest, NewCalculationAsksAboutUnsavedChanges) {
   Add("1");
-  SelectDay(s(), 3);
-  SelectMeal(s(), 2);
+  s().Doc.SelectDay(3);
+  s().Doc.SelectMeal(2);
   f.dialogs.answers = {Answer::Cancel};
-  NewCalculationCommand(s());
+  EXPECT_FALSE(NewCalculation(s()));
   ASSERT_EQ(f.dialogs.questions.size(), 1u);
   EXPECT_EQ(f.dialogs.questions[0],
             "Vill du spara p\xE5g\xE5"
             "ende ber\xE4kning innan ny startas?");
-  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 1).Code, "1");
-  EXPECT_EQ(s().Doc.Pos.CurrentDay, 3);
+  EXPECT_EQ(s().Doc.Row({0, 0, 1}).Code, "1");
+  EXPECT_EQ(s().Doc.Day(), 3);
 
   // Yes runs the save dialog; cancelling it keeps the work the user wanted saved.
   f.dialogs.answers = {Answer::Yes};
-  NewCalculationCommand(s());
+  EXPECT_FALSE(NewCalculation(s()));
   EXPECT_EQ(f.dialogs.fileTitles.size(), 1u);
-  EXPECT_EQ(s().Doc.Plan.Row(0, 0, 1).Code, "1");
-  EXPECT_TRUE(s().Doc.Pos.Modified);
+  EXPECT_EQ(s().Doc.Row({0, 0, 1}).Code, "1");
+  EXPECT_TRUE(s().Modified());
 
   // Yes and a name: saved, then a new calculation.
   f.dialogs.answers = {Answer::Yes};
   f.dialogs.files = {f.dir / "vecka.dkal"};
-  f.sink.Clear();
-  NewCalculationCommand(s());
+  f.notices.Clear();
+  EXPECT_TRUE(NewCalculation(s()));
   EXPECT_TRUE(std::filesystem::exists(f.dir / "vecka.dkal"));
-  EXPECT_TRUE(IsEmptyRow(s().Doc.Plan.Row(0, 0, 1)));
-  EXPECT_EQ(s().Doc.Pos.CurrentDay, 0);
-  EXPECT_EQ(s().Doc.Pos.CurrentMeal, 0);
-  EXPECT_EQ(s().Doc.Pos.CurrentMealName, "Frukost");
-  EXPECT_FALSE(s().Doc.Pos.Modified);
-  EXPECT_EQ(s().Doc.Title(), s().Person.Norm.PersonText);
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  EXPECT_TRUE(IsEmptyRow(s().Doc.Row({0, 0, 1})));
+  EXPECT_EQ(s().Doc.Day(), 0);
+  EXPECT_EQ(s().Doc.Meal(), 0);
+  EXPECT_EQ(s().Doc.MealName(), "Frukost");
+  EXPECT_FALSE(s().Modified());
+  EXPECT_EQ(s().Doc.Title(), s().Person.Norm().PersonText);
+  EXPECT_EQ(f.notices.Recalculations(), 1);
 
   // Nothing unsaved: no question.
-  NewCalculationCommand(s());
+  EXPECT_TRUE(NewCalculation(s()));
   EXPECT_EQ(f.dialogs.questions.size(), 3u);
-}
-
-TEST_F(MealEditingTest, RecalculateRefreshesTheViewsInOrder) {
-  GridLeftClick(s());
-  std::vector<std::string> expected = kRefreshSteps;
-  expected.push_back("HideUnitList");
-  EXPECT_EQ(f.sink.calls, expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/app/PersonCommands.h"
 #include "core/person/Norms.h"
 #include "core/text/Literal.h"
 
@@ -20,32 +21,41 @@ class NormsTest : public ::testing::Test {
         {5, std::string(100, 'x'), {}},
     });
     ASSERT_TRUE(f.Start());
-    f.sink.Clear();
+    f.notices.Clear();
   }
 };
 
 TEST_F(NormsTest, ChoosingANormTakesItsValuesAndDescribesIt) {
   Start();
-  s().Person.Norm.NormKind = kActivityNorm;
-  ASSERT_TRUE(PositionNormTable(s().Ref, 3));
-  ChooseStandardNorm(s());
+  TCurrentNorm activity = s().Person.Norm();
+  activity.NormKind = kActivityNorm;
+  s().Person.SetNorm(activity);
+  f.notices.Clear();
+  ASSERT_TRUE(ChooseStandardNorm(s(), 3));
+  const TCurrentNorm& norm = s().Person.Norm();
   // kJ and kcal are rounded separately, halves away from zero.
-  EXPECT_EQ(s().Person.Norm.PersonText, "Norm: Man 31-60 år  9200 kJ/dag (2198 kcal/dag)"_w);
-  EXPECT_EQ(s().Doc.Title(), s().Person.Norm.PersonText);
-  EXPECT_EQ(s().Person.Norm.NormKind, "standardnorm");
-  EXPECT_EQ(s().Person.Norm.Requirement[Slot(nutrient::Fat)], 80.0f);
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  EXPECT_EQ(norm.PersonText, "Norm: Man 31-60 år  9200 kJ/dag (2198 kcal/dag)"_w);
+  EXPECT_EQ(s().Doc.Title(), norm.PersonText);
+  EXPECT_EQ(norm.NormKind, "standardnorm");
+  EXPECT_EQ(norm.Requirement[Slot(nutrient::Fat)], 80.0f);
+  // Norm and title in one notice, the totals made once.
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].Norm);
+  EXPECT_TRUE(f.notices.changes[0].Title);
+  EXPECT_EQ(f.notices.Recalculations(), 1);
 
-  ASSERT_TRUE(PositionNormTable(s().Ref, 12));
-  ChooseStandardNorm(s());
-  EXPECT_EQ(s().Person.Norm.PersonText, "Norm: Kvinna 15-18 år  9200 kJ/dag (2199 kcal/dag)"_w);
-  EXPECT_EQ(s().Person.Norm.Requirement[Slot(nutrient::Fat)], 0.0f);
-  EXPECT_EQ(s().Person.Norm.Requirement[Slot(nutrient::Protein)], 50.0f);
+  ASSERT_TRUE(ChooseStandardNorm(s(), 12));
+  EXPECT_EQ(norm.PersonText, "Norm: Kvinna 15-18 år  9200 kJ/dag (2199 kcal/dag)"_w);
+  EXPECT_EQ(norm.Requirement[Slot(nutrient::Fat)], 0.0f);
+  EXPECT_EQ(norm.Requirement[Slot(nutrient::Protein)], 50.0f);
 
-  ASSERT_TRUE(PositionNormTable(s().Ref, 5));
-  ChooseStandardNorm(s());
-  EXPECT_EQ(s().Person.Norm.NormName, std::string(80, 'x'));
-  EXPECT_FALSE(PositionNormTable(s().Ref, 99));
+  ASSERT_TRUE(ChooseStandardNorm(s(), 5));
+  EXPECT_EQ(norm.NormName, std::string(80, 'x'));
+  // A number the table does not hold changes nothing.
+  f.notices.Clear();
+  EXPECT_FALSE(ChooseStandardNorm(s(), 99));
+  EXPECT_EQ(norm.NormName, std::string(80, 'x'));
+  EXPECT_TRUE(f.notices.changes.empty());
 }
 
 TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {

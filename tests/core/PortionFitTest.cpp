@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RecordingSink.h"
+#include "ChangeLog.h"
 #include "core/analysis/PortionFit.h"
-#include "core/app/EditHistory.h"
 #include "core/app/Session.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "core/text/Literal.h"
@@ -15,31 +14,36 @@ using namespace literals;
 class PortionFitTest : public ::testing::Test {
  protected:
   ScriptedDialogs dialogs;
-  RecordingSink sink;
-  Session s{dialogs, sink, sink};
+  Session s{dialogs};
+  ChangeLog notices;
+  TCurrentNorm norm;
+  TCalcSettings settings;
 
   void SetUp() override {
     s.Ref.Catalogue[nutrient::EnergyKj].ShortName = "Energi";
     s.Ref.Catalogue[nutrient::Protein].ShortName = "Protein";
-    s.Person.Norm.Requirement.fill(0.0f);
+    norm.Requirement.fill(0.0f);
+    notices.Attach(s);
   }
-  void Need(int n, float amount) { s.Person.Norm.Requirement[Slot(n)] = amount; }
-  TMealRow& Put(int meal, int row, const std::string& code, float grams,
-                std::map<int, float> per100) {
-    TMealRow& r = s.Doc.Plan.Row(2, meal, row);
+  void Need(int n, float amount) { norm.Requirement[Slot(n)] = amount; }
+  // A food of day 3, as a load leaves it: nothing to undo, nothing unsaved.
+  void Put(int meal, int row, const std::string& code, float grams, std::map<int, float> per100) {
+    TDietPlan plan = s.Doc.Plan();
+    TMealRow& r = plan.Row(2, meal, row);
     r.Code = code;
     r.Name = "Mat " + code;
     r.Unit = "st";
     r.UnitGrams = 50.0f;
     r.Grams = grams;
     for (auto [n, v] : per100) r.Per100g[Slot(n)] = v;
-    return r;
+    s.Doc.SetPlan(plan);
+    s.History.Clear();
   }
-  FitRequest Request(FitScope scope, std::vector<int> nutrients) {
-    s.Doc.Pos.CurrentDay = 2;
+  FitResult Fit(FitScope scope, std::vector<int> nutrients) {
+    s.Doc.SelectDay(2);
     FitRequest r = FitRequestOf(s.Doc, scope);
     r.Nutrients = std::move(nutrients);
-    return r;
+    return FitPortions(s.Doc.Plan(), norm, settings, s.Ref.Catalogue, r);
   }
   static std::vector<float> Proposed(const FitResult& r) {
     std::vector<float> out;
@@ -51,7 +55,7 @@ class PortionFitTest : public ::testing::Test {
 TEST_F(PortionFitTest, EnergyAloneScalesToTheRequirementInWholeGrams) {
   Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
   Need(nutrient::EnergyKj, 600);
-  const FitResult r = FitPortions(s, Request(FitScope::Day, {}));
+  const FitResult r = Fit(FitScope::Day, {});
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Proposed(r), std::vector<float>{150});
   ASSERT_EQ(r.Nutrients.size(), 1u);
@@ -66,7 +70,7 @@ TEST_F(PortionFitTest, EnergyAndProteinBothMet) {
   Put(2, 4, "2", 100, {{nutrient::EnergyKj, 400}, {nutrient::Protein, 20}});
   Need(nutrient::EnergyKj, 2000);
   Need(nutrient::Protein, 30);
-  const FitResult r = FitPortions(s, Request(FitScope::Day, {nutrient::Protein}));
+  const FitResult r = Fit(FitScope::Day, {nutrient::Protein});
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Proposed(r), (std::vector<float>{140, 150}));
   ASSERT_EQ(r.Nutrients.size(), 2u);
@@ -85,7 +89,7 @@ TEST_F(PortionFitTest, ANutrientComesAsCloseAsTheLimitsAllow) {
   Put(0, 2, "2", 100, {{nutrient::EnergyKj, 400}, {nutrient::Protein, 20}});
   Need(nutrient::EnergyKj, 2000);
   Need(nutrient::Protein, 60);
-  const FitResult r = FitPortions(s, Request(FitScope::Day, {nutrient::Protein}));
+  const FitResult r = Fit(FitScope::Day, {nutrient::Protein});
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Proposed(r), (std::vector<float>{120, 200}));
   EXPECT_NEAR(r.Nutrients[1].Proposed, 100.0 * 40 / 60, 1e-9);
@@ -114,7 +118,7 @@ TEST_F(PortionFitTest, NoProposalNamesTheNutrientThatCannotBeReached) {
     SCOPED_TRACE(c.what);
     Need(nutrient::EnergyKj, c.energyNeed);
     Need(nutrient::Protein, c.proteinNeed);
-    const FitResult r = FitPortions(s, Request(FitScope::Day, {nutrient::Protein}));
+    const FitResult r = Fit(FitScope::Day, {nutrient::Protein});
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Unreachable, c.unreachable);
     EXPECT_EQ(r.Message, c.message);
@@ -122,49 +126,54 @@ TEST_F(PortionFitTest, NoProposalNamesTheNutrientThatCannotBeReached) {
 }
 
 TEST_F(PortionFitTest, AMealIsFittedToItsShareAndOtherMealsStay) {
-  s.Person.Settings.MealShare[1] = 0.25f;
+  settings.MealShare[1] = 0.25f;
   Need(nutrient::EnergyKj, 8000);
   Put(1, 3, "1", 150, {{nutrient::EnergyKj, 1000}});
   Put(0, 1, "2", 100, {{nutrient::EnergyKj, 1000}});
-  s.Doc.Pos.CurrentMeal = 1;
-  const FitResult r = FitPortions(s, Request(FitScope::Meal, {}));
+  s.Doc.SelectMeal(1);
+  const FitResult r = Fit(FitScope::Meal, {});
   ASSERT_TRUE(r.Ok) << r.Message;
   ASSERT_EQ(r.Rows.size(), 1u);
   EXPECT_EQ(r.Rows[0].Meal, 1);
   EXPECT_EQ(r.Rows[0].Proposed, 200.0f);
 
-  ASSERT_TRUE(ApplyPortions(s, r));
-  EXPECT_EQ(s.Doc.Plan.Row(2, 1, 3).Grams, 200.0f);
-  EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Grams, 100.0f);
-  EXPECT_TRUE(s.Doc.Pos.Modified);
+  ASSERT_TRUE(ApplyPortions(s.Doc, r));
+  EXPECT_EQ(s.Doc.Row({2, 1, 3}).Grams, 200.0f);
+  EXPECT_EQ(s.Doc.Row({2, 0, 1}).Grams, 100.0f);
+  EXPECT_TRUE(s.Modified());
   EXPECT_FLOAT_EQ(s.Analysis.Totals().MealSum[2][1][Slot(nutrient::EnergyKj)], 2000.0f);
 }
 
 TEST_F(PortionFitTest, ApplyRefusesAProposalThePlanNoLongerMatches) {
   Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
   Need(nutrient::EnergyKj, 600);
-  const FitResult r = FitPortions(s, Request(FitScope::Day, {}));
+  const FitResult r = Fit(FitScope::Day, {});
   ASSERT_TRUE(r.Ok);
   Put(0, 1, "9", 100, {{nutrient::EnergyKj, 400}});
-  EXPECT_FALSE(ApplyPortions(s, r));
-  EXPECT_EQ(s.Doc.Plan.Row(2, 0, 1).Grams, 100.0f);
-  EXPECT_FALSE(s.Doc.Pos.Modified);
-  EXPECT_FALSE(ApplyPortions(s, FitResult{}));
+  EXPECT_FALSE(ApplyPortions(s.Doc, r));
+  EXPECT_EQ(s.Doc.Row({2, 0, 1}).Grams, 100.0f);
+  EXPECT_FALSE(s.Modified());
+  EXPECT_FALSE(ApplyPortions(s.Doc, FitResult{}));
 }
 
 TEST_F(PortionFitTest, AnAppliedProposalIsOneUndoableStep) {
   Put(0, 1, "1", 100, {{nutrient::EnergyKj, 400}});
   Put(2, 4, "2", 80, {{nutrient::EnergyKj, 200}});
   Need(nutrient::EnergyKj, 900);
-  const TDietPlan before = s.Doc.Plan;
-  const FitResult r = FitPortions(s, Request(FitScope::Day, {}));
+  const TDietPlan before = s.Doc.Plan();
+  const FitResult r = Fit(FitScope::Day, {});
   ASSERT_TRUE(r.Ok) << r.Message;
-  ASSERT_TRUE(ApplyPortions(s, r));
-  EXPECT_TRUE(s.Doc.Pos.Modified);
-  ASSERT_TRUE(Undo(s));
-  EXPECT_TRUE(s.Doc.Plan.Days == before.Days);
-  EXPECT_FALSE(s.Doc.Pos.Modified);
-  EXPECT_FALSE(Undo(s));
+  notices.Clear();
+  ASSERT_TRUE(ApplyPortions(s.Doc, r));
+  EXPECT_TRUE(s.Modified());
+  // Every proposed amount at once: one notice, the totals made once.
+  ASSERT_EQ(notices.changes.size(), 1u);
+  EXPECT_TRUE(notices.changes[0].DayChanged(2));
+  EXPECT_EQ(notices.Recalculations(), 1);
+  ASSERT_TRUE(s.History.Undo());
+  EXPECT_TRUE(s.Doc.Plan().Days == before.Days);
+  EXPECT_FALSE(s.Modified());
+  EXPECT_FALSE(s.History.Undo());
 }
 
 }  // namespace

@@ -56,23 +56,35 @@ struct RecipeFixture : test::Fixture {
   RecipeFixture() {
     WriteFoods({{"7", "Tabellens mat", "A", "B", "st", "50", "1", {{15, 100}}, {}}});
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
-    s().Doc.Pos.CurrentDay = 1;
-    s().Doc.Pos.CurrentMeal = 2;
+    s().Doc.SelectDay(1);
+    s().Doc.SelectMeal(2);
   }
-  PlanMeal& meal() { return s().Doc.Plan.Meal(1, 2); }
+  const PlanMeal& meal() { return s().Doc.Meal(1, 2); }
+  void SetRow(int row, const TMealRow& food) {
+    PlanMeal rows = meal();
+    rows[row] = food;
+    s().Doc.SetMeal(1, 2, rows);
+  }
   void Food(int row, const std::string& code, float grams = 10.0f) {
-    meal()[row].Code = code;
-    meal()[row].Name = "Mat " + code;
-    meal()[row].Grams = grams;
-    meal()[row].PricePerKg = 99.0f;  // not the table's price
+    TMealRow food = meal()[row];
+    food.Code = code;
+    food.Name = "Mat " + code;
+    food.Grams = grams;
+    food.PricePerKg = 99.0f;  // not the table's price
+    SetRow(row, food);
+  }
+  void ClearMeal() {
+    PlanMeal rows = meal();
+    for (auto& row : rows) ClearRow(row);
+    s().Doc.SetMeal(1, 2, rows);
   }
   void Save(const std::string& name) {
     dialogs.files.push_back(dir / name);
-    SaveRecipe(s());
+    SaveRecipe(dialogs, s().WorkDirPath(), meal());
   }
   void Load(const std::filesystem::path& file) {
     dialogs.files.push_back(file);
-    LoadRecipe(s());
+    LoadRecipe(dialogs, s().WorkDirPath(), s().Doc);
   }
   std::vector<std::string> Codes() {
     std::vector<std::string> codes;
@@ -85,8 +97,8 @@ struct RecipeFixture : test::Fixture {
 
 TEST(Recipes, RecordLayoutMatchesTheHandMadeFile) {
   RecipeFixture f;
-  f.meal()[1] = Milk();
-  f.meal()[3] = Bread();  // an empty row between foods is not written
+  f.SetRow(1, Milk());
+  f.SetRow(3, Bread());  // an empty row between foods is not written
   f.Save("frukost.txt");
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Spara recept");
   EXPECT_EQ(f.dialogs.fileFilters.back(), "recept|*.recept");
@@ -120,22 +132,27 @@ TEST(Recipes, FourFoodsAfterTheFoodsAlreadyThere) {
   EXPECT_EQ(std::filesystem::file_size(f.dir / "fyra.recept"), 2660u);
 
   // Into a meal holding rows 1 and 2.
-  for (auto& row : f.meal()) ClearRow(row);
+  f.ClearMeal();
   f.Food(1, "A");
   f.Food(2, "B");
-  f.s().Doc.Pos.Modified = false;
+  f.s().History.MarkSaved();
+  f.notices.Clear();
   f.Load(f.dir / "fyra.txt");  // the extension becomes .recept
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Hämta recept"_w);
   std::vector<std::string> expected = {"A", "B", "R1", "R2", "R3", "R4"};
   expected.resize(29, "0");
   EXPECT_EQ(f.Codes(), expected);
   EXPECT_EQ(f.meal()[3].PricePerKg, 99.0f);  // the stored price, not the table's
-  EXPECT_TRUE(f.s().Doc.Pos.Modified);
+  EXPECT_TRUE(f.s().Modified());
   EXPECT_FLOAT_EQ(f.s().Analysis.Totals().MealPrice[1][2], 6 * 10 * 99.0f / 1000);
+  // Four rows at once: one notice of the meal, the totals made once.
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].MealChanged(1, 2));
+  EXPECT_EQ(f.notices.Recalculations(), 1);
 
   // Into gaps: rows 1, 3 and 5 hold foods; the recipe fills the empty rows around them and
   // never replaces a food.
-  for (auto& row : f.meal()) ClearRow(row);
+  f.ClearMeal();
   f.Food(1, "A");
   f.Food(3, "C");
   f.Food(5, "E");
@@ -185,19 +202,21 @@ TEST(Recipes, MealEndsAtRow29AndShortTailsAreIgnored) {
 TEST(Recipes, LeadRecordOnlyMissingFilesAndFailedSaves) {
   RecipeFixture f;
   f.Food(1, "A");
+  f.s().History.MarkSaved();
+  const std::size_t steps = f.s().History.UndoCount();
+  // A recipe without foods, files that are not there, a cancelled dialog: nothing changes.
   test::WriteFile(f.dir / "tom.recept", test::ReadFile(kTwoFoods).substr(0, 532));
   f.Load(f.dir / "tom.recept");
-  EXPECT_EQ(f.Codes()[1], "0");
-  EXPECT_TRUE(f.s().Doc.Pos.Modified);
-
-  f.s().Doc.Pos.Modified = false;
   f.Load(f.dir / "saknas.recept");
   f.Load(f.dir / "fel.txt");  // becomes fel.recept, which does not exist
   test::WriteFile(f.dir / "fel.txt", test::ReadFile(kTwoFoods));
   f.dialogs.files.push_back(std::nullopt);
-  LoadRecipe(f.s());
-  EXPECT_FALSE(f.s().Doc.Pos.Modified);
+  LoadRecipe(f.dialogs, f.s().WorkDirPath(), f.s().Doc);
+  EXPECT_FALSE(f.s().Modified());
+  EXPECT_EQ(f.s().History.UndoCount(), steps);
+  EXPECT_EQ(f.Codes()[0], "A");
   EXPECT_EQ(f.Codes()[1], "0");
+  EXPECT_TRUE(f.dialogs.messages.empty());
 
   std::filesystem::create_directory(f.dir / "mapp.recept");
   f.Save("mapp");
@@ -223,7 +242,7 @@ TEST(Recipes, RowsWithNumbersNoFoodHasAreSkippedWithOneMessage) {
   EXPECT_EQ(Describe(f.meal()[1]), Describe(Milk()));
   EXPECT_EQ(Describe(f.meal()[2]), Describe(Bread()));
   EXPECT_EQ(f.meal()[3].Code, "0");
-  EXPECT_TRUE(f.s().Doc.Pos.Modified);
+  EXPECT_TRUE(f.s().Modified());
 }
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/app/CalculationCommands.h"
 #include "core/files/RecoveryCopy.h"
 #include "core/person/Activities.h"
 #include "core/text/Literal.h"
@@ -12,14 +13,18 @@ namespace {
 struct RecoveryFixture : test::Fixture {
   RecoveryFixture() {
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
-    s().Doc.RecoveryFile = dir / "copies" / "unsaved.nvrec";
+    s().RecoveryFile = dir / "copies" / "unsaved.nvrec";
     s().Now = [] { return std::string("2026-03-04 15:16"); };
   }
 };
 
+// Where the user was when the session below was copied.
+const RecoveryPosition kWhere{6, 3, 29, 4};
+
 // Fills a session with values that only an exact copy brings back.
 void FillOddly(Session& s) {
-  TMealRow& a = s.Doc.Plan.Row(0, 0, 1);
+  TDietPlan plan = s.Doc.Plan();
+  TMealRow& a = plan.Row(0, 0, 1);
   a.Code = "101";
   a.Name = "Mj\xF6lk, mellan";
   a.Unit = "glas";
@@ -29,56 +34,68 @@ void FillOddly(Session& s) {
   a.PricePerKg = 12.345678f;
   a.Spare = "x&1";
   for (int i = 0; i < kNutrientCount; ++i) a.Per100g[i] = 0.1f * static_cast<float>(i) + 1e-7f;
-  s.Doc.Plan.Row(6, 3, 29) = a;
-  s.Doc.Plan.Row(6, 3, 29).Code = "9999999999999999999999";
+  plan.Row(6, 3, 29) = a;
+  plan.Row(6, 3, 29).Code = "9999999999999999999999";
   // An emptied row keeps its alternative units, and so does the copy.
-  ClearRow(s.Doc.Plan.Row(3, 2, 5) = a);
-  s.Doc.Plan.Row(2, 1, 0).Code = "0";
-  s.Doc.Plan.Row(2, 1, 0).Grams = 5.0f;
+  ClearRow(plan.Row(3, 2, 5) = a);
+  plan.Row(2, 1, 0).Code = "0";
+  plan.Row(2, 1, 0).Grams = 5.0f;
+  s.Doc.SetPlan(plan);
 
-  s.Person.Norm.NormKind = "aktivnorm";
-  s.Person.Norm.NormName = "Man 30 \xE5r";
-  s.Person.Norm.PersonText = "Man 30 \xE5r, 80 kg.  12000 kJ/dag";
-  s.Person.Norm.Requirement[7] = 123.456789f;
-  s.Person.Activities.AgeText = "30";
-  s.Person.Activities.WeightText = "80,5";
-  s.Person.Activities.Sex = 1;
-  s.Person.Activities.DisplayUnit = 1;
-  s.Person.Activities.SelectedRow = 3;
-  s.Person.Activities.Rows[2] = {"Cykla", "5.37", "45", "242", "4.0", "22", "1011"};
-  s.Person.Activities.BmrKcal = 1812.7f;
-  s.Person.Activities.TotalKcal = 2054.99f;
-  s.Person.Activities.BmrText = "7584";
-  s.Doc.CalcFile = "/home/anna/vecka 1.dkal";
+  TCurrentNorm norm;
+  norm.NormKind = "aktivnorm";
+  norm.NormName = "Man 30 \xE5r";
+  norm.PersonText = "Man 30 \xE5r, 80 kg.  12000 kJ/dag";
+  norm.Requirement[7] = 123.456789f;
+  s.Person.SetNorm(norm);
+  TActivityList list;
+  list.AgeText = "30";
+  list.WeightText = "80,5";
+  list.Sex = 1;
+  list.DisplayUnit = 1;
+  list.Rows[2] = {"Cykla", "5.37", "45", "242", "4.0", "22", "1011"};
+  list.BmrKcal = 1812.7f;
+  list.TotalKcal = 2054.99f;
+  list.BmrText = "7584";
+  s.Person.SetActivities(list);
+  s.Doc.SetFile("/home/anna/vecka 1.dkal");
   s.Doc.SetTitle("/home/anna/vecka 1.dkal   Man 30 \xE5r  /2026-01-02");
-  s.Doc.Pos.CurrentDay = 6;
-  s.Doc.Pos.CurrentMeal = 3;
-  s.Doc.Pos.CurrentMealName = kMealNames[3];
-  s.Doc.Pos.CurrentRow = 29;
-  s.Doc.Pos.CurrentCol = 4;
-  s.Doc.SetModified(true);
+  s.Doc.SelectDay(kWhere.Day);
+  s.Doc.SelectMeal(kWhere.Meal);
+}
+
+// Whether two sessions hold the same calculation: plan, person, title and file.
+bool SameCalculation(const Session& a, const Session& b) {
+  return a.Doc.Plan().Days == b.Doc.Plan().Days && a.Person.Norm() == b.Person.Norm() &&
+         a.Person.Activities() == b.Person.Activities() && a.Doc.Title() == b.Doc.Title() &&
+         a.Doc.File() == b.Doc.File();
+}
+
+std::string CopyOf(const Session& s) {
+  return RecoveryBytes(s.Doc, s.Person, kWhere, s.Now());
 }
 
 TEST(RecoveryCopy, EveryValueComesBackExactly) {
   RecoveryFixture f;
   FillOddly(f.s());
-  const auto copy = ParseRecoveryCopy(RecoveryBytes(f.s()));
+  const auto copy = ParseRecoveryCopy(CopyOf(f.s()));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->SavedAt, "2026-03-04 15:16");
   for (int d = 0; d < kDays; ++d)
     for (int m = 0; m < kMeals; ++m)
       for (int r = 0; r < kRows; ++r)
-        EXPECT_TRUE(copy->Plan.Row(d, m, r) == f.s().Doc.Plan.Row(d, m, r)) << d << m << r;
-  EXPECT_TRUE(copy->Document == CurrentDocument(f.s()));
-  EditPosition pos = f.s().Doc.Pos;
-  pos.Modified = false;
-  EXPECT_TRUE(copy->Position == pos);
+        EXPECT_TRUE(copy->Plan.Row(d, m, r) == f.s().Doc.Row({d, m, r})) << d << m << r;
+  EXPECT_TRUE(copy->Norm == f.s().Person.Norm());
+  EXPECT_TRUE(copy->Activities == f.s().Person.Activities());
+  EXPECT_EQ(copy->Title, f.s().Doc.Title());
+  EXPECT_EQ(copy->File, f.s().Doc.File());
+  EXPECT_EQ(copy->Position, kWhere);
 }
 
 TEST(RecoveryCopy, DamagedCopiesAreRefused) {
   RecoveryFixture f;
   FillOddly(f.s());
-  const std::string bytes = RecoveryBytes(f.s());
+  const std::string bytes = CopyOf(f.s());
   EXPECT_FALSE(ParseRecoveryCopy(bytes.substr(0, bytes.size() / 2)));
   EXPECT_FALSE(ParseRecoveryCopy(bytes.substr(0, bytes.size() - 6)));  // no end line
   EXPECT_FALSE(ParseRecoveryCopy(""));
@@ -91,53 +108,58 @@ TEST(RecoveryCopy, DamagedCopiesAreRefused) {
 TEST(RecoveryCopy, WrittenWhileUnsavedAndOfferedAtTheNextStart) {
   RecoveryFixture f;
   Session& s = f.s();
-  EXPECT_TRUE(UpdateRecoveryCopy(s));
-  EXPECT_FALSE(std::filesystem::exists(s.Doc.RecoveryFile));  // nothing unsaved, no copy
+  EXPECT_TRUE(UpdateRecoveryCopy(s, kWhere));
+  EXPECT_FALSE(std::filesystem::exists(s.RecoveryFile));  // nothing unsaved, no copy
   FillOddly(s);
-  EXPECT_TRUE(UpdateRecoveryCopy(s));
-  ASSERT_TRUE(std::filesystem::exists(s.Doc.RecoveryFile));
+  EXPECT_TRUE(UpdateRecoveryCopy(s, kWhere));
+  ASSERT_TRUE(std::filesystem::exists(s.RecoveryFile));
 
   // The next run: No throws the copy away.
   RecoveryFixture next;
-  next.s().Doc.RecoveryFile = s.Doc.RecoveryFile;
+  next.s().RecoveryFile = s.RecoveryFile;
   next.dialogs.answers = {Answer::No};
   EXPECT_FALSE(OfferRecovery(next.s()));
   ASSERT_EQ(next.dialogs.questions.size(), 1u);
   EXPECT_EQ(next.dialogs.questions[0],
             "NUTRIVAL avslutades ov\xE4ntat. Vill du \xE5terst\xE4lla den osparade ber\xE4kningen "
             "fr\xE5n 2026-03-04 15:16?");
-  EXPECT_FALSE(std::filesystem::exists(s.Doc.RecoveryFile));
+  EXPECT_FALSE(std::filesystem::exists(s.RecoveryFile));
   EXPECT_FALSE(OfferRecovery(next.s()));  // nothing left to offer
   EXPECT_EQ(next.dialogs.questions.size(), 1u);
 
-  // Yes restores it, unsaved, and it can be undone.
-  EXPECT_TRUE(UpdateRecoveryCopy(s));
+  // Yes restores it, unsaved, as one step that can be undone.
+  EXPECT_TRUE(UpdateRecoveryCopy(s, kWhere));
   RecoveryFixture third;
-  third.s().Doc.RecoveryFile = s.Doc.RecoveryFile;
+  third.s().RecoveryFile = s.RecoveryFile;
   third.dialogs.answers = {Answer::Yes};
-  EXPECT_TRUE(OfferRecovery(third.s()));
-  EXPECT_TRUE(third.s().Doc.Plan.Days == s.Doc.Plan.Days);
-  EXPECT_TRUE(CurrentDocument(third.s()) == CurrentDocument(s));
-  EXPECT_TRUE(third.s().Doc.Pos.Modified);
-  EXPECT_EQ(third.s().Doc.Pos.CurrentDay, 6);
-  EXPECT_EQ(third.s().Doc.ShownTitle(), "*" + s.Doc.Title());
-  EXPECT_TRUE(third.s().Doc.History.CanUndo());
+  third.notices.Clear();
+  const auto where = OfferRecovery(third.s());
+  ASSERT_TRUE(where);
+  EXPECT_EQ(*where, kWhere);  // the grid's current cell goes back there too
+  EXPECT_TRUE(SameCalculation(third.s(), s));
+  EXPECT_TRUE(third.s().Modified());
+  EXPECT_EQ(third.s().Doc.Day(), 6);
+  EXPECT_EQ(third.s().Doc.Meal(), 3);
+  EXPECT_EQ(third.s().ShownTitle(), "*" + s.Doc.Title());
+  ASSERT_EQ(third.notices.changes.size(), 1u);
+  EXPECT_EQ(third.notices.Recalculations(), 1);
+  EXPECT_EQ(third.s().History.UndoCount(), 1u);
 
   // Saving makes the copy go at its next update; so does a clean end.
-  third.s().Doc.SetModified(false);
-  EXPECT_TRUE(UpdateRecoveryCopy(third.s()));
-  EXPECT_FALSE(std::filesystem::exists(s.Doc.RecoveryFile));
+  third.s().History.MarkSaved();
+  EXPECT_TRUE(UpdateRecoveryCopy(third.s(), kWhere));
+  EXPECT_FALSE(std::filesystem::exists(s.RecoveryFile));
 }
 
 TEST(RecoveryCopy, AnUnreadableCopyIsNamedAndRemoved) {
   RecoveryFixture f;
-  std::filesystem::create_directories(f.s().Doc.RecoveryFile.parent_path());
-  test::WriteFile(f.s().Doc.RecoveryFile, "NUTRIVAL recovery 1\r\nhalf");
+  std::filesystem::create_directories(f.s().RecoveryFile.parent_path());
+  test::WriteFile(f.s().RecoveryFile, "NUTRIVAL recovery 1\r\nhalf");
   EXPECT_FALSE(OfferRecovery(f.s()));
   EXPECT_TRUE(f.dialogs.questions.empty());
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
-  EXPECT_NE(f.dialogs.messages[0].find(f.s().Doc.RecoveryFile.string()), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(f.s().Doc.RecoveryFile));
+  EXPECT_NE(f.dialogs.messages[0].find(f.s().RecoveryFile.string()), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(f.s().RecoveryFile));
 }
 
 TEST(RecoveryCopy, EachWorkingDirectoryHasItsOwnCopy) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fixture.h"
-#include "core/app/WorkingFiles.h"
 
 namespace nv {
 
@@ -19,14 +20,19 @@ TEST(Startup, WorkingFilesAndStartValues) {
   EXPECT_EQ(s.EditPassword,
             "HEMLIG\xE5"
             "9");
-  EXPECT_EQ(s.Doc.Pos.CurrentMealName, "Frukost");
-  EXPECT_EQ(s.Person.Norm.NormKind, "standardnorm");
-  EXPECT_EQ(s.Person.Norm.NormName, "Kvinna 15-18 \xE5r");
-  EXPECT_EQ(s.Person.Norm.PersonText, "Norm: Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Doc.Day(), 0);
+  EXPECT_EQ(s.Doc.MealName(), "Frukost");
+  EXPECT_EQ(s.Analysis.Scope(), TAnalysisScope::scMeal);
+  EXPECT_EQ(s.Person.Norm().NormKind, "standardnorm");
+  EXPECT_EQ(s.Person.Norm().NormName, "Kvinna 15-18 \xE5r");
+  EXPECT_EQ(s.Person.Norm().PersonText, "Norm: Kvinna 15-18 \xE5r");
   EXPECT_EQ(s.Doc.Title(), "Norm: Kvinna 15-18 \xE5r");
-  EXPECT_EQ(s.Person.Norm.Requirement[0], 9200.0f);
-  EXPECT_EQ(s.Person.Norm.Requirement[4], 0.0f);
-  EXPECT_FALSE(s.Doc.Pos.Modified);
+  EXPECT_EQ(s.Person.Norm().Requirement[0], 9200.0f);
+  EXPECT_EQ(s.Person.Norm().Requirement[4], 0.0f);
+  // What the start set up is where the history begins: nothing to undo, nothing unsaved.
+  EXPECT_FALSE(s.Modified());
+  EXPECT_FALSE(s.History.CanUndo());
+  EXPECT_EQ(s.ShownTitle(), s.Doc.Title());
   EXPECT_TRUE(f.dialogs.questions.empty());
 }
 
@@ -98,33 +104,82 @@ TEST(Startup, FailureMessageNamesTheFileAndTheWorkingDirectory) {
   f.WriteFoods({}, "nvbase2005");
   f.WriteNorms({{12, "A", {}}});
   // Fixture::Start writes a catalogue when none is there: start by hand instead.
-  Session s(f.dialogs, f.sink, f.sink);
-  s.Dir = f.dir.path();
-  const auto started = StartSession(s);
+  const auto started = OpenSession(f.dialogs, f.dir.path());
   ASSERT_FALSE(started);
-  const std::string m = StartupFailureMessage(s, started.error());
+  const std::string m = StartupFailureMessage(f.dir.path(), started.error());
   EXPECT_EQ(m.rfind("Kan inte \xF6ppna namnfilen nvnamn.txt", 0), 0u) << m;
   EXPECT_NE(m.find("Arbetskatalog: " + f.dir.path().string() + "\n"), std::string::npos) << m;
 }
 
-TEST(Startup, EachWindowSetsUpItsShareInCreationOrder) {
+TEST(Startup, TheSessionStartsFromWhatTheWorkingDirectoryHolds) {
   test::Fixture f;
   f.WriteFoods({{"1", "Morot", "", "Gr\xF6nsaker", "st", "50", "", {}, {}},
                 {"2", "Mj\xF6lk", "", "Mj\xF6lk", "dl", "100", "", {}, {}}});
+  test::WriteFile(f.dir / "nvval.txt", "20\r\n19\r\n");
+  test::WriteFile(f.dir / "info.txt", "@1 \xC4t mer frukt.\r\n");
+  test::WriteFile(f.dir / "nutrival.para",
+                  "20\r\n30\r\n30\r\n20\r\n15\r\n30\r\n55\r\n10\r\n5\r\n10\r\n");
+  test::WriteFile(f.dir / "prisPassword.txt", "password=ja\r\n");
   ASSERT_TRUE(f.Start());
-  Session s(f.dialogs, f.sink, f.sink);
-  s.Dir = f.dir.path();
-  ASSERT_TRUE(WindowCreationStep(s, 1));
-  EXPECT_EQ(s.Person.Norm.Requirement[0], 100.0f);  // the norms window has not run yet
-  EXPECT_TRUE(s.Ref.FoodBox.Items.empty());
-  ASSERT_TRUE(WindowCreationStep(s, 2));
-  EXPECT_EQ(s.Person.Norm.Requirement[0], 9200.0f);
-  ASSERT_TRUE(WindowCreationStep(s, 3));
-  EXPECT_TRUE(s.StartingUp);
-  ASSERT_TRUE(WindowCreationStep(s, 4));
-  EXPECT_FALSE(s.StartingUp);
-  ASSERT_EQ(s.Ref.FoodBox.Items.size(), 1u);
-  EXPECT_EQ(s.Ref.FoodBox.Items[0], "Morot");
+  const Session& s = f.s();
+  // The food list, and the vegetables shown in it.
+  EXPECT_EQ(s.Ref.FoodList.size(), 2u);
+  EXPECT_EQ(s.Finder.Shown().Items, std::vector<std::string>{"Morot"});
+  // The nutrient selection, the activity catalogue and the advice texts.
+  EXPECT_TRUE(s.Person.Selection().Selected[19]);
+  EXPECT_TRUE(s.Person.Selection().Selected[20]);
+  EXPECT_EQ(s.Person.Selection().SelectedCount, 2);
+  EXPECT_EQ(s.Person.ActivityCatalogue[1][0], "Sova");
+  EXPECT_EQ(s.Ref.AdviceLines, std::vector<std::string>{"@1 \xC4t mer frukt."});
+  // The settings as typed and as used, with the price lock.
+  EXPECT_EQ(s.Person.SettingsTexts[1], "30");
+  EXPECT_FLOAT_EQ(s.Person.Settings().MealShare[1], 0.3f);
+  EXPECT_EQ(s.Person.Settings().IdealCarbohydratePct, 55.0f);
+  EXPECT_TRUE(s.Person.Settings().PricesLocked);
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(Startup, FilesAUserCanDoWithoutAreNamedAndTheStartGoesOn) {
+  test::Fixture f;
+  f.WriteFoods({});
+  f.WriteFoods({}, "nvbase2005");
+  f.WriteNorms({{12, "A", {}}});
+  test::WriteFile(f.dir / "nvnamn.txt", test::FixtureCatalogue());
+  // No nvval.txt, aktiv.txt or info.txt: Fixture::Start would write them.
+  const auto started = OpenSession(f.dialogs, f.dir.path());
+  ASSERT_TRUE(started) << started.error();
+  const auto& m = f.dialogs.messages;
+  ASSERT_EQ(m.size(), 3u);
+  for (const char* file : {"nvval.txt", "aktiv.txt", "info.txt"}) {
+    EXPECT_EQ(std::count_if(
+                  m.begin(), m.end(),
+                  [&](const std::string& text) { return text.find(file) != std::string::npos; }),
+              1)
+        << file;
+  }
+  EXPECT_EQ((*started)->Person.Selection().SelectedCount, 0);
+  EXPECT_EQ((*started)->Person.Norm().NormName, "A");
+}
+
+TEST(Startup, AFailingTableEndsTheSequenceBeforeTheStepsThatFollowIt) {
+  // The norms table is unreadable; the files read after it are missing as well.
+  test::Fixture f;
+  f.WriteFoods({});
+  f.WriteFoods({}, "nvbase2005");
+  test::WriteFile(f.dir / "nvnamn.txt", test::FixtureCatalogue());
+  test::WriteFile(f.dir / "normer.db", std::string(3 * 4096, '\x5A'));
+  const auto started = OpenSession(f.dialogs, f.dir.path());
+  ASSERT_FALSE(started);
+  EXPECT_NE(started.error().find("normer"), std::string::npos) << started.error();
+  // Nothing after the norms ran: no word of the missing selection, activities or advice.
+  EXPECT_TRUE(f.dialogs.messages.empty());
+
+  // A broken catalogue comes before the norms: it is the one named.
+  test::WriteFile(f.dir / "nvnamn.txt", "ab x,1\r\n");
+  const auto again = OpenSession(f.dialogs, f.dir.path());
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error(), "Fel i namnfilen nvnamn.txt");
+  EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {
@@ -132,16 +187,17 @@ TEST(Startup, NormsWithoutRow12TakeTheFirstAndAnEmptyTableGivesZeros) {
     test::Fixture f;
     f.WriteNorms({{3, "B", {{15, 3}}}, {1, "A", {{15, 1}}}});
     ASSERT_TRUE(f.Start());
-    EXPECT_EQ(f.s().Person.Norm.NormName, "A");
-    EXPECT_EQ(f.s().Person.Norm.Requirement[0], 1.0f);
+    EXPECT_EQ(f.s().Person.Norm().NormName, "A");
+    EXPECT_EQ(f.s().Person.Norm().Requirement[0], 1.0f);
+    EXPECT_EQ(f.s().Doc.Title(), "Norm: A");
   }
   {
     test::Fixture f;
     f.WriteNorms({});
     ASSERT_TRUE(f.Start());
-    EXPECT_EQ(f.s().Person.Norm.NormName, "");
-    EXPECT_EQ(f.s().Person.Norm.PersonText, "Norm: ");
-    for (float v : f.s().Person.Norm.Requirement) EXPECT_EQ(v, 0.0f);
+    EXPECT_EQ(f.s().Person.Norm().NormName, "");
+    EXPECT_EQ(f.s().Person.Norm().PersonText, "Norm: ");
+    for (float v : f.s().Person.Norm().Requirement) EXPECT_EQ(v, 0.0f);
   }
 }
 
