@@ -11,8 +11,8 @@
 #include "TestSupport.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
-#include "core/ports/ScriptedDialogs.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/ports/ScriptedDialogs.h"
 #include "core/text/Numbers.h"
 
 namespace nv::test {
@@ -72,8 +72,10 @@ class Fixture {
  public:
   TempDir dir;
   ScriptedDialogs dialogs;
-  ChangeLog notices;  // what the session told its views since the start
   std::unique_ptr<Session> session;
+  // What the session told its views since the start; after the session, so that it stops
+  // listening before the session goes.
+  ChangeLog notices;
 
   void WriteFoods(const std::vector<FoodRow>& foods, const std::string& table = "nvbase100") {
     std::vector<RowTexts> rows;
@@ -109,10 +111,10 @@ class Fixture {
     if (!fs::exists(dir / "info.txt")) WriteFile(dir / "info.txt", "");
     auto opened = OpenSession(dialogs, dir.path());
     if (!opened) return Failure(opened.error());
+    notices.Attach(**opened);  // leaves a session started before while it is still there
     session = std::move(*opened);
     session->DecimalSeparator = ',';
     session->Today = [] { return std::string("2026-12-12"); };
-    notices.Attach(*session);
     return {};
   }
 
