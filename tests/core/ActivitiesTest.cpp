@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/analysis/EnergyChart.h"
+#include "core/app/PersonCommands.h"
 #include "core/person/Activities.h"
 #include "core/person/ActivityFile.h"
 #include "core/text/Literal.h"
@@ -19,19 +21,33 @@ struct ActivityFixture : test::Fixture {
                 {16, "Kvinna 76- år"_w, {{15, 1}, {28, 76}}}});
     if (auto started = Start(); !started) throw std::runtime_error(started.error());
   }
-  TActivityList& list() { return s().Person.Activities; }
-  float Req(int n) { return s().Person.Norm.Requirement[Slot(n)]; }
-  int Choice(const std::string& name) {
-    for (std::size_t i = 0; i < s().Person.ActivityChoices.size(); ++i) {
-      if (s().Person.ActivityChoices[i].Name == name) return static_cast<int>(i);
+  const TActivityList& list() { return s().Person.Activities(); }
+  float Req(int n) { return s().Person.Norm().Requirement[Slot(n)]; }
+  ActivityChoice Choice(const std::string& name) {
+    for (const ActivityChoice& c : ActivityChoices(s().Person.ActivityCatalogue)) {
+      if (c.Name == name) return c;
     }
-    return -1;
+    throw std::runtime_error("no activity " + name);
   }
-  void SetRow(int r, const std::string& name, const std::string& minutes,
-              const std::string& factor) {
-    list().Rows[r].ActivityName = name;
-    list().Rows[r].Minutes = minutes;
-    list().Rows[r].BmrFactor = factor;
+  struct TypedRow {
+    int row;
+    std::string name, minutes, factor;
+  };
+  // Rows typed into the list, then the list applied as the window applies it.
+  void SetRows(const std::vector<TypedRow>& rows) {
+    TActivityList l = list();
+    for (const TypedRow& t : rows) {
+      ActivityRow& row = l.Rows[static_cast<std::size_t>(t.row)];
+      row.ActivityName = t.name;
+      row.Minutes = t.minutes;
+      row.BmrFactor = t.factor;
+    }
+    ApplyActivities(s(), std::move(l));
+  }
+  void SetMinutes(int r, const std::string& minutes) {
+    TActivityList l = list();
+    l.Rows[static_cast<std::size_t>(r)].Minutes = minutes;
+    ApplyActivities(s(), std::move(l));
   }
 };
 
@@ -75,12 +91,12 @@ TEST(Activities, BmrByBandSexAndRoundedAge) {
 
 TEST(Activities, WomanOf15WithoutActivities) {
   ActivityFixture f;
-  RecomputeActivities(f.s());
+  ApplyActivities(f.s(), f.list());
   EXPECT_FLOAT_EQ(f.list().BmrKcal, 1417.0f);
   EXPECT_EQ(f.list().BmrText, "1417");
   EXPECT_EQ(f.list().MinutesLeftText, "1440");
   EXPECT_EQ(f.list().ActivityText, "0");
-  EXPECT_EQ(f.s().Person.Norm.NormName, "Kvinna 15-18 år"_w);  // standard row Nr 12
+  EXPECT_EQ(f.s().Person.Norm().NormName, "Kvinna 15-18 år"_w);  // standard row Nr 12
   EXPECT_EQ(f.Req(28), 75.0f);
   EXPECT_FLOAT_EQ(f.Req(16), 1417.0f);
   EXPECT_FLOAT_EQ(f.Req(15), static_cast<float>(1417 * 4.184));
@@ -90,33 +106,40 @@ TEST(Activities, WomanOf15WithoutActivities) {
   EXPECT_FLOAT_EQ(f.Req(41), static_cast<float>(10 * 1417 * 4.184 / 3700));
   EXPECT_FLOAT_EQ(f.Req(42), static_cast<float>(12.5 * 1417 * 4.184 / 3700));
   EXPECT_FLOAT_EQ(f.Req(43), static_cast<float>(7.5 * 1417 * 4.184 / 3700));
-  EXPECT_EQ(f.s().Person.Norm.NormKind, "aktivnorm");
-  EXPECT_EQ(f.s().Person.Norm.PersonText, "Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
+  EXPECT_EQ(f.s().Person.Norm().NormKind, "aktivnorm");
+  EXPECT_EQ(f.s().Person.Norm().PersonText, "Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
   EXPECT_EQ(f.s().Doc.Title(), "Norm: Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
   EXPECT_EQ(f.list().BmrLabel, "Grundförbrukn. kcal"_w);
   EXPECT_EQ(f.list().ActivityLabel, "Aktivitet kcal");
 
-  // Switching the unit alone recomputes: the kJ texts and labels.
-  f.s().Person.Norm.NormKind = "standardnorm";
+  // Switching the unit alone recomputes: the kJ texts and labels, and the activity norm
+  // again in place of a standard norm picked since.
+  ASSERT_TRUE(ChooseStandardNorm(f.s(), 12));
+  ASSERT_EQ(f.s().Person.Norm().NormKind, "standardnorm");
   SetActivityDisplayUnit(f.s(), 1);
   EXPECT_EQ(f.list().BmrText, "5929");
   EXPECT_EQ(f.list().BmrLabel, "Grundförbrukn. kJ"_w);
   EXPECT_EQ(f.list().ActivityLabel, "Aktivitet kJ");
-  EXPECT_EQ(f.s().Person.Norm.NormKind, "aktivnorm");
+  EXPECT_EQ(f.s().Person.Norm().NormKind, "aktivnorm");
 }
 
 TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
   ActivityFixture f;
-  RecomputeActivities(f.s());
-  f.s().Person.Settings.IdealProteinPct = 20.0f;
-  f.s().Person.Norm.Requirement[Slot(28)] = 1234.0f;
+  ApplyActivities(f.s(), f.list());
+  TCalcSettings settings = f.s().Person.Settings();
+  settings.IdealProteinPct = 20.0f;
+  f.s().Person.SetSettings(settings);
+  TCurrentNorm norm = f.s().Person.Norm();
+  norm.Requirement[Slot(28)] = 1234.0f;
+  f.s().Person.SetNorm(norm);
   SetActivityAge(f.s(), "111");
   EXPECT_FLOAT_EQ(f.list().BmrKcal, 1417.0f);
   EXPECT_EQ(f.Req(28), 1234.0f);  // no standard row taken
   EXPECT_FLOAT_EQ(f.Req(19), static_cast<float>(20 * 1417 * 4.184 / 1700));
 
   // The bands of the standard rows: 18.5 is in 15-18, 19.5 in 19-30; 76-110 for women.
-  f.s().Person.Activities.Sex = 1;
+  SetActivitySex(f.s(), 1);
+  EXPECT_EQ(f.Req(28), 1234.0f);  // still 111 years
   SetActivityAge(f.s(), "18.5");
   EXPECT_EQ(f.Req(28), 90.0f);
   SetActivityAge(f.s(), "19.5");
@@ -127,12 +150,12 @@ TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
   // A band without a row in the table leaves the values as they were.
   SetActivityAge(f.s(), "40");
   EXPECT_EQ(f.Req(28), 76.0f);
-  EXPECT_EQ(f.s().Person.Norm.NormName, "Kvinna 76- år"_w);
+  EXPECT_EQ(f.s().Person.Norm().NormName, "Kvinna 76- år"_w);
 }
 
 TEST(Activities, RowsTheirTextsAndTheKjView) {
   ActivityFixture f;
-  ASSERT_TRUE(AddActivity(f.s(), f.Choice("Cykla")));  // factor 4.0
+  EXPECT_EQ(AddActivity(f.s(), f.Choice("Cykla")), 1);  // factor 4.0
   const ActivityRow& row = f.list().Rows[1];
   EXPECT_EQ(row.Minutes, "30");
   EXPECT_EQ(row.KcalPerMinute, "2.95");  // 3 x 1417 / 1440
@@ -141,15 +164,12 @@ TEST(Activities, RowsTheirTextsAndTheKjView) {
   EXPECT_EQ(row.ActivityKj, "372");      // 89 x 4.184
   EXPECT_EQ(f.list().ActivityText, "89");
   EXPECT_EQ(f.list().MinutesLeftText, "1410");
-  EXPECT_EQ(f.s().Person.Norm.PersonText, "Kvinna 15 år, 55 kg.  6299 kJ/dag (1506 kcal/dag)"_w);
+  EXPECT_EQ(f.s().Person.Norm().PersonText, "Kvinna 15 år, 55 kg.  6299 kJ/dag (1506 kcal/dag)"_w);
 
-  ASSERT_TRUE(AddActivity(f.s(), f.Choice("Sova")));  // factor "1,0"
+  EXPECT_EQ(AddActivity(f.s(), f.Choice("Sova")), 2);  // factor "1,0"
   EXPECT_EQ(f.list().Rows[2].KcalPerMinute, "0.00");
-  EXPECT_EQ(f.list().SelectedRow, 2);
 
-  f.SetRow(3, "Vila", "60", "0.5");
-  f.SetRow(4, "Natt", "1500", "1");
-  RecomputeActivities(f.s());
+  f.SetRows({{3, "Vila", "60", "0.5"}, {4, "Natt", "1500", "1"}});
   EXPECT_EQ(f.list().Rows[3].KcalPerMinute, "-0.49");
   EXPECT_EQ(f.list().Rows[3].ActivityKcal, "-29");  // a factor below 1 lowers the total
   EXPECT_EQ(f.list().ActivityText, "59");           // 88.5 + 0 - 29.4
@@ -158,7 +178,7 @@ TEST(Activities, RowsTheirTextsAndTheKjView) {
 
 TEST(Activities, MinuteButtons) {
   ActivityFixture f;
-  ASSERT_TRUE(AddActivity(f.s(), f.Choice("Cykla")));
+  ASSERT_EQ(AddActivity(f.s(), f.Choice("Cykla")), 1);
   struct Case {
     const char* before;
     int delta;
@@ -166,28 +186,26 @@ TEST(Activities, MinuteButtons) {
   } cases[] = {{"20", -30, "0"}, {"45", -30, "15"}, {"30", 5, "35"},
                {"0", 15, "15"},  {"1", -1, "0"},    {"2,5", -2, "1"}};
   for (const auto& c : cases) {
-    f.list().Rows[1].Minutes = c.before;
-    ChangeMinutes(f.s(), c.delta);
+    f.SetMinutes(1, c.before);
+    ChangeMinutes(f.s(), 1, c.delta);
     EXPECT_EQ(f.list().Rows[1].Minutes, c.after) << c.before << " " << c.delta;
   }
   EXPECT_EQ(f.list().Rows[1].ActivityKcal, "3");  // 2.95 x 1 minute
 
   // A row without an energy text is left alone.
-  SelectActivityRow(f.s(), 5);
-  ChangeMinutes(f.s(), 30);
+  ChangeMinutes(f.s(), 5, 30);
   EXPECT_EQ(f.list().Rows[5].Minutes, "");
 }
 
 TEST(Activities, RemovingRowTwoOfFive) {
   ActivityFixture f;
   const char* names[] = {"A-aktivitet", "B-aktivitet", "C-aktivitet", "D-aktivitet", "E-aktivitet"};
+  std::vector<ActivityFixture::TypedRow> rows;
   for (int i = 0; i < 5; ++i) {
-    f.SetRow(i + 1, names[i], std::to_string(10 * (i + 1)), std::to_string(i + 2));
+    rows.push_back({i + 1, names[i], std::to_string(10 * (i + 1)), std::to_string(i + 2)});
   }
-  RecomputeActivities(f.s());
-  SelectActivityRow(f.s(), 2);
-  RemoveActivityRow(f.s());
-  EXPECT_EQ(f.list().SelectedRow, 2);
+  f.SetRows(rows);
+  RemoveActivity(f.s(), 2);
 
   const auto lines = ActivityListLines(f.list());
   ASSERT_EQ(lines.size(), 120u);
@@ -202,8 +220,7 @@ TEST(Activities, RemovingRowTwoOfFive) {
             Whole(ParseNumber(f.list().Rows[4].KcalPerMinute) * 4.184));
 
   // Removing an empty row is allowed and changes nothing else.
-  SelectActivityRow(f.s(), 30);
-  RemoveActivityRow(f.s());
+  RemoveActivity(f.s(), 30);
   EXPECT_EQ(ActivityListLines(f.list()), lines);
 }
 
@@ -211,17 +228,19 @@ TEST(Activities, ChoiceListAndAFullList) {
   ActivityFixture f;
   // Sorted by name; "Gå" (two characters) is not offered.
   std::vector<std::string> names;
-  for (const auto& c : f.s().Person.ActivityChoices) names.push_back(c.Name + "|" + c.Factor);
+  for (const auto& c : ActivityChoices(f.s().Person.ActivityCatalogue)) {
+    names.push_back(c.Name + "|" + c.Factor);
+  }
   EXPECT_EQ(names, (std::vector<std::string>{"Arbete vid dator|1.5", "Cykla|4.0", "Sova|1,0"}));
 
-  EXPECT_FALSE(AddActivity(f.s(), -1));
-  EXPECT_FALSE(AddActivity(f.s(), 3));
-  EXPECT_EQ(f.list().Rows[1].ActivityName, "");
-
-  for (int r = 1; r <= kActivityRows; ++r) f.SetRow(r, "Rad" + std::to_string(r), "1", "2");
-  EXPECT_FALSE(AddActivity(f.s(), f.Choice("Cykla")));
+  std::vector<ActivityFixture::TypedRow> rows;
+  for (int r = 1; r <= kActivityRows; ++r) rows.push_back({r, "Rad" + std::to_string(r), "1", "2"});
+  f.SetRows(rows);
+  const std::size_t steps = f.s().History.UndoCount();
+  EXPECT_EQ(AddActivity(f.s(), f.Choice("Cykla")), std::nullopt);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("full"), std::string::npos);
+  EXPECT_EQ(f.s().History.UndoCount(), steps);  // a refused row is no step
   for (int r = 1; r <= kActivityRows; ++r) {
     EXPECT_EQ(f.list().Rows[r].ActivityName, "Rad" + std::to_string(r));
   }
@@ -230,32 +249,67 @@ TEST(Activities, ChoiceListAndAFullList) {
 TEST(Activities, EnergyChartInBothUnits) {
   ActivityFixture f;
   Session& s = f.s();
-  TMealRow& row = s.Doc.Plan.Row(2, 1, 1);
+  PlanMeal lunch = s.Doc.Meal(2, 1);
+  TMealRow& row = lunch[1];
   row.Code = "1";
   row.Grams = 200.0f;
   row.Per100g[Slot(15)] = 1000.0f;
   row.Per100g[Slot(16)] = 240.0f;
-  s.Doc.Pos.CurrentDay = 2;
-  EnergyChartModel before = EnergyChart(s);
+  s.Doc.SetMeal(2, 1, lunch);
+  auto chart = [&] { return EnergyChart(s.Analysis, 2, s.Person.Activities()); };
+  EnergyChartModel before = chart();
   EXPECT_EQ(before.First[1], 0.0f);  // no expenditure before the first recomputation
   EXPECT_EQ(before.Second[1], 0.0f);
 
   ASSERT_TRUE(AddActivity(s, f.Choice("Cykla")));
-  EnergyChartModel kcal = EnergyChart(s);
+  EnergyChartModel kcal = chart();
   EXPECT_EQ(kcal.Labels[0], "Intag");
   EXPECT_EQ(kcal.Labels[1], "Förbrukn."_w);
   EXPECT_FLOAT_EQ(kcal.First[0], 480.0f);
   EXPECT_FLOAT_EQ(kcal.First[1], 1417.0f);
   EXPECT_EQ(kcal.Second[0], 0.0f);
-  EXPECT_FLOAT_EQ(kcal.Second[1], s.Person.Activities.ActivityTotalKcal);
+  EXPECT_FLOAT_EQ(kcal.Second[1], s.Person.Activities().ActivityTotalKcal);
   EXPECT_EQ(kcal.FirstColours[0], 0xFF0000u);
   EXPECT_EQ(kcal.FirstColours[1], 0x008000u);
 
   SetActivityDisplayUnit(s, 1);
-  EnergyChartModel kj = EnergyChart(s);
+  EnergyChartModel kj = chart();
   EXPECT_FLOAT_EQ(kj.First[0], 2000.0f);
   EXPECT_FLOAT_EQ(kj.First[1], static_cast<float>(1417 * 4.184));
-  EXPECT_FLOAT_EQ(kj.Second[1], static_cast<float>(s.Person.Activities.ActivityTotalKcal * 4.184));
+  EXPECT_FLOAT_EQ(kj.Second[1],
+                  static_cast<float>(s.Person.Activities().ActivityTotalKcal * 4.184));
+}
+
+TEST(Activities, EachChangeIsOneUndoableStepOfNormListAndTitle) {
+  ActivityFixture f;
+  Session& s = f.s();
+  const TCurrentNorm norm = s.Person.Norm();
+  const TActivityList list = f.list();
+  const std::string title = s.Doc.Title();
+  f.notices.Clear();
+  ASSERT_EQ(AddActivity(s, f.Choice("Cykla")), 1);
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  const Change& c = f.notices.changes[0];
+  EXPECT_TRUE(c.Norm && c.Activities && c.Title);
+  EXPECT_TRUE(c.Meals.none());
+  EXPECT_EQ(f.notices.Recalculations(), 1);  // the requirement changed
+  EXPECT_EQ(s.History.UndoCount(), 1u);
+  EXPECT_TRUE(s.Modified());
+
+  // The same value typed again is no change at all.
+  f.notices.Clear();
+  SetActivityAge(s, list.AgeText);
+  EXPECT_TRUE(f.notices.changes.empty());
+  EXPECT_EQ(s.History.UndoCount(), 1u);
+
+  ASSERT_TRUE(s.History.Undo());
+  EXPECT_EQ(s.Person.Norm(), norm);
+  EXPECT_EQ(f.list(), list);
+  EXPECT_EQ(s.Doc.Title(), title);
+  EXPECT_FALSE(s.Modified());
+  ASSERT_TRUE(s.History.Redo());
+  EXPECT_EQ(f.list().Rows[1].ActivityName, "Cykla");
+  EXPECT_EQ(s.Person.Norm().NormKind, "aktivnorm");
 }
 
 TEST(Activities, PrintedList) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/app/PersonCommands.h"
 #include "core/person/ActivityCatalogue.h"
 #include "core/person/ActivityFile.h"
 #include "core/text/LineFile.h"
@@ -10,12 +11,19 @@ namespace nv {
 using namespace literals;
 namespace {
 
-void SetRows(TActivityList& list, int count) {
+// The person's list with rows 1..count typed in, applied as the window applies it.
+void SetRows(Session& s, int count, const std::string& age = "15", const std::string& weight = "55",
+             int sex = 0) {
+  TActivityList list = s.Person.Activities();
+  list.AgeText = age;
+  list.WeightText = weight;
+  list.Sex = sex;
   for (int r = 1; r <= count; ++r) {
     list.Rows[r].ActivityName = "Aktivitet " + std::to_string(r);
     list.Rows[r].Minutes = std::to_string(10 * r);
     list.Rows[r].BmrFactor = std::to_string(r) + ",5";
   }
+  ApplyActivities(s, std::move(list));
 }
 
 std::string Triples(int count) {
@@ -33,10 +41,7 @@ TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
   ASSERT_TRUE(a.Start());
   Session& s = a.s();
   s.WorkDir = (a.dir / "mina").string();
-  s.Person.Activities.AgeText = "42";
-  s.Person.Activities.WeightText = "71,5";
-  s.Person.Activities.Sex = 1;
-  SetRows(s.Person.Activities, 5);
+  SetRows(s, 5, "42", "71,5", 1);
   a.dialogs.files.push_back(a.dir / "dag.txt");  // the extension becomes .akt
   SaveActivityList(s);
   EXPECT_EQ(a.dialogs.fileTitles.back(), "Spara aktivitetslista");
@@ -52,10 +57,11 @@ TEST(ActivityFile, SavedListLoadsBackInAnotherSession) {
   LoadActivityList(b.s());
   EXPECT_EQ(b.dialogs.fileTitles.back(), "Hämta aktivitetslista"_w);
   EXPECT_EQ(b.dialogs.fileFilters.back(), "Aktiviteter|*.akt");
-  EXPECT_EQ(ActivityListLines(b.s().Person.Activities), ActivityListLines(s.Person.Activities));
-  EXPECT_EQ(b.s().Person.Activities.Rows[5].KcalPerMinute,
-            Fixed((5.5 - 1) * b.s().Person.Activities.BmrPerMinute, 0, 2));  // recomputed
-  EXPECT_EQ(b.s().Person.Norm.NormKind, "aktivnorm");
+  const TActivityList& loaded = b.s().Person.Activities();
+  EXPECT_EQ(ActivityListLines(loaded), ActivityListLines(s.Person.Activities()));
+  EXPECT_EQ(loaded.Rows[5].KcalPerMinute,
+            Fixed((5.5 - 1) * loaded.BmrPerMinute, 0, 2));  // recomputed
+  EXPECT_EQ(b.s().Person.Norm().NormKind, "aktivnorm");
   EXPECT_TRUE(b.dialogs.messages.empty());
 }
 
@@ -63,16 +69,15 @@ TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  SetRows(s.Person.Activities, 5);
-  RecomputeActivities(s);
-  ASSERT_FALSE(s.Person.Activities.Rows[5].KjPerMinute.empty());
+  SetRows(s, 5);
+  ASSERT_FALSE(s.Person.Activities().Rows[5].KjPerMinute.empty());
   test::WriteFile(f.dir / "tre.akt", "15\r\n55\r\n0\r\n" + Triples(3));
   f.dialogs.files.push_back(f.dir / "tre.akt");
   LoadActivityList(s);
   for (int r = 1; r <= 3; ++r)
-    EXPECT_EQ(s.Person.Activities.Rows[r].ActivityName, "Rad " + std::to_string(r));
+    EXPECT_EQ(s.Person.Activities().Rows[r].ActivityName, "Rad " + std::to_string(r));
   for (int r = 4; r <= kActivityRows; ++r) {
-    const ActivityRow& row = s.Person.Activities.Rows[r];
+    const ActivityRow& row = s.Person.Activities().Rows[r];
     EXPECT_EQ(row.ActivityName + row.Minutes + row.KcalPerMinute + row.ActivityKcal +
                   row.KjPerMinute + row.ActivityKj,
               "")
@@ -99,13 +104,13 @@ TEST(ActivityFile, HandMadeFiles) {
     test::WriteFile(f.dir / "x.akt", c.content);
     f.dialogs.files.push_back(f.dir / "x.akt");
     LoadActivityList(f.s());
-    const TActivityList& list = f.s().Person.Activities;
+    const TActivityList& list = f.s().Person.Activities();
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(list.AgeText, "20");
     EXPECT_EQ(list.Sex, c.sex);
     EXPECT_EQ(list.Rows[39].ActivityName, c.lastName);
     EXPECT_EQ(list.Rows[2].BmrFactor, c.row2Factor);
-    EXPECT_EQ(f.s().Person.Norm.NormKind, "aktivnorm");
+    EXPECT_EQ(f.s().Person.Norm().NormKind, "aktivnorm");
   }
 }
 
@@ -113,27 +118,39 @@ TEST(ActivityFile, ReadErrors) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  SetRows(s.Person.Activities, 2);
+  SetRows(s, 2);
 
   // A file that cannot be opened leaves the list as it was.
   f.dialogs.files.push_back(f.dir / "saknas.akt");
   LoadActivityList(s);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.dialogs.messages[0], "Kan ej öppna aktivitetslistan"_w);
-  EXPECT_EQ(s.Person.Activities.Rows[2].ActivityName, "Aktivitet 2");
+  EXPECT_EQ(s.Person.Activities().Rows[2].ActivityName, "Aktivitet 2");
 
-  // A sex line that is not a whole number: what was read stays, no final recomputation.
+  // A sex line that is not a whole number: what was read stays (the list was emptied
+  // first), no final recomputation.
   test::WriteFile(f.dir / "fel.akt", "33\r\n80\r\nman\r\n" + Triples(2));
   f.dialogs.files.push_back(f.dir / "fel.akt");
-  s.Person.Norm.NormKind = "standardnorm";
+  ASSERT_TRUE(ChooseStandardNorm(s, 12));
   LoadActivityList(s);
   EXPECT_EQ(f.dialogs.messages.size(), 2u);
-  EXPECT_EQ(s.Person.Activities.AgeText, "33");
-  EXPECT_EQ(s.Person.Activities.WeightText, "80");
-  EXPECT_EQ(s.Person.Activities.Rows[1].ActivityName, "");
+  EXPECT_EQ(s.Person.Activities().AgeText, "33");
+  EXPECT_EQ(s.Person.Activities().WeightText, "80");
+  EXPECT_EQ(s.Person.Activities().Rows[1].ActivityName, "");
+  EXPECT_EQ(s.Person.Activities().Rows[2].ActivityName, "");
   // Changing the age and the weight recomputed, as typing does.
-  EXPECT_EQ(s.Person.Norm.NormKind, "aktivnorm");
-  EXPECT_FLOAT_EQ(s.Person.Activities.BmrKcal, static_cast<float>(8.7 * 80 + 829));
+  EXPECT_EQ(s.Person.Norm().NormKind, "aktivnorm");
+  EXPECT_FLOAT_EQ(s.Person.Activities().BmrKcal, static_cast<float>(8.7 * 80 + 829));
+  EXPECT_EQ(s.Person.Activities().ActivityText, "0");
+
+  // The same person in a broken file: the rows are emptied all the same, the norm stays.
+  SetRows(s, 2, "33", "80");
+  ASSERT_TRUE(ChooseStandardNorm(s, 12));
+  f.dialogs.files.push_back(f.dir / "fel.akt");
+  LoadActivityList(s);
+  EXPECT_EQ(f.dialogs.messages.size(), 3u);
+  EXPECT_EQ(s.Person.Activities().Rows[1].ActivityName, "");
+  EXPECT_EQ(s.Person.Norm().NormKind, "standardnorm");
 }
 
 TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
@@ -150,18 +167,18 @@ TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
   ASSERT_TRUE(f.Start());
   Session& t = f.s();
   f.dialogs.inputs = {std::nullopt, "hemligt", "valnotr"};
-  EXPECT_FALSE(UnlockActivityCatalogue(t));
+  EXPECT_FALSE(UnlockActivityCatalogue(t.Ui, t.Person));
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_FALSE(UnlockActivityCatalogue(t));
+  EXPECT_FALSE(UnlockActivityCatalogue(t.Ui, t.Person));
   EXPECT_EQ(f.dialogs.messages.back(), "Fel lösenord!"_w);
   EXPECT_FALSE(t.Person.ActivityCatalogueEditable);
-  EXPECT_TRUE(UnlockActivityCatalogue(t));
+  EXPECT_TRUE(UnlockActivityCatalogue(t.Ui, t.Person));
   EXPECT_TRUE(t.Person.ActivityCatalogueEditable);
   EXPECT_EQ(f.dialogs.prompts.back(), "Ange VALNOTR lösenord"_w);
 
   t.Person.ActivityCatalogue[3][1] = "9";  // "Gå" keeps a factor but is no activity
   t.Person.ActivityCatalogue[10] = {"Simma", "7.0"};
-  ASSERT_TRUE(SaveActivityCatalogue(t));
+  ASSERT_TRUE(SaveActivityCatalogue(t.Ui, t.Dir, t.Person.ActivityCatalogue));
   EXPECT_EQ(f.dialogs.messages.back(), "Aktivitetslistan sparad");
   auto lines = ReadAllLines(f.dir / "aktiv.txt");
   ASSERT_TRUE(lines);
@@ -171,8 +188,6 @@ TEST(ActivityCatalogue, ShortFileFillsSixHundredCellsAndSavesThemAll) {
   EXPECT_EQ((*lines)[7], "");
   EXPECT_EQ((*lines)[20], "Simma");
   EXPECT_EQ((*lines)[21], "7.0");
-  // The choice list keeps what it had at start.
-  EXPECT_EQ(t.Person.ActivityChoices.size(), 3u);
 }
 
 TEST(ActivityCatalogue, MissingFileAndFailedSave) {
@@ -180,16 +195,15 @@ TEST(ActivityCatalogue, MissingFileAndFailedSave) {
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
   std::filesystem::remove(f.dir / "aktiv.txt");
-  LoadActivityCatalogue(s);
-  StartActivitiesWindow(s.Person);
+  LoadActivityCatalogue(s.Ui, s.Dir, s.Person.ActivityCatalogue);
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("aktiv.txt"), std::string::npos);
   EXPECT_EQ(s.Person.ActivityCatalogue[1][0], "");
-  EXPECT_TRUE(s.Person.ActivityChoices.empty());
+  EXPECT_TRUE(ActivityChoices(s.Person.ActivityCatalogue).empty());
 
   std::filesystem::create_directory(f.dir / "aktiv.txt");
   s.Person.ActivityCatalogue[1] = {"Simma", "7.0"};
-  EXPECT_FALSE(SaveActivityCatalogue(s));
+  EXPECT_FALSE(SaveActivityCatalogue(s.Ui, s.Dir, s.Person.ActivityCatalogue));
   ASSERT_EQ(f.dialogs.messages.size(), 2u);
   EXPECT_NE(f.dialogs.messages[1].find("Kan ej spara"), std::string::npos);
 }

@@ -5,7 +5,6 @@
 #include "Fixture.h"
 #include "core/advice/AdviceTexts.h"
 #include "core/advice/Tips.h"
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -75,12 +74,13 @@ TEST(AdviceTexts, LoadedAtStartAndSavedBack) {
   Session& s = f.s();
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(s.Ref.AdviceLines.size(), 5u);
-  EXPECT_EQ(s.Ref.AdviceBoxes[0], (std::vector<std::string>{"f\xF6rst", "sedan"}));
-  EXPECT_EQ(s.Ref.AdviceBoxes[1], (std::vector<std::string>{"l\xE5g"}));
-  EXPECT_EQ(s.Ref.AdviceBoxes[9], (std::vector<std::string>{"tio"}));
+  AdviceTextBoxes boxes = SplitAdviceLines(s.Ref.AdviceLines);
+  EXPECT_EQ(boxes[0], (std::vector<std::string>{"f\xF6rst", "sedan"}));
+  EXPECT_EQ(boxes[1], (std::vector<std::string>{"l\xE5g"}));
+  EXPECT_EQ(boxes[9], (std::vector<std::string>{"tio"}));
 
-  s.Ref.AdviceBoxes[1] = {"ny", "", "bort"};
-  ASSERT_TRUE(SaveAdviceTexts(s));
+  boxes[1] = {"ny", "", "bort"};
+  ASSERT_TRUE(SaveAdviceTexts(s.Ui, s.Dir, s.Ref, boxes));
   EXPECT_EQ(ReadFile(f.dir / "info.txt"), "M1 f\xF6rst\r\nM1 sedan\r\nM2 ny\r\nM10 tio\r\n");
   EXPECT_EQ(s.Ref.AdviceLines,
             (std::vector<std::string>{"M1 f\xF6rst", "M1 sedan", "M2 ny", "M10 tio"}));
@@ -92,8 +92,9 @@ TEST(AdviceTexts, UnwritableFileKeepsTheNewTextsInMemory) {
   Session& s = f.s();
   std::filesystem::remove(f.dir / "info.txt");
   std::filesystem::create_directory(f.dir / "info.txt");  // cannot be replaced by a file
-  s.Ref.AdviceBoxes[4] = {"protein"};
-  EXPECT_FALSE(SaveAdviceTexts(s));
+  AdviceTextBoxes boxes = SplitAdviceLines(s.Ref.AdviceLines);
+  boxes[4] = {"protein"};
+  EXPECT_FALSE(SaveAdviceTexts(s.Ui, s.Dir, s.Ref, boxes));
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara tips-texterna"}));
   EXPECT_EQ(s.Ref.AdviceLines, (std::vector<std::string>{"M5 protein"}));
 }
@@ -105,9 +106,9 @@ TEST(AdviceTexts, MissingFileIsReportedAndTheRunGoesOn) {
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_NE(f.dialogs.messages[0].find("info.txt"), std::string::npos);
   EXPECT_TRUE(f.s().Ref.AdviceLines.empty());
-  EXPECT_TRUE(f.s().Ref.AdviceBoxes[0].empty());
+  EXPECT_TRUE(SplitAdviceLines(f.s().Ref.AdviceLines)[0].empty());
   // The advice then shows the header lines only.
-  const auto tips = ComputeTips(f.s());
+  const auto tips = ComputeTips(f.s().Analysis, f.s().Doc.Day(), f.s().Ref);
   EXPECT_EQ(tips.size(), 2u + 8 * 2);
 }
 
@@ -199,21 +200,21 @@ TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
   WriteFile(f.dir / "info.txt", JoinCrLf(OneLinePerTag()));
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  Recalculate(s);
-  EXPECT_FALSE(MatTips(s));
+  EXPECT_FALSE(MatTips(s.Ui, s.Analysis, s.Doc.Day(), s.Ref));
   EXPECT_EQ(
       f.dialogs.messages,
       (std::vector<std::string>{"När du har fyllt i vad du ätit visas här goda råd om maten."_w}));
 
   // Food only on the second day; the first day is current.
-  TMealRow& row = s.Doc.Plan.Row(1, 0, 1);
+  PlanMeal breakfast = s.Doc.Meal(1, 0);
+  TMealRow& row = breakfast[1];
   row.Code = "1";
   row.Grams = 100.0f;
   row.Per100g[Slot(nutrient::EnergyKj)] = 2000.0f;
   row.Per100g[Slot(nutrient::Protein)] = 50.0f;
-  s.Doc.Pos.CurrentDay = 0;
-  Recalculate(s);
-  const auto tips = MatTips(s);
+  s.Doc.SetMeal(1, 0, breakfast);
+  ASSERT_EQ(s.Doc.Day(), 0);
+  const auto tips = MatTips(s.Ui, s.Analysis, s.Doc.Day(), s.Ref);
   ASSERT_TRUE(tips);
   EXPECT_EQ(f.dialogs.messages.size(), 1u);
   for (const char* h : {"kcal (", "Protein (", "Fett (", "Kalcium ("}) {
@@ -223,10 +224,11 @@ TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
     EXPECT_EQ((tag - 1) % 4, 0) << h;  // the lowest band of each topic
   }
   // The second day: 50 g protein of 40 g is the high band.
-  s.Person.Norm.Requirement[Slot(nutrient::Protein)] = 40.0f;
-  s.Doc.Pos.CurrentDay = 1;
-  Recalculate(s);
-  const auto second = ComputeTips(s);
+  TCurrentNorm norm = s.Person.Norm();
+  norm.Requirement[Slot(nutrient::Protein)] = 40.0f;
+  s.Person.SetNorm(norm);
+  s.Doc.SelectDay(1);
+  const auto second = ComputeTips(s.Analysis, s.Doc.Day(), s.Ref);
   EXPECT_EQ(Under(second, "Protein ("), (std::vector<std::string>{"text 8"}));
   EXPECT_NE(std::find(second.begin(), second.end(), "Protein (50 g = 125% av dagsbehovet)"),
             second.end());

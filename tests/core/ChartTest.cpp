@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "core/analysis/AnalysisCommands.h"
 #include "core/analysis/ChartApply.h"
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/Literal.h"
 
 namespace nv {
@@ -26,8 +24,8 @@ class FakeBarChart : public BarChart {
   std::vector<Point> points;
   std::vector<int> cleared;
   double axisMin = -1, axisMax = -1;
-  int perPage = -1, page = -1, axisX = -1;
-  int left = 0, width = 0;
+  int perPage = -1, page = -1;
+  std::vector<double> axisLines;  // every value the category axis line was asked at
 
   void SetTitle(std::string_view t) override { title = t; }
   void SetLegendVisible(bool v) override { legend = v; }
@@ -49,9 +47,7 @@ class FakeBarChart : public BarChart {
   void SetCategoryGridVisible(bool v) override { grid = v; }
   void SetMaxPointsPerPage(int n) override { perPage = n; }
   void SetPage(int p) override { page = p; }
-  int PlotLeft() const override { return left; }
-  int PlotWidth() const override { return width; }
-  void DrawCategoryAxisAt(int x) override { axisX = x; }
+  void SetCategoryAxisLineAt(double v) override { axisLines.push_back(v); }
 };
 
 class FakePieChart : public PieChart {
@@ -114,53 +110,73 @@ TEST(Chart, BarsReplaceThePreviousPointsWithLabelsAndColours) {
   EXPECT_EQ(chart.points[3].label, "b");
 }
 
+// The chart draws the category axis again at 100 %; where that is in pixels is the
+// adapter's business.
 TEST(Chart, TheHundredPercentLine) {
   FakeBarChart chart;
-  chart.left = 40;
-  chart.width = 301;
-  AfterBarChartDraw(chart);
-  EXPECT_EQ(chart.axisX, 190);  // 40 + 301 * 50 / 100, truncated
-  EXPECT_EQ(HundredPercentX(0, 3), 1);
+  SetUpMainBarChart(chart);
+  EXPECT_EQ(chart.axisLines, (std::vector<double>{100.0}));
+  BarChartView view;
+  view.Labels = {"a"};
+  view.Series[0].Values = {150};
+  ApplyBarChart(view, chart);
+  ApplyBarPaging(BarPagingView{}, chart);
+  EXPECT_EQ(chart.axisLines.size(), 1u);  // asked once, not at every refresh
 }
 
-TEST(Chart, SessionChartsFollowTheScopeAndTheChartKind) {
+// The session's charts as the main window's chart area puts them up.
+void ShowSession(const Session& s, const BarPagingState& paging, FakeBarChart& bars,
+                 FakePieChart& actual, FakePieChart& ideal) {
+  bars.SetTitle(ChartTitle(s.Analysis, s.Doc));
+  ApplyBarChart(BarChartOf(s.Analysis, s.Doc, s.Person, s.Ref.Catalogue), bars);
+  ApplyBarPaging(BarPagingOf(paging, BarCount(s.Analysis, s.Doc, s.Person.Selection()), false),
+                 bars);
+  ApplyPie(ActualEnergyPie(s.Analysis, s.Doc), actual);
+  ApplyPie(IdealEnergyPie(s.Analysis, s.Doc, s.Person.Settings()), ideal);
+}
+
+TEST(Chart, SessionChartsFollowTheScope) {
   test::Fixture f;
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  s.Person.Selection.Selected[nutrient::Protein] = true;
-  s.Person.Selection.Selected[nutrient::Fat] = true;
-  TMealRow& row = s.Doc.Plan.Row(0, 0, 2);
+  TNutrientSelection selection = s.Person.Selection();
+  selection.Selected[nutrient::Protein] = true;
+  selection.Selected[nutrient::Fat] = true;
+  s.Person.SetSelection(selection);
+  PlanMeal breakfast = s.Doc.Meal(0, 0);
+  TMealRow& row = breakfast[2];
   row.Code = "1";
   row.Grams = 100;
   row.Per100g[Slot(nutrient::Protein)] = 20;
   row.Per100g[Slot(nutrient::Fat)] = 10;
   row.Per100g[Slot(nutrient::Alcohol)] = 10;
-  Recalculate(s);
+  s.Doc.SetMeal(0, 0, breakfast);
 
   FakeBarChart bars;
   FakePieChart actual, ideal;
   SetUpMainBarChart(bars);
-  ApplyChartTitle(s, bars);
-  ApplyCharts(s, bars, actual, ideal);
+  SetUpEnergyPie(actual, "Energifördelning VERKLIG"_wv);
+  SetUpEnergyPie(ideal, "Energifördelning IDEAL"_wv);
+  BarPagingState paging;
+  UpdateBarChartPaging(paging, s.Person.Selection().SelectedCount);
+  ShowSession(s, paging, bars, actual, ideal);
   EXPECT_EQ(bars.title, "Näring i % av behovet för Frukost dag1"_w);
   ASSERT_EQ(bars.points.size(), 2u);
   EXPECT_EQ(bars.points[0].series, 1);  // grid row 2 is Series2
   EXPECT_EQ(bars.points[0].colour, colour::Red);
   EXPECT_EQ(bars.points[0].label, "Protein g   20.0");
   EXPECT_EQ(bars.page, 1);
-  EXPECT_TRUE(bars.visible);
-  EXPECT_FALSE(actual.visible);
   ASSERT_EQ(actual.slices.size(), 4u);
   EXPECT_EQ(ideal.slices.back().Label, "Alko max");
 
-  ShowEnergyPies(s, true);
-  ApplyCharts(s, bars, actual, ideal);
-  EXPECT_FALSE(bars.visible);
-  EXPECT_TRUE(actual.visible);
-  EXPECT_TRUE(ideal.visible);
-
-  SelectScope(s, TAnalysisScope::scPeriod);
-  ApplyCharts(s, bars, actual, ideal);
+  // The scope is a change of focus: the views hear of it, the totals stay as they are.
+  f.notices.Clear();
+  s.Analysis.SelectScope(TAnalysisScope::scPeriod);
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].Focus);
+  EXPECT_EQ(f.notices.Recalculations(), 0);
+  ShowSession(s, paging, bars, actual, ideal);
+  EXPECT_EQ(bars.title, "Näring i % av dagsbehovet för perioden"_w);
   // No day counts (nothing above 10 kJ): the period's bars stand at 0.
   ASSERT_EQ(bars.points.size(), 2u);
   EXPECT_EQ(bars.points[1].series, 0);

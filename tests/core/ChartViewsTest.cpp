@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "Fixture.h"
-#include "core/analysis/AnalysisCommands.h"
 #include "core/analysis/BarPaging.h"
 #include "core/analysis/ChartViews.h"
 #include "core/analysis/MealGridView.h"
 #include "core/analysis/NumbersView.h"
 #include "core/analysis/SaltView.h"
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/text/Literal.h"
 
 namespace nv {
@@ -21,27 +22,47 @@ class ChartViewsTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(f.Start()); }
   Session& s() { return f.s(); }
 
-  TMealRow& Put(int d, int m, int r, float grams, std::map<int, float> per100, float price = 0) {
-    TMealRow& row = s().Doc.Plan.Row(d, m, r);
+  // A food of its own into a row of the plan, in place of what the row held.
+  void Put(int d, int m, int r, float grams, std::map<int, float> per100, float price = 0,
+           float unitGrams = 100.0f) {
+    PlanMeal meal = s().Doc.Meal(d, m);
+    TMealRow& row = meal[static_cast<std::size_t>(r)];
+    row = TMealRow{};
     row.Code = "x";
     row.Name = "Mat " + std::to_string(r);
     row.Unit = "st";
-    row.UnitGrams = 100.0f;
+    row.UnitGrams = unitGrams;
     row.Grams = grams;
     row.PricePerKg = price;
     for (auto [n, v] : per100) row.Per100g[Slot(n)] = v;
-    return row;
+    s().Doc.SetMeal(d, m, meal);
   }
   void Select(std::initializer_list<int> numbers) {
-    s().Person.Selection.Selected.fill(false);
-    for (int n : numbers) s().Person.Selection.Selected[n] = true;
+    TNutrientSelection selection;
+    for (int n : numbers) selection.Selected[n] = true;
+    s().Person.SetSelection(selection);
+  }
+  void Require(int nutrient, float amount) {
+    TCurrentNorm norm = s().Person.Norm();
+    norm.Requirement[Slot(nutrient)] = amount;
+    s().Person.SetNorm(norm);
+  }
+  void ChangeSettings(const std::function<void(TCalcSettings&)>& change) {
+    TCalcSettings settings = s().Person.Settings();
+    change(settings);
+    s().Person.SetSettings(settings);
   }
   void At(int day, int meal, TAnalysisScope scope) {
-    s().Doc.Pos.CurrentDay = day;
-    s().Doc.Pos.CurrentMeal = meal;
-    s().Doc.Pos.CurrentMealName = kMealNames[meal];
-    s().Analysis.Scope = scope;
-    Recalculate(s());
+    s().Doc.SelectDay(day);
+    s().Doc.SelectMeal(meal);
+    s().Analysis.SelectScope(scope);
+  }
+
+  BarChartView Bars() { return BarChartOf(s().Analysis, s().Doc, s().Person, s().Ref.Catalogue); }
+  int BarsShown() { return BarCount(s().Analysis, s().Doc, s().Person.Selection()); }
+  NumbersView Numbers(int gridRow) {
+    return NumbersOf(s().Analysis, s().Doc, s().Person.Selection(), s().Ref.Catalogue, gridRow,
+                     s().DecimalSeparator);
   }
 };
 
@@ -59,17 +80,17 @@ TEST_F(ChartViewsTest, ChartTitleForms) {
   };
   for (const auto& c : cases) {
     At(c.day, c.meal, c.scope);
-    EXPECT_EQ(ChartTitle(s()), c.title);
+    EXPECT_EQ(ChartTitle(s().Analysis, s().Doc), c.title);
   }
 }
 
 TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
-  s().Person.Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
+  Require(nutrient::Protein, 60.0f);
   Select({nutrient::EnergyKj, nutrient::Protein});
   Put(0, 0, 1, 100, {{nutrient::Protein, 15}, {nutrient::EnergyKj, 400}});  // 25 % of the day
   Put(0, 0, 3, 50, {{nutrient::Protein, 10}});
   At(0, 0, TAnalysisScope::scMeal);
-  BarChartView v = BarChartOf(s());
+  BarChartView v = Bars();
   EXPECT_EQ(v.Labels, (std::vector<std::string>{"Energi kJ    400", "Protein g   20.0"}));
   ASSERT_EQ(v.Series[0].Values.size(), 2u);
   EXPECT_NEAR(v.Series[0].Values[1], 100.0, 1e-5);  // 25 % of the day is all of breakfast's
@@ -82,23 +103,23 @@ TEST_F(ChartViewsTest, MealBarsShowEachFoodRowAgainstTheMealsShare) {
   EXPECT_EQ(v.Series[9].Colour, colour::Blue);
 
   // A meal share of 0 shows the bars as 0 instead of dividing by it.
-  s().Person.Settings.MealShare[0] = 0.0f;
-  v = BarChartOf(s());
+  ChangeSettings([](TCalcSettings& c) { c.MealShare[0] = 0.0f; });
+  v = Bars();
   EXPECT_EQ(v.Series[0].Values, (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(v.Labels.size(), 2u);
 
   // A meal without food: no bars and no labels.
   At(0, 1, TAnalysisScope::scMeal);
-  v = BarChartOf(s());
+  v = Bars();
   EXPECT_TRUE(v.Labels.empty());
   for (const auto& series : v.Series) EXPECT_TRUE(series.Values.empty());
-  EXPECT_EQ(BarCount(s()), 0);
+  EXPECT_EQ(BarsShown(), 0);
 }
 
 TEST_F(ChartViewsTest, ABarPastTheAxisIsMarkedAtItsEnd) {
-  s().Person.Norm.Requirement[Slot(nutrient::Protein)] = 60.0f;
-  s().Person.Norm.Requirement[Slot(nutrient::Fat)] = 10.0f;
-  s().Person.Norm.Requirement[Slot(nutrient::Carbohydrate)] = 100.0f;
+  Require(nutrient::Protein, 60.0f);
+  Require(nutrient::Fat, 10.0f);
+  Require(nutrient::Carbohydrate, 100.0f);
   Select({nutrient::Protein, nutrient::Fat, nutrient::Carbohydrate});
   // Breakfast's share of the day is 0.25: 15 g protein, 2.5 g fat, 25 g carbohydrate.
   Put(0, 0, 1, 100, {{nutrient::Protein, 20}, {nutrient::Fat, 2.5}, {nutrient::Carbohydrate, 60}});
@@ -106,22 +127,22 @@ TEST_F(ChartViewsTest, ABarPastTheAxisIsMarkedAtItsEnd) {
   At(0, 0, TAnalysisScope::scMeal);
   // Protein: two segments of 133 % make one bar of 267 %; fat ends exactly at 200 %;
   // carbohydrate passes it in one segment.
-  EXPECT_EQ(BarChartOf(s()).Marks, (std::vector<std::string>{"->", "", "->"}));
+  EXPECT_EQ(Bars().Marks, (std::vector<std::string>{"->", "", "->"}));
   At(0, 0, TAnalysisScope::scDay);
-  EXPECT_EQ(BarChartOf(s()).Marks, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(Bars().Marks, (std::vector<std::string>{"", "", ""}));
   At(0, 1, TAnalysisScope::scMeal);  // no bars, no marks
-  EXPECT_TRUE(BarChartOf(s()).Marks.empty());
+  EXPECT_TRUE(Bars().Marks.empty());
 }
 
 TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
-  s().Person.Norm.Requirement[Slot(nutrient::Protein)] = 50.0f;
-  s().Person.Norm.Requirement[Slot(nutrient::Fat)] = 0.0009f;
+  Require(nutrient::Protein, 50.0f);
+  Require(nutrient::Fat, 0.0009f);
   Select({nutrient::Protein, nutrient::Fat});
   Put(1, 0, 1, 100, {{nutrient::Protein, 10}, {nutrient::Fat, 1}, {nutrient::EnergyKj, 800}});
   Put(1, 2, 4, 100, {{nutrient::Protein, 20}, {nutrient::EnergyKj, 800}});
   Put(4, 0, 1, 100, {{nutrient::Protein, 40}, {nutrient::EnergyKj, 800}});
   At(1, 0, TAnalysisScope::scDay);
-  BarChartView v = BarChartOf(s());
+  BarChartView v = Bars();
   EXPECT_EQ(v.Labels, (std::vector<std::string>{"Protein g   30.0", "Fett g    1.0"}));
   EXPECT_EQ(v.Series[0].Values, (std::vector<double>{20.0, 0.0}));
   EXPECT_EQ(v.Series[1].Values, (std::vector<double>{0.0, 0.0}));
@@ -130,7 +151,7 @@ TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
   EXPECT_TRUE(v.Series[4].Values.empty());
 
   At(1, 0, TAnalysisScope::scPeriod);
-  v = BarChartOf(s());
+  v = Bars();
   // Two counted days: 70 g protein over 2 days.
   EXPECT_EQ(v.Labels[0], "Protein g   35.0");
   ASSERT_EQ(v.Series[0].Values.size(), 2u);
@@ -139,24 +160,34 @@ TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
 }
 
 TEST_F(ChartViewsTest, EnergyPies) {
+  // The shares come from the meal's grams: 17 kJ per gram of protein and carbohydrate, 37 of
+  // fat, 29 of alcohol.
   struct Case {
-    TEnergyShares shares;
+    std::map<int, float> per100;
     std::vector<std::string> actual;
     bool alcoholMax;
   } cases[] = {
-      {{14, 31, 54, 1}, {"Prot", "Fett", "Kolh"}, false},
-      {{5, 3, 1, 1}, {}, false},  // sums to exactly 10
-      {{10, 20, 60, 10}, {"Prot", "Fett", "Kolh", "Alko"}, true},
-      {{0, 0, 0, 2}, {}, true},
+      {{{nutrient::Protein, 20}, {nutrient::Fat, 10}, {nutrient::Carbohydrate, 50}},
+       {"Prot", "Fett", "Kolh"},
+       false},
+      // Alcohol exactly 1 % of 290 000: no slice of its own.
+      {{{nutrient::Protein, 158}, {nutrient::Fat, 5}, {nutrient::Alcohol, 1}},
+       {"Prot", "Fett", "Kolh"},
+       false},
+      {{{nutrient::Carbohydrate, 29}, {nutrient::Alcohol, 17}},  // half each
+       {"Prot", "Fett", "Kolh", "Alko"},
+       true},
+      {{{nutrient::Protein, 0.002f}}, {}, false},  // 3.4: no distribution at all
   };
-  s().Person.Settings.IdealProteinPct = 16;
+  ChangeSettings([](TCalcSettings& c) { c.IdealProteinPct = 16; });
+  At(0, 0, TAnalysisScope::scMeal);
   for (const auto& c : cases) {
-    s().Analysis.Totals().MealEnergy[0][0] = c.shares;
-    const PieView actual = ActualEnergyPie(s());
+    Put(0, 0, 1, 100, c.per100);
+    const PieView actual = ActualEnergyPie(s().Analysis, s().Doc);
     std::vector<std::string> labels;
     for (const auto& slice : actual) labels.push_back(slice.Label);
-    EXPECT_EQ(labels, c.actual) << c.shares.Protein;
-    const PieView ideal = IdealEnergyPie(s());
+    EXPECT_EQ(labels, c.actual) << c.per100.size();
+    const PieView ideal = IdealEnergyPie(s().Analysis, s().Doc, s().Person.Settings());
     ASSERT_EQ(ideal.size(), c.alcoholMax ? 4u : 3u);
     EXPECT_EQ(ideal[0].Value, 16.0);
     EXPECT_EQ(ideal[2].Value, 55.0);
@@ -166,28 +197,32 @@ TEST_F(ChartViewsTest, EnergyPies) {
       EXPECT_EQ(ideal[3].Colour, colour::Yellow);
     }
   }
-  s().Analysis.Totals().MealEnergy[0][0] = {10, 20, 60, 10};
-  const PieView actual = ActualEnergyPie(s());
+  Put(0, 0, 1, 100, {{nutrient::Carbohydrate, 29}, {nutrient::Alcohol, 17}});
+  const PieView actual = ActualEnergyPie(s().Analysis, s().Doc);
   EXPECT_EQ(actual[0].Colour, colour::Red);
   EXPECT_EQ(actual[1].Colour, colour::Blue);
-  EXPECT_EQ(actual[3].Value, 10.0);
-  // The day's shares in scope "Dag".
-  s().Analysis.Scope = TAnalysisScope::scDay;
-  EXPECT_TRUE(ActualEnergyPie(s()).empty());
+  EXPECT_EQ(actual[2].Value, 50.0);
+  EXPECT_EQ(actual[3].Value, 50.0);
+  // The day's shares in scope "Dag", the current meal's in scope "Måltid".
+  At(0, 1, TAnalysisScope::scMeal);
+  EXPECT_TRUE(ActualEnergyPie(s().Analysis, s().Doc).empty());
+  s().Analysis.SelectScope(TAnalysisScope::scDay);
+  EXPECT_EQ(ActualEnergyPie(s().Analysis, s().Doc), actual);
 }
 
 TEST_F(ChartViewsTest, PriceText) {
   Put(0, 0, 1, 250, {{nutrient::EnergyKj, 100}}, 50.0f);  // 12.50 kr
   Put(0, 1, 1, 100, {}, 10.0f);                           // 1 kr
   Put(3, 0, 1, 1000, {}, 100.0f);                         // 100 kr
+  auto price = [&] { return PriceText(s().Analysis, s().Doc, s().DecimalSeparator); };
   At(0, 0, TAnalysisScope::scMeal);
-  EXPECT_EQ(PriceText(s()), " Pris Frukost: 12,50 kr");
+  EXPECT_EQ(price(), " Pris Frukost: 12,50 kr");
   At(0, 0, TAnalysisScope::scDay);
-  EXPECT_EQ(PriceText(s()), " Pris DAG1: 13,50 kr");
+  EXPECT_EQ(price(), " Pris DAG1: 13,50 kr");
   At(0, 0, TAnalysisScope::scPeriod);
-  EXPECT_EQ(PriceText(s()), " Pris alla dagar: 113,50 kr");
+  EXPECT_EQ(price(), " Pris alla dagar: 113,50 kr");
   s().DecimalSeparator = '.';
-  EXPECT_EQ(PriceText(s()), " Pris alla dagar: 113.50 kr");
+  EXPECT_EQ(price(), " Pris alla dagar: 113.50 kr");
 }
 
 TEST_F(ChartViewsTest, SaltFromTheDaysSodium) {
@@ -205,7 +240,7 @@ TEST_F(ChartViewsTest, SaltFromTheDaysSodium) {
   for (const auto& c : cases) {
     Put(0, 2, 1, 100, {{nutrient::Sodium, c.sodium}});
     At(0, 0, TAnalysisScope::scMeal);  // the day's salt also in scope "Måltid"
-    const SaltView v = SaltOf(s());
+    const SaltView v = SaltOf(s().Analysis, s().Doc.Day());
     EXPECT_EQ(v.BarPosition, c.position) << c.sodium;
     EXPECT_EQ(v.Lines[1], c.line);
     EXPECT_EQ(v.Lines[0],
@@ -215,8 +250,8 @@ TEST_F(ChartViewsTest, SaltFromTheDaysSodium) {
   Put(0, 2, 1, 100, {{nutrient::Sodium, 2000}, {nutrient::EnergyKj, 100}});
   Put(1, 0, 1, 100, {{nutrient::Sodium, 4000}, {nutrient::EnergyKj, 100}});
   At(0, 0, TAnalysisScope::scPeriod);
-  EXPECT_EQ(SaltOf(s()).Lines[1], "Dagsmedelvärdet salt är: 7.5 gram."_w);
-  EXPECT_EQ(SaltOf(s()).BarPosition, 8);
+  EXPECT_EQ(SaltOf(s().Analysis, 0).Lines[1], "Dagsmedelvärdet salt är: 7.5 gram."_w);
+  EXPECT_EQ(SaltOf(s().Analysis, 0).BarPosition, 8);
 }
 
 TEST_F(ChartViewsTest, DayCaptionsAndMealButtons) {
@@ -225,23 +260,23 @@ TEST_F(ChartViewsTest, DayCaptionsAndMealButtons) {
   Put(1, 2, 2, 100, {});  // row 2 only: not bold
   Put(1, 3, 1, 100, {});
   At(1, 0, TAnalysisScope::scMeal);
-  const DaySelectorView days = DaySelector(s());
+  const DaySelectorView days = DaySelector(s().Analysis, s().Doc.Day());
   EXPECT_EQ(days.Captions[0], "DAG1");
   EXPECT_EQ(days.Captions[1], "dag2");
   EXPECT_EQ(days.Captions[6], "dag7");
   EXPECT_EQ(days.Selected, 1);
 
-  MealButtonsView b = MealButtons(s());
+  MealButtonsView b = MealButtons(s().Analysis, s().Doc);
   EXPECT_EQ(b.Bold, (std::array<bool, 4>{true, false, false, true}));
   for (const auto& c : b.CaptionColour) EXPECT_FALSE(c.has_value());
-  SelectScope(s(), TAnalysisScope::scDay);
-  b = MealButtons(s());
+  s().Analysis.SelectScope(TAnalysisScope::scDay);
+  b = MealButtons(s().Analysis, s().Doc);
   EXPECT_EQ(b.CaptionColour[0], colour::Blue);
   EXPECT_EQ(b.CaptionColour[1], colour::Red);
   EXPECT_EQ(b.CaptionColour[2], colour::Green);
   EXPECT_EQ(b.CaptionColour[3], colour::Fuchsia);
-  SelectScope(s(), TAnalysisScope::scPeriod);
-  EXPECT_FALSE(MealButtons(s()).CaptionColour[2].has_value());
+  s().Analysis.SelectScope(TAnalysisScope::scPeriod);
+  EXPECT_FALSE(MealButtons(s().Analysis, s().Doc).CaptionColour[2].has_value());
 }
 
 TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
@@ -249,9 +284,8 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   Put(0, 1, 1, 200, {{nutrient::Protein, 3.4f}, {nutrient::EnergyKj, 300}});
   Put(0, 1, 2, 50, {{nutrient::Protein, 10}, {nutrient::Fat, -2}});
   Put(0, 2, 1, 100, {{nutrient::Protein, 1}});
-  s().Doc.Pos.CurrentRow = 2;
   At(0, 1, TAnalysisScope::scMeal);
-  NumbersView v = NumbersOf(s());
+  NumbersView v = Numbers(2);
   EXPECT_EQ(v.Cells[0], (std::array<std::string, 4>{"", "Mat 2  50 gram", "Lunch", "DAG1"}));
   EXPECT_EQ(v.HeaderName + "|" + v.HeaderGrams, "Mat 2|  50 gram");
   EXPECT_EQ(v.Cells[1], (std::array<std::string, 4>{"Energi kJ", "0", "   600", "   600"}));
@@ -260,11 +294,9 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   EXPECT_EQ(v.Cells[4], (std::array<std::string, 4>{}));
 
   // An empty grid row shows zero amounts; before any row is selected, row 1 is described.
-  s().Doc.Pos.CurrentRow = 5;
-  EXPECT_EQ(NumbersOf(s()).Cells[2][1], "0.0");
-  EXPECT_EQ(NumbersOf(s()).Cells[0][1], "   gram");
-  s().Doc.Pos.CurrentRow = 0;
-  EXPECT_EQ(NumbersOf(s()).Cells[0][1], "Mat 1  200 gram");
+  EXPECT_EQ(Numbers(5).Cells[2][1], "0.0");
+  EXPECT_EQ(Numbers(5).Cells[0][1], "   gram");
+  EXPECT_EQ(Numbers(0).Cells[0][1], "Mat 1  200 gram");
 }
 
 TEST_F(ChartViewsTest, BarsPerPage) {
@@ -277,63 +309,61 @@ TEST_F(ChartViewsTest, BarsPerPage) {
       {70, 4, 2, true},   {98, 10, 4, true},  {196, 15, 6, true}, {42, 5, 0, false},
       {14, 1, 0, false},  {229, 3, 3, false},
   };
+  BarPagingState paging;
   for (const auto& c : cases) {
-    s().Person.Selection.SelectedCount = c.count;
-    UpdateBarChartPaging(s(), c.height);
-    EXPECT_EQ(s().Analysis.BarPaging.BarsPerPage, c.perPage) << c.height << " " << c.count;
-    EXPECT_EQ(s().Analysis.BarPaging.SpinVisible, c.spin) << c.height << " " << c.count;
+    UpdateBarChartPaging(paging, c.height, c.count);
+    EXPECT_EQ(paging.BarsPerPage, c.perPage) << c.height << " " << c.count;
+    EXPECT_EQ(paging.SpinVisible, c.spin) << c.height << " " << c.count;
+    EXPECT_EQ(paging.ChartHeight, c.height);
     EXPECT_EQ(BarsPerPageFor(c.height, c.count), c.perPage);
   }
 }
 
 TEST_F(ChartViewsTest, PagingThroughTheBars) {
-  for (int n = 15; n <= 31; ++n) s().Person.Selection.Selected[n] = true;  // 17 nutrients
+  Select({15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});  // 17
   Put(0, 0, 1, 100, {});
   At(0, 0, TAnalysisScope::scMeal);
-  UpdateBarChartPaging(s(), 229);
-  BarPagingView v = BarPagingOf(s());
+  BarPagingState paging;  // the chart area's
+  const int count = s().Person.Selection().SelectedCount;
+  UpdateBarChartPaging(paging, 229, count);
+  auto view = [&](bool pies = false) { return BarPagingOf(paging, BarsShown(), pies); };
+  BarPagingView v = view();
   EXPECT_EQ(v.BarsPerPage, 7);
   EXPECT_EQ(v.PageCount, 3);
   EXPECT_EQ(v.Page, 1);
   EXPECT_EQ(v.PageText, "1/3");
-  EXPECT_FALSE(PreviousBarPage(s()));
-  EXPECT_TRUE(NextBarPage(s()));
-  EXPECT_TRUE(NextBarPage(s()));
-  EXPECT_FALSE(NextBarPage(s()));
-  EXPECT_EQ(BarPagingOf(s()).Page, 3);
-  EXPECT_TRUE(PreviousBarPage(s()));
-  EXPECT_EQ(BarPagingOf(s()).Page, 2);
-  EXPECT_EQ(BarPagingOf(s()).PageText, "2/3");
+  EXPECT_FALSE(PreviousBarPage(paging, BarsShown()));
+  EXPECT_TRUE(NextBarPage(paging, BarsShown()));
+  EXPECT_TRUE(NextBarPage(paging, BarsShown()));
+  EXPECT_FALSE(NextBarPage(paging, BarsShown()));
+  EXPECT_EQ(view().Page, 3);
+  EXPECT_TRUE(PreviousBarPage(paging, BarsShown()));
+  EXPECT_EQ(view().Page, 2);
+  EXPECT_EQ(view().PageText, "2/3");
   // Another nutrient selection starts again at the first page.
-  UpdateBarChartPaging(s());
-  EXPECT_EQ(BarPagingOf(s()).Page, 1);
-  NextBarPage(s());
+  UpdateBarChartPaging(paging, count);
+  EXPECT_EQ(view().Page, 1);
+  NextBarPage(paging, BarsShown());
 
   // A meal without food has no bars: one page, the arrows have nowhere to go.
   At(0, 1, TAnalysisScope::scMeal);
-  v = BarPagingOf(s());
+  v = view();
   EXPECT_EQ(v.PageCount, 1);
   EXPECT_EQ(v.Page, 1);
-  EXPECT_FALSE(NextBarPage(s()));
+  EXPECT_FALSE(NextBarPage(paging, BarsShown()));
   // With the pies shown the arrows are hidden, and so is the page.
-  ShowEnergyPies(s(), true);
-  EXPECT_FALSE(BarPagingOf(s()).SpinVisible);
-  EXPECT_EQ(BarPagingOf(s()).PageText, "");
-  ShowEnergyPies(s(), false);
-  EXPECT_TRUE(BarPagingOf(s()).SpinVisible);
+  EXPECT_FALSE(view(true).SpinVisible);
+  EXPECT_EQ(view(true).PageText, "");
+  EXPECT_TRUE(view(false).SpinVisible);
 }
 
 TEST_F(ChartViewsTest, MealGridTextsAndColours) {
-  TMealRow& a = Put(0, 0, 1, 300, {}, 12.5f);
-  a.UnitGrams = 150;
-  TMealRow& b = Put(0, 0, 10, 0.01f, {}, 0.01f);
-  b.UnitGrams = 0;
-  TMealRow& c = Put(0, 0, 11, 150.5f, {});
-  c.UnitGrams = 15000;  // a count just above 0.01
-  TMealRow& d = Put(0, 0, 12, 1, {});
-  d.UnitGrams = 200;
+  Put(0, 0, 1, 300, {}, 12.5f, 150);
+  Put(0, 0, 10, 0.01f, {}, 0.01f, 0);
+  Put(0, 0, 11, 150.5f, {}, 0, 15000);  // a count just above 0.01
+  Put(0, 0, 12, 1, {}, 0, 200);
   At(0, 0, TAnalysisScope::scMeal);
-  MealGridView v = MealGridTexts(s());
+  MealGridView v = MealGridTexts(s().Analysis, s().Doc, s().DecimalSeparator);
   EXPECT_EQ(v.Cells[0], MealGridHeader());
   EXPECT_EQ(v.Cells[1], (std::array<std::string, 5>{"Mat 1", "2,0", "st", "300", "12,50"}));
   EXPECT_EQ(v.Cells[10], (std::array<std::string, 5>{"Mat 10", "-", "st", "-", "-"}));
@@ -342,8 +372,8 @@ TEST_F(ChartViewsTest, MealGridTextsAndColours) {
   EXPECT_EQ(v.Cells[2], (std::array<std::string, 5>{}));
   EXPECT_EQ(v.TextColour[10], v.TextColour[1]);
   EXPECT_EQ(v.TextColour[1], colour::Blue);
-  SelectScope(s(), TAnalysisScope::scDay);
-  v = MealGridTexts(s());
+  s().Analysis.SelectScope(TAnalysisScope::scDay);
+  v = MealGridTexts(s().Analysis, s().Doc, s().DecimalSeparator);
   for (int r = 0; r < kRows; ++r) EXPECT_EQ(v.TextColour[r], colour::Black) << r;
 
   const std::pair<int, int> indexes[] = {{0, 0},  {9, 9},  {10, 1}, {18, 9},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "core/analysis/DayGlance.h"
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/app/Session.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "core/text/Literal.h"
@@ -13,37 +15,45 @@ using namespace literals;
 class DayGlanceTest : public ::testing::Test {
  protected:
   ScriptedDialogs dialogs;
-  ModelEvents events;
-  ViewIntents view;
-  Session s{dialogs, events, view};
+  Session s{dialogs};
 
   void SetUp() override {
-    s.Person.Norm.NormName = "Kvinna 31-60 år"_w;
-    s.Person.Norm.Requirement[Slot(nutrient::EnergyKcal)] = 2200.0f;
-    s.Person.Norm.Requirement[Slot(nutrient::Fibre)] = 25.0f;
+    TCurrentNorm norm = s.Person.Norm();
+    norm.NormName = "Kvinna 31-60 år"_w;
+    norm.Requirement[Slot(nutrient::EnergyKcal)] = 2200.0f;
+    norm.Requirement[Slot(nutrient::Fibre)] = 25.0f;
+    s.Person.SetNorm(norm);
     s.DecimalSeparator = ',';
+  }
+  void ChangeNorm(const std::function<void(TCurrentNorm&)>& change) {
+    TCurrentNorm norm = s.Person.Norm();
+    change(norm);
+    s.Person.SetNorm(norm);
   }
 
   // One food on day 3 (index 2) with these amounts in 100 g.
   void Eat(std::map<int, float> amounts) {
-    TMealRow& row = s.Doc.Plan.Row(2, 1, 1);
+    PlanMeal lunch = s.Doc.Meal(2, 1);
+    TMealRow& row = lunch[1];
     row.Code = "1";
     row.Grams = 100.0f;
     for (auto [n, v] : amounts) row.Per100g[Slot(n)] = v;
-    s.Doc.Pos.CurrentDay = 2;
-    Recalculate(s);
+    s.Doc.SetMeal(2, 1, lunch);
   }
+  DayGlance Glance() { return DayGlanceOf(s.Analysis, 2, s.Person, s.DecimalSeparator); }
 };
 
 TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
-  s.Person.Settings.IdealFatPct = 28.5f;
+  TCalcSettings settings = s.Person.Settings();
+  settings.IdealFatPct = 28.5f;
+  s.Person.SetSettings(settings);
   Eat({{nutrient::EnergyKcal, 1870.0f},
        {nutrient::Protein, 20.0f},
        {nutrient::Fat, 10.0f},
        {nutrient::Carbohydrate, 50.0f},
        {nutrient::Fibre, 21.25f},
        {nutrient::Sodium, 2600.0f}});
-  const DayGlance g = DayGlanceOf(s);
+  const DayGlance g = Glance();
   EXPECT_EQ(g.Day, "Dag 3");
   struct Expected {
     const char* text;
@@ -69,9 +79,9 @@ TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
 }
 
 TEST_F(DayGlanceTest, AnEmptyDayAndNoRequirement) {
-  s.Person.Norm.Requirement[Slot(nutrient::Fibre)] = 0.0f;
+  ChangeNorm([](TCurrentNorm& n) { n.Requirement[Slot(nutrient::Fibre)] = 0.0f; });
   Eat({});
-  const DayGlance g = DayGlanceOf(s);
+  const DayGlance g = Glance();
   EXPECT_EQ(g.Items[kGlanceEnergy].Text, "Energi 0 av 2200 kcal");
   EXPECT_EQ(g.Items[kGlanceProtein].Text, "Protein 0 g = 0 E% av 15");
   for (const GlanceItem& item : g.Items) EXPECT_EQ(item.Percent, 0.0);
@@ -106,11 +116,15 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
     SCOPED_TRACE(c.text);
     // A man either by his standard norm or by his activity list.
     const bool byActivities = c.man && c.sodium < 3000;
-    s.Person.Norm.NormKind = byActivities ? kActivityNorm : kStandardNorm;
-    s.Person.Activities.Sex = c.man ? 1 : 0;
-    s.Person.Norm.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
+    ChangeNorm([&](TCurrentNorm& n) {
+      n.NormKind = byActivities ? kActivityNorm : kStandardNorm;
+      n.NormName = byActivities ? "" : c.man ? "Man 31-60 år"_w : "Kvinna 31-60 år"_w;
+    });
+    TActivityList list = s.Person.Activities();
+    list.Sex = c.man ? 1 : 0;
+    s.Person.SetActivities(list);
     Eat({{nutrient::Sodium, c.sodium}});
-    const GlanceItem salt = DayGlanceOf(s).Items[kGlanceSalt];
+    const GlanceItem salt = Glance().Items[kGlanceSalt];
     EXPECT_EQ(salt.Colour, c.colour);
     EXPECT_EQ(salt.Text, c.text);
   }

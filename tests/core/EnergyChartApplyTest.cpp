@@ -41,9 +41,7 @@ class RecordingBarChart : public BarChart {
   void SetCategoryGridVisible(bool v) override { grid = v; }
   void SetMaxPointsPerPage(int) override {}
   void SetPage(int) override {}
-  int PlotLeft() const override { return 0; }
-  int PlotWidth() const override { return 0; }
-  void DrawCategoryAxisAt(int) override {}
+  void SetCategoryAxisLineAt(double) override {}
 };
 
 TEST(EnergyChartApply, IntakeAgainstRestAndActivitiesInBothUnits) {
@@ -59,12 +57,17 @@ TEST(EnergyChartApply, IntakeAgainstRestAndActivitiesInBothUnits) {
   EXPECT_EQ(chart.title, "Dagens Intag och förbrukning av energi."_w);
 
   Session& s = f.s();
-  s.Analysis.Totals().DaySum[0][Slot(nutrient::EnergyKcal)] = 1800;
-  s.Analysis.Totals().DaySum[0][Slot(nutrient::EnergyKj)] = 7531;
-  s.Person.Activities.BmrKcal = 1417;
-  s.Person.Activities.ActivityTotalKcal = 250;
+  PlanMeal breakfast = s.Doc.Meal(0, 0);
+  breakfast[1].Code = "1";
+  breakfast[1].Grams = 100;
+  breakfast[1].Per100g[Slot(nutrient::EnergyKcal)] = 1800;
+  breakfast[1].Per100g[Slot(nutrient::EnergyKj)] = 7531;
+  s.Doc.SetMeal(0, 0, breakfast);
+  TActivityList list;
+  list.BmrKcal = 1417;
+  list.ActivityTotalKcal = 250;
   for (int round = 0; round < 2; ++round) {  // a second apply replaces the bars
-    ApplyEnergyChart(EnergyChart(s), chart);
+    ApplyEnergyChart(EnergyChart(s.Analysis, 0, list), chart);
   }
   ASSERT_EQ(chart.bars.size(), 4u);
   const Rgb red{255, 0, 0}, darkGreen{0, 128, 0}, lightGreen{0, 255, 0};
@@ -79,8 +82,8 @@ TEST(EnergyChartApply, IntakeAgainstRestAndActivitiesInBothUnits) {
   EXPECT_FLOAT_EQ(chart.bars[3].value, 250);
   EXPECT_EQ(chart.bars[3].colour, lightGreen);
 
-  s.Person.Activities.DisplayUnit = 1;
-  ApplyEnergyChart(EnergyChart(s), chart);
+  list.DisplayUnit = 1;
+  ApplyEnergyChart(EnergyChart(s.Analysis, 0, list), chart);
   EXPECT_EQ(chart.bars[0].value, 7531);
   EXPECT_NEAR(chart.bars[1].value, 1417 * 4.184, 0.01);
   EXPECT_NEAR(chart.bars[3].value, 250 * 4.184, 0.01);

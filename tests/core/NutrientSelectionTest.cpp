@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Fixture.h"
+#include "core/analysis/BarPaging.h"
 #include "core/analysis/ChartViews.h"
 #include "core/person/NutrientSelection.h"
 #include "core/text/Literal.h"
@@ -14,7 +15,7 @@ namespace {
 std::vector<int> SelectedNumbers(const Session& s) {
   std::vector<int> v;
   for (int n = 0; n <= kLastNutrient; ++n) {
-    if (s.Person.Selection.Selected[n]) v.push_back(n);
+    if (s.Person.Selection().Selected[n]) v.push_back(n);
   }
   return v;
 }
@@ -25,6 +26,14 @@ std::vector<int> Ticked(const SelectionTicks& ticks) {
     if (ticks[n]) v.push_back(n);
   }
   return v;
+}
+
+// What the bar chart's paging does with the notices, as the chart area does: a new
+// selection fits the bars per page again and goes back to the first page.
+void FollowNotices(BarPagingState& paging, const test::ChangeLog& notices, const Session& s) {
+  for (const Change& c : notices.changes) {
+    if (c.Selection) UpdateBarChartPaging(paging, s.Person.Selection().SelectedCount);
+  }
 }
 
 TEST(NutrientSelection, ReadingTheFile) {
@@ -59,8 +68,8 @@ TEST(NutrientSelection, ReadingTheFile) {
     test::WriteFile(f.dir / "nvval.txt", c.content);
     ASSERT_TRUE(f.Start());
     EXPECT_EQ(SelectedNumbers(f.s()), c.selected) << c.content;
-    EXPECT_EQ(Ticked(TicksOf(f.s().Person.Selection)), c.ticked) << c.content;
-    EXPECT_EQ(f.s().Person.Selection.SelectedCount, c.count) << c.content;
+    EXPECT_EQ(Ticked(TicksOf(f.s().Person.Selection())), c.ticked) << c.content;
+    EXPECT_EQ(f.s().Person.Selection().SelectedCount, c.count) << c.content;
     EXPECT_EQ(f.dialogs.messages, c.messages) << c.content;
   }
 }
@@ -71,7 +80,7 @@ TEST(NutrientSelection, AnUnreadableFileIsReportedAndSelectsNothing) {
   ASSERT_TRUE(f.Start());
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte läsa filen nvval.txt."_w});
   EXPECT_TRUE(SelectedNumbers(f.s()).empty());
-  EXPECT_EQ(f.s().Person.Selection.SelectedCount, 0);
+  EXPECT_EQ(f.s().Person.Selection().SelectedCount, 0);
 }
 
 TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
@@ -79,25 +88,32 @@ TEST(NutrientSelection, OkWritesTheTickedBoxesAscendingAndApplies) {
   test::WriteFile(f.dir / "nvval.txt", "48\r\n18\r\n21\r\n3\r\n");
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
-  SelectionTicks ticks = TicksOf(s.Person.Selection);
+  SelectionTicks ticks = TicksOf(s.Person.Selection());
   SetSelectionTick(ticks, 16, true);
   SetSelectionTick(ticks, 21, false);
   SetSelectionTick(ticks, 18, true);  // no box: ignored
   // The pending choice is not in use before "OK".
-  EXPECT_TRUE(s.Person.Selection.Selected[21]);
-  f.sink.Clear();
-  ApplyNutrientSelection(s, ticks);
+  EXPECT_TRUE(s.Person.Selection().Selected[21]);
+  f.notices.Clear();
+  ApplyNutrientSelection(s.Person, s.Dir, ticks);
   EXPECT_EQ(test::ReadFile(f.dir / "nvval.txt"), "16\r\n48\r\n");
   EXPECT_EQ(SelectedNumbers(s), (std::vector<int>{16, 48}));
-  EXPECT_EQ(s.Person.Selection.SelectedCount, 2);
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  EXPECT_EQ(s.Person.Selection().SelectedCount, 2);
+  // One notice of the selection; the totals do not depend on it.
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].Selection);
+  EXPECT_EQ(f.notices.Recalculations(), 0);
+  EXPECT_FALSE(s.History.CanUndo());
 
+  BarPagingState paging;
+  f.notices.Clear();
   for (const auto& box : SelectionBoxes()) SetSelectionTick(ticks, box.Number, false);
-  ApplyNutrientSelection(s, ticks);
+  ApplyNutrientSelection(s.Person, s.Dir, ticks);
   EXPECT_EQ(test::ReadFile(f.dir / "nvval.txt"), "");
-  EXPECT_EQ(s.Person.Selection.SelectedCount, 0);
-  EXPECT_EQ(BarCount(s), 0);
-  EXPECT_FALSE(s.Analysis.BarPaging.SpinVisible);
+  EXPECT_EQ(s.Person.Selection().SelectedCount, 0);
+  EXPECT_EQ(BarCount(s.Analysis, s.Doc, s.Person.Selection()), 0);
+  FollowNotices(paging, f.notices, s);
+  EXPECT_FALSE(paging.SpinVisible);
 }
 
 TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
@@ -106,22 +122,26 @@ TEST(NutrientSelection, AWriteErrorIsSilentAndTheChoiceStillApplies) {
   Session& s = f.s();
   std::filesystem::remove(f.dir / "nvval.txt");
   std::filesystem::create_directory(f.dir / "nvval.txt");
-  SelectionTicks ticks = TicksOf(s.Person.Selection);
+  SelectionTicks ticks = TicksOf(s.Person.Selection());
   for (int n = 15; n <= 32; ++n) SetSelectionTick(ticks, n, true);  // 17 boxes (no 18)
-  UpdateBarChartPaging(s, 229);
-  f.sink.Clear();
-  ApplyNutrientSelection(s, ticks);
+  BarPagingState paging;
+  UpdateBarChartPaging(paging, 229, s.Person.Selection().SelectedCount);
+  f.notices.Clear();
+  ApplyNutrientSelection(s.Person, s.Dir, ticks);
   EXPECT_TRUE(f.dialogs.messages.empty());
-  EXPECT_EQ(s.Person.Selection.SelectedCount, 17);
-  EXPECT_EQ(s.Analysis.BarPaging.BarsPerPage, 7);
-  EXPECT_TRUE(s.Analysis.BarPaging.SpinVisible);
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  EXPECT_EQ(s.Person.Selection().SelectedCount, 17);
+  FollowNotices(paging, f.notices, s);
+  EXPECT_EQ(paging.BarsPerPage, 7);
+  EXPECT_TRUE(paging.SpinVisible);
+  EXPECT_EQ(f.notices.Recalculations(), 0);
   // Another choice of as many nutrients shows its first page, not the page last shown.
-  s.Analysis.BarPaging.Page = 3;
+  paging.Page = 3;
   SetSelectionTick(ticks, 15, false);
   SetSelectionTick(ticks, 33, true);
-  ApplyNutrientSelection(s, ticks);
-  EXPECT_EQ(s.Analysis.BarPaging.Page, 1);
+  f.notices.Clear();
+  ApplyNutrientSelection(s.Person, s.Dir, ticks);
+  FollowNotices(paging, f.notices, s);
+  EXPECT_EQ(paging.Page, 1);
 }
 
 TEST(NutrientSelection, TheBoxes) {

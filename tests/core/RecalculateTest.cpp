@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/analysis/NutrientSums.h"
+#include "core/person/PersonRecords.h"
 
 namespace nv {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 struct Calc {
   TDietPlan plan;
   TCurrentNorm norm;
-  TNutrientSelection selection;
   TNutrientTotals totals;
 
   Calc() { ClearPlan(plan); }
@@ -23,7 +23,7 @@ struct Calc {
     for (auto [n, v] : per100) row.Per100g[Slot(n)] = v;
     return row;
   }
-  void Run() { ComputeTotals(plan, norm, selection, totals); }
+  void Run() { ComputeTotals(plan, norm, totals); }
 };
 
 }  // namespace
@@ -132,13 +132,17 @@ TEST(Recalculate, Prices) {
   EXPECT_FLOAT_EQ(c.totals.AverageDayPrice, 6.01f);
 }
 
-TEST(Recalculate, CountsTheSelection) {
-  Calc c;
-  c.selection.Selected[16] = true;
-  c.selection.Selected[65] = true;
-  c.selection.Selected[3] = true;  // outside 15..65: not counted
-  c.Run();
-  EXPECT_EQ(c.selection.SelectedCount, 2);
+// The totals are made without the selection; the person counts it when it is set.
+TEST(Recalculate, TheSelectionIsCountedWhenSet) {
+  NoChangeSink sink;
+  PersonRecords person(sink);
+  TNutrientSelection selection;
+  selection.Selected[16] = true;
+  selection.Selected[65] = true;
+  selection.Selected[3] = true;  // outside 15..65: not counted
+  selection.SelectedCount = 40;  // whatever it held before is not kept
+  person.SetSelection(selection);
+  EXPECT_EQ(person.Selection().SelectedCount, 2);
 }
 
 TEST(Recalculate, SumsAndRowPercentagesAreThoseOfThePlainFormulas) {

@@ -65,7 +65,7 @@ class ReportFixture {
 
   // Recalculates and composes a print run for the given current day and meal.
   std::vector<std::string> Compose(int day = 0, int meal = 0) {
-    ComputeTotals(plan, norm, selection, totals);
+    ComputeTotals(plan, norm, totals);
     const ReportSource src = Source();
     ComposeReport(src, options, state, day, meal);
     return Lines();

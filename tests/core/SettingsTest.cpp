@@ -20,20 +20,20 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsStay) {
   Start();
-  EXPECT_EQ(s().Person.TypedSettings.Texts, SettingsLabels().Defaults);
-  EXPECT_EQ(s().Person.TypedSettings.Texts[7], "12.5");
-  EXPECT_EQ(s().Person.Settings.MealShare, (std::array<float, 4>{0.25f, 0.30f, 0.30f, 0.15f}));
-  EXPECT_EQ(s().Person.Settings.IdealMonounsaturatedPct, 12.5f);
-  EXPECT_FALSE(s().Person.Settings.PricesLocked);
-  EXPECT_EQ(s().Person.TypedSettings.PriceStatus, "Priser kan ändras."_w);
-  EXPECT_EQ(f.sink.Recalculations(), 0);
+  EXPECT_EQ(s().Person.SettingsTexts, SettingsLabels().Defaults);
+  EXPECT_EQ(s().Person.SettingsTexts[7], "12.5");
+  EXPECT_EQ(s().Person.Settings().MealShare, (std::array<float, 4>{0.25f, 0.30f, 0.30f, 0.15f}));
+  EXPECT_EQ(s().Person.Settings().IdealMonounsaturatedPct, 12.5f);
+  EXPECT_FALSE(s().Person.Settings().PricesLocked);
+  EXPECT_EQ(kPriceStatusAtStart, "Priser kan ändras."_w);
+  EXPECT_EQ(s().Person.Settings(), TCalcSettings{});
 }
 
 TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
   test::WriteFile(f.dir / "nutrival.para",
                   "20\r\n35\r\n30\r\n15\r\n18\r\n32\r\n50\r\n11,5\r\n8\r\n9\r\n");
   Start();
-  const TCalcSettings& c = s().Person.Settings;
+  const TCalcSettings& c = s().Person.Settings();
   EXPECT_FLOAT_EQ(c.MealShare[0], 0.20f);
   EXPECT_FLOAT_EQ(c.MealShare[1], 0.35f);
   EXPECT_EQ(c.IdealProteinPct, 18.0f);
@@ -42,17 +42,21 @@ TEST_F(SettingsTest, TheFileFillsTheCellsInItsOrder) {
   EXPECT_EQ(c.IdealMonounsaturatedPct, 11.5f);
   EXPECT_EQ(c.IdealPolyunsaturatedPct, 8.0f);
   EXPECT_EQ(c.IdealSaturatedPct, 9.0f);
-  EXPECT_EQ(s().Person.TypedSettings.Texts[7], "11,5");
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  EXPECT_EQ(s().Person.SettingsTexts[7], "11,5");
+  // The start takes what LoadSettings reads, cells as typed and the settings from them.
+  const LoadedSettings loaded = LoadSettings(f.dialogs, f.dir.path());
+  EXPECT_EQ(loaded.Cells, s().Person.SettingsTexts);
+  EXPECT_EQ(loaded.Settings, c);
+  EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 TEST_F(SettingsTest, AShortFileGivesEmptyCellsAndZeros) {
   test::WriteFile(f.dir / "nutrival.para", "25\r\n30\r\n30\r\n0");
   Start();
-  EXPECT_EQ(s().Person.Settings.MealShare[3], 0.0f);
-  EXPECT_EQ(s().Person.Settings.IdealProteinPct, 0.0f);
-  EXPECT_EQ(s().Person.Settings.IdealSaturatedPct, 0.0f);
-  EXPECT_EQ(s().Person.TypedSettings.Texts[4], "");
+  EXPECT_EQ(s().Person.Settings().MealShare[3], 0.0f);
+  EXPECT_EQ(s().Person.Settings().IdealProteinPct, 0.0f);
+  EXPECT_EQ(s().Person.Settings().IdealSaturatedPct, 0.0f);
+  EXPECT_EQ(s().Person.SettingsTexts[4], "");
 }
 
 TEST_F(SettingsTest, ThePriceLockFile) {
@@ -67,28 +71,33 @@ TEST_F(SettingsTest, ThePriceLockFile) {
     test::Fixture fresh;
     test::WriteFile(fresh.dir / "prisPassword.txt", c.content);
     ASSERT_TRUE(fresh.Start());
-    EXPECT_EQ(fresh.s().Person.Settings.PricesLocked, c.locked) << c.content;
-    EXPECT_EQ(fresh.s().Person.TypedSettings.PriceStatus,
-              c.locked ? "Priser kan ej ändras"_w : "Priser kan ändras."_w);
+    EXPECT_EQ(fresh.s().Person.Settings().PricesLocked, c.locked) << c.content;
   }
   test::Fixture unreadable;
   std::filesystem::create_directory(unreadable.dir / "prisPassword.txt");
   ASSERT_TRUE(unreadable.Start());
   EXPECT_EQ(unreadable.dialogs.messages,
             std::vector<std::string>{"Kan inte läsa filen prisPassword.txt."_w});
-  EXPECT_FALSE(unreadable.s().Person.Settings.PricesLocked);
+  EXPECT_FALSE(unreadable.s().Person.Settings().PricesLocked);
 }
 
 TEST_F(SettingsTest, WhichPasswordEachButtonNeeds) {
   // "JA" needs the edit password of losenord.txt; "Ändra" and "NEJ" the built-in one.
+  const auto unlockPrices = [](Session& s) {
+    return UnlockPrices(s.Ui, s.Person, s.Dir, s.EditPassword);
+  };
+  const auto lockPrices = [](Session& s) { return LockPrices(s.Ui, s.Person, s.Dir); };
+  const auto change = [](Session& s) {
+    return AskPassword(s.Ui, kDefaultPassword) == PasswordResult::Right;
+  };
   struct Case {
     bool (*command)(Session&);
     const char* typed;
     bool accepted;
   } cases[] = {
-      {UnlockPrices, "hemlig", true},    {UnlockPrices, "valnotr", false},
-      {LockPrices, "valnotr", true},     {LockPrices, "hemlig", false},
-      {UnlockSettings, "valnotr", true}, {UnlockSettings, "hemlig", false},
+      {unlockPrices, "hemlig", true}, {unlockPrices, "valnotr", false},
+      {lockPrices, "valnotr", true},  {lockPrices, "hemlig", false},
+      {change, "valnotr", true},      {change, "hemlig", false},
   };
   for (const auto& c : cases) {
     test::Fixture fresh;
@@ -106,58 +115,64 @@ TEST_F(SettingsTest, LockingAndUnlockingPrices) {
   Start();
   // "JA" without a file unlocks for this run and creates nothing.
   f.dialogs.inputs = {std::string("valnotr")};
-  ASSERT_TRUE(UnlockPrices(s()));
-  EXPECT_EQ(s().Person.TypedSettings.PriceStatus, "Priser kan ändras"_w);
+  ASSERT_TRUE(UnlockPrices(s().Ui, s().Person, s().Dir, s().EditPassword));
+  EXPECT_EQ(PriceStatusText(false), "Priser kan ändras"_w);
   EXPECT_FALSE(std::filesystem::exists(f.dir / "prisPassword.txt"));
 
   f.dialogs.inputs = {std::string("valnotr")};
-  ASSERT_TRUE(LockPrices(s()));
-  EXPECT_TRUE(s().Person.Settings.PricesLocked);
-  EXPECT_EQ(s().Person.TypedSettings.PriceStatus, "Priser kan ej ändras"_w);
+  f.notices.Clear();
+  ASSERT_TRUE(LockPrices(s().Ui, s().Person, s().Dir));
+  EXPECT_TRUE(s().Person.Settings().PricesLocked);
+  EXPECT_EQ(PriceStatusText(true), "Priser kan ej ändras"_w);
   EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=ja\r\n");
+  // The views hear of the lock; the totals do not depend on it.
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].Settings);
+  EXPECT_EQ(f.notices.Recalculations(), 0);
+  EXPECT_FALSE(s().History.CanUndo());
 
   // The next run starts locked.
   test::Fixture next;
   test::WriteFile(next.dir / "prisPassword.txt", test::ReadFile(f.dir / "prisPassword.txt"));
   ASSERT_TRUE(next.Start());
-  EXPECT_TRUE(next.s().Person.Settings.PricesLocked);
+  EXPECT_TRUE(next.s().Person.Settings().PricesLocked);
 
   f.dialogs.inputs = {std::string("VALNOTR")};
-  ASSERT_TRUE(UnlockPrices(s()));
-  EXPECT_FALSE(s().Person.Settings.PricesLocked);
+  ASSERT_TRUE(UnlockPrices(s().Ui, s().Person, s().Dir, s().EditPassword));
+  EXPECT_FALSE(s().Person.Settings().PricesLocked);
   EXPECT_EQ(test::ReadFile(f.dir / "prisPassword.txt"), "password=nej\r\n");
 
   // A cancelled dialog changes nothing.
-  EXPECT_FALSE(LockPrices(s()));
-  EXPECT_FALSE(s().Person.Settings.PricesLocked);
+  EXPECT_FALSE(LockPrices(s().Ui, s().Person, s().Dir));
+  EXPECT_FALSE(s().Person.Settings().PricesLocked);
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
-TEST_F(SettingsTest, ApplyingNeedsTheUnlockedGridsAndRewritesTheFile) {
+TEST_F(SettingsTest, ApplyingTheCellsRewritesTheFile) {
   Start();
-  s().Person.TypedSettings.Texts[0] = "40";
-  EXPECT_FALSE(ApplySettings(s()));
-  EXPECT_EQ(s().Person.Settings.MealShare[0], 0.25f);
-
-  f.dialogs.inputs = {std::string("valnotr")};
-  ASSERT_TRUE(UnlockSettings(s()));
-  EXPECT_TRUE(s().Person.TypedSettings.Unlocked);
-  s().Person.TypedSettings.Texts[9] = "x";
-  f.sink.Clear();
-  EXPECT_TRUE(ApplySettings(s()));
-  EXPECT_FLOAT_EQ(s().Person.Settings.MealShare[0], 0.40f);
-  EXPECT_EQ(s().Person.Settings.IdealSaturatedPct, 0.0f);
-  EXPECT_EQ(f.sink.Recalculations(), 1);
+  SettingsCells cells = s().Person.SettingsTexts;
+  cells[0] = "40";
+  cells[9] = "x";
+  f.notices.Clear();
+  EXPECT_TRUE(ApplySettings(s().Ui, s().Person, s().Dir, cells));
+  EXPECT_FLOAT_EQ(s().Person.Settings().MealShare[0], 0.40f);
+  EXPECT_EQ(s().Person.Settings().IdealSaturatedPct, 0.0f);
+  EXPECT_EQ(s().Person.SettingsTexts, cells);
+  // One notice of the settings; the totals are made from the plan and the norm only.
+  ASSERT_EQ(f.notices.changes.size(), 1u);
+  EXPECT_TRUE(f.notices.changes[0].Settings);
+  EXPECT_EQ(f.notices.Recalculations(), 0);
   EXPECT_EQ(test::ReadFile(f.dir / "nutrival.para"),
             "40\r\n30\r\n30\r\n15\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\nx\r\n");
 
   // A write error is reported; the new settings are in use all the same.
   std::filesystem::remove(f.dir / "nutrival.para");
   std::filesystem::create_directory(f.dir / "nutrival.para");
-  s().Person.TypedSettings.Texts[1] = "10";
-  EXPECT_FALSE(ApplySettings(s()));
+  cells[1] = "10";
+  EXPECT_FALSE(ApplySettings(s().Ui, s().Person, s().Dir, cells));
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte spara filen nutrival.para."});
-  EXPECT_FLOAT_EQ(s().Person.Settings.MealShare[1], 0.10f);
+  EXPECT_FLOAT_EQ(s().Person.Settings().MealShare[1], 0.10f);
+  EXPECT_EQ(s().Person.SettingsTexts[1], "10");
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST(FoodTableBrowser, UnlockingAndKeysWhileReadOnly) {
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{keyMessage});
     f.dialogs.messages.clear();
     f.dialogs.inputs = {c.typed};
-    EXPECT_EQ(UnlockFoodTable(f.s(), b), c.unlocked);
+    EXPECT_EQ(UnlockFoodTable(f.s().Ui, f.s().EditPassword, b), c.unlocked);
     EXPECT_EQ(b.Unlocked, c.unlocked);
     EXPECT_EQ(b.InstructionVisible, c.unlocked);
     EXPECT_EQ(f.dialogs.messages, c.messages);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/app/PlanCommands.h"
 #include "core/catalogue/AgencyExport.h"
 #include "core/plan/FoodFinder.h"
 #include "core/setup/WorkingDirectory.h"
@@ -73,19 +74,19 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   EXPECT_EQ(s.Ref.FoodList.size(), 2433u);
   EXPECT_EQ(s.Ref.GroupList.size(),
             29u);  // "Bröd" is one of the agency's 28 groups; "RESERV" has none
-  EXPECT_EQ(s.Person.Norm.NormName, "Kvinna 15-18 år (NNR 2023)"_w);
+  EXPECT_EQ(s.Person.Norm().NormName, "Kvinna 15-18 år (NNR 2023)"_w);
   EXPECT_EQ(s.Ref.Catalogue[36].LabelName, "Järn mg"_w);
-  EXPECT_GT(s.Ref.FoodBox.Items.size(), 100u);  // the vegetables
+  EXPECT_GT(s.Finder.Shown().Items.size(), 100u);  // the vegetables
 
   f.dialogs.inputs.push_back("soppa");
   SearchFoodsByName(s);
-  ASSERT_FALSE(s.Ref.FoodBox.Items.empty());
-  EXPECT_EQ(UpperSwedish(s.Ref.FoodBox.Items[0]).rfind("SOPPA", 0), 0u);
+  ASSERT_FALSE(s.Finder.Shown().Items.empty());
+  EXPECT_EQ(UpperSwedish(s.Finder.Shown().Items[0]).rfind("SOPPA", 0), 0u);
   f.dialogs.inputs.push_back("reserv");
   SearchFoodsByName(s);
-  EXPECT_TRUE(s.Ref.FoodBox.Items.empty());
-  FilterFoodsBySlvGroup(s, "Dryck");
-  EXPECT_EQ(s.Ref.FoodBox.Items.size(), 110u);
+  EXPECT_TRUE(s.Finder.Shown().Items.empty());
+  s.Finder.FilterBySlvGroup("Dryck");
+  EXPECT_EQ(s.Finder.Shown().Items.size(), 110u);
 
   auto t2005 = TableStore::Open(f.dir.path(), "nvbase2005").value();
   ASSERT_TRUE(t2005);

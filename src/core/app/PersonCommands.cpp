@@ -104,8 +104,11 @@ void LoadActivityList(Session& s) {
   const std::optional<bool> read = ReadActivityFile(list, *chosen);
   if (read != std::optional<bool>(true)) {
     s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
-    // What a file that broke off gave of the person is taken, as typing it would.
+    if (!read) return;  // not opened: the list stays as it was
+    // What a file that broke off gave stays, the emptied rows with it; only a changed person
+    // recomputes, as typing it would.
     const TActivityList& now = s.Person.Activities();
+<<<<<<< HEAD
     if (read &&
         (list.AgeText != now.AgeText || list.WeightText != now.WeightText || list.Sex != now.Sex)) {
       TActivityList person = now;
@@ -113,6 +116,12 @@ void LoadActivityList(Session& s) {
       person.WeightText = list.WeightText;
       person.Sex = list.Sex;
       ApplyActivities(s, std::move(person));
+=======
+    if (list.AgeText != now.AgeText || list.WeightText != now.WeightText || list.Sex != now.Sex) {
+      ApplyActivities(s, std::move(list));
+    } else {
+      s.Person.SetActivities(std::move(list));
+>>>>>>> i25-tests-core-b
     }
     return;
   }
