@@ -72,8 +72,9 @@ class ReportCli : public ::testing::Test {
     Session& s = f.s();
     EXPECT_EQ(LoadCalculationFile(s, plan), LoadStatus::Loaded);
     ReportState state;
-    ComposeReport(ReportSource::Of(s.Analysis, s.Doc, s.Person, s.Ref.Catalogue, s.DecimalSeparator),
-                  options, state, day, meal);
+    ComposeReport(
+        ReportSource::Of(s.Analysis, s.Doc, s.Person, s.Ref.Catalogue, s.DecimalSeparator), options,
+        state, day, meal);
     std::string out;
     for (const auto& line : ReportListing(state)) out += Utf8Chars(line) + "\n";
     return out;

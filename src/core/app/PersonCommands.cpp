@@ -108,20 +108,10 @@ void LoadActivityList(Session& s) {
     // What a file that broke off gave stays, the emptied rows with it; only a changed person
     // recomputes, as typing it would.
     const TActivityList& now = s.Person.Activities();
-<<<<<<< HEAD
-    if (read &&
-        (list.AgeText != now.AgeText || list.WeightText != now.WeightText || list.Sex != now.Sex)) {
-      TActivityList person = now;
-      person.AgeText = list.AgeText;
-      person.WeightText = list.WeightText;
-      person.Sex = list.Sex;
-      ApplyActivities(s, std::move(person));
-=======
     if (list.AgeText != now.AgeText || list.WeightText != now.WeightText || list.Sex != now.Sex) {
       ApplyActivities(s, std::move(list));
     } else {
       s.Person.SetActivities(std::move(list));
->>>>>>> i25-tests-core-b
     }
     return;
   }
