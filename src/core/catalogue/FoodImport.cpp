@@ -106,12 +106,14 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
   }
   out.summary.inArchive = new2005.size();
 
+  // The tables' messages are Windows-1252, this report's UTF-8.
   if (auto created = TableStore::Create(dir, def2005, new2005); !created) {
-    out.error = created.error() + kUnchanged;
+    out.error = Utf8Chars(created.error()) + kUnchanged;
     return out;
   }
   if (auto created = TableStore::Create(dir, def100, new100); !created) {
-    out.error = created.error() + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel";
+    out.error = Utf8Chars(created.error()) +
+                "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel";
     return out;
   }
   return out;

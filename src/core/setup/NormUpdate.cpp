@@ -107,7 +107,8 @@ Result<NormUpdateReport> UpdateNorms(const fs::path& dataDir, const fs::path& wo
   if (!plan) return Failure(plan.error());
   if (!plan->put.empty()) {
     if (auto put = plan->table->PutRows(plan->put); !put) {
-      return Failure(TableStore::FileOf(workDir, "normer").string() + ": " + put.error());
+      return Failure(TableStore::FileOf(workDir, "normer").string() + ": " +
+                     Utf8Chars(put.error()));
     }
   }
   RecordOlderNormSetChosen(workDir, to);

@@ -36,6 +36,11 @@ Result<std::string> ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A message of the saves and tables (Windows-1252) as this report gives its messages.
+std::string Utf8Message(const std::string& cp1252) {
+  return Utf8Chars(cp1252);
+}
+
 WorkingDirectoryReport Failed(WorkingDirectoryReport report, std::string why) {
   report.error = std::move(why);
   return report;
@@ -143,7 +148,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     }
     const fs::path path = target / tf.name;
     writes.emplace_back(tf.name, [path, t = std::move(*text)]() -> Status {
-      return SafeSave(path, t).map_error([](const std::string& why) { return Utf8Chars(why); });
+      return SafeSave(path, t).map_error(Utf8Message);
     });
   }
 
@@ -153,7 +158,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     writes.emplace_back("normer.db", [target, &norms, r = std::move(*rows)] {
       auto created = TableStore::Create(target, NormsTableDef(), r);
       if (created) RecordOlderNormSetChosen(target, norms);
-      return created;
+      return created.map_error(Utf8Message);
     });
   }
 
@@ -179,12 +184,12 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
       std::vector<RowTexts> rows = foods.rows;
       for (auto& r : ReserveRows()) rows.push_back(std::move(r));
       writes.emplace_back("nvbase100.db", [target, r = std::move(rows)] {
-        return TableStore::Create(target, FoodTableDef("nvbase100"), r);
+        return TableStore::Create(target, FoodTableDef("nvbase100"), r).map_error(Utf8Message);
       });
     }
     if (missing("nvbase2005.db")) {
       writes.emplace_back("nvbase2005.db", [target, r = std::move(foods.rows)] {
-        return TableStore::Create(target, FoodTableDef("nvbase2005"), r);
+        return TableStore::Create(target, FoodTableDef("nvbase2005"), r).map_error(Utf8Message);
       });
     }
   }
