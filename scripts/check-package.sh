@@ -47,7 +47,7 @@ if grep -q -E -- '-(wal|shm)$' <<<"$listing"; then
   missing=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6core6 libsqlite3-0 libqt6sql6-sqlite qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6core6 libsqlite3-0 qt6-qpa-plugins; do
   if ! grep -q "$d" <<<"$depends"; then
     echo "package does not depend on $d (Depends: $depends)" >&2
     missing=1

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-16 libclang-rt-16-dev
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
+  qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n
   qt6-l10n-tools libqt6opengl6-dev libgl-dev
   libsqlite3-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libcsv-dev libcli11-dev libglpk-dev
   libgtest-dev libgmock-dev libbenchmark-dev

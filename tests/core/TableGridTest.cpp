@@ -163,6 +163,112 @@ TEST(TableGrid, AnotherConnectionSharesTheOrdersAndTheCollation) {
   sqlite3_close_v2(db);
 }
 
+TEST(TableGrid, CellTextsOfStoredValues) {
+  const TableGridColumn formatted{{"Fett _g_", FieldType::Float, 0}, "Fett g", true};
+  const TableGridColumn plain{{"Folat _mcg_", FieldType::Float, 0}, "Folat ug", false};
+  const TableGridColumn whole{{"Nr", FieldType::Integer, 0}, "Nr", false};
+  const TableGridColumn text{{"kgpris", FieldType::Text, 10}, "kgpris", false};
+  struct Case {
+    const TableGridColumn* column;
+    const char* stored;
+    bool editing;
+    const char* shown;
+  } cases[] = {
+      {&formatted, "4.125", false, "4,13"}, {&formatted, "4.125", true, "4,125"},
+      {&formatted, "", false, ""},          {&plain, "0.1", false, "0,1"},
+      {&plain, "1e-05", false, "1e-05"},    {&whole, "12", false, "12"},
+      {&text, "9.90", false, "9.90"},       {&formatted, "ok\xE4nt", false, "ok\xE4nt"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GridCellText(*c.column, c.stored, c.editing, ','), c.shown) << c.stored;
+  }
+  // What a typed cell is stored as reads back as the same text.
+  for (const auto& [column, typed] : std::vector<std::pair<const TableGridColumn*, std::string>>{
+           {&formatted, "12,5"}, {&whole, " 14 "}, {&text, "matsked stor"}, {&plain, ""}}) {
+    const auto value = ReadGridInput(column->Field, typed);
+    ASSERT_TRUE(value) << typed;
+    const std::string input = GridInputText(column->Field, *value);
+    EXPECT_EQ(StoredFieldText(column->Field, input), input) << typed;
+  }
+}
+
+// The grids read and write the session's own tables, which the rest of the program walks
+// and positions too.
+TEST(TableGrid, RowsAreReadAndStoredInTheTableTheProgramShares) {
+  test::Fixture f;
+  f.WriteNorms({{3, "Man", {{19, 90}}}, {12, "Kvinna", {{19, 60}}}, {13, "Flicka", {{19, 55.5}}}});
+  auto t = TableStore::Open(f.dir.path(), "normer").value();
+  ASSERT_TRUE(t);
+  const auto& columns = NormGridColumns();
+  // The person's norm stands on Nr 12.
+  ASSERT_TRUE(t->FindKey("12"));
+
+  auto rows = ReadGridRows(*t, "", columns);
+  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_EQ(rows->size(), 3u);
+  EXPECT_EQ((*rows)[2].Key, "13");
+  EXPECT_EQ((*rows)[2].Texts[0], "13");
+  EXPECT_EQ((*rows)[2].Texts[1], "Flicka");
+  EXPECT_EQ((*rows)[2].Texts[4], "55.5");
+  EXPECT_EQ(t->IntegerByName("Nr"), 12);
+  EXPECT_EQ(ReadGridRows(*t, "namn", columns).error(),
+            "Tabellen normer har inget index som heter namn.");
+
+  // A changed key and value, a new row, and a row the table refuses.
+  auto stored = StoreGridRow(*t, "13", {{0, "14"}, {4, "56"}}, columns);
+  ASSERT_TRUE(stored) << stored.error();
+  EXPECT_EQ(stored->Key, "14");
+  EXPECT_EQ(stored->Texts[4], "56");
+  auto added = StoreGridRow(*t, "", {{1, "\xC4ldre"}, {0, "20"}}, columns);
+  ASSERT_TRUE(added) << added.error();
+  EXPECT_EQ(added->Key, "20");
+  EXPECT_EQ(added->Texts[1], "\xC4ldre");
+  const auto taken = StoreGridRow(*t, "14", {{0, "3"}, {1, "Byter nyckel"}}, columns);
+  ASSERT_FALSE(taken);
+  EXPECT_EQ(taken.error(), "Det finns redan en rad med Nr 3.");
+  const auto gone = StoreGridRow(*t, "13", {{1, "Borta"}}, columns);
+  ASSERT_FALSE(gone);
+  EXPECT_EQ(gone.error(), "Raden med Nr 13 finns inte längre i tabellen normer."_w);
+  EXPECT_FALSE(t->Editing());
+  EXPECT_EQ(t->IntegerByName("Nr"), 12);  // still where the person's norm is
+
+  rows = ReadGridRows(*t, "", columns);
+  ASSERT_TRUE(rows);
+  std::vector<std::string> shown;
+  for (const GridRow& r : *rows) shown.push_back(r.Texts[0] + " " + r.Texts[1]);
+  EXPECT_EQ(shown, (std::vector<std::string>{"3 Man", "12 Kvinna", "14 Flicka", "20 \xC4ldre"}));
+}
+
+TEST(TableGrid, TheFoodGridReadsInTheChosenOrderAndLeavesTheFoodListsOrder) {
+  test::Fixture f;
+  f.WriteFoods({{"10", "\xD6l", "", "", "", "", "", {}, {}},
+                {"2", "\xC4pple", "", "", "", "", "9.90", {{28, 4.125}}, {}},
+                {"R001", "RESERV", "", "", "", "", "", {}, {}},
+                {"9", "apelsin", "", "", "", "", "", {}, {}}});
+  auto t = TableStore::Open(f.dir.path(), "nvbase100").value();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->SelectIndex("livsmedel"));  // as the start leaves it for the food list
+  auto names = [](const std::vector<GridRow>& rows) {
+    std::vector<std::string> out;
+    for (const GridRow& r : rows) out.push_back(r.Key + " " + r.Texts[1]);
+    return out;
+  };
+  const auto byCode = ReadGridRows(*t, "", FoodTableColumns());
+  ASSERT_TRUE(byCode);
+  EXPECT_EQ(names(*byCode),
+            (std::vector<std::string>{"2 \xC4pple", "9 apelsin", "10 \xD6l", "R001 RESERV"}));
+  EXPECT_EQ((*byCode)[0].Texts[6], "9.90");
+  EXPECT_EQ((*byCode)[0].Texts[13], "4.125");
+  const auto byName = ReadGridRows(*t, "livsmedel", FoodTableColumns());
+  ASSERT_TRUE(byName);
+  EXPECT_EQ(names(*byName),
+            (std::vector<std::string>{"9 apelsin", "R001 RESERV", "2 \xC4pple", "10 \xD6l"}));
+  ASSERT_TRUE(StoreGridRow(*t, "R001", {{1, "Banan"}}, FoodTableColumns()));
+  std::vector<std::string> walk;
+  for (t->First(); !t->Eof(); t->Next()) walk.push_back(t->TextByName("livsmedel"));
+  EXPECT_EQ(walk, (std::vector<std::string>{"apelsin", "Banan", "\xC4pple", "\xD6l"}));
+}
+
 TEST(FoodTableBrowser, OrdersAndThePriceListButton) {
   FoodTableBrowser b;
   EXPECT_TRUE(b.PriceListVisible);

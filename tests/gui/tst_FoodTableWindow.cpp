@@ -1,6 +1,8 @@
 // The food table window: the whole table in code or name order with the core's columns,
 // read-only (every key explains why) until the edit password, then edits reach the table.
 
+#include <sqlite3.h>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +43,19 @@ std::string Stored(const std::filesystem::path& dir, const char* code, const cha
   auto t = nv::TableStore::Open(dir, "nvbase100").value();
   if (!t || !t->FindKey(code)) return "?";
   return nv::Utf8Chars(t->TextByName(field));
+}
+
+// The window shown with the edit password given, which warns once: its grid.
+nv::DataGrid* UnlockedGrid(GuiRun& run, nv::FoodTableWindow* w) {
+  GuiRun::Show(w);
+  run.dialogs().inputs = {std::string("valnotr")};
+  GuiRun::Click(w, "Button1");
+  if (run.Messages() != std::vector<std::string>{"Obs! Nu är det du som har ansvaret, ändringar "
+                                                 "går inte att ångra."}) {
+    qFatal("the password did not unlock the table");
+  }
+  run.dialogs().messages.clear();
+  return GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
 }
 
 const char* kKeyMessage =
@@ -141,15 +156,8 @@ class FoodTableWindowTest : public QObject {
   void afterThePasswordEditsReachTheTable() {
     GuiRun run(nv::test::WindowsSetup());
     nv::FoodTableWindow* w = run.shell->foodTableWindow();
-    GuiRun::Show(w);
-    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGrid1");
-    run.dialogs().inputs = {std::string("valnotr")};
-    GuiRun::Click(w, "Button1");
-    QCOMPARE(run.Messages(),
-             std::vector<std::string>{
-                 "Obs! Nu är det du som har ansvaret, ändringar går inte att ångra."});
+    nv::DataGrid* grid = UnlockedGrid(run, w);
     QVERIFY(GuiRun::Find<QLabel>(w, "Memo1")->isVisible());
-    run.dialogs().messages.clear();
 
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Down);
@@ -186,6 +194,44 @@ class FoodTableWindowTest : public QObject {
     QCOMPARE(grid->FieldValue(1, "Livsmedel").toString(), QString("Morot"));
     QCOMPARE(grid->currentIndex().data().toString(), QString("12.50"));
     QVERIFY(GuiRun::Find<QToolButton>(w, "SpeedButton2")->isChecked());
+  }
+
+  void aRowTheTableCannotStoreIsReportedAndKeptUntilItCan() {
+    GuiRun run(nv::test::WindowsSetup());
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
+    nv::DataGrid* grid = UnlockedGrid(run, w);
+
+    // Another program is writing the table and holds it meanwhile; the program would wait
+    // a few seconds for it, the test does not.
+    sqlite3* other = nullptr;
+    const auto file = nv::TableStore::FileOf(run.f.dir.path(), "nvbase100");
+    QCOMPARE(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(run.s().Ref.Foods->Handle(), 0);
+
+    const int price = ColumnTitled(grid, "kgpris");
+    GuiRun::TypeInCell(grid, 0, price, "11,90");
+    GuiRun::ClickCell(grid, 2, price);
+    QCOMPARE(run.Messages(),
+             std::vector<std::string>{
+                 "Raden kan inte sparas: Tabellen nvbase100 är låst av ett annat program just "
+                 "nu. Försök igen om en stund.\nRätta raden, eller tryck Esc för att ångra "
+                 "ändringarna i den."});
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(grid->FieldValue(0, "kgpris").toString(), QString("11,90"));
+    QCOMPARE(Stored(run.f.dir.path(), "1", "kgpris"), std::string("9.90"));
+    // Hiding the window tries again, and says so again.
+    w->hide();
+    QCOMPARE(run.Messages().size(), std::size_t(2));
+
+    // Once the other program is done, the row is stored.
+    QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    GuiRun::Show(w);
+    GuiRun::ClickCell(grid, 2, price);
+    QCOMPARE(run.Messages().size(), std::size_t(2));
+    QCOMPARE(grid->currentIndex().row(), 2);
+    QCOMPARE(Stored(run.f.dir.path(), "1", "kgpris"), std::string("11,90"));
   }
 };
 

@@ -40,6 +40,22 @@ int ColumnTitled(nv::DataGrid* grid, const QString& title) {
   return -1;
 }
 
+// The norms window shown with the edit password given: its grid.
+nv::DataGrid* UnlockedGrid(GuiRun& run) {
+  nv::NormsWindow* w = run.shell->normsWindow();
+  GuiRun::Show(w);
+  run.dialogs().inputs = {std::string("VALNOTR")};
+  GuiRun::Click(w, "Button1");
+  return GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+}
+
+// Down on the last row, which appends a row.
+void DownFromTheLastRow(nv::DataGrid* grid) {
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(grid->model()->rowCount() - 1, 1));
+  QTest::keyClick(grid, Qt::Key_Down);
+}
+
 double StoredValue(const std::filesystem::path& dir, int nr, const char* field) {
   auto t = nv::TableStore::Open(dir, "normer").value();
   if (!t || !t->FindKey(std::to_string(nr))) return -1;
@@ -180,19 +196,19 @@ class NormsWindowTest : public QObject {
 
   void aRowTheTableRefusesStaysUntilEscape() {
     GuiRun run(nv::test::WindowsSetup());
-    nv::NormsWindow* w = run.shell->normsWindow();
-    GuiRun::Show(w);
-    run.dialogs().inputs = {std::string("VALNOTR")};
-    GuiRun::Click(w, "Button1");
-    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    nv::DataGrid* grid = UnlockedGrid(run);
     // Nr 13 takes the key of Nr 3.
     const int row = RowOf(grid, 13);
     GuiRun::TypeInCell(grid, row, ColumnTitled(grid, "Nr"), "3");
     GuiRun::ClickCell(grid, RowOf(grid, 12), ColumnTitled(grid, "Norm"));
-    QCOMPARE(run.dialogs().messages.size(), std::size_t(1));
-    QVERIFY(run.Messages()[0].starts_with("Raden kan inte sparas: UNIQUE"));
-    QVERIFY(grid->gridModel()->isDirty());
+    QCOMPARE(run.Messages(),
+             std::vector<std::string>{"Raden kan inte sparas: Det finns redan en rad med Nr 3.\n"
+                                      "Rätta raden, eller tryck Esc för att ångra ändringarna i "
+                                      "den."});
+    QVERIFY(grid->gridModel()->HasChanges());
     QCOMPARE(grid->currentIndex().row(), row);  // the cursor stayed on the refused row
+    // and so does the highlight, not on the row clicked.
+    QTRY_COMPARE(grid->selectionModel()->selectedIndexes(), QModelIndexList{grid->currentIndex()});
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kJ_ _kJ_"), 9000.0);
     // The clicked row was not taken: the requirement is still the start row's.
     QCOMPARE(run.s().Person.Norm.PersonText, std::string("Norm: Kvinna 15-18 \xE5r"));
@@ -200,27 +216,50 @@ class NormsWindowTest : public QObject {
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, ColumnTitled(grid, "Norm")));
     QTest::keyClick(grid, Qt::Key_Escape);
-    QVERIFY(!grid->gridModel()->isDirty());
+    QVERIFY(!grid->gridModel()->HasChanges());
     QCOMPARE(grid->FieldValue(row, "Nr").toInt(), 13);
+  }
+
+  void aNewRowWithATakenKeyIsRefusedInSwedishAndTheTableStaysAsItWas() {
+    GuiRun run(nv::test::WindowsSetup());
+    nv::DataGrid* grid = UnlockedGrid(run);
+    const int last = grid->model()->rowCount() - 1;
+    DownFromTheLastRow(grid);
+    GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Nr"), "12");
+    GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Norm"), "Dubblett");
+    GuiRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));
+
+    // The table's own words never reach the user.
+    QCOMPARE(run.Messages().size(), std::size_t(1));
+    const std::string message = run.Messages()[0];
+    QVERIFY2(message.starts_with("Raden kan inte sparas: Det finns redan en rad med Nr 12."),
+             message.c_str());
+    for (const char* english : {"UNIQUE", "constraint", "failed", "SQL"}) {
+      QVERIFY2(message.find(english) == std::string::npos, message.c_str());
+    }
+    QCOMPARE(grid->currentIndex().row(), last + 1);
+    auto t = nv::TableStore::Open(run.f.dir.path(), "normer").value();
+    QVERIFY(t && t->FindKey("12"));
+    QCOMPARE(nv::ToQ(t->TextByName("Norm")), QString::fromUtf8("Kvinna 15-18 år"));
+    QCOMPARE(t->RecordCount(), std::int64_t(3));
+
+    // Esc drops the new row.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QCOMPARE(grid->model()->rowCount(), last + 1);
+    QVERIFY(!grid->gridModel()->HasChanges());
+    QCOMPARE(t->RecordCount(), std::int64_t(3));
   }
 
   void anAppendedRowIsStoredOnlyWhenSomethingWasTyped() {
     GuiRun run(nv::test::WindowsSetup());
-    nv::NormsWindow* w = run.shell->normsWindow();
-    GuiRun::Show(w);
-    run.dialogs().inputs = {std::string("VALNOTR")};
-    GuiRun::Click(w, "Button1");
-    auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
+    nv::DataGrid* grid = UnlockedGrid(run);
     const int last = grid->model()->rowCount() - 1;
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(last, ColumnTitled(grid, "Norm")));
-    QTest::keyClick(grid, Qt::Key_Down);
+    DownFromTheLastRow(grid);
     QCOMPARE(grid->model()->rowCount(), last + 2);
     QTest::keyClick(grid, Qt::Key_Up);  // left untouched: dropped
     QCOMPARE(grid->model()->rowCount(), last + 1);
 
-    grid->setCurrentIndex(grid->model()->index(last, ColumnTitled(grid, "Norm")));
-    QTest::keyClick(grid, Qt::Key_Down);
+    DownFromTheLastRow(grid);
     GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Nr"), "20");
     GuiRun::TypeInCell(grid, last + 1, ColumnTitled(grid, "Norm"), QString::fromUtf8("Äldre"));
     GuiRun::ClickCell(grid, 0, ColumnTitled(grid, "Norm"));

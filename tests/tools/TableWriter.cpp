@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/catalogue/TableStore.h"
+#include "core/text/Utf8Bytes.h"
 
 int main(int argc, char** argv) {
   if (argc != 6) {
@@ -13,12 +14,20 @@ int main(int argc, char** argv) {
   }
   auto opened = nv::TableStore::Open(argv[1], argv[2]);
   if (!opened) {
-    std::fprintf(stderr, "%s\n", opened.error().c_str());
+    std::fprintf(stderr, "%s\n", nv::Utf8Chars(opened.error()).c_str());
     return 1;
   }
   const auto& t = *opened;
-  if (!t->FindKey(argv[3]) || !t->Edit() || !t->SetText(argv[4], argv[5]) || !t->Post()) {
-    std::fprintf(stderr, "not written: %s\n", t->LastError().c_str());
+  if (!t->FindKey(argv[3])) {
+    std::fprintf(stderr, "not written: no record %s\n", argv[3]);
+    return 1;
+  }
+  const nv::Status written =
+      t->Edit().and_then([&] { return t->SetText(argv[4], argv[5]); }).and_then([&] {
+        return t->Post();
+      });
+  if (!written) {
+    std::fprintf(stderr, "not written: %s\n", nv::Utf8Chars(written.error()).c_str());
     return 1;
   }
   return 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The food table browser: the whole food table nvbase100 in a grid on its own connection,
-// in code or name order, read-only until the edit password is given. Edits reach the
-// table at once but the meal planning only after a restart, which the window says.
+// The food table browser: the whole food table nvbase100 in a grid over the session's open
+// table, in code or name order, read-only until the edit password is given. Edits reach
+// the table at once but the meal planning only after a restart, which the window says.
 
 #include <array>
 #include <string>

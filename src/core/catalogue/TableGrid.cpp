@@ -103,6 +103,104 @@ std::optional<GridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::
   return v;
 }
 
+std::string GridCellText(const TableGridColumn& column, std::string_view stored, bool editing,
+                         char decimalSeparator) {
+  if (column.Field.type == FieldType::Text || stored.empty()) return std::string(stored);
+  double value = 0;
+  const auto r = std::from_chars(stored.data(), stored.data() + stored.size(), value);
+  if (r.ec != std::errc() || r.ptr != stored.data() + stored.size()) return std::string(stored);
+  return GridNumberText(value, column.TwoDecimals && !editing, decimalSeparator);
+}
+
+std::string GridInputText(const FieldDef& field, const GridValue& value) {
+  if (value.Null) return {};
+  if (field.type == FieldType::Text) return value.Text;
+  if (field.type == FieldType::Integer)
+    return std::to_string(static_cast<std::int64_t>(value.Number));
+  return FloatText(value.Number);
+}
+
+namespace {
+
+// The table's place is kept while a grid reads or writes it.
+class KeptPlace {
+ public:
+  explicit KeptPlace(TableStore& table) : table_(table), place_(table.CurrentPlace()) {}
+  ~KeptPlace() { table_.ReturnTo(place_); }
+  KeptPlace(const KeptPlace&) = delete;
+  KeptPlace& operator=(const KeptPlace&) = delete;
+
+ private:
+  TableStore& table_;
+  TableStore::Place place_;
+};
+
+std::vector<int> FieldsOf(const TableStore& table, const std::vector<TableGridColumn>& columns) {
+  std::vector<int> fields;
+  for (const TableGridColumn& c : columns) fields.push_back(table.FieldIndex(c.Field.name));
+  return fields;
+}
+
+GridRow CurrentRow(const TableStore& table, const std::vector<int>& fields) {
+  GridRow row;
+  table.ReadText(table.PrimaryKeyField(), row.Key);
+  row.Texts.resize(fields.size());
+  for (std::size_t c = 0; c < fields.size(); ++c) table.ReadText(fields[c], row.Texts[c]);
+  return row;
+}
+
+}  // namespace
+
+Result<std::vector<GridRow>> ReadGridRows(TableStore& table, std::string_view index,
+                                          const std::vector<TableGridColumn>& columns) {
+  const KeptPlace kept(table);
+  if (index.empty()) {
+    table.SelectPrimaryIndex();
+  } else if (!table.SelectIndex(index)) {
+    return Failure("Tabellen "_w + table.Name() + " har inget index som heter "_w +
+                   std::string(index) + ".");
+  }
+  const std::vector<int> fields = FieldsOf(table, columns);
+  std::vector<int> read = fields;
+  read.push_back(table.PrimaryKeyField());
+  const std::string before = table.ReadError();
+  std::vector<GridRow> rows;
+  rows.reserve(static_cast<std::size_t>(table.RecordCount()));
+  for (table.First(read); !table.Eof(); table.Next()) rows.push_back(CurrentRow(table, fields));
+  // A walk that met a damaged page ends early: a part of the table is no table.
+  if (table.ReadError() != before) return Failure(table.ReadError());
+  return rows;
+}
+
+Result<GridRow> StoreGridRow(TableStore& table, std::string_view key,
+                             const std::vector<GridCellChange>& changes,
+                             const std::vector<TableGridColumn>& columns) {
+  const KeptPlace kept(table);
+  Status done;
+  if (key.empty()) {
+    done = table.Append();
+  } else if (table.FindKey(key)) {
+    done = table.Edit();
+  } else {
+    const int keyField = table.PrimaryKeyField();
+    const std::string name =
+        keyField >= 0 ? table.Fields()[static_cast<std::size_t>(keyField)].name : std::string();
+    return Failure("Raden med "_w + name + " " + std::string(key) +
+                   " finns inte längre i tabellen "_w + table.Name() + ".");
+  }
+  for (const GridCellChange& change : changes) {
+    if (!done) break;
+    if (change.Column >= columns.size()) continue;
+    done = table.SetText(columns[change.Column].Field.name, change.Text);
+  }
+  if (done) done = table.Post();
+  if (!done) {
+    table.Cancel();
+    return Failure(done.error());
+  }
+  return CurrentRow(table, FieldsOf(table, columns));
+}
+
 std::string RowNotStoredMessage(std::string_view reason) {
   return "Raden kan inte sparas: "_w + std::string(reason) +
          "\nRätta raden, eller tryck Esc för att ångra ändringarna i den."_w;

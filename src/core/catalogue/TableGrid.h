@@ -3,6 +3,7 @@
 // and accept: their columns with titles and number formats, the text of a number cell,
 // and the check of a typed cell before it goes into the table.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,5 +53,42 @@ std::optional<GridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::
 // The message when the table refuses a row as the cursor leaves it (a key that is already
 // taken, a locked file): the row stays changed in the grid until it is stored or dropped.
 std::string RowNotStoredMessage(std::string_view reason);
+
+// What a cell shows of its field's stored text (TableStore::TextAt): a number as
+// GridNumberText, in the column's format unless the cell is being edited; a text, and a
+// number field holding something else, as it stands.
+std::string GridCellText(const TableGridColumn& column, std::string_view stored, bool editing,
+                         char decimalSeparator);
+
+// The text a typed and checked cell goes into the table as (TableStore::SetText).
+std::string GridInputText(const FieldDef& field, const GridValue& value);
+
+// A row of a grid as its table holds it: the record's primary key and the text of each
+// column's field, in the columns' order, both as TableStore::TextAt reads them.
+struct GridRow {
+  std::string Key;
+  std::vector<std::string> Texts;
+};
+
+// Every record of the table as rows of these columns, in the order of the index (empty: the
+// primary key). The grids share the session's tables with the rest of the program, so the
+// table stands where it stood afterwards (index, walk, current record). Why not
+// (Windows-1252) when there is no such index or the walk meets a damaged file.
+Result<std::vector<GridRow>> ReadGridRows(TableStore& table, std::string_view index,
+                                          const std::vector<TableGridColumn>& columns);
+
+// A changed cell of a grid row: the column and the text it goes into the table as.
+struct GridCellChange {
+  std::size_t Column = 0;
+  std::string Text;
+};
+
+// Stores a changed grid row: the record with the key (empty: a new record) gets the changed
+// cells' texts (an empty text clears the field). The row as the table then holds it, or why
+// not in the user's words (Windows-1252) and the table as it was. The table stands where it
+// stood afterwards.
+Result<GridRow> StoreGridRow(TableStore& table, std::string_view key,
+                             const std::vector<GridCellChange>& changes,
+                             const std::vector<TableGridColumn>& columns);
 
 }  // namespace nv

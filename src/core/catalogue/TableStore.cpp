@@ -106,7 +106,72 @@ std::optional<double> FieldNumber(std::string_view text) {
   return v;
 }
 
-// Binds one row of texts to an INSERT of every field; rowNumber names the row in a message.
+// A number field's text as the number it stores: an integer field takes whole numbers only.
+std::optional<double> StoredNumber(const FieldDef& f, std::string_view text) {
+  const auto v = FieldNumber(text);
+  if (v && f.type == FieldType::Integer && (*v != std::trunc(*v) || std::abs(*v) > 9.0e18)) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+// Why a number field refuses a text (Windows-1252, no full stop: a part of a message).
+std::string NumberRefusal(const FieldDef& f, std::string_view text) {
+  return f.name +
+         (f.type == FieldType::Integer ? " ska vara ett heltal, inte '"_w
+                                       : " ska vara ett tal, inte '"_w) +
+         std::string(text) + "'";
+}
+
+std::string DuplicateKey(std::string_view field, std::string_view key) {
+  return "det finns redan en rad med "_w + std::string(field) + " " + std::string(key);
+}
+
+// A part of a message as a sentence of its own: a capital first, a full stop last.
+std::string Sentence(std::string part) {
+  if (!part.empty()) part[0] = UpperSwedish(part[0]);
+  return part + ".";
+}
+
+// What an SQLite result code means to the user (Windows-1252, a part of a message). The
+// rare rest keeps its number, so that a report can still be traced.
+std::string Reason(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+      return "filen är skadad"_w;
+    case SQLITE_NOTADB:
+      return "filen är ingen tabell"_w;
+    case SQLITE_IOERR:
+      return "läs- eller skrivfel på disken"_w;
+    case SQLITE_FULL:
+      return "disken är full"_w;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "tabellen är låst av ett annat program"_w;
+    case SQLITE_READONLY:
+      return "tabellen är skrivskyddad"_w;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "åtkomst nekas"_w;
+    case SQLITE_CANTOPEN:
+      return "filen kan inte öppnas"_w;
+    case SQLITE_NOMEM:
+      return "minnet räckte inte"_w;
+    case SQLITE_CONSTRAINT:
+      return "ett villkor i tabellen hindrar ändringen"_w;
+    case SQLITE_TOOBIG:
+      return "ett värde är för stort"_w;
+    default:
+      return "oväntat fel i tabellfilen (SQLite-felkod "_w + std::to_string(code) + ")";
+  }
+}
+
+bool IsDuplicateKey(int extendedCode) {
+  return extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY || extendedCode == SQLITE_CONSTRAINT_UNIQUE;
+}
+
+// Binds one row of texts to an INSERT of every field; rowNumber names the row in a refusal
+// (Windows-1252, a part of a message).
 Status BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields, const RowTexts& row,
                std::size_t rowNumber) {
   sqlite3_reset(st);
@@ -124,11 +189,8 @@ Status BindRow(sqlite3_stmt* st, const std::vector<FieldDef>& fields, const RowT
       BindUtf8(st, p, ToUtf8(cut));
       continue;
     }
-    const auto v = FieldNumber(value);
-    if (!v) {
-      return Failure("rad " + std::to_string(rowNumber) + ", fält " + Utf8Chars(f.name) +
-                     ": inte ett tal: " + Utf8Chars(value));
-    }
+    const auto v = StoredNumber(f, value);
+    if (!v) return Failure("rad " + std::to_string(rowNumber) + ": " + NumberRefusal(f, value));
     if (f.type == FieldType::Integer) {
       sqlite3_bind_int64(st, p, static_cast<sqlite3_int64>(*v));
     } else {
@@ -173,7 +235,7 @@ std::optional<std::string> StoredFieldText(const FieldDef& field, std::string_vi
   if (field.type == FieldType::Text) {
     return field.size > 0 ? Cut(text, static_cast<std::size_t>(field.size)) : std::string(text);
   }
-  const auto v = FieldNumber(text);
+  const auto v = StoredNumber(field, text);
   if (!v) return std::nullopt;
   if (field.type == FieldType::Integer) return std::to_string(static_cast<std::int64_t>(*v));
   return FloatText(*v);
@@ -186,6 +248,7 @@ std::filesystem::path TableStore::FileOf(const std::filesystem::path& dir, std::
 TableStore::~TableStore() {
   if (walk_) sqlite3_finalize(walk_);
   if (find_) sqlite3_finalize(find_);
+  if (byId_) sqlite3_finalize(byId_);
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -196,14 +259,14 @@ Result<std::unique_ptr<TableStore>> TableStore::Open(const std::filesystem::path
     return Failure("Kan inte öppna tabellen "_w + std::string(name) + " (" +
                    FromUtf8(file.u8string()) + "): " + why);
   };
-  // SQLite's own words for what went wrong, unless the cause is one the user can mend:
-  // a table in WAL mode needs its directory writable for its companion files.
+  // What went wrong; a table in WAL mode also needs its directory writable for its
+  // companion files, which the user can mend.
   auto sqliteFailure = [&](sqlite3* db) {
     const std::filesystem::path dirOfFile = SaveTarget(file).parent_path();
     if (IsReadOnly(dirOfFile)) {
       return fail("katalogen "_w + FromUtf8(dirOfFile.u8string()) + " är skrivskyddad"_w);
     }
-    return fail(db ? FromUtf8(AsUtf8(sqlite3_errmsg(db))) : std::string("sqlite"));
+    return fail(Reason(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM));
   };
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return fail("filen finns inte"_w);
@@ -269,17 +332,15 @@ struct Connection {
   ~Connection() {
     if (db) sqlite3_close_v2(db);
   }
-  std::string Error() const { return db ? sqlite3_errmsg(db) : "sqlite"; }
+  // Why the last call failed (Windows-1252, a part of a message).
+  std::string Error() const { return Reason(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM); }
   Status Exec(const std::string& sql) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) == SQLITE_OK) return {};
-    std::string why = msg ? msg : Error();
-    sqlite3_free(msg);
-    return Failure(std::move(why));
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return {};
+    return Failure(Error());
   }
 };
 
-// The rows into an open, empty database.
+// The rows into an open, empty database; on failure why (Windows-1252, a part of a message).
 Status FillTable(Connection& c, const TableDef& def, const std::vector<RowTexts>& rows) {
   std::string create = "CREATE TABLE " + Quote(ToUtf8(def.name)) + " (";
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
@@ -305,18 +366,26 @@ Status FillTable(Connection& c, const TableDef& def, const std::vector<RowTexts>
     return Failure(c.Error());
   }
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
+  std::size_t key = def.fields.size();
+  for (std::size_t i = 0; i < def.fields.size(); ++i) {
+    if (EqualsNoCase(def.fields[i].name, def.primaryKey)) key = i;
+  }
   std::size_t rowNumber = 0;
   for (const auto& row : rows) {
     if (auto bound = BindRow(st, def.fields, row, ++rowNumber); !bound) return bound;
-    if (sqlite3_step(st) != SQLITE_DONE)
-      return Failure("rad " + std::to_string(rowNumber) + ": " + c.Error());
+    if (sqlite3_step(st) == SQLITE_DONE) continue;
+    const std::string where = "rad " + std::to_string(rowNumber) + ": ";
+    if (IsDuplicateKey(sqlite3_extended_errcode(c.db)) && key < row.size()) {
+      return Failure(where + DuplicateKey(def.fields[key].name, row[key]));
+    }
+    return Failure(where + c.Error());
   }
   guard.reset();
   return c.Exec("COMMIT");
 }
 
 // The page size of an existing table file; a file SQLite cannot read as a database gives
-// the reason instead.
+// the reason instead (Windows-1252, a part of a message).
 Result<int> PageSizeOf(Connection& old) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(old.db, "PRAGMA page_size", -1, &st, nullptr) != SQLITE_OK) {
@@ -345,63 +414,60 @@ Status TableStore::Create(const std::filesystem::path& dir, const TableDef& def,
   namespace fs = std::filesystem;
   const fs::path file = FileOf(dir, def.name);
   const fs::path target = SaveTarget(file);
-  const std::string shown = file.string();
+  const std::string shown = FromUtf8(file.u8string());
+  auto failed = [&](const std::string& why) -> Status {
+    return Failure("Tabellen "_w + def.name + " (" + shown + ") kan inte skrivas: "_w + why + ".");
+  };
   std::error_code ec;
   const bool replacing = fs::exists(target, ec);
-  if (replacing && IsReadOnly(target)) return Failure(Utf8Chars(ReadOnlyMessage(file)));
+  if (replacing && IsReadOnly(target)) return Failure(ReadOnlyMessage(file));
 
   Connection old;
   int pageSize = 0;
   if (replacing) {
     if (sqlite3_open_v2(target.c_str(), &old.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
-      return Failure(shown + ": kan inte öppnas: " + old.Error());
+      return failed(old.Error());
     }
     sqlite3_busy_timeout(old.db, 10000);
     RegisterCollation(old.db);
     const auto size = PageSizeOf(old);
-    if (!size) return Failure(shown + ": är inte en läsbar tabell: " + size.error());
+    if (!size) return failed("den går inte att läsa som tabell: "_w + size.error());
     pageSize = *size;
   }
 
   // Declared before the connection to it, which must close first.
   TempFile temp(target);
   if (!temp.IsOpen()) {
-    return Failure("kan inte skapa en tillfällig fil i " + target.parent_path().string() + ": " +
-                   std::strerror(errno));
+    return Failure("Kan inte skriva i katalogen "_w + FromUtf8(target.parent_path().u8string()) +
+                   ": " + SystemReason(errno) + ".");
   }
   Connection fresh;
   if (sqlite3_open_v2(temp.Path().c_str(), &fresh.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
-    return Failure(shown + ": " + fresh.Error());
+    return failed(fresh.Error());
   }
   RegisterCollation(fresh.db);
   // A table in WAL mode can only take over pages of its own size.
   if (pageSize > 0) (void)fresh.Exec("PRAGMA page_size=" + std::to_string(pageSize));
-  if (auto done = fresh.Exec("PRAGMA journal_mode=DELETE"); !done) {
-    return Failure(shown + ": " + done.error());
-  }
-  if (auto filled = FillTable(fresh, def, rows); !filled) {
-    return Failure(shown + ": " + filled.error());
-  }
+  if (auto done = fresh.Exec("PRAGMA journal_mode=DELETE"); !done) return failed(done.error());
+  if (auto filled = FillTable(fresh, def, rows); !filled) return failed(filled.error());
 
   if (replacing) {
     sqlite3_backup* backup = sqlite3_backup_init(old.db, "main", fresh.db, "main");
-    if (!backup) return Failure(shown + ": " + old.Error());
+    if (!backup) return failed(old.Error());
     const int rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) return Failure(shown + ": kan inte skrivas: " + old.Error());
+    if (rc != SQLITE_DONE) return failed(old.Error());
     return {};
   }
-  if (auto done = fresh.Exec("PRAGMA journal_mode=WAL"); !done) {
-    return Failure(shown + ": " + done.error());
-  }
-  if (sqlite3_close_v2(fresh.db) != SQLITE_OK) return Failure(shown + ": " + fresh.Error());
+  if (auto done = fresh.Exec("PRAGMA journal_mode=WAL"); !done) return failed(done.error());
+  if (sqlite3_close_v2(fresh.db) != SQLITE_OK) return failed(fresh.Error());
   fresh.db = nullptr;
   // mkstemp made the file for its owner only; a new table gets the usual permissions.
   TakeModeOf(target, temp.Fd());
   if (!temp.PutInPlaceOf(target)) {
-    return Failure("kan inte ersätta " + shown + ": " + std::strerror(errno));
+    return Failure("Kan inte ersätta "_w + shown + ": " + SystemReason(errno) + ".");
   }
   return {};
 }
@@ -434,7 +500,6 @@ bool TableStore::Prepare(const std::string& sql) {
   if (walk_) sqlite3_finalize(walk_);
   walk_ = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &walk_, nullptr) != SQLITE_OK) {
-    lastError_ = sqlite3_errmsg(db_);
     walk_ = nullptr;
     return false;
   }
@@ -456,30 +521,8 @@ void TableStore::Step() {
 
 void TableStore::NoteReadError(int code) {
   if (!readError_.empty()) return;
-  std::string what;
-  switch (code & 0xFF) {
-    case SQLITE_CORRUPT:
-      what = "filen är skadad"_w;
-      break;
-    case SQLITE_NOTADB:
-      what = "filen är ingen tabell"_w;
-      break;
-    case SQLITE_IOERR:
-      what = "läsfel"_w;
-      break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      what = "tabellen är låst av ett annat program"_w;
-      break;
-    case SQLITE_NOMEM:
-      what = "minnet räckte inte"_w;
-      break;
-    default:
-      what = "fel"_w;
-      break;
-  }
   readError_ = "Kan inte läsa tabellen "_w + name_ + " (" + FromUtf8(file_.u8string()) +
-               "): " + what + " (" + FromUtf8(AsUtf8(sqlite3_errmsg(db_))) + ").";
+               "): " + Reason(code) + ".";
 }
 
 Status TableStore::Check() {
@@ -490,16 +533,20 @@ Status TableStore::Check() {
     rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) result = ColumnUtf8(st, 0);
   }
-  if (rc != SQLITE_ROW) result = AsUtf8(sqlite3_errmsg(db_));
+  if (rc != SQLITE_ROW) rc = sqlite3_extended_errcode(db_);
   sqlite3_finalize(st);
   if (rc == SQLITE_ROW && result == u8"ok") return {};
-  // SQLite heads its report with the database's name; the table is named here instead.
-  if (const auto head = result.find(u8"***\n");
-      result.starts_with(u8"***") && head != std::u8string::npos) {
-    result.erase(0, head + 4);
+  const std::string table = "Tabellen "_w + name_ + " (" + FromUtf8(file_.u8string()) + ")";
+  // SQLite's report of the damage is for developers: the user learns that it is damaged.
+  const int code = rc & 0xFF;
+  if (rc == SQLITE_ROW || code == SQLITE_CORRUPT) {
+    return Failure(table + " är skadad och kan inte användas."_w);
   }
-  return Failure("Tabellen "_w + name_ + " (" + FromUtf8(file_.u8string()) +
-                 ") är skadad och kan inte användas: "_w + FromUtf8(result) + ".");
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM ||
+      code == SQLITE_IOERR) {
+    return Failure(table + " kan inte läsas: "_w + Reason(rc) + ".");
+  }
+  return Failure(table + " är skadad och kan inte användas: "_w + Reason(rc) + ".");
 }
 
 void TableStore::First() {
@@ -606,7 +653,6 @@ bool TableStore::FindKey(std::string_view key) {
     const std::string sql = "SELECT rowid, * FROM " + Quote(ToUtf8(name_)) + " WHERE " +
                             Quote(ToUtf8(pk.name)) + " = ?";
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &find_, nullptr) != SQLITE_OK) {
-      lastError_ = sqlite3_errmsg(db_);
       NoteReadError(sqlite3_errcode(db_));
       find_ = nullptr;
       return false;
@@ -647,12 +693,13 @@ std::string TableStore::ColumnText(int position) const {
 
 void TableStore::ReadColumnText(int position, std::string& out, std::size_t maxChars) const {
   out.clear();
-  if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return;
+  if (position < 0 || position >= static_cast<int>(fields_.size())) return;
   const auto& pend = pending_[static_cast<std::size_t>(position)];
   if (editing_ && pend) {
     AssignFromUtf8(out, *pend, maxChars);
     return;
   }
+  if (!current_ || appending_) return;
   const int col = StatementColumn(position);
   if (col < 0) return;
   switch (sqlite3_column_type(current_, col)) {
@@ -673,9 +720,10 @@ void TableStore::ReadColumnText(int position, std::string& out, std::size_t maxC
 }
 
 double TableStore::ColumnFloat(int position) const {
-  if (!current_ || position < 0 || position >= static_cast<int>(fields_.size())) return 0.0;
+  if (position < 0 || position >= static_cast<int>(fields_.size())) return 0.0;
   const auto& pend = pending_[static_cast<std::size_t>(position)];
   if (editing_ && pend) return ParseNumber(FromUtf8(*pend));
+  if (!current_ || appending_) return 0.0;
   const int col = StatementColumn(position);
   if (col < 0) return 0.0;
   switch (sqlite3_column_type(current_, col)) {
@@ -708,146 +756,257 @@ double TableStore::FloatAt(int position) const {
 
 std::int64_t TableStore::IntegerByName(std::string_view field) const {
   const int pos = ResolveField(field);
-  if (!current_ || pos < 0) return 0;
+  if (pos < 0) return 0;
+  const auto& pend = pending_[static_cast<std::size_t>(pos)];
+  if (editing_ && pend) return static_cast<std::int64_t>(ParseNumber(FromUtf8(*pend)));
+  if (!current_ || appending_) return 0;
   const int col = StatementColumn(pos);
   return col < 0 ? 0 : sqlite3_column_int64(current_, col);
 }
 
-bool TableStore::Edit() {
-  if (!current_) {
-    lastError_ = "no current record";
-    return false;
-  }
-  editing_ = true;
-  pending_.assign(fields_.size(), std::nullopt);
-  return true;
+std::string TableStore::NotEditing() const {
+  return "Ingen rad i tabellen "_w + name_ + " är öppnad för ändring."_w;
 }
 
-bool TableStore::SetText(std::string_view field, std::string_view text) {
-  if (!editing_) {
-    lastError_ = "not in edit mode";
-    return false;
-  }
+Status TableStore::Edit() {
+  if (!current_) return Failure("Tabellen "_w + name_ + " har ingen vald rad att ändra."_w);
+  editing_ = true;
+  appending_ = false;
+  pending_.assign(fields_.size(), std::nullopt);
+  return {};
+}
+
+Status TableStore::Append() {
+  editing_ = true;
+  appending_ = true;
+  pending_.assign(fields_.size(), std::nullopt);
+  return {};
+}
+
+Status TableStore::SetText(std::string_view field, std::string_view text) {
+  if (!editing_) return Failure(NotEditing());
   const int pos = ResolveField(field);
   if (pos < 0) {
-    lastError_ = "no field " + Utf8Chars(field);
-    return false;
+    return Failure("Tabellen "_w + name_ + " har inget fält som heter "_w + std::string(field) +
+                   ".");
   }
   const auto& f = fields_[static_cast<std::size_t>(pos)];
   std::string value(text);
   if (f.type == FieldType::Text) {
     if (f.size > 0) value = Cut(value, static_cast<std::size_t>(f.size));
   } else if (!value.empty()) {
-    std::string dotted = value;
-    const auto comma = dotted.find(',');
-    if (comma != std::string::npos) dotted[comma] = '.';
-    double v = 0;
-    auto r = std::from_chars(dotted.data(), dotted.data() + dotted.size(), v);
-    if (r.ec != std::errc() || r.ptr != dotted.data() + dotted.size()) {
-      lastError_ = "not a number";
-      return false;
-    }
-    value = dotted;
+    const auto v = StoredNumber(f, value);
+    if (!v) return Failure(Sentence(NumberRefusal(f, value)));
+    value = f.type == FieldType::Integer ? std::to_string(static_cast<std::int64_t>(*v))
+                                         : FloatText(*v);
   }
   pending_[static_cast<std::size_t>(pos)] = ToUtf8(value);
-  return true;
+  return {};
 }
 
-bool TableStore::Post() {
-  if (!editing_ || !current_) {
-    lastError_ = "not in edit mode";
-    return false;
+std::string TableStore::WriteFailure(int code, std::string_view key) const {
+  if (IsDuplicateKey(code) && primaryKey_ >= 0 && !key.empty()) {
+    return Sentence(DuplicateKey(fields_[static_cast<std::size_t>(primaryKey_)].name, key));
   }
-  std::string sql = "UPDATE " + Quote(ToUtf8(name_)) + " SET ";
-  bool any = false;
+  if ((code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED) {
+    return "Tabellen "_w + name_ +
+           " är låst av ett annat program just nu. Försök igen om en stund."_w;
+  }
+  return "Tabellen "_w + name_ + " kan inte ändras: "_w + Reason(code) + ".";
+}
+
+std::optional<std::string> TableStore::WriteRefusal() const {
+  // A table the user made read-only is not changed, also by a user who could write it.
+  if (IsReadOnly(SaveTarget(file_))) {
+    return "Tabellen "_w + name_ + " kan inte ändras: "_w + ReadOnlyMessage(file_);
+  }
+  return std::nullopt;
+}
+
+Status TableStore::Post() {
+  if (!editing_ || (!appending_ && !current_)) return Failure(NotEditing());
+  std::optional<std::u8string> newKey;  // the key the record gets, when it is set
+  if (primaryKey_ >= 0) {
+    const auto& key = pending_[static_cast<std::size_t>(primaryKey_)];
+    if (appending_ ? (!key || key->empty()) : (key && key->empty())) {
+      return Failure(fields_[static_cast<std::size_t>(primaryKey_)].name + " måste fyllas i."_w);
+    }
+    newKey = key;
+  }
+  std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!pending_[i]) continue;
-    if (any) sql += ", ";
-    sql += Quote(ToUtf8(fields_[i].name)) + " = ?";
-    any = true;
+    if (pending_[i]) changed.push_back(i);
   }
-  const std::int64_t rowid = sqlite3_column_int64(current_, 0);
-  const bool fromWalk = current_ == walk_;
-  const std::string key = primaryKey_ >= 0 ? ColumnText(primaryKey_) : std::string();
-  if (!any) {
+  if (changed.empty()) {
     Cancel();
-    return true;
+    return {};
   }
-  sql += " WHERE rowid = ?";
+  if (auto refused = WriteRefusal()) return Failure(*refused);
+
+  const std::string table = Quote(ToUtf8(name_));
+  std::string sql;
+  if (appending_) {
+    sql = "INSERT INTO " + table + " (";
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      sql += (i ? ", " : "") + Quote(ToUtf8(fields_[changed[i]].name));
+    }
+    sql += ") VALUES (";
+    for (std::size_t i = 0; i < changed.size(); ++i) sql += i ? ",?" : "?";
+    sql += ")";
+  } else {
+    sql = "UPDATE " + table + " SET ";
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      sql += (i ? ", " : "") + Quote(ToUtf8(fields_[changed[i]].name)) + " = ?";
+    }
+    sql += " WHERE rowid = ?";
+  }
+  // Where the table stood: an edited record is current, a new one may follow any.
+  const bool hadCurrent = current_ != nullptr;
+  const std::int64_t was = hadCurrent ? sqlite3_column_int64(current_, 0) : 0;
+  const bool wasWalk = hadCurrent && current_ == walk_;
+
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    lastError_ = sqlite3_errmsg(db_);
-    return false;
-  }
-  int p = 1;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!pending_[i]) continue;
-    const std::u8string& v = *pending_[i];
-    if (v.empty()) {
-      sqlite3_bind_null(st, p++);
-    } else if (fields_[i].type == FieldType::Text) {
-      BindUtf8(st, p++, v);
-    } else {
-      double d = 0;
-      const std::string_view digits = AsChars(v);
-      std::from_chars(digits.data(), digits.data() + digits.size(), d);
-      if (fields_[i].type == FieldType::Integer) {
-        sqlite3_bind_int64(st, p++, static_cast<sqlite3_int64>(d));
+  int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    int p = 1;
+    for (std::size_t i : changed) {
+      const std::u8string& v = *pending_[i];
+      if (v.empty()) {
+        sqlite3_bind_null(st, p++);
+      } else if (fields_[i].type == FieldType::Text) {
+        BindUtf8(st, p++, v);
       } else {
-        sqlite3_bind_double(st, p++, d);
+        double d = 0;
+        const std::string_view digits = AsChars(v);
+        std::from_chars(digits.data(), digits.data() + digits.size(), d);
+        if (fields_[i].type == FieldType::Integer) {
+          sqlite3_bind_int64(st, p++, static_cast<sqlite3_int64>(d));
+        } else {
+          sqlite3_bind_double(st, p++, d);
+        }
       }
     }
+    if (!appending_) sqlite3_bind_int64(st, p, was);
+    // Let the reading statements go before writing.
+    if (walk_) sqlite3_reset(walk_);
+    if (find_) sqlite3_reset(find_);
+    if (byId_) sqlite3_reset(byId_);
+    current_ = nullptr;
+    rc = sqlite3_step(st);
   }
-  sqlite3_bind_int64(st, p, rowid);
-  // Let the reading statement go before writing.
-  if (walk_) sqlite3_reset(walk_);
-  if (current_ && current_ != walk_) sqlite3_reset(current_);
-  const int rc = sqlite3_step(st);
+  const int code = sqlite3_extended_errcode(db_);
   sqlite3_finalize(st);
-  editing_ = false;
-  pending_.assign(fields_.size(), std::nullopt);
   if (rc != SQLITE_DONE) {
-    lastError_ = sqlite3_errmsg(db_);
-    if (fromWalk)
-      Reposition(rowid);
-    else if (!key.empty())
-      FindKey(key);
-    return false;
+    // Back on the record as it was, still in edit mode with the changes.
+    const auto keep = pending_;
+    const bool appending = appending_;
+    if (hadCurrent) {
+      if (wasWalk)
+        Reposition(was);
+      else
+        PositionOn(was);
+    } else {
+      eof_ = true;
+    }
+    editing_ = true;
+    appending_ = appending;
+    pending_ = keep;
+    return Failure(WriteFailure(code, newKey ? FromUtf8(*newKey) : std::string()));
   }
-  if (fromWalk)
-    Reposition(rowid);
-  else if (!key.empty())
-    FindKey(key);
-  return true;
+  // The stored record becomes current, found again where the post may have moved it.
+  std::int64_t stored = was;
+  if (appending_) stored = sqlite3_last_insert_rowid(db_);
+  const bool appended = appending_;
+  Cancel();
+  if (!appended && newKey && FindKey(FromUtf8(*newKey))) stored = sqlite3_column_int64(find_, 0);
+  if (wasWalk && !appended)
+    Reposition(stored);
+  else
+    PositionOn(stored);
+  return {};
+}
+
+void TableStore::PositionOn(std::int64_t rowid) {
+  Cancel();
+  if (!byId_) {
+    const std::string sql = "SELECT rowid, * FROM " + Quote(ToUtf8(name_)) + " WHERE rowid = ?";
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &byId_, nullptr) != SQLITE_OK) {
+      NoteReadError(sqlite3_errcode(db_));
+      byId_ = nullptr;
+      current_ = nullptr;
+      eof_ = true;
+      return;
+    }
+  }
+  if (current_ == byId_) current_ = nullptr;
+  sqlite3_reset(byId_);
+  sqlite3_bind_int64(byId_, 1, rowid);
+  if (const int rc = sqlite3_step(byId_); rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) NoteReadError(rc);
+    sqlite3_reset(byId_);
+    current_ = nullptr;
+    eof_ = true;
+    return;
+  }
+  current_ = byId_;
+  eof_ = false;
+}
+
+TableStore::Place TableStore::CurrentPlace() const {
+  Place place;
+  place.orderField_ = orderField_;
+  place.walkFields_ = walkFields_;
+  if (current_) place.record_ = sqlite3_column_int64(current_, 0);
+  return place;
+}
+
+void TableStore::ReturnTo(const Place& place) {
+  Cancel();
+  orderField_ = place.orderField_;
+  walkFields_ = place.walkFields_;
+  if (place.record_) {
+    // Walking on from there continues the walk it was taken from.
+    PositionOn(*place.record_);
+  } else {
+    if (walk_) sqlite3_reset(walk_);
+    current_ = nullptr;
+    eof_ = true;
+  }
 }
 
 Status TableStore::PutRows(const std::vector<RowTexts>& rows) {
   Cancel();
+  if (auto refused = WriteRefusal()) return Failure(*refused);
   // Let the reading statements go before writing.
   if (walk_) sqlite3_reset(walk_);
   if (find_) sqlite3_reset(find_);
+  if (byId_) sqlite3_reset(byId_);
   current_ = nullptr;
   eof_ = true;
   auto exec = [&](const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   };
-  if (!exec("BEGIN IMMEDIATE")) return Failure(sqlite3_errmsg(db_));
+  if (!exec("BEGIN IMMEDIATE")) return Failure(WriteFailure(sqlite3_extended_errcode(db_), {}));
   sqlite3_stmt* st = nullptr;
   Status done;
   if (sqlite3_prepare_v2(db_, InsertSql("INSERT OR REPLACE", ToUtf8(name_), fields_.size()).c_str(),
                          -1, &st, nullptr) != SQLITE_OK) {
-    done = Failure(sqlite3_errmsg(db_));
+    done = Failure(WriteFailure(sqlite3_extended_errcode(db_), {}));
   }
   std::size_t rowNumber = 0;
   for (const auto& row : rows) {
     if (!done) break;
-    done = BindRow(st, fields_, row, ++rowNumber);
+    done = BindRow(st, fields_, row, ++rowNumber).map_error([&](const std::string& why) {
+      return "Tabellen "_w + name_ + " kan inte ändras: "_w + why + ".";
+    });
     if (done && sqlite3_step(st) != SQLITE_DONE) {
-      done = Failure("rad " + std::to_string(rowNumber) + ": " + sqlite3_errmsg(db_));
+      const std::size_t key = static_cast<std::size_t>(primaryKey_);
+      done = Failure(WriteFailure(sqlite3_extended_errcode(db_),
+                                  primaryKey_ >= 0 && key < row.size() ? row[key] : ""));
     }
   }
   sqlite3_finalize(st);
-  if (done && !exec("COMMIT")) done = Failure(sqlite3_errmsg(db_));
+  if (done && !exec("COMMIT")) done = Failure(WriteFailure(sqlite3_extended_errcode(db_), {}));
   if (!done) exec("ROLLBACK");
   return done;
 }
@@ -856,6 +1015,7 @@ void TableStore::Cancel() {
   // Every step of a walk cancels: only touch the pending values when there are any.
   if (!editing_) return;
   editing_ = false;
+  appending_ = false;
   pending_.assign(fields_.size(), std::nullopt);
 }
 

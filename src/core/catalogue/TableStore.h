@@ -2,7 +2,8 @@
 // The program's tables (food tables, norms) on SQLite: each table is one file
 // <dir>/<name>.db holding one table <name> whose columns stand in the documented order.
 // TableStore gives exactly the operations the program relies on: open in a directory,
-// select an index, walk, find by key, read fields, edit from text, post or cancel.
+// select an index, walk, find by key, read fields, edit or append from text, post or cancel.
+// Its messages are the user's words, Windows-1252, never SQLite's own.
 
 #include <cstdint>
 #include <filesystem>
@@ -56,7 +57,7 @@ class TableStore : public RecordView {
   // transaction through its own file, so that a connection that has it open (in this or
   // another process) sees the new rows and the file keeps its mode, links and locks. A
   // table the user made read-only, or one that is not readable as a table, is refused.
-  // On failure the reason (UTF-8, Swedish).
+  // On failure the reason (Windows-1252), naming the file.
   static Status Create(const std::filesystem::path& dir, const TableDef& def,
                        const std::vector<RowTexts>& rows);
 
@@ -104,21 +105,43 @@ class TableStore : public RecordView {
   const std::string& ReadError() const { return readError_; }
 
   // SQLite's quick check of the whole file: when it is damaged, a message naming the table
-  // and the first damage found (Windows-1252).
+  // and its file (Windows-1252).
   Status Check();
 
-  // Edit and post: SetText changes a field of the current record in edit mode (a number
-  // field must be a number or empty; a text is cut to its field's size); Post stores the
-  // change, Cancel drops it. False and LastError() on failure.
-  bool Edit();
-  bool SetText(std::string_view field, std::string_view text);
-  bool Post();
+  // Edit and post: Edit puts the current record in edit mode, Append starts a new, empty
+  // record; SetText changes a field of it (a number field takes a number, with "," or "."
+  // as decimal separator, an integer field a whole one, and an empty text clears it; a
+  // text is cut to its field's size); Post stores it and makes it the current record, and
+  // Cancel drops it. A record needs its primary key. Every refusal and failure says what
+  // is wrong in the user's words (Windows-1252), naming the field or key: "Det finns redan
+  // en rad med Nr 12." After a failed Post the record stays in edit mode, to be corrected
+  // or cancelled.
+  Status Edit();
+  Status Append();
+  Status SetText(std::string_view field, std::string_view text);
+  Status Post();
   void Cancel();
-  const std::string& LastError() const { return lastError_; }
+  bool Editing() const { return editing_; }
+
+  // Where the table stands: its selected index and walk, and its current record. Code that
+  // shares the table with the rest of the program (the grids over the session's tables)
+  // takes the place before its own walk or write and returns to it afterwards, so that the
+  // others find the table as they left it. Returning drops an edit in progress.
+  class Place {
+    friend class TableStore;
+    int orderField_ = -1;
+    std::vector<int> walkFields_;
+    std::optional<std::int64_t> record_;
+  };
+  Place CurrentPlace() const;
+  void ReturnTo(const Place& place);
+
+  // The position of the primary key's field; -1 for a table without one.
+  int PrimaryKeyField() const { return primaryKey_; }
 
   // Stores whole rows (texts as for Create) in one transaction: each replaces the record
   // with the same primary key, or is added; records not named are not touched. Nothing
-  // is current afterwards. On failure the reason (UTF-8), and nothing changed.
+  // is current afterwards. On failure the reason (Windows-1252), and nothing changed.
   Status PutRows(const std::vector<RowTexts>& rows);
 
   sqlite3* Handle() const { return db_; }
@@ -141,6 +164,10 @@ class TableStore : public RecordView {
   void ReadColumnText(int position, std::string& out, std::size_t maxChars) const;
   double ColumnFloat(int position) const;
   void NoteReadError(int code);
+  void PositionOn(std::int64_t rowid);
+  std::string NotEditing() const;
+  std::optional<std::string> WriteRefusal() const;
+  std::string WriteFailure(int code, std::string_view key) const;
 
   sqlite3* db_ = nullptr;
   std::string name_;
@@ -154,11 +181,12 @@ class TableStore : public RecordView {
   std::vector<int> walkColumn_;  // statement column of each field in a limited walk, -1 none
   sqlite3_stmt* walk_ = nullptr;
   sqlite3_stmt* find_ = nullptr;     // the lookup by primary key, prepared once
-  sqlite3_stmt* current_ = nullptr;  // walk_ or find_: the statement whose row is current
+  sqlite3_stmt* byId_ = nullptr;     // a record by its place in the file, prepared once
+  sqlite3_stmt* current_ = nullptr;  // walk_, find_ or byId_: the statement whose row is current
   bool eof_ = true;
   bool editing_ = false;
+  bool appending_ = false;                             // the edited record is a new one
   std::vector<std::optional<std::u8string>> pending_;  // edited values, by position
-  std::string lastError_;
 };
 
 // Registers the collation NV_SWEDISH (Swedish alphabetical order) on a connection. Every

@@ -86,7 +86,8 @@ std::string Shown(const fs::path& path) {
   return FromUtf8(path.u8string());
 }
 
-// The reason of a failed write in the program's words; the system's text for the rare rest.
+}  // namespace
+
 std::string SystemReason(int error) {
   switch (error) {
     case ENOSPC:
@@ -103,8 +104,6 @@ std::string SystemReason(int error) {
       return std::strerror(error);
   }
 }
-
-}  // namespace
 
 fs::path SaveTarget(const fs::path& path) {
   fs::path p = path;

@@ -58,6 +58,10 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path);
 // holds for root too, who could write anyway.
 bool IsReadOnly(const std::filesystem::path& path);
 
+// Why a file operation failed (errno), in the program's words (Windows-1252, a part of a
+// message); the system's text for the rare rest.
+std::string SystemReason(int error);
+
 // "<file> är skrivskyddad."
 std::string ReadOnlyMessage(const std::filesystem::path& path);
 

@@ -92,7 +92,7 @@ void NormsWindow::ChooseRow(int row) {
   // it, the cursor stayed there and the clicked row is not taken.
   if (grid_->currentIndex().row() != row) return;
   bool ok = false;
-  const int nr = grid_->FieldValue(row, "Nr").toInt(&ok);
+  const int nr = ToQ(grid_->gridModel()->Key(row)).toInt(&ok);
   if (!ok) return;
   ChooseStandardNorm(s_, nr);  // nothing for a row not yet in the table
 }
@@ -100,12 +100,11 @@ void NormsWindow::ChooseRow(int row) {
 void NormsWindow::OpenGrid() {
   if (gridOpen_) return;
   gridOpen_ = true;
-  grid_->Open(TableStore::FileOf(s_.Dir, "normer"), "normer", NormGridColumns());
+  // The session's norms table, which the person's norm is taken from.
+  grid_->SetTable(s_.Ref.Norms, NormGridColumns());
+  grid_->SetOrder({});
   normSet_->setText(ToQ(NormSetCaption(s_.Dir)));
-  if (grid_->model()) {
-    const int name = grid_->gridModel()->GridColumns()[1];
-    if (name >= 0) grid_->setColumnWidth(name, 300);
-  }
+  grid_->setColumnWidth(grid_->gridModel()->ColumnOf("Norm"), 300);
 }
 
 void NormsWindow::Unlock() {
@@ -122,18 +121,22 @@ void NormsWindow::Refresh() {
   unlockButton_->setVisible(!unlocked_);
   if (!gridOpen_) return;  // the first show opens the grid and refreshes
   grid_->SetEditable(unlocked_);
+  // The row the person's norm was taken from (a pick here, or the activity norm).
   if (s_.Ref.Norms && s_.Ref.Norms->HasCurrent()) {
-    const qlonglong nr = s_.Ref.Norms->IntegerByName("Nr");
-    const QVariant shown = grid_->currentIndex().isValid()
-                               ? grid_->FieldValue(grid_->currentIndex().row(), "Nr")
-                               : QVariant();
-    if (!shown.isValid() || shown.toLongLong() != nr) grid_->GoToRow("Nr", nr);
+    const std::string nr = s_.Ref.Norms->TextByName("Nr");
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid() || grid_->gridModel()->Key(current.row()) != nr) grid_->GoToKey(nr);
   }
 }
 
 void NormsWindow::showEvent(QShowEvent* event) {
   CentreOnFirstShow();
-  OpenGrid();
+  // Another program may have changed the table while the window was hidden.
+  if (gridOpen_) {
+    grid_->Reload();
+  } else {
+    OpenGrid();
+  }
   Refresh();
   QWidget::showEvent(event);
 }

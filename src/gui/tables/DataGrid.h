@@ -1,11 +1,14 @@
 #pragma once
-// A data-bound grid over one of the program's tables on a connection of its own: the
-// core's columns in their order (the table's other fields hidden), read-only until
-// allowed, and a changed row stored in the table when the cursor leaves it.
+// A data-bound grid over one of the session's tables (TableGridModel): the core's columns
+// in their order, read-only until allowed, and a changed row stored in the table when the
+// cursor leaves it; a row the table refuses keeps the cursor until it is corrected or
+// dropped with Esc.
 
 #include <QString>
-#include <filesystem>
+#include <QVariant>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogue/TableGrid.h"
@@ -13,38 +16,38 @@
 
 namespace nv {
 class Session;
+class TableStore;
 class TableGridModel;
 
 class DataGrid : public GridView {
   Q_OBJECT
  public:
   DataGrid(Session& session, QWidget* parent = nullptr);
-  ~DataGrid() override;
 
-  // Opens the table in the file (registering the Swedish collation on the connection) and
-  // shows columns. False, with the reason, when it cannot be opened.
-  bool Open(const std::filesystem::path& file, const std::string& table,
-            std::vector<TableGridColumn> columns, QString* error = nullptr);
+  // Shows the table held in the session's slot, in these columns; the rows are read by
+  // SetOrder.
+  void SetTable(const std::unique_ptr<TableStore>& table, std::vector<TableGridColumn> columns);
 
   void SetEditable(bool editable);
   bool Editable() const;
   // Down on the last row appends a row while the grid is editable.
   void SetAppendAllowed(bool allowed) { appendAllowed_ = allowed; }
 
-  // Orders the rows (the text after ORDER BY; empty: the table's own order) and makes the
-  // first row current.
-  void SetOrder(const std::string& orderSql);
+  // Orders the rows by the index (empty: the primary key), reading them again, and makes
+  // the first row current. A changed row is stored first.
+  void SetOrder(const std::string& index);
 
-  // Reads the table again (others may have written it meanwhile), staying on the row
-  // with the same value of keyField. Nothing happens while a row holds changes.
-  void Reload(const QString& keyField);
+  // Reads the table again (others may have written it meanwhile), staying on the row with
+  // the same key. Nothing happens while a row holds changes.
+  void Reload();
 
   // Stores a changed row. False after the table refused it (its message shown).
   bool StoreChanges();
 
-  // Makes the row whose field holds value current; false when there is none.
-  bool GoToRow(const QString& field, const QVariant& value);
-  QVariant FieldValue(int row, const QString& field) const;
+  // Makes the row with the key current; false when there is none.
+  bool GoToKey(std::string_view key);
+  // What the table holds in a field of a row (a changed cell as typed), as text.
+  QVariant FieldValue(int row, std::string_view field) const;
 
   TableGridModel* gridModel() const { return model_; }
 
@@ -54,13 +57,11 @@ class DataGrid : public GridView {
 
  private:
   void ArrangeColumns();
-  void DropUntouchedAppendedRow(int row);
+  void GoToRow(int row, int column);
 
   Session& s_;
-  QString connection_;
   TableGridModel* model_ = nullptr;
   bool appendAllowed_ = false;
-  int appendedRow_ = -1;
   bool returning_ = false;  // the cursor goes back to a row the table refused
 };
 

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
-#include "core/catalogue/TableStore.h"
 #include "gui/app/WindowTable.h"
 #include "gui/tables/DataGrid.h"
 #include "gui/tables/TableGridModel.h"
@@ -53,18 +52,6 @@ FoodTableWindow::FoodTableWindow(Session& session, QWidget* parent)
     : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName(WindowName(WindowId::FoodTable));
   setWindowTitle(ToQ(kFoodTableCaption));
-
-  // The orders of the table's indexes, as the core walks them.
-  std::unique_ptr<TableStore> own;
-  const TableStore* foods = s_.Ref.Foods.get();
-  if (!foods) {
-    own = TableStore::Open(s_.DatabaseDirPath(), "nvbase100").value_or(nullptr);
-    foods = own.get();
-  }
-  if (foods) {
-    numberOrder_ = foods->OrderSql();
-    nameOrder_ = foods->OrderSql("livsmedel");
-  }
   resize(1000, 620);
 }
 
@@ -89,6 +76,7 @@ void FoodTableWindow::Build() {
   nameButton_->setObjectName("SpeedButton2");
   nameButton_->setText(ToQ(kFoodTableAlphabetical));
   nameButton_->setCheckable(true);
+  orders_ = orders;
   orders->addButton(numberButton_);
   orders->addButton(nameButton_);
   bottom->addWidget(numberButton_);
@@ -126,22 +114,24 @@ void FoodTableWindow::Build() {
 void FoodTableWindow::OpenGrid() {
   if (gridOpen_) return;
   gridOpen_ = true;
-  grid_->Open(TableStore::FileOf(s_.DatabaseDirPath(), "nvbase100"), "nvbase100",
-              FoodTableColumns());
-  if (grid_->model()) {
-    const auto& shown = grid_->gridModel()->GridColumns();
-    if (shown[1] >= 0) grid_->setColumnWidth(shown[1], 300);
-    if (shown[4] >= 0) grid_->setColumnWidth(shown[4], 90);
-    if (shown[5] >= 0) grid_->setColumnWidth(shown[5], 110);
-    grid_->SetOrder(browser_.Order == FoodTableOrder::Alphabetical ? nameOrder_ : numberOrder_);
-  }
+  // The session's food table, which the main window's food list was read from.
+  grid_->SetTable(s_.Ref.Foods, FoodTableColumns());
+  const TableGridModel* model = grid_->gridModel();
+  grid_->setColumnWidth(model->ColumnOf("Livsmedel"), 300);
+  grid_->setColumnWidth(model->ColumnOf("Grupp2"), 90);
+  grid_->setColumnWidth(model->ColumnOf("Grupp1"), 110);
+  grid_->SetOrder({});  // the order at opening: the primary index
   grid_->SetEditable(browser_.Unlocked);
 }
 
 void FoodTableWindow::Order(FoodTableOrder order) {
   OpenGrid();
-  const std::string index = ChooseFoodTableOrder(browser_, order);
-  grid_->SetOrder(index.empty() ? numberOrder_ : nameOrder_);
+  // A row the table refuses stays, and so does the order it is shown in.
+  if (!grid_->StoreChanges()) {
+    Refresh();
+    return;
+  }
+  grid_->SetOrder(ChooseFoodTableOrder(browser_, order));
   Refresh();
 }
 
@@ -153,6 +143,11 @@ void FoodTableWindow::Unlock() {
 
 void FoodTableWindow::Refresh() {
   grid_->SetEditable(browser_.Unlocked);
+  // Neither button is pressed until an order is chosen.
+  orders_->setExclusive(false);
+  numberButton_->setChecked(browser_.Order == FoodTableOrder::Number);
+  nameButton_->setChecked(browser_.Order == FoodTableOrder::Alphabetical);
+  orders_->setExclusive(true);
   priceListButton_->setVisible(browser_.PriceListVisible);
   instruction_->setVisible(browser_.InstructionVisible);
 }
@@ -168,7 +163,7 @@ bool FoodTableWindow::eventFilter(QObject* watched, QEvent* event) {
 void FoodTableWindow::showEvent(QShowEvent* event) {
   // Prices typed into the meal grid go into the table too: show them.
   if (gridOpen_) {
-    grid_->Reload("Kod");
+    grid_->Reload();
   } else {
     OpenGrid();
   }

@@ -6,6 +6,7 @@
 #include "core/advice/FoodTableBrowser.h"
 #include "gui/widgets/BuiltOnShow.h"
 
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -44,8 +45,8 @@ class FoodTableWindow : public BuiltOnShow {
 
   Session& s_;
   FoodTableBrowser browser_;
-  std::string numberOrder_, nameOrder_;
   DataGrid* grid_ = nullptr;
+  QButtonGroup* orders_ = nullptr;
   QToolButton* numberButton_ = nullptr;
   QToolButton* nameButton_ = nullptr;
   QPushButton* unlockButton_ = nullptr;

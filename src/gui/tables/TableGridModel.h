@@ -1,56 +1,84 @@
 #pragma once
-// A table of the program on a Qt SQL connection, as a data-bound grid shows it: the
-// core's column titles and number texts, typed cells checked by the core before they go
-// into the table, an order of the core's indexes, and editing only once allowed.
+// One of the session's tables as a data-bound grid shows it: the core's columns in their
+// order with their titles and number texts, the rows of the order chosen read through the
+// table store into memory (the food table's 2 400 rows cost one walk, not one query per
+// cell), typed cells checked by the core and kept with their row until the row is stored,
+// and editing only once allowed.
 
-#include <QSqlTableModel>
+#include <QAbstractTableModel>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogue/TableGrid.h"
 
 namespace nv {
 class Session;
+class TableStore;
 
-class TableGridModel : public QSqlTableModel {
+class TableGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  TableGridModel(Session& session, std::vector<TableGridColumn> columns, QObject* parent,
-                 const QSqlDatabase& db);
+  // table is the session's slot of the table (ReferenceData), which may close it.
+  TableGridModel(Session& session, const std::unique_ptr<TableStore>& table,
+                 std::vector<TableGridColumn> columns, QObject* parent = nullptr);
 
-  // The model columns of the grid's columns, in the grid's order (-1 for a field the
-  // table lacks).
-  const std::vector<int>& GridColumns() const { return modelColumns_; }
+  const std::vector<TableGridColumn>& Columns() const { return columns_; }
+  // The column of a field, by name regardless of case; -1 when the grid does not show it.
+  int ColumnOf(std::string_view field) const;
 
-  void SetEditable(bool editable) { editable_ = editable; }
+  void SetEditable(bool editable);
   bool Editable() const { return editable_; }
-  // The text after ORDER BY (UTF-8); empty: the table's own order.
-  void SetOrderSql(std::string orderSql) { orderSql_ = std::move(orderSql); }
 
-  // Maps the grid's columns onto the fields of the table (after setTable).
-  void MapColumns();
+  // Reads the rows again in the order of the index (empty: the primary key). Changes not
+  // stored are dropped. False after the message saying why the table could not be read.
+  bool Load(const std::string& index);
+  const std::string& Order() const { return order_; }
 
+  // What the table holds in a row (Windows-1252, as TableStore::TextAt reads it; a changed
+  // cell as typed): its key, or a field by name (the key, or a shown field).
+  const std::string& Key(int row) const;
+  std::string FieldText(int row, std::string_view field) const;
+  // The row holding the key; -1 when none does.
+  int RowOfKey(std::string_view key) const;
+
+  // The row holding changes not yet stored, or -1; the row appended and not yet stored,
+  // or -1.
+  int ChangedRow() const { return changedRow_; }
+  int AppendedRow() const { return appendedRow_; }
+  bool HasChanges() const { return changedRow_ >= 0; }
+
+  // Stores the changed row in the table; an appended row nothing was typed into is dropped
+  // instead. False after the message saying why the table refused it: the row keeps its
+  // changes until it is stored or reverted.
+  bool StoreChanges();
+  // Drops the changes of the row; an appended row goes.
+  void RevertRow(int row);
+  // Adds an empty row at the end, stored when something is typed into it; its row number.
+  int AppendRow();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // The views submit when an editor closes; a row is stored only when the cursor leaves
-  // it (DataGrid calls submitAll then).
-  bool submit() override { return true; }
-
- protected:
-  QString orderByClause() const override;
 
  private:
-  const TableGridColumn* ColumnOf(int modelColumn) const;
+  bool Refused(const std::string& why) const;
 
   Session& s_;
+  const std::unique_ptr<TableStore>& table_;
   std::vector<TableGridColumn> columns_;
-  std::vector<int> modelColumns_;  // by grid column
-  std::vector<int> gridColumnOf_;  // by model column, -1 when not shown
+  std::string order_;
+  std::vector<GridRow> rows_;
   bool editable_ = false;
-  std::string orderSql_;
+  int changedRow_ = -1;
+  int appendedRow_ = -1;
+  std::vector<GridCellChange> changes_;  // of the changed row, one per column at most
+  GridRow before_;                       // the changed row as the table holds it
 };
 
 }  // namespace nv
