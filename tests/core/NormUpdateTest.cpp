@@ -165,7 +165,8 @@ TEST_F(NormUpdateTest, AFailedUpdateIsShownInTheUsersLetters) {
       "Normtabellen kunde inte uppdateras:\n"_w + work.path().string() + "/Lövås/normer.db: "_w;
   const std::string tail = "\n\nDin normtabell är oförändrad."_w;
   EXPECT_TRUE(shown.starts_with(head) && shown.ends_with(tail)) << Utf8Chars(shown);
-  EXPECT_NE(shown.find("nej"), std::string::npos) << Utf8Chars(shown);
+  // Why, in the table store's Swedish words rather than the database's.
+  EXPECT_NE(shown.find("hindrar ändringen"_w), std::string::npos) << Utf8Chars(shown);
   EXPECT_EQ(RawRow(dir, 12), before);
 }
 
