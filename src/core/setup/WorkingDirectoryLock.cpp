@@ -74,7 +74,7 @@ Result<std::unique_ptr<WorkingDirectoryLock>> WorkingDirectoryLock::Acquire(cons
   // Who holds it, for the message another start gives.
   const std::string pid = std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
-  return std::unique_ptr<WorkingDirectoryLock>(new WorkingDirectoryLock(dir, fd));
+  return std::unique_ptr<WorkingDirectoryLock>(new WorkingDirectoryLock(fd));
 }
 
 }  // namespace nv

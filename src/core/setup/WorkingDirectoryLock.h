@@ -27,14 +27,11 @@ class WorkingDirectoryLock {
   // another program holds it, or the directory is read-only or missing.
   static Result<std::unique_ptr<WorkingDirectoryLock>> Acquire(const std::filesystem::path& dir);
 
-  const std::filesystem::path& Directory() const { return dir_; }
-
   // The name of the lock file in a working directory.
   static constexpr const char* kFileName = ".nutrival.lock";
 
  private:
-  WorkingDirectoryLock(std::filesystem::path dir, int fd) : dir_(std::move(dir)), fd_(fd) {}
-  std::filesystem::path dir_;
+  explicit WorkingDirectoryLock(int fd) : fd_(fd) {}
   int fd_ = -1;
 };
 
