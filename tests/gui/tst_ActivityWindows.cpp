@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "GuiFixture.h"
+#include "core/app/PersonCommands.h"
 #include "core/person/Activities.h"
 #include "core/plan/MealEditing.h"
 #include "core/text/Utf8Bytes.h"
@@ -69,13 +70,13 @@ class ActivityWindows : public QObject {
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1356"));
     QCOMPARE(Text(w, "EditMinuterKvar"), QString("1440"));
     QCOMPARE(GuiRun::Find<QLabel>(w, "LabelAktivitet")->text(), QString("Aktivitet, kcal"));
-    QCOMPARE(run.s().Person.Norm.NormKind, std::string(nv::kStandardNorm));
+    QCOMPARE(run.s().Person.Norm().NormKind, std::string(nv::kStandardNorm));
 
     TypeInto(GuiRun::Find<QLineEdit>(w, "EditAge"), "30");
-    QCOMPARE(run.s().Person.Activities.AgeText, std::string("30"));
+    QCOMPARE(run.s().Person.Activities().AgeText, std::string("30"));
     TypeInto(GuiRun::Find<QLineEdit>(w, "EditWeight"), "60");
     QCOMPARE(Text(w, "EditGrundforbrukning"), QString("1378"));  // 14.7 x 60 + 496
-    QCOMPARE(run.s().Person.Norm.NormKind, std::string(nv::kActivityNorm));
+    QCOMPARE(run.s().Person.Norm().NormKind, std::string(nv::kActivityNorm));
     // The changed requirement is unsaved: "*" first.
     QVERIFY(run.shell->mainWindow()->windowTitle().startsWith(
         QString::fromUtf8("*Norm: Kvinna 30 år, 60 kg.  ")));
@@ -99,7 +100,7 @@ class ActivityWindows : public QObject {
     QCOMPARE(choices->count(), 3);
     QCOMPARE(choices->item(0)->text(), QString("Arbete vid dator"));
     GuiRun::Click(w, "ButtonOK");  // nothing chosen: nothing happens
-    QCOMPARE(run.s().Person.Activities.Rows[1].ActivityName, std::string());
+    QCOMPARE(run.s().Person.Activities().Rows[1].ActivityName, std::string());
 
     DoubleClickChoice(choices, "Cykla");
     choices->setCurrentRow(2);  // "Sova"
@@ -115,7 +116,7 @@ class ActivityWindows : public QObject {
 
     // A click in one view selects the same cell in both; the minute buttons act on it.
     GuiRun::ClickCell(kcal, 0, 2);
-    QCOMPARE(run.s().Person.Activities.SelectedRow, 1);
+    QCOMPARE(w->SelectedRow(), 1);
     QCOMPARE(kj->currentIndex(), kj->model()->index(0, 2));
     GuiRun::Click(w, "ButtonPlus15");
     QCOMPARE(Cell(kcal, 0, 2), QString("45"));
@@ -126,10 +127,10 @@ class ActivityWindows : public QObject {
     const auto parts = chart->Parts(1);
     QCOMPARE(parts.size(), std::size_t(2));
     QCOMPARE(parts[0].colour, QColor(0, 128, 0));
-    QCOMPARE(parts[0].value, double(run.s().Person.Activities.BmrKcal));
+    QCOMPARE(parts[0].value, double(run.s().Person.Activities().BmrKcal));
     QCOMPARE(parts[1].colour, QColor(0, 255, 0));
-    QCOMPARE(parts[1].value, double(run.s().Person.Activities.ActivityTotalKcal));
-    QVERIFY(run.s().Person.Activities.ActivityTotalKcal > 0);
+    QCOMPARE(parts[1].value, double(run.s().Person.Activities().ActivityTotalKcal));
+    QVERIFY(run.s().Person.Activities().ActivityTotalKcal > 0);
     GuiRun::Click(w, "ButtonMinus30");
     GuiRun::Click(w, "ButtonMinus30");
     QCOMPARE(Cell(kcal, 0, 2), QString("0"));
@@ -150,13 +151,17 @@ class ActivityWindows : public QObject {
 
     // A food eaten and an activity added while the window is away.
     nv::Session& s = run.s();
-    QVERIFY(!s.Ref.FoodBox.Items.empty());
-    s.Ref.FoodBox.Selected = 0;
-    nv::AddFood(s, 0, false);
-    QVERIFY(nv::AddActivity(s, 0));
+    QVERIFY(run.foods()->count() > 0);
+    run.foods()->item(0)->setSelected(true);
+    run.w->AddSelectedFood(0, false);
+    QVERIFY(!s.Doc.Row({0, 0, 1}).Code.empty());
+    const std::vector<nv::ActivityChoice> choices = nv::ActivityChoices(s.Person.ActivityCatalogue);
+    QVERIFY(!choices.empty());
+    QVERIFY(nv::AddActivity(s, choices[0]));
     GuiRun::Show(w);
 
-    const nv::EnergyChartModel model = nv::EnergyChart(s);
+    const nv::EnergyChartModel model =
+        nv::EnergyChart(s.Analysis, s.Doc.Day(), s.Person.Activities());
     QVERIFY(model.First[0] > before);
     const auto intake = chart->Parts(0);
     QCOMPARE(intake.size(), std::size_t(1));
@@ -165,7 +170,7 @@ class ActivityWindows : public QObject {
     QCOMPARE(use.size(), std::size_t(2));
     QCOMPARE(use[1].value, double(model.Second[1]));
     auto* kcal = GuiRun::Find<QTableView>(w, "StringGridAktiv");
-    QCOMPARE(Cell(kcal, 0, 0), nv::ToQ(s.Person.ActivityChoices[0].Name));
+    QCOMPARE(Cell(kcal, 0, 0), nv::ToQ(choices[0].Name));
   }
 
   void savingLoadingAndPrintingTheList() {

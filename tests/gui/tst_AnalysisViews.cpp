@@ -19,7 +19,7 @@ using nv::test::GuiRun;
 namespace {
 
 QColor TextColour(GuiRun& run, int row) {
-  return run.grid()->item(row - 1, 0)->foreground().color();
+  return run.grid()->model()->index(row - 1, 0).data(Qt::ForegroundRole).value<QColor>();
 }
 
 nv::BarChartAdapter& Bars(GuiRun& run) {
@@ -90,7 +90,7 @@ class AnalysisViews : public QObject {
     Add(run, "Morot");
     nv::BarChartAdapter& bars = Bars(run);
     bars.setFixedHeight(229);
-    QTRY_COMPARE(run.s().Analysis.BarPaging.ChartHeight, 229);
+    QTRY_COMPARE(run.w->chartArea()->Paging().ChartHeight, 229);
     auto* spin = run.find<QWidget>("SpinButton1");
     auto* up = run.find<QToolButton>("SpinButton1Up");
     auto* down = run.find<QToolButton>("SpinButton1Down");
@@ -127,9 +127,21 @@ class AnalysisViews : public QObject {
     Add(run, "Morot");
     nv::BarChartAdapter& bars = Bars(run);
     QTRY_VERIFY(bars.ExtraAxisX() >= 0);
-    QCOMPARE(bars.ExtraAxisX(), bars.PlotLeft() + bars.PlotWidth() * 50 / 100);
-    run.w->resize(1000, 700);
-    QTRY_COMPARE(bars.ExtraAxisX(), bars.PlotLeft() + bars.PlotWidth() * 50 / 100);
+    // The value axis runs 0..200 %: the line stands at half the plot's width from its left,
+    // in whole pixels, also when that width is odd.
+    auto midway = [&bars] {
+      const QRectF plot = bars.PlotArea();
+      return static_cast<int>(plot.left()) + static_cast<int>(plot.width()) * 50 / 100;
+    };
+    QCOMPARE(bars.ExtraAxisX(), midway());
+    bool oddWidth = false;
+    for (int width = 1000; width < 1004; ++width) {
+      run.w->resize(width, 700);
+      QTRY_COMPARE(static_cast<int>(run.w->width()), width);
+      QTRY_COMPARE(bars.ExtraAxisX(), midway());
+      oddWidth = oddWidth || static_cast<int>(bars.PlotArea().width()) % 2 == 1;
+    }
+    QVERIFY(oddWidth);
   }
 
   void piesReplaceTheBarsAndBack() {

@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "GuiFixture.h"
-#include "core/analysis/ChartApply.h"
-#include "core/app/RecalculateAndRefresh.h"
+#include "core/analysis/BarPaging.h"
+#include "core/analysis/ChartViews.h"
 #include "core/text/Text.h"
 #include "gui/analysis/BarChartAdapter.h"
 #include "gui/analysis/ChartArea.h"
@@ -72,14 +72,16 @@ class ChartsAndReadability : public QObject {
     run.Click("SpeedButton5");  // "Staplar"
     QTRY_COMPARE(bars->chart()->plotArea(), before);
     QVERIFY(roomy());
-    QCOMPARE(bars->ExtraAxisX(), nv::HundredPercentX(static_cast<int>(before.left()),
-                                                     static_cast<int>(before.width())));
+    QCOMPARE(bars->ExtraAxisX(),
+             static_cast<int>(before.left()) + static_cast<int>(before.width()) * 50 / 100);
   }
 
   void aBarPastTheAxisIsMarkedAndThePageShown() {
     GuiRun run({.selected = {15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38}});
     nv::BarChartAdapter* bars = run.w->chartArea()->bars();
-    run.s().Person.Norm.Requirement[nv::Slot(38)] = 100.0f;  // 2 g of salt holds 2000 mg sodium
+    nv::TCurrentNorm norm = run.s().Person.Norm();
+    norm.Requirement[nv::Slot(38)] = 100.0f;  // 2 g of salt holds 2000 mg sodium
+    run.s().Person.SetNorm(norm);
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     run.Click("ButtonDiverse");
@@ -88,13 +90,17 @@ class ChartsAndReadability : public QObject {
     run.w->resize(837, 600);
     nv::SpinButton* spin = run.w->chartArea()->spin();
     QTRY_VERIFY(spin->isVisible());
-    const nv::BarPagingView paging = nv::BarPagingOf(run.s());
+    nv::Session& s = run.s();
+    const nv::BarPagingView paging = nv::BarPagingOf(
+        run.w->chartArea()->Paging(), nv::BarCount(s.Analysis, s.Doc, s.Person.Selection()), false);
     QVERIFY(paging.PageCount > 1);
     QCOMPARE(spin->pageLabel()->text(), QString("1/%1").arg(paging.PageCount));
     // Natrium is the last bar: on the last page, marked at its end as the report marks it.
-    while (nv::NextBarPage(run.s())) {
+    for (int page = 1; page < paging.PageCount; ++page) {
+      QVERIFY(spin->downButton()->isEnabled());
+      QTest::mouseClick(spin->downButton(), Qt::LeftButton);
     }
-    run.w->RefreshCharts();
+    QVERIFY(!spin->downButton()->isEnabled());
     bars->Flush();
     QCOMPARE(spin->pageLabel()->text(), QString("%1/%1").arg(paging.PageCount));
     const QStringList marks = bars->ShownMarks();
@@ -110,10 +116,19 @@ class ChartsAndReadability : public QObject {
     const QString name = QString::fromUtf8(kLongName);
     run.ClickFood(name);
     run.Click("ButtonOK");
-    QCOMPARE(run.grid()->item(0, 0)->toolTip(), name);
     run.ClickFood("Morot");
     run.Click("ButtonOK");
-    QCOMPARE(run.grid()->item(1, 0)->toolTip(), QString());  // short enough to read
+    // The grid: a tooltip over the cut name, none over one short enough to read.
+    auto helpAt = [&run](int row) {
+      const QPoint at = run.CellCentre(row, 0);
+      QWidget* port = run.grid()->viewport();
+      QHelpEvent help(QEvent::ToolTip, at, port->mapToGlobal(at));
+      QCoreApplication::sendEvent(port, &help);
+    };
+    helpAt(1);
+    QTRY_COMPARE(QToolTip::text(), name);
+    helpAt(2);
+    QTRY_COMPARE(QToolTip::text(), QString());
 
     // The food list: a tooltip over a name cut at its edge.
     QListWidget* list = run.foods();
@@ -125,7 +140,7 @@ class ChartsAndReadability : public QObject {
     QTRY_COMPARE(QToolTip::text(), name);
 
     // The numbers window cuts the name and keeps the grams.
-    run.grid()->setCurrentCell(0, 0);
+    run.grid()->SetCurrentCell(1, 0);
     run.Click("ButtonVisaSiffror");
     auto* numbers = run.shell->numbersWindow();
     const QString head = numbers->grid()->horizontalHeaderItem(1)->text();

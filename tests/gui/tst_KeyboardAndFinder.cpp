@@ -61,8 +61,8 @@ class KeyboardAndFinder : public QObject {
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(run.CellText(1, 0), QString("Morot"));
     QVERIFY(run.grid()->hasFocus());
-    QCOMPARE(run.grid()->currentRow(), 0);
-    QCOMPARE(run.grid()->currentColumn(), 1);
+    QCOMPARE(run.grid()->CurrentRow(), 1);
+    QCOMPARE(run.grid()->CurrentColumn(), 1);
     QTest::keyClick(run.grid(), Qt::Key_3);
     QLineEdit* editor = run.grid()->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
@@ -101,28 +101,30 @@ class KeyboardAndFinder : public QObject {
 
   void tabLeavesTheGridAtItsEndsAndEnterInTheListAdds() {
     GuiRun run;
-    QTableWidget* grid = run.grid();
+    nv::MealGrid* grid = run.grid();
+    const int lastRow = grid->model()->rowCount();  // plan rows 1..29
+    const int lastColumn = grid->model()->columnCount() - 1;
     grid->setFocus();
-    grid->setCurrentCell(3, 2);
+    grid->SetCurrentCell(4, 2);
     QTest::keyClick(grid, Qt::Key_Tab);
     QVERIFY(grid->hasFocus());
-    QCOMPARE(grid->currentColumn(), 3);
-    grid->setCurrentCell(grid->rowCount() - 1, grid->columnCount() - 1);
+    QCOMPARE(grid->CurrentColumn(), 3);
+    grid->SetCurrentCell(lastRow, lastColumn);
     QTest::keyClick(grid, Qt::Key_Tab);
     QVERIFY(!grid->hasFocus());
     grid->setFocus();
-    grid->setCurrentCell(0, 0);
+    grid->SetCurrentCell(1, 0);
     QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(!grid->hasFocus());
     // Also from the cell being typed in.
     grid->setFocus();
-    grid->setCurrentCell(grid->rowCount() - 1, grid->columnCount() - 1);
+    grid->SetCurrentCell(lastRow, lastColumn);
     QTest::keyClick(grid, Qt::Key_5);
     QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor && editor->hasFocus());
     QTest::keyClick(editor, Qt::Key_Tab);
     QTRY_VERIFY(!grid->hasFocus() && !grid->isAncestorOf(QApplication::focusWidget()));
-    QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
+    QCOMPARE(grid->CurrentRow(), lastRow);
 
     QListWidget* list = run.foods();
     list->setFocus();
@@ -131,7 +133,7 @@ class KeyboardAndFinder : public QObject {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(run.CellText(1, 0), QString("Gurka"));
     QVERIFY(grid->hasFocus());
-    QCOMPARE(grid->currentColumn(), 1);
+    QCOMPARE(grid->CurrentColumn(), 1);
   }
 
   void menusAnswerToAltAndEscClosesWindows() {
@@ -163,14 +165,14 @@ class KeyboardAndFinder : public QObject {
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentIndex().row(), 1);
     QTest::keyClick(grid, Qt::Key_Space);
-    QCOMPARE(run.s().Person.Norm.NormName, std::string("Kvinna 15-18 \xE5r"));
+    QCOMPARE(run.s().Person.Norm().NormName, std::string("Kvinna 15-18 \xE5r"));
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(run.s().Person.Norm.NormName, std::string("Kvinna 19-30 \xE5r"));
+    QCOMPARE(run.s().Person.Norm().NormName, std::string("Kvinna 19-30 \xE5r"));
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Enter);
-    QCOMPARE(run.s().Person.Norm.NormName, std::string("Man 19-30 \xE5r"));
+    QCOMPARE(run.s().Person.Norm().NormName, std::string("Man 19-30 \xE5r"));
     QTest::keyClick(grid, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
   }

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "../core/Fixture.h"
+#include "core/app/PersonCommands.h"
 #include "core/text/Text.h"
 #include "core/text/Utf8Bytes.h"
 #include "gui/app/Shell.h"
@@ -33,14 +34,15 @@ class MainWindowClose : public QObject {
     QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     w->show();
-    shell.session().Doc.Pos.Modified = true;
+    nv::SetActivityAge(shell.session(), "30");  // a change of the calculation's norm
+    QVERIFY(shell.session().Modified());
     f.dialogs.answers = {nv::Answer::Cancel, nv::Answer::No};
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QCOMPARE(f.dialogs.questions.size(), size_t(1));
     QCOMPARE(nv::Utf8Chars(f.dialogs.questions[0]),
              std::string("Vill du spara pågående beräkning?"));
-    QVERIFY(shell.session().Doc.Pos.Modified);
+    QVERIFY(shell.session().Modified());
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
   }
@@ -52,7 +54,8 @@ class MainWindowClose : public QObject {
     QVERIFY(shell.Start(f.dir.path()));
     auto* w = shell.mainWindow();
     w->show();
-    shell.session().Doc.Pos.Modified = true;
+    nv::SetActivityAge(shell.session(), "30");  // a change of the calculation's norm
+    QVERIFY(shell.session().Modified());
     f.dialogs.answers = {nv::Answer::Yes, nv::Answer::Yes};
     QVERIFY(!w->close());  // the save dialog was cancelled
     QVERIFY(w->isVisible());

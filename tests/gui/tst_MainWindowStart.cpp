@@ -58,7 +58,7 @@ class MainWindowStart : public QObject {
       QVERIFY2(
           text.contains("Arbetskatalog: " + QString::fromStdString(f.dir.path().string()) + "\n"),
           qPrintable(text));
-      QVERIFY(!shell.mainWindow()->isVisible());
+      QVERIFY(!shell.mainWindow());  // a failed start makes no windows
     }
   }
 
@@ -86,11 +86,11 @@ class MainWindowStart : public QObject {
     QTRY_VERIFY(paints.byWindow.value("TForm1") > 0);
     qApp->removeEventFilter(&paints);
     QCOMPARE(paints.byWindow.size(), 1);
-    // The norms window took Nr 12; the food table window showed the vegetables and ended
-    // the start-up phase.
+    // The start took Nr 12 and showed the vegetables; it leaves nothing to undo or save.
     QCOMPARE(shell.mainWindow()->windowTitle(), QString::fromUtf8("Norm: Kvinna 15-18 år"));
     QCOMPARE(shell.mainWindow()->foodList()->count(), 2);
-    QVERIFY(!shell.session().StartingUp);
+    QVERIFY(!shell.session().History.CanUndo());
+    QVERIFY(!shell.session().Modified());
   }
 
   void everyMenuEntryOpensItsWindow() {
@@ -187,7 +187,7 @@ class MainWindowStart : public QObject {
     action->trigger();
     QCOMPARE(run.w->daySelector()->currentIndex(), 0);
     QCOMPARE(run.w->daySelector()->itemText(0), QString("dag1"));
-    QVERIFY(!run.s().Doc.Pos.Modified);
+    QVERIFY(!run.s().Modified());
     QCOMPARE(run.CellText(1, 0), QString());
   }
 

@@ -27,7 +27,7 @@ QLineEdit* OpenEditor(GuiRun& run) {
 
 // Types into a cell as the user does, and leaves the editor open.
 QLineEdit* StartTyping(GuiRun& run, int row, int col, const QString& text) {
-  QTableWidget* g = run.grid();
+  nv::MealGrid* g = run.grid();
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, run.CellCentre(row, col));
   QTest::keyClick(g, text.at(0).toLatin1());
   QLineEdit* editor = OpenEditor(run);
@@ -61,16 +61,16 @@ class MealGridEditing : public QObject {
     QCOMPARE(run.CellText(1, 2), QString("st"));
     QCOMPARE(run.CellText(1, 3), QString("50"));
     QCOMPARE(run.CellText(1, 4), QString("-"));
-    QVERIFY(run.s().Doc.Pos.Modified);
+    QVERIFY(run.s().Modified());
     // The cell for a count is current, so that the user can type one at once.
-    QCOMPARE(run.grid()->currentRow(), 0);
-    QCOMPARE(run.grid()->currentColumn(), 1);
+    QCOMPARE(run.grid()->CurrentRow(), 1);
+    QCOMPARE(run.grid()->CurrentColumn(), 1);
 
     run.ClickFood("Gurka");
     run.Click("ButtonOK");
     QCOMPARE(run.CellText(2, 0), QString("Gurka"));
     QCOMPARE(run.CellText(2, 3), QString("100"));
-    QCOMPARE(run.grid()->currentRow(), 1);
+    QCOMPARE(run.grid()->CurrentRow(), 2);
     // Frukost now holds food in row 1: its button is bold, the day is captioned DAG1.
     QVERIFY(run.w->mealButton(0)->font().bold());
     QVERIFY(!run.w->mealButton(1)->font().bold());
@@ -126,7 +126,7 @@ class MealGridEditing : public QObject {
     GuiRun run;
     run.ClickFood("Morot");
     run.Click("ButtonOK");
-    run.s().Doc.Pos.Modified = false;
+    run.s().History.MarkSaved();
     struct Case {
       int col;
       const char* typed;
@@ -139,16 +139,16 @@ class MealGridEditing : public QObject {
     };
     for (const Case& c : cases) {
       run.TypeInCell(1, c.col, c.typed);
-      QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), c.grams);
+      QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), c.grams);
       QCOMPARE(run.CellText(1, 1), QString(c.count));
-      QVERIFY(run.s().Doc.Pos.Modified);
+      QVERIFY(run.s().Modified());
     }
     // Enter on a cell that is not being edited takes the cell's text as it stands.
     run.TypeInCell(1, 3, "60");
     QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(1, 1));
     QCOMPARE(run.CellText(1, 1), QString("1,2"));
     QTest::keyClick(run.grid(), Qt::Key_Return);
-    QVERIFY(qAbs(run.s().Doc.Plan.Row(0, 0, 1).Grams - 60.0f) < 1e-3f);
+    QVERIFY(qAbs(run.s().Doc.Row({0, 0, 1}).Grams - 60.0f) < 1e-3f);
     // The food's name cannot be changed.
     run.f.dialogs.messages.clear();
     run.TypeInCell(1, 0, "Ost");
@@ -166,11 +166,10 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     QLineEdit* editor = StartTyping(run, 1, 1, "3");
     QTest::keyClick(editor, Qt::Key_Tab);
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 150.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 150.0);
     QCOMPARE(run.CellText(1, 3), QString("150"));
-    QCOMPARE(run.grid()->currentRow(), 0);
-    QCOMPARE(run.grid()->currentColumn(), 2);
-    QCOMPARE(run.s().Doc.Pos.CurrentCol, 2);
+    QCOMPARE(run.grid()->CurrentRow(), 1);
+    QCOMPARE(run.grid()->CurrentColumn(), 2);
   }
 
   void leavingWithAClickOnAnotherCellApplies() {
@@ -181,11 +180,10 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     StartTyping(run, 1, 3, "80");
     QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(2, 3));
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 80.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 80.0);
     QCOMPARE(run.CellText(1, 1), QString("1,6"));
-    QCOMPARE(run.grid()->currentRow(), 1);
-    QCOMPARE(run.s().Doc.Pos.CurrentRow, 2);
-    QCOMPARE(run.s().Doc.Pos.CurrentCol, 3);
+    QCOMPARE(run.grid()->CurrentRow(), 2);
+    QCOMPARE(run.grid()->CurrentColumn(), 3);
   }
 
   void leavingWithAClickOnAButtonApplies() {
@@ -194,12 +192,12 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     StartTyping(run, 1, 4, "20,50");
     run.Click("ButtonDrycker");
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).PricePerKg), 20.5);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).PricePerKg), 20.5);
     QCOMPARE(run.CellText(1, 4), QString("20,50"));
     // "Öka" acts on the amount the user typed.
     StartTyping(run, 1, 3, "100");
     run.Click("ButtonOka");
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 105.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 105.0);
   }
 
   void leavingForAnotherDayOrMealApplies() {
@@ -208,8 +206,8 @@ class MealGridEditing : public QObject {
     run.Click("ButtonOK");
     StartTyping(run, 1, 1, "2");
     QTest::mouseClick(run.w->mealButton(2), Qt::LeftButton);
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 100.0);
-    QCOMPARE(run.s().Doc.Pos.CurrentMeal, 2);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 100.0);
+    QCOMPARE(run.s().Doc.Meal(), 2);
     QCOMPARE(run.CellText(1, 0), QString());
 
     QTest::mouseClick(run.w->mealButton(0), Qt::LeftButton);
@@ -218,19 +216,19 @@ class MealGridEditing : public QObject {
     QTest::mouseClick(days, Qt::LeftButton);  // the day selector takes the focus
     days->hidePopup();
     days->setCurrentIndex(3);
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 60.0);
-    QCOMPARE(run.s().Doc.Pos.CurrentDay, 3);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 60.0);
+    QCOMPARE(run.s().Doc.Day(), 3);
   }
 
   void leavingByClosingApplies() {
     GuiRun run;
     run.ClickFood("Morot");
     run.Click("ButtonOK");
-    run.s().Doc.Pos.Modified = false;
+    run.s().History.MarkSaved();
     StartTyping(run, 1, 3, "75");
     run.f.dialogs.answers = {nv::Answer::Cancel};
     QVERIFY(!run.w->close());
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 75.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 75.0);
     QCOMPARE(run.f.dialogs.questions.size(), size_t(1));  // the typed amount is unsaved
   }
 
@@ -242,16 +240,16 @@ class MealGridEditing : public QObject {
       QLineEdit* editor = StartTyping(run, 1, 3, typed);
       QTest::keyClick(editor, Qt::Key_Tab);
       QCOMPARE(Message(run), QString::fromUtf8("'%1' är inte ett tal.").arg(typed));
-      QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 50.0);
+      QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 50.0);
       // The cell is open again with what was typed.
-      QCOMPARE(run.grid()->currentColumn(), 3);
+      QCOMPARE(run.grid()->CurrentColumn(), 3);
       QLineEdit* again = OpenEditor(run);
       QVERIFY(again);
       QCOMPARE(again->text(), typed);
       QCOMPARE(run.CellText(1, 3), QString("50"));  // the cell itself shows the value
       // Escape gives the typing up; the row shows its value again.
       QTest::keyClick(again, Qt::Key_Escape);
-      QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 50.0);
+      QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 50.0);
       QCOMPARE(run.CellText(1, 3), QString("50"));
     }
     // Enter refuses the same way.
@@ -261,9 +259,46 @@ class MealGridEditing : public QObject {
     // The editor hands its text over once the event loop runs.
     QTRY_VERIFY(!run.f.dialogs.messages.empty());
     QCOMPARE(Message(run), QString::fromUtf8("'abc' är inte ett tal."));
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 50.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 50.0);
     QVERIFY(OpenEditor(run));
     QCOMPARE(OpenEditor(run)->text(), QString("abc"));
+  }
+
+  // A click on another row hands the typed text over first: refused, it is told once, the
+  // cell stays open with it (no unit list opens over it after a right-click), and the row the
+  // grid marks is the one the row buttons act on.
+  void aClickOnAnotherRowRefusesTypedTextOnce_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("left") << int(Qt::LeftButton);
+  }
+
+  void aClickOnAnotherRowRefusesTypedTextOnce() {
+    QFETCH(int, button);
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    run.f.dialogs.messages.clear();
+    StartTyping(run, 1, 3, "abc");
+    QTest::mouseClick(run.grid()->viewport(), Qt::MouseButton(button), {}, run.CellCentre(2, 1));
+    QCOMPARE(run.Messages(), std::vector<std::string>{"'abc' är inte ett tal."});
+    QVERIFY(!run.find<QListWidget>("ListBoxVikter")->isVisible());
+    QLineEdit* again = OpenEditor(run);
+    QVERIFY(again);
+    QCOMPARE(again->text(), QString("abc"));
+    QCOMPARE(run.grid()->CurrentRow(), 1);
+    QCOMPARE(run.grid()->CurrentColumn(), 3);
+    QCOMPARE(run.grid()->selectionModel()->selectedIndexes(),
+             QModelIndexList{run.grid()->currentIndex()});
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 50.0);
+
+    // "Öka" acts on the marked row; the refused text is not told again.
+    run.Click("ButtonOka");
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 55.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 2}).Grams), 100.0);
+    QCOMPARE(run.f.dialogs.messages.size(), std::size_t(1));
   }
 
   void rightClickListsTheUnitsAndAChoiceSetsTheRow() {
@@ -281,7 +316,7 @@ class MealGridEditing : public QObject {
     QStringList items;
     for (int i = 0; i < units->count(); ++i) items << units->item(i)->text();
     QCOMPARE(items, QStringList({"Morot", "120 g/port", "60  g/dl", "9   g/msk", "3   g/tsk"}));
-    QCOMPARE(run.grid()->currentRow(), 0);
+    QCOMPARE(run.grid()->CurrentRow(), 1);
     // The list's top is the mouse's height in the grid plus 36, in the window's client area.
     const int mouseInGrid = run.grid()->viewport()->mapTo(run.grid(), at).y();
     QCOMPARE(units->y(), mouseInGrid + 36);
@@ -289,12 +324,12 @@ class MealGridEditing : public QObject {
     QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
                       units->visualItemRect(units->item(3)).center());
     QVERIFY(!units->isVisible());
-    const nv::TMealRow& row = run.s().Doc.Plan.Row(0, 0, 1);
+    const nv::TMealRow& row = run.s().Doc.Row({0, 0, 1});
     QCOMPARE(QString::fromStdString(row.Unit), QString("msk"));
     QCOMPARE(static_cast<double>(row.UnitGrams), 9.0);
     QCOMPARE(static_cast<double>(row.Grams), 9.0);
     QCOMPARE(run.CellText(1, 2), QString("msk"));
-    QCOMPARE(run.grid()->currentColumn(), 1);
+    QCOMPARE(run.grid()->CurrentColumn(), 1);
 
     // A row without alternative units lists only the name; a left click in the grid hides it.
     QTest::mouseClick(run.grid()->viewport(), Qt::RightButton, {}, run.CellCentre(2, 0));
@@ -328,7 +363,7 @@ class MealGridEditing : public QObject {
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     run.Click("ButtonOka");
-    QCOMPARE(static_cast<double>(run.s().Doc.Plan.Row(0, 0, 1).Grams), 55.0);
+    QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 1}).Grams), 55.0);
     run.Click("ButtonMinska");
     run.Click("ButtonMinska");
     QCOMPARE(run.CellText(1, 3), QString("45"));
@@ -348,7 +383,7 @@ class MealGridEditing : public QObject {
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     run.w->daySelector()->setCurrentIndex(2);
-    QCOMPARE(run.s().Doc.Pos.CurrentDay, 2);
+    QCOMPARE(run.s().Doc.Day(), 2);
     QCOMPARE(run.CellText(1, 0), QString());
     QCOMPARE(run.w->daySelector()->itemText(0), QString("DAG1"));
     QCOMPARE(run.w->daySelector()->currentText(), QString("dag3"));
@@ -357,8 +392,8 @@ class MealGridEditing : public QObject {
     QCOMPARE(run.w->daySelector()->currentText(), QString("DAG3"));
 
     QTest::mouseClick(run.w->mealButton(2), Qt::LeftButton);
-    QCOMPARE(run.s().Doc.Pos.CurrentMeal, 2);
-    QCOMPARE(run.s().Doc.Pos.CurrentMealName, std::string("Middag"));
+    QCOMPARE(run.s().Doc.Meal(), 2);
+    QCOMPARE(run.s().Doc.MealName(), std::string("Middag"));
     QCOMPARE(run.CellText(1, 0), QString());
     QVERIFY(run.w->mealButton(2)->isChecked());
     QVERIFY(run.w->mealButton(0)->font().bold());  // Frukost of this day holds Gurka

@@ -137,19 +137,23 @@ class NormsWindowTest : public QObject {
     nv::NormsWindow* w = run.shell->normsWindow();
     GuiRun::Show(w);
     auto* grid = GuiRun::Find<nv::DataGrid>(w, "DBISAMDBGridNorm");
-    run.s().Person.Norm.NormKind = nv::kActivityNorm;
+    nv::TCurrentNorm activity = run.s().Person.Norm();
+    activity.NormKind = nv::kActivityNorm;
+    run.s().Person.SetNorm(activity);
     GuiRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "kcal"));
-    QCOMPARE(nv::ToQ(run.s().Person.Norm.PersonText),
+    QCOMPARE(nv::ToQ(run.s().Person.Norm().PersonText),
              QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
     // The new requirement is unsaved: "*" first.
     QCOMPARE(run.shell->mainWindow()->windowTitle(),
              QString::fromUtf8("*Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)"));
-    QCOMPARE(run.s().Person.Norm.NormKind, std::string(nv::kStandardNorm));
-    QCOMPARE(run.s().Person.Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
+    QCOMPARE(run.s().Person.Norm().NormKind, std::string(nv::kStandardNorm));
+    QCOMPARE(run.s().Person.Norm().Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
     // The same row again, after something else changed the requirement.
-    run.s().Person.Norm.Requirement.fill(1.0f);
+    nv::TCurrentNorm other = run.s().Person.Norm();
+    other.Requirement.fill(1.0f);
+    run.s().Person.SetNorm(other);
     GuiRun::ClickCell(grid, RowOf(grid, 3), ColumnTitled(grid, "Norm"));
-    QCOMPARE(run.s().Person.Norm.Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
+    QCOMPARE(run.s().Person.Norm().Requirement[nv::Slot(nv::nutrient::Protein)], 90.0f);
     // Nothing is editable before the password.
     QVERIFY(!(grid->model()->flags(grid->currentIndex()) & Qt::ItemIsEditable));
   }
@@ -189,9 +193,10 @@ class NormsWindowTest : public QObject {
     GuiRun::ClickCell(grid, RowOf(grid, 12), kcal);
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kcal_ _kcal_"), 2000.5);
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Protein _g_"), 55.5);
-    QCOMPARE(run.s().Person.Norm.Requirement[nv::Slot(nv::nutrient::EnergyKcal)], 2199.0f);
+    QCOMPARE(run.s().Person.Norm().Requirement[nv::Slot(nv::nutrient::EnergyKcal)], 2199.0f);
     GuiRun::ClickCell(grid, RowOf(grid, 13), kcal);
-    QVERIFY(nv::ToUtf8(run.s().Person.Norm.PersonText).ends_with(u8"9000 kJ/dag (2001 kcal/dag)"));
+    QVERIFY(
+        nv::ToUtf8(run.s().Person.Norm().PersonText).ends_with(u8"9000 kJ/dag (2001 kcal/dag)"));
   }
 
   void aRowTheTableRefusesStaysUntilEscape() {
@@ -211,7 +216,7 @@ class NormsWindowTest : public QObject {
     QTRY_COMPARE(grid->selectionModel()->selectedIndexes(), QModelIndexList{grid->currentIndex()});
     QCOMPARE(StoredValue(run.f.dir.path(), 13, "Energi _kJ_ _kJ_"), 9000.0);
     // The clicked row was not taken: the requirement is still the start row's.
-    QCOMPARE(run.s().Person.Norm.PersonText, std::string("Norm: Kvinna 15-18 \xE5r"));
+    QCOMPARE(run.s().Person.Norm().PersonText, std::string("Norm: Kvinna 15-18 \xE5r"));
 
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, ColumnTitled(grid, "Norm")));

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "GuiFixture.h"
-#include "core/plan/DayCommands.h"
+#include "core/app/PlanCommands.h"
 #include "core/reports/ShoppingList.h"
 #include "export/BandedReport.h"
 #include "gui/analysis/DayGlanceLine.h"
@@ -126,8 +126,10 @@ class PlannerTools : public QObject {
     run.ClickFood("Morot");
     run.Click("ButtonOK");
     // The breakfast's share of 1800 kJ is 450 kJ: 300 g of carrots at 150 kJ in 100 g.
-    run.s().Person.Norm.Requirement[nv::Slot(nv::nutrient::EnergyKj)] = 1800.0f;
-    run.s().Doc.Pos.Modified = false;
+    nv::TCurrentNorm norm = run.s().Person.Norm();
+    norm.Requirement[nv::Slot(nv::nutrient::EnergyKj)] = 1800.0f;
+    run.s().Person.SetNorm(norm);
+    run.s().History.MarkSaved();
     nv::PortionProposalWindow* dialog = nullptr;
     QTimer::singleShot(0, [&] {
       dialog = run.w->findChild<nv::PortionProposalWindow*>("TFormPortioner");
@@ -154,7 +156,7 @@ class PlannerTools : public QObject {
     QVERIFY(!dialog->isVisible());
     QCOMPARE(run.CellText(1, 3), QString("300"));
     QCOMPARE(run.CellText(1, 2), QString("st"));
-    QVERIFY(run.s().Doc.Pos.Modified);
+    QVERIFY(run.s().Modified());
   }
 
   void wholeDaysCopiedPastedAndEmptied() {
@@ -162,14 +164,14 @@ class PlannerTools : public QObject {
     Breakfast(run);
     Trigger(run, "Kopieradag1");
     QCOMPARE(run.f.dialogs.messages.size(), std::size_t(1));
-    run.s().Doc.Pos.Modified = false;
+    run.s().History.MarkSaved();
 
     run.w->daySelector()->setCurrentIndex(3);
     Trigger(run, "Klistraindag1");
     QVERIFY(run.f.dialogs.questions.empty());  // an empty day is filled without a question
     QCOMPARE(run.CellText(3, 0), QString("Gurka"));
     QCOMPARE(run.w->daySelector()->itemText(3), QString("DAG4"));
-    QVERIFY(run.s().Doc.Pos.Modified);
+    QVERIFY(run.s().Modified());
 
     run.f.dialogs.answers = {nv::Answer::No};
     Trigger(run, "Klistraindag1");

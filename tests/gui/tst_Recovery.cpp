@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 #include <array>
@@ -17,6 +17,7 @@
 #include <map>
 
 #include "GuiFixture.h"
+#include "core/app/CalculationCommands.h"
 #include "core/files/CalculationFiles.h"
 #include "core/files/Recipes.h"
 #include "core/files/RecoveryCopy.h"
@@ -45,9 +46,9 @@ bool Untouched(const nv::TMealRow& row) {
 class Child {
  public:
   Child(const char* dir, const char* recovery) : shell_(dialogs_) {
+    if (!shell_.Start(dir)) qFatal("the child does not start");
     shell_.session().DecimalSeparator = ',';
     shell_.session().Now = [] { return std::string("2026-05-06 07:08"); };
-    if (!shell_.Start(dir)) qFatal("the child does not start");
     w_ = shell_.mainWindow();
     w_->show();
     w_->activateWindow();
@@ -75,25 +76,24 @@ class Child {
       std::ifstream in(recovery_, std::ios::binary);
       const std::string bytes{std::istreambuf_iterator<char>(in), {}};
       const auto copy = nv::ParseRecoveryCopy(bytes);
-      if (copy && copy->Plan.Days == s.Doc.Plan.Days && copy->Document.Title == s.Doc.Title())
-        break;
+      if (copy && copy->Plan.Days == s.Doc.Plan().Days && copy->Title == s.Doc.Title()) break;
     }
     for (int d = 0; d < nv::kDays; ++d)
       for (int m = 0; m < nv::kMeals; ++m)
         for (int r = 0; r < nv::kRows; ++r) {
-          const nv::TMealRow& row = s.Doc.Plan.Row(d, m, r);
+          const nv::TMealRow& row = s.Doc.Row({d, m, r});
           if (Untouched(row)) continue;
           std::printf("ROW %d %d %d %s\n", d, m, r, Hex(nv::EncodeRecipeRecord(row)).constData());
         }
     std::printf("TITLE %s\n", Hex(s.Doc.Title()).constData());
-    std::printf("PERSON %s\n", Hex(s.Person.Norm.PersonText).constData());
+    std::printf("PERSON %s\n", Hex(s.Person.Norm().PersonText).constData());
     std::printf("READY\n");
     std::fflush(stdout);
     return QApplication::exec();  // until killed
   }
 
  private:
-  QTableWidget* Grid() { return w_->findChild<QTableWidget*>("StringGridMaltid"); }
+  QTableView* Grid() { return w_->findChild<QTableView*>("StringGridMaltid"); }
   QPoint Cell(int row, int col) {
     return Grid()->visualRect(Grid()->model()->index(row - 1, col)).center();
   }
@@ -199,7 +199,7 @@ class Recovery : public QObject {
         for (int r = 0; r < nv::kRows; ++r) {
           const auto it = report.rows.find({d, m, r});
           const nv::TMealRow expected = it == report.rows.end() ? nv::TMealRow{} : it->second;
-          const nv::TMealRow& got = s.Doc.Plan.Row(d, m, r);
+          const nv::TMealRow& got = s.Doc.Row({d, m, r});
           QVERIFY2(got.Code == expected.Code && got.Name == expected.Name &&
                        got.Unit == expected.Unit && got.UnitGrams == expected.UnitGrams &&
                        got.Grams == expected.Grams && got.PricePerKg == expected.PricePerKg &&
@@ -208,13 +208,13 @@ class Recovery : public QObject {
                    qPrintable(QString("day %1 meal %2 row %3").arg(d).arg(m).arg(r)));
         }
     // What the edits made, as the user saw it.
-    QCOMPARE(static_cast<double>(s.Doc.Plan.Row(0, 0, 1).Grams), 120.0);  // the unit chosen last
-    QCOMPARE(QString::fromStdString(s.Doc.Plan.Row(0, 0, 1).Unit), QString("port"));
-    QCOMPARE(static_cast<double>(s.Doc.Plan.Row(0, 0, 2).PricePerKg), 20.5);
-    QCOMPARE(static_cast<double>(s.Doc.Plan.Row(4, 2, 1).Grams), static_cast<double>(33.3f));
+    QCOMPARE(static_cast<double>(s.Doc.Row({0, 0, 1}).Grams), 120.0);  // the unit chosen last
+    QCOMPARE(QString::fromStdString(s.Doc.Row({0, 0, 1}).Unit), QString("port"));
+    QCOMPARE(static_cast<double>(s.Doc.Row({0, 0, 2}).PricePerKg), 20.5);
+    QCOMPARE(static_cast<double>(s.Doc.Row({4, 2, 1}).Grams), static_cast<double>(33.3f));
     QCOMPARE(s.Doc.Title(), report.title);
-    QCOMPARE(s.Person.Norm.PersonText, report.person);
-    QVERIFY(s.Doc.Pos.Modified);
+    QCOMPARE(s.Person.Norm().PersonText, report.person);
+    QVERIFY(s.Modified());
     QVERIFY(run.w->windowTitle().startsWith('*'));
     QCOMPARE(run.CellText(1, 0), QString("Morot"));  // the day and meal of the last edit
     QCOMPARE(run.w->daySelector()->currentIndex(), 4);
@@ -228,17 +228,20 @@ class Recovery : public QObject {
   void nejDropsTheCopyAndASavedRunLeavesNone() {
     GuiRun run;
     const std::filesystem::path copy = run.f.dir / "copy.nvrec";
-    run.s().Doc.RecoveryFile = copy;
-    run.s().Doc.SetModified(true);
-    QVERIFY(nv::UpdateRecoveryCopy(run.s()));
+    // A copy of unsaved work; then the work is undone, so nothing is unsaved.
+    run.s().RecoveryFile = copy;
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    QVERIFY(nv::UpdateRecoveryCopy(run.s(), run.shell->Position()));
     QVERIFY(std::filesystem::exists(copy));
-    run.s().Doc.SetModified(false);
+    QVERIFY(run.s().History.Undo());
+    QVERIFY(!run.s().Modified());
 
     run.f.dialogs.answers = {nv::Answer::No};
     run.shell->StartRecovery(copy);
     QCOMPARE(run.f.dialogs.questions.size(), size_t(1));
     QVERIFY(!std::filesystem::exists(copy));
-    QVERIFY(!run.s().Doc.Pos.Modified);
+    QVERIFY(!run.s().Modified());
 
     // A change is copied a few seconds later; saving it makes the copy go again.
     run.ClickFood("Morot");

@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "../core/Fixture.h"
-#include "core/app/RecalculateAndRefresh.h"
 #include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 #include "export/BandedReport.h"
@@ -31,20 +30,24 @@ struct PlanFixture {
   PlanFixture() {
     if (!f.Start()) throw std::runtime_error("start");
     Session& s = f.s();
-    s.Person.Selection.Selected.fill(false);
-    for (int n : {15, 19, 20}) s.Person.Selection.Selected[static_cast<std::size_t>(n)] = true;
+    TNutrientSelection selection = s.Person.Selection();
+    selection.Selected.fill(false);
+    for (int n : {15, 19, 20}) selection.Selected[static_cast<std::size_t>(n)] = true;
+    s.Person.SetSelection(selection);
     Put(0, 0, "Gröt"_w, 300.0f);
     Put(1, 2, "Stekt lax", 125.0f);
-    Recalculate(s);
   }
   void Put(int day, int meal, const std::string& name, float grams) {
-    TMealRow& row = f.s().Doc.Plan.Row(day, meal, FirstEmptyRow(f.s().Doc.Plan, day, meal));
+    Session& s = f.s();
+    PlanMeal rows = s.Doc.Meal(day, meal);
+    TMealRow& row = rows[static_cast<std::size_t>(FirstEmptyRow(s.Doc.Plan(), day, meal))];
     row.Code = "7";
     row.Name = name;
     row.Unit = "port";
     row.UnitGrams = 100.0f;
     row.Grams = grams;
     for (int n : {15, 19, 20, 21}) row.Per100g[static_cast<std::size_t>(Slot(n))] = 100.0f + n;
+    s.Doc.SetMeal(day, meal, rows);  // the totals follow the step
   }
 };
 
@@ -145,8 +148,8 @@ class ReportWindowTest : public QObject {
 
   void skrivToScreenComposesByScope() {
     PlanFixture p;
-    p.f.s().Doc.Pos.CurrentDay = 1;
-    p.f.s().Doc.Pos.CurrentMeal = 2;
+    p.f.s().Doc.SelectDay(1);
+    p.f.s().Doc.SelectMeal(2);
     ReportWindow w(p.f.s());
     w.show();
     Child<QLineEdit>(w, "EditRubrik")->setText(QString::fromUtf8("Min vecka"));

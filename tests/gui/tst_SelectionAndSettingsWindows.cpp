@@ -47,17 +47,17 @@ class SelectionAndSettingsWindows : public QObject {
     GuiRun::Click(w, "CheckBox48");
     GuiRun::Click(w, "CheckBox21");
     w->close();
-    QVERIFY(!run.s().Person.Selection.Selected[48]);
-    QVERIFY(run.s().Person.Selection.Selected[18]);
+    QVERIFY(!run.s().Person.Selection().Selected[48]);
+    QVERIFY(run.s().Person.Selection().Selected[18]);
     GuiRun::Show(w);
     QVERIFY(GuiRun::Find<QCheckBox>(w, "CheckBox48")->isChecked());
 
     GuiRun::Click(w, "Button1");
     QVERIFY(!w->isVisible());
-    QVERIFY(run.s().Person.Selection.Selected[48]);
-    QVERIFY(!run.s().Person.Selection.Selected[21]);
-    QVERIFY(!run.s().Person.Selection.Selected[18]);
-    QCOMPARE(run.s().Person.Selection.SelectedCount, 2);
+    QVERIFY(run.s().Person.Selection().Selected[48]);
+    QVERIFY(!run.s().Person.Selection().Selected[21]);
+    QVERIFY(!run.s().Person.Selection().Selected[18]);
+    QCOMPARE(run.s().Person.Selection().SelectedCount, 2);
     QCOMPARE(nv::test::ReadFile(run.f.dir / "nvval.txt"), std::string("16\r\n48\r\n"));
   }
 
@@ -91,8 +91,8 @@ class SelectionAndSettingsWindows : public QObject {
     GuiRun::TypeInCell(meals, 0, 0, "40");
     GuiRun::TypeInCell(energy, 5, 0, "8,5");
     GuiRun::Click(w, "Button2");
-    QCOMPARE(run.s().Person.Settings.MealShare[0], 0.40f);
-    QCOMPARE(run.s().Person.Settings.IdealSaturatedPct, 8.5f);
+    QCOMPARE(run.s().Person.Settings().MealShare[0], 0.40f);
+    QCOMPARE(run.s().Person.Settings().IdealSaturatedPct, 8.5f);
     QCOMPARE(nv::test::ReadFile(run.f.dir / "nutrival.para"),
              std::string("40\r\n30\r\n30\r\n15\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\n8,5\r\n"));
     QVERIFY(run.Messages().empty());
@@ -107,17 +107,17 @@ class SelectionAndSettingsWindows : public QObject {
     // "NEJ" needs the built-in password, "JA" the edit password.
     run.dialogs().inputs = {std::string("hemlig"), std::string("VALNOTR")};
     GuiRun::Click(w, "Button4");
-    QVERIFY(!run.s().Person.Settings.PricesLocked);
+    QVERIFY(!run.s().Person.Settings().PricesLocked);
     GuiRun::Click(w, "Button4");
-    QVERIFY(run.s().Person.Settings.PricesLocked);
+    QVERIFY(run.s().Person.Settings().PricesLocked);
     QCOMPARE(status->text(), QString::fromUtf8("Priser kan ej ändras"));
     QCOMPARE(nv::test::ReadFile(run.f.dir / "prisPassword.txt"), std::string("password=ja\r\n"));
 
     run.dialogs().inputs = {std::string("valnotr"), std::string("Hemlig")};
     GuiRun::Click(w, "Button3");
-    QVERIFY(run.s().Person.Settings.PricesLocked);
+    QVERIFY(run.s().Person.Settings().PricesLocked);
     GuiRun::Click(w, "Button3");
-    QVERIFY(!run.s().Person.Settings.PricesLocked);
+    QVERIFY(!run.s().Person.Settings().PricesLocked);
     QCOMPARE(status->text(), QString::fromUtf8("Priser kan ändras"));
     QCOMPARE(run.Messages(), (std::vector<std::string>{"Fel lösenord!", "Fel lösenord!"}));
   }

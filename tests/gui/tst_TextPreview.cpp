@@ -126,7 +126,8 @@ class TextPreview : public QObject {
     w.ShowTips();
     QVERIFY(w.isVisible());
     QStringList expected;
-    for (const std::string& line : ComputeTips(f.s())) expected << ToQ(line);
+    for (const std::string& line : ComputeTips(f.s().Analysis, f.s().Doc.Day(), f.s().Ref))
+      expected << ToQ(line);
     QCOMPARE(w.Lines(), expected);
     QVERIFY(w.Lines().contains(QString::fromUtf8("Ät mer.")));
     QCOMPARE(w.memo()->objectName(), QString("MemoKommentar"));

@@ -69,7 +69,7 @@ class UnsavedChanges : public QObject {
       Trigger(run, "Sparadennamltidsomrecept1");
     }
     SaveAs(run, "vecka.dkal");
-    QVERIFY(!run.s().Doc.Pos.Modified);
+    QVERIFY(!run.s().Modified());
     QVERIFY(!run.w->windowTitle().startsWith('*'));
 
     switch (command) {
@@ -112,7 +112,7 @@ class UnsavedChanges : public QObject {
         QCOMPARE(run.CellText(2, 0), QString("Morot"));
         break;
       case 6: {
-        QTableWidget* g = run.grid();
+        nv::MealGrid* g = run.grid();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, run.CellCentre(1, 1));
         QTest::keyClick(g, '3');
         QLineEdit* editor = g->viewport()->findChild<QLineEdit*>();
@@ -161,7 +161,7 @@ class UnsavedChanges : public QObject {
     Trigger(run, "ngra1");
     QCOMPARE(run.CellText(1, 0), QString());
     // Back where the program started: nothing unsaved.
-    QVERIFY(!run.s().Doc.Pos.Modified);
+    QVERIFY(!run.s().Modified());
     QVERIFY(!run.w->windowTitle().startsWith('*'));
 
     QTest::keyClick(run.w, Qt::Key_Y, Qt::ControlModifier);
@@ -181,6 +181,37 @@ class UnsavedChanges : public QObject {
     emit arkiv->aboutToHide();
   }
 
+  // A norm picked in the norms window is one step of the history: Ctrl+Z in the main window
+  // puts the norm before it back, and only the next Ctrl+Z undoes the plan change before.
+  void ctrlZPutsThePreviousNormBack() {
+    GuiRun run({.norms = nv::test::WindowNorms()});
+    const QString start = QString::fromUtf8("Norm: Kvinna 15-18 år");
+    const QString picked = QString::fromUtf8("Norm: Man 19-30 år  12000 kJ/dag (2868 kcal/dag)");
+    AddFood(run, "Morot");
+    QCOMPARE(run.w->windowTitle(), "*" + start);
+    QWidget* norms = run.shell->normsWindow();
+    GuiRun::Show(norms);
+    auto* grid = GuiRun::Find<QAbstractItemView>(norms, "DBISAMDBGridNorm");
+    GuiRun::ClickCell(grid, 0, 1);  // Nr 3
+    QCOMPARE(run.w->windowTitle(), "*" + picked);
+
+    run.w->activateWindow();
+    QTRY_VERIFY(run.w->isActiveWindow());
+    run.foods()->setFocus();
+    QTest::keyClick(run.w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(run.w->windowTitle(), "*" + start);
+    QCOMPARE(nv::ToQ(run.s().Person.Norm().NormName), QString::fromUtf8("Kvinna 15-18 år"));
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+    QTest::keyClick(run.w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(run.CellText(1, 0), QString());
+    QCOMPARE(run.w->windowTitle(), start);
+    // Redo takes the same steps forward.
+    QTest::keyClick(run.w, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(run.w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+    QCOMPARE(run.w->windowTitle(), "*" + picked);
+  }
+
   void okWithNoFoodSelectedAddsNothing() {
     GuiRun run;
     // The list gets the focus and with it a current row, but nothing is selected.
@@ -188,7 +219,7 @@ class UnsavedChanges : public QObject {
     QVERIFY(run.foods()->selectedItems().isEmpty());
     run.Click("ButtonOK");
     QCOMPARE(run.CellText(1, 0), QString());
-    QVERIFY(!run.s().Doc.Pos.Modified);
+    QVERIFY(!run.s().Modified());
   }
 };
 

@@ -1,6 +1,5 @@
-// Each window may be made before the start-up step that fills what it shows (the main
-// window's shell creates every window and then runs its creation step): once shown, it
-// shows the session as the steps left it.
+// The windows the shell makes after the start: each is there under its name and hidden
+// until shown; once shown, it shows the session as the start left it.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,12 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QtTest>
-#include <memory>
-#include <type_traits>
-#include <vector>
 
 #include "GuiFixture.h"
-#include "core/app/Startup.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/app/WindowTable.h"
 #include "gui/person/ActivitiesWindow.h"
@@ -28,7 +23,7 @@ using nv::test::GuiRun;
 class WindowCreationOrder : public QObject {
   Q_OBJECT
  private slots:
-  void windowsMadeBeforeTheirStepsShowWhatTheStepsSetUp() {
+  void windowsShowWhatTheStartSetUp() {
     nv::test::Fixture f;
     f.WriteFoods(nv::test::WindowFoods());
     f.WriteNorms(nv::test::WindowNorms());
@@ -36,63 +31,48 @@ class WindowCreationOrder : public QObject {
     nv::test::WriteFile(f.dir / "nutrival.para", "20\r\n30\r\n30\r\n20\r\n");
     nv::test::WriteFile(f.dir / "info.txt", "M2 L\xE5g energi.\r\n");
     QVERIFY(f.Start());  // writes the rest of the working directory
-    nv::Session s(f.dialogs, f.sink, f.sink);
-    s.Dir = f.dir.path();
+    nv::Shell shell(f.dialogs);
+    QVERIFY(shell.Start(f.dir.path()));
 
-    // The windows checked here are made as the shell makes them: each in its place of the
-    // creation order, right before that place's step.
-    nv::NormsWindow* norm = nullptr;
-    nv::NutrientSelectionWindow* selection = nullptr;
-    nv::ActivityCatalogueWindow* catalogue = nullptr;
-    nv::ActivitiesWindow* activities = nullptr;
-    nv::AdviceEditorWindow* editor = nullptr;
-    nv::SettingsWindow* settings = nullptr;
-    std::vector<std::unique_ptr<QWidget>> made;
-    auto make = [&](auto*& window) {
-      window = new std::remove_reference_t<decltype(*window)>(s);
-      made.emplace_back(window);
+    struct Made {
+      QWidget* window;
+      nv::WindowId id;
     };
-    for (int order = 1; order <= nv::kWindowCount; ++order) {
-      switch (nv::kWindows[static_cast<std::size_t>(order - 1)].id) {
-        case nv::WindowId::Norms:
-          make(norm);
-          break;
-        case nv::WindowId::NutrientSelection:
-          make(selection);
-          break;
-        case nv::WindowId::ActivityCatalogue:
-          make(catalogue);
-          break;
-        case nv::WindowId::Activities:
-          make(activities);
-          break;
-        case nv::WindowId::AdviceEditor:
-          make(editor);
-          break;
-        case nv::WindowId::Settings:
-          make(settings);
-          break;
-        default:
-          break;
-      }
-      QVERIFY(nv::WindowCreationStep(s, order));
+    const Made made[] = {
+        {shell.normsWindow(), nv::WindowId::Norms},
+        {shell.nutrientSelectionWindow(), nv::WindowId::NutrientSelection},
+        {shell.activityCatalogueWindow(), nv::WindowId::ActivityCatalogue},
+        {shell.activitiesWindow(), nv::WindowId::Activities},
+        {shell.adviceEditorWindow(), nv::WindowId::AdviceEditor},
+        {shell.settingsWindow(), nv::WindowId::Settings},
+    };
+    for (const Made& m : made) {
+      const char* name = nv::kWindows[static_cast<std::size_t>(m.id)].objectName;
+      QVERIFY2(m.window, name);
+      QCOMPARE(m.window->objectName(), QString(name));
+      QVERIFY2(!m.window->isVisible(), name);
     }
-    QVERIFY(norm && selection && catalogue && activities && editor && settings);
 
+    nv::NormsWindow* norm = shell.normsWindow();
     GuiRun::Show(norm);
     auto* grid = GuiRun::Find<nv::DataGrid>(norm, "DBISAMDBGridNorm");
     QCOMPARE(grid->FieldValue(grid->currentIndex().row(), "Nr").toInt(), 12);
+    nv::NutrientSelectionWindow* selection = shell.nutrientSelectionWindow();
     GuiRun::Show(selection);
     QVERIFY(GuiRun::Find<QCheckBox>(selection, "CheckBox48")->isChecked());
+    nv::ActivityCatalogueWindow* catalogue = shell.activityCatalogueWindow();
     GuiRun::Show(catalogue);
     QCOMPARE(
         GuiRun::Find<QTableView>(catalogue, "StringGrid1")->model()->index(0, 0).data().toString(),
         QString("Sova"));
+    nv::ActivitiesWindow* activities = shell.activitiesWindow();
     GuiRun::Show(activities);
     QCOMPARE(GuiRun::Find<QListWidget>(activities, "ListBoxAktiv")->count(), 3);
+    nv::AdviceEditorWindow* editor = shell.adviceEditorWindow();
     GuiRun::Show(editor);
     QCOMPARE(GuiRun::Find<QPlainTextEdit>(editor, "Memo2")->toPlainText(),
              QString::fromUtf8("Låg energi."));
+    nv::SettingsWindow* settings = shell.settingsWindow();
     GuiRun::Show(settings);
     QCOMPARE(
         GuiRun::Find<QTableView>(settings, "StringGrid1")->model()->index(3, 0).data().toString(),

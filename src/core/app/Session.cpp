@@ -56,32 +56,37 @@ std::string Session::ShownTitle() const {
 }
 
 Session::Subscription::Subscription(Subscription&& other) noexcept
-    : session_(other.session_), id_(other.id_) {
-  other.session_ = nullptr;
+    : session_(std::move(other.session_)), id_(other.id_) {
+  other.session_.reset();
 }
 
 Session::Subscription& Session::Subscription::operator=(Subscription&& other) noexcept {
   if (this != &other) {
-    this->~Subscription();
-    session_ = other.session_;
+    Leave();
+    session_ = std::move(other.session_);
     id_ = other.id_;
-    other.session_ = nullptr;
+    other.session_.reset();
   }
   return *this;
 }
 
 Session::Subscription::~Subscription() {
-  if (!session_) return;
-  auto& all = session_->listeners_;
+  Leave();
+}
+
+void Session::Subscription::Leave() {
+  const std::shared_ptr<Session*> session = session_.lock();
+  session_.reset();
+  if (!session) return;
+  auto& all = (*session)->listeners_;
   all.erase(std::remove_if(all.begin(), all.end(), [this](const Entry& e) { return e.Id == id_; }),
             all.end());
-  session_ = nullptr;
 }
 
 Session::Subscription Session::Listen(Listener listener) {
   const int id = nextId_++;
   listeners_.push_back({id, std::move(listener)});
-  return Subscription(this, id);
+  return Subscription(self_, id);
 }
 
 void Session::Finish(const Change& change) {

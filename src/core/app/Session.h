@@ -83,8 +83,10 @@ class Session {
 
    private:
     friend class Session;
-    Subscription(Session* session, int id) : session_(session), id_(id) {}
-    Session* session_ = nullptr;
+    void Leave();
+    Subscription(std::weak_ptr<Session*> session, int id) : session_(std::move(session)), id_(id) {}
+    // Weak: a subscription that outlives its session has nothing to leave.
+    std::weak_ptr<Session*> session_;
     int id_ = 0;
   };
   [[nodiscard]] Subscription Listen(Listener listener);
@@ -99,6 +101,7 @@ class Session {
   };
   std::vector<Entry> listeners_;
   int nextId_ = 1;
+  std::shared_ptr<Session*> self_ = std::make_shared<Session*>(this);
 };
 
 }  // namespace nv

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include "gui/plan/FoodListBox.h"
@@ -150,8 +151,20 @@ QLineEdit* MealGrid::OpenEditor() const {
 }
 
 bool MealGrid::Hand(int row, int col, const QString& text, const QString& shown, bool byEnter) {
+  const QModelIndex at = model()->index(row - 1, col);
+  // A click in the grid hands the text over twice: its press takes the focus from the
+  // editor first, then acts itself. The refusal was told the first time; the cell opens
+  // again without a second message.
+  if (told_.isValid() && told_ == at && text == refused_) {
+    Reopen(row, col, text, shown);
+    return false;
+  }
   if (!handler_ || handler_(row, col, text, byEnter)) return true;
   Reopen(row, col, text, shown);
+  // Told until the event loop runs again; the timer starts after the message, whose dialog
+  // may have run a loop of its own.
+  told_ = at;
+  QTimer::singleShot(0, this, [this] { told_ = QPersistentModelIndex(); });
   return false;
 }
 
@@ -192,6 +205,12 @@ void MealGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QTableView::mousePressEvent(event);
+  // A refused cell opened again during the press stays the marked one: the grid marks the
+  // cell the row commands act on, not the one clicked.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && !selectionModel()->isSelected(current)) {
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+  }
   if (event->button() == Qt::LeftButton) emit leftClicked();
 }
 
@@ -204,12 +223,14 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid() &&
                        currentIndex() == edited;
   edited_ = QPersistentModelIndex();
+  // Taken before the editor closes: Tab opens the next cell's editor, which starts afresh.
+  const bool typed = haveTyped_;
+  const QString text = edited.isValid() ? TypedText(edited) : QString();
   // Tab out of the cell being typed in at the grid's ends leaves the grid, once the text
   // is taken.
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEnd(next)) {
     EndEditor(editor, QAbstractItemDelegate::NoHint);
-    const QString text = edited.isValid() ? TypedText(edited) : QString();
     if (edited.isValid() && text != original &&
         !Hand(edited.row() + 1, edited.column(), text, original, false)) {
       return;
@@ -219,8 +240,7 @@ void MealGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   }
   EndEditor(editor, hint);
   // Escape throws the typing away; every other way out hands the text over.
-  if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid() || !haveTyped_) return;
-  const QString text = TypedText(edited);
+  if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid() || !typed) return;
   if (!byEnter && text == original) return;
   // Refused text that only lost the focus (the message took it, another window did) is
   // not refused again: the user was told, and the cell shows the row's value.

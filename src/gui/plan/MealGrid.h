@@ -82,6 +82,7 @@ class MealGrid : public QTableView {
   QPersistentModelIndex edited_;  // the cell of the open editor
   QString original_;              // the cell's text when the editor opened
   QString refused_;               // the text an editor opened again with after a refusal
+  QPersistentModelIndex told_;    // the cell whose refusal was just told
   QString typed_;                 // what the last editor handed over
   bool haveTyped_ = false;
   bool backFromEditor_ = false;
