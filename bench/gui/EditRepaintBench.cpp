@@ -1,14 +1,20 @@
 // One Enter in the meal grid's "Gram" column, with a new amount typed into the cell, through
-// the step, the recalculation and the repaint of what changed, with all 51 nutrients
-// selected and a week of food in the plan, against a bare repaint of the same window without
-// any change. Opening the cell and typing are not timed: they are the same whatever Enter
-// does. Target: at most 2x.
+// the step, the recalculation and every repaint it causes, with all 51 nutrients selected and
+// a week of food in the plan, against a bare repaint of the same window without any change:
+// every widget in it drawn once. Opening the cell and typing are not timed: they are the same
+// whatever Enter does. Target: at most 2x.
+//
+// BM_FrameRepaint is what update() on the window alone repaints: its menu bar, background
+// and scroll bar. Qt does not carry a window's update into the viewports of its scroll areas
+// (the grid, the food list, the chart), so it is no repaint of what the window shows; it is
+// kept as the figure earlier runs were measured against.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <memory>
 
 #include "BenchSupport.h"
@@ -73,7 +79,25 @@ Program& TheProgram() {
   return *p;
 }
 
+// Every widget of the window marked for repainting: the window, the scrolled content and
+// each scroll area's viewport, which the update of a parent does not reach.
+void UpdateAll(QWidget* w) {
+  w->update();
+  for (QAbstractScrollArea* area : w->findChildren<QAbstractScrollArea*>()) {
+    area->viewport()->update();
+    if (auto* scroll = qobject_cast<QScrollArea*>(area)) scroll->widget()->update();
+  }
+}
+
 void BM_BareRepaint(benchmark::State& state) {
+  Program& p = TheProgram();
+  for (auto _ : state) {
+    UpdateAll(p.w);
+    Program::Settle();
+  }
+}
+
+void BM_FrameRepaint(benchmark::State& state) {
   Program& p = TheProgram();
   for (auto _ : state) {
     p.w->update();
@@ -108,7 +132,6 @@ void BM_GramEnterAndRepaint(benchmark::State& state) {
     state.ResumeTiming();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(editor, &enter);
-    p.w->update();
     Program::Settle();
   }
   if (p.shell->session().Person.Selection().SelectedCount != nv::kNutrientCount) {
@@ -121,6 +144,7 @@ void BM_GramEnterAndRepaint(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GramEnterAndRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
