@@ -141,6 +141,37 @@ class ActivityWindows : public QObject {
     QCOMPARE(Cell(kcal, 1, 0), QString());
   }
 
+  // The row the buttons act on: the one just added, the same number after a removal; a
+  // minute button on an empty row changes nothing.
+  void theSelectedRowFollowsAddingAndRemoving() {
+    GuiRun run(nv::test::WindowsSetup());
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
+    GuiRun::Show(w);
+    auto* choices = GuiRun::Find<QListWidget>(w, "ListBoxAktiv");
+    auto* kcal = GuiRun::Find<QTableView>(w, "StringGridAktiv");
+    DoubleClickChoice(choices, "Cykla");
+    QCOMPARE(w->SelectedRow(), 1);
+    DoubleClickChoice(choices, "Sova");
+    QCOMPARE(w->SelectedRow(), 2);
+    QCOMPARE(kcal->currentIndex().row(), 1);
+    GuiRun::Click(w, "ButtonPlus5");
+    QCOMPARE(Cell(kcal, 0, 2), QString("30"));
+    QCOMPARE(Cell(kcal, 1, 2), QString("35"));
+
+    DoubleClickChoice(choices, "Arbete vid dator");
+    GuiRun::ClickCell(kcal, 1, 0);
+    GuiRun::Click(w, "ButtonTabort");
+    QCOMPARE(Cell(kcal, 1, 0), QString("Arbete vid dator"));
+    QCOMPARE(w->SelectedRow(), 2);
+    GuiRun::Click(w, "ButtonMinus5");
+    QCOMPARE(Cell(kcal, 1, 2), QString("25"));
+
+    GuiRun::ClickCell(kcal, 4, 2);
+    GuiRun::Click(w, "ButtonPlus30");
+    QCOMPARE(Cell(kcal, 4, 2), QString());
+    QCOMPARE(run.s().Person.Activities().Rows[5].Minutes, std::string());
+  }
+
   void aHiddenWindowShowsWhatChangedMeanwhileWhenShownAgain() {
     GuiRun run(nv::test::WindowsSetup());
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();
@@ -242,6 +273,27 @@ class ActivityWindows : public QObject {
     QVERIFY(saved.find("\r\nSimma\r\n6,0\r\n") != std::string::npos);
     // The activity window keeps the choice list it was made with.
     QCOMPARE(GuiRun::Find<QListWidget>(w, "ListBoxAktiv")->count(), 3);
+  }
+
+  // The choices are the catalogue as it was at start, also for a window first shown after
+  // the catalogue was changed.
+  void theChoicesAreTheCatalogueOfTheStart() {
+    GuiRun run(nv::test::WindowsSetup());
+    nv::ActivityCatalogueWindow* catalogue = run.shell->activityCatalogueWindow();
+    GuiRun::Show(catalogue);
+    run.dialogs().inputs = {std::string("valnotr")};
+    GuiRun::Click(catalogue, "Button1");
+    auto* grid = GuiRun::Find<nv::GridView>(catalogue, "StringGrid1");
+    GuiRun::TypeInCell(grid, 5, 0, "Simma");
+    GuiRun::TypeInCell(grid, 5, 1, "6,0");
+    GuiRun::Click(catalogue, "ButtonSpara");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"Aktivitetslistan sparad"});
+
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
+    GuiRun::Show(w);
+    auto* choices = GuiRun::Find<QListWidget>(w, "ListBoxAktiv");
+    QCOMPARE(choices->count(), 3);
+    QVERIFY(choices->findItems("Simma", Qt::MatchExactly).isEmpty());
   }
 };
 

@@ -2,6 +2,7 @@
 // colours, paging, the 100 % line, the energy pies, the price box, the salt window and the
 // numbers window.
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/PieChartAdapter.h"
 #include "gui/analysis/SaltWindow.h"
+#include "gui/person/NutrientSelectionWindow.h"
 
 using nv::test::GuiRun;
 
@@ -120,6 +122,47 @@ class AnalysisViews : public QObject {
     bars.setFixedHeight(17 * 28 + 10);
     QTRY_VERIFY(!spin->isVisible());
     QCOMPARE(bars.ShownCategories().size(), 17);
+  }
+
+  // A selection confirmed in its window pages the bars from the first page again; with no
+  // nutrient selected there are no bars and no arrows.
+  void aNewSelectionStartsAtTheFirstPageAndNoneHidesTheArrows() {
+    std::vector<int> selected;
+    for (int n = 15; n < 15 + 17; ++n) selected.push_back(n);
+    GuiRun run({.selected = selected});
+    Add(run, "Morot");
+    nv::BarChartAdapter& bars = Bars(run);
+    bars.setFixedHeight(229);
+    QTRY_COMPARE(run.w->chartArea()->Paging().ChartHeight, 229);
+    auto* spin = run.find<QWidget>("SpinButton1");
+    auto* up = run.find<QToolButton>("SpinButton1Up");
+    auto* down = run.find<QToolButton>("SpinButton1Down");
+    QTest::mouseClick(down, Qt::LeftButton);
+    QVERIFY(up->isEnabled());
+
+    nv::NutrientSelectionWindow* choice = run.shell->nutrientSelectionWindow();
+    // A box answers to a click on its mark, not on the free space its column gives it.
+    auto toggle = [choice](int nutrient) {
+      auto* box = GuiRun::Find<QCheckBox>(choice, qPrintable(QString("CheckBox%1").arg(nutrient)));
+      const int middle = box->height() / 2;
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(middle, middle));
+    };
+    GuiRun::Show(choice);
+    toggle(31);
+    GuiRun::Click(choice, "Button1");
+    QVERIFY(spin->isVisible());
+    QVERIFY(!up->isEnabled());
+    QCOMPARE(bars.ShownCategories().first().section(' ', 0, 0), QString("Energi"));
+
+    GuiRun::Show(choice);
+    for (int n = 15; n < 31; ++n) {
+      if (n == 18) continue;  // no box: the number is not a nutrient of the selection
+      toggle(n);
+    }
+    GuiRun::Click(choice, "Button1");
+    QCOMPARE(run.s().Person.Selection().SelectedCount, 0);
+    QVERIFY(!spin->isVisible());
+    QVERIFY(bars.ShownCategories().join("").trimmed().isEmpty());
   }
 
   void theHundredPercentLineStandsMidwayOnTheValueAxis() {

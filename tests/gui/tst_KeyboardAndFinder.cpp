@@ -1,11 +1,14 @@
 // Planning without the mouse: the search field finds foods as they are typed, Enter adds
 // the highlighted one with the cursor in its count, Tab leaves the meal grid at its ends,
-// Enter in the food list adds, the menu bar answers to Alt and its letters, Esc closes the
-// secondary windows, and the norms window takes a row by the keyboard.
+// Enter in the food list adds, a food group puts the keyboard in the food list, the menu bar
+// answers to Alt and its letters, Esc closes the secondary windows, and the norms window
+// takes a row by the keyboard.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 
 #include "GuiFixture.h"
 #include "gui/analysis/SaltWindow.h"
@@ -134,6 +137,33 @@ class KeyboardAndFinder : public QObject {
     QCOMPARE(run.CellText(1, 0), QString("Gurka"));
     QVERIFY(grid->hasFocus());
     QCOMPARE(grid->CurrentColumn(), 1);
+  }
+
+  // A food group puts the keyboard in the food list, ready to pick from it; the name search
+  // leaves the keyboard where it was.
+  void foodGroupsFocusTheListAndTheNameSearchDoesNot() {
+    GuiRun run;
+    QListWidget* list = run.foods();
+    auto fromTheGrid = [&run](const std::function<void()>& act) {
+      run.grid()->setFocus();
+      QVERIFY(run.grid()->hasFocus());
+      act();
+    };
+    fromTheGrid([&run] { run.Click("ButtonDrycker"); });
+    QVERIFY(list->hasFocus());
+    fromTheGrid([&run] {
+      QTest::mouseClick(run.find<QWidget>("ImageMatcirkel"), Qt::LeftButton, {}, QPoint(40, 140));
+    });
+    QVERIFY(list->hasFocus());
+    fromTheGrid([&run] { emit run.w->groupChoice()->activated(0); });
+    QVERIFY(list->hasFocus());
+
+    fromTheGrid([&run] {
+      run.dialogs().inputs = {std::string("gurka")};
+      QTest::keyClick(run.grid(), Qt::Key_S, Qt::ControlModifier);
+    });
+    QCOMPARE(Items(list), QStringList{"Gurka"});
+    QVERIFY(run.grid()->hasFocus());
   }
 
   void menusAnswerToAltAndEscClosesWindows() {

@@ -191,6 +191,36 @@ class MainWindowStart : public QObject {
     QCOMPARE(run.CellText(1, 0), QString());
   }
 
+  // A loaded calculation is shown with the cursor in its prices, in the row it stood in; a
+  // first-generation file leaves the column as it was.
+  void aLoadPutsTheCursorInThePriceColumn() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.f.dialogs.files = {run.f.dir / "vecka.dkal"};
+    run.w->findChild<QAction*>("SparaBerkning1")->trigger();
+    run.grid()->SetCurrentCell(3, 1);
+    run.f.dialogs.files = {run.f.dir / "vecka.dkal"};
+    run.w->findChild<QAction*>("Hmtaberkning1")->trigger();
+    QCOMPARE(run.CellText(1, 0), QString("Morot"));
+    QCOMPARE(run.grid()->CurrentRow(), 3);
+    QCOMPARE(run.grid()->CurrentColumn(), 4);
+
+    // Code and grams of every row 0..29 of every meal, Morot in the first row of all.
+    std::string old;
+    for (int line = 0; line < nv::kDays * nv::kMeals * nv::kRows; ++line) {
+      old += line == 1 ? "1\r\n50\r\n" : "0\r\n0\r\n";
+    }
+    nv::test::WriteFile(run.f.dir / "gammal.dkal", old);
+    run.grid()->SetCurrentCell(2, 1);
+    run.f.dialogs.files = {run.f.dir / "gammal.dkal"};
+    run.w->findChild<QAction*>("Hmtaberkning1")->trigger();
+    QCOMPARE(run.CellText(1, 3), QString("50"));
+    QVERIFY(run.w->windowTitle().contains("gammal.dkal   Norm: "));
+    QCOMPARE(run.grid()->CurrentRow(), 2);
+    QCOMPARE(run.grid()->CurrentColumn(), 1);
+  }
+
   void aSavedCalculationComesBackThroughTheMenu() {
     GuiRun run;
     run.ClickFood("Morot");

@@ -2,7 +2,10 @@
 // double-click, "OK" and drag and drop, typing amounts, the right-click unit list, the
 // unit hint, the amount buttons, the day selector and the meal buttons.
 
+#include <sqlite3.h>
+
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -10,10 +13,13 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
+#include "core/app/PlanCommands.h"
+#include "core/text/Literal.h"
 #include "core/text/Text.h"
 #include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;
+using namespace nv::literals;
 
 namespace {
 
@@ -376,6 +382,153 @@ class MealGridEditing : public QObject {
     run.Click("ButtonTabort");
     QCOMPARE(run.CellText(1, 0), QString());
     QVERIFY(!run.w->mealButton(0)->font().bold());
+  }
+
+  // Nothing selected adds nothing and shows no hint; a food the table does not hold is told
+  // once (the hint still comes with the first try) and fills no row.
+  void addingWithoutAFoodOrWithAnUnknownOne() {
+    GuiRun run;
+    auto* hint = run.find<QLabel>("MemoHogerklick");
+    run.Click("ButtonOK");
+    QVERIFY(!hint->isVisible());
+    QVERIFY(!run.s().Modified());
+
+    run.s().Ref.FoodList.push_back({"999", "Okänd"_w, "", "\xD6vrigt", "st", "10"});
+    run.Click("ButtonDiverse");
+    run.ClickFood(QString::fromUtf8("Okänd"));
+    run.grid()->SetCurrentCell(3, 2);
+    run.Click("ButtonOK");
+    QCOMPARE(run.Messages(), std::vector<std::string>{"Livsmedel med nr 999 finns ej."});
+    QVERIFY(hint->isVisible());
+    QCOMPARE(run.CellText(1, 0), QString());
+    QCOMPARE(run.grid()->CurrentRow(), 3);
+    QCOMPARE(run.grid()->CurrentColumn(), 2);
+    QVERIFY(!run.s().Modified());
+  }
+
+  void theThirtiethFoodReplacesRow29WithTheCursorInItsCount() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    for (int i = 0; i < 29; ++i) run.Click("ButtonOK");
+    QCOMPARE(run.CellText(29, 0), QString("Morot"));
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    QCOMPARE(run.CellText(28, 0), QString("Morot"));
+    QCOMPARE(run.CellText(29, 0), QString("Gurka"));
+    QCOMPARE(run.grid()->CurrentRow(), 29);
+    QCOMPARE(run.grid()->CurrentColumn(), 1);
+    QVERIFY(run.grid()->hasFocus());
+  }
+
+  // What a typed cell answers is told once: not again when the cell is left afterwards, and
+  // a failed price write only the first time.
+  void eachAnswerToATypedCellIsToldOnce_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("failingTable");
+    QTest::addColumn<QString>("message");
+    const QString readOnly = QString::fromUtf8("Du kan inte ändra i denna kolumn");
+    QTest::newRow("Livsmedel") << 0 << false << false << readOnly;
+    QTest::newRow("Enhet") << 2 << false << false << readOnly;
+    QTest::newRow("kr/kg locked") << 4 << true << false << readOnly;
+    QTest::newRow("kr/kg not stored")
+        << 4 << false << true << QString::fromUtf8("Priserna ändras endast temporärt.");
+  }
+
+  void eachAnswerToATypedCellIsToldOnce() {
+    QFETCH(int, col);
+    QFETCH(bool, locked);
+    QFETCH(bool, failingTable);
+    QFETCH(QString, message);
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    if (locked) {
+      nv::TCalcSettings settings = run.s().Person.Settings();
+      settings.PricesLocked = true;
+      run.s().Person.SetSettings(settings);
+    }
+    if (failingTable) {
+      QCOMPARE(sqlite3_exec(run.s().Ref.Foods->Handle(),
+                            "CREATE TRIGGER refuse BEFORE UPDATE ON nvbase100 "
+                            "BEGIN SELECT RAISE(ABORT, 'read-only'); END;",
+                            nullptr, nullptr, nullptr),
+               SQLITE_OK);
+    }
+    const QString shown = run.CellText(1, col);
+    run.f.dialogs.messages.clear();
+    run.TypeInCell(1, col, "12");
+    QTest::mouseClick(run.grid()->viewport(), Qt::LeftButton, {}, run.CellCentre(2, 3));
+    QTest::keyClick(run.grid(), Qt::Key_Tab);
+    QCOMPARE(run.Messages(), std::vector<std::string>{message.toStdString()});
+    QCOMPARE(run.CellText(1, col), failingTable ? QString("12,00") : shown);
+    if (failingTable) {
+      // The plan took the price; the next one goes into the plan without a word.
+      run.TypeInCell(2, 4, "8");
+      QCOMPARE(static_cast<double>(run.s().Doc.Row({0, 0, 2}).PricePerKg), 8.0);
+      QCOMPARE(run.f.dialogs.messages.size(), std::size_t(1));
+    }
+  }
+
+  // The name item and a food group filter close the list and change nothing.
+  void theUnitListGoesWithoutAChoice() {
+    GuiRun run;
+    run.ClickFood("Morot");
+    run.Click("ButtonOK");
+    run.s().History.MarkSaved();
+    auto* units = run.find<QListWidget>("ListBoxVikter");
+    auto rightClick = [&run, units] {
+      QTest::mouseClick(run.grid()->viewport(), Qt::RightButton, {}, run.CellCentre(1, 0));
+      QVERIFY(units->isVisible());
+    };
+    rightClick();
+    QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
+                      units->visualItemRect(units->item(0)).center());
+    QVERIFY(!units->isVisible());
+    QCOMPARE(run.CellText(1, 2), QString("st"));
+    QCOMPARE(run.CellText(1, 3), QString("50"));
+    QVERIFY(!run.s().Modified());
+
+    rightClick();
+    run.Click("ButtonDrycker");
+    QVERIFY(!units->isVisible());
+    rightClick();
+    QTest::mouseClick(run.find<QWidget>("ImageMatcirkel"), Qt::LeftButton, {}, QPoint(40, 140));
+    QVERIFY(!units->isVisible());
+    rightClick();
+    QComboBox* groups = run.w->groupChoice();
+    QVERIFY(groups->count() > 0);
+    emit groups->activated(0);
+    QVERIFY(!units->isVisible());
+    QVERIFY(!run.s().Modified());
+  }
+
+  // Before any cell was chosen the row commands act on row 1, which the grid marks; a click
+  // on the column titles chooses no row.
+  void rowCommandsBeforeAnyChoiceActOnRowOne() {
+    GuiRun run;
+    nv::Session& s = run.s();
+    QVERIFY(nv::AddFood(s, "1", 0, false));  // as a load leaves the grid: no cell chosen
+    QVERIFY(nv::AddFood(s, "2", 0, false));
+    QCOMPARE(run.grid()->CurrentRow(), 1);
+    run.Click("ButtonOka");
+    QCOMPARE(static_cast<double>(s.Doc.Row({0, 0, 1}).Grams), 55.0);
+    QCOMPARE(static_cast<double>(s.Doc.Row({0, 0, 2}).Grams), 100.0);
+    run.Click("ButtonTabort");
+    QCOMPARE(run.CellText(1, 0), QString("Gurka"));
+    QCOMPARE(run.CellText(2, 0), QString());
+
+    QVERIFY(nv::AddFood(s, "1", 0, false));
+    run.grid()->SetCurrentCell(2, 1);
+    QHeaderView* titles = run.grid()->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(3) + 5, titles->height() / 2));
+    QCOMPARE(run.grid()->CurrentRow(), 2);
+    run.Click("ButtonTabort");
+    QCOMPARE(run.CellText(1, 0), QString("Gurka"));
+    QCOMPARE(run.CellText(2, 0), QString());
   }
 
   void dayAndMealChoicesShowTheirMeal() {

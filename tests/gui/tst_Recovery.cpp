@@ -1,8 +1,8 @@
 // Unsaved work survives a program that is killed. A second run of the program (this test
 // binary started with --child) makes edits through its widgets, waits until its recovery
 // copy holds them, tells its plan and is killed with SIGKILL. The next start offers the copy
-// with the program's question; Ja restores the plan value by value, unsaved; Nej drops it;
-// a clean close leaves no copy behind.
+// with the program's question; Ja restores the plan value by value, unsaved, with the cursor
+// where it was; Nej drops it; a clean close leaves no copy behind.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -223,6 +223,25 @@ class Recovery : public QObject {
     run.f.dialogs.answers = {nv::Answer::No};
     QVERIFY(run.w->close());
     QVERIFY(!std::filesystem::exists(copy));
+  }
+
+  // Ja puts the cursor back in the cell the user was in, with its day and meal.
+  void jaPutsTheCursorBackInItsCell() {
+    GuiRun run;
+    const std::filesystem::path copy = run.f.dir / "copy.nvrec";
+    run.s().RecoveryFile = copy;
+    run.ClickFood("Gurka");
+    run.Click("ButtonOK");
+    QVERIFY(nv::UpdateRecoveryCopy(run.s(), {6, 3, 29, 4}));
+    QVERIFY(run.s().History.Undo());
+    QCOMPARE(run.grid()->CurrentRow(), 1);
+
+    run.f.dialogs.answers = {nv::Answer::Yes};
+    run.shell->StartRecovery(copy);
+    QCOMPARE(run.w->daySelector()->currentIndex(), 6);
+    QVERIFY(run.w->mealButton(3)->isChecked());
+    QCOMPARE(run.grid()->CurrentRow(), 29);
+    QCOMPARE(run.grid()->CurrentColumn(), 4);
   }
 
   void nejDropsTheCopyAndASavedRunLeavesNone() {

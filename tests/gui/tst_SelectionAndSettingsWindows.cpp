@@ -98,6 +98,17 @@ class SelectionAndSettingsWindows : public QObject {
     QVERIFY(run.Messages().empty());
   }
 
+  // A lock left by the last run shows in the status label from the start.
+  void aLockedStartSaysSo() {
+    GuiRun run(nv::test::WindowsSetup([](nv::test::Fixture& f) {
+      nv::test::WriteFile(f.dir / "prisPassword.txt", "password=ja\r\n");
+    }));
+    QVERIFY(run.s().Person.Settings().PricesLocked);
+    nv::SettingsWindow* w = run.shell->settingsWindow();
+    GuiRun::Show(w);
+    QCOMPARE(GuiRun::Find<QLabel>(w, "Label1")->text(), QString::fromUtf8("Priser kan ej ändras"));
+  }
+
   void thePriceLockButtons() {
     GuiRun run(nv::test::WindowsSetup(
         [](nv::test::Fixture& f) { nv::test::WriteFile(f.dir / "losenord.txt", "hemlig\r\n"); }));

@@ -181,6 +181,35 @@ class UnsavedChanges : public QObject {
     emit arkiv->aboutToHide();
   }
 
+  // Ctrl+Z and Ctrl+Y put the cursor on the row of the step they take back or again, in the
+  // column it stood in.
+  void undoAndRedoPutTheCursorOnTheStepsRow() {
+    GuiRun run;
+    AddFood(run, "Morot");
+    AddFood(run, "Gurka");
+    AddFood(run, "Morot");
+    run.TypeInCell(2, 3, "250");
+    run.grid()->SetCurrentCell(1, 4);
+    run.foods()->setFocus();
+    struct Step {
+      Qt::Key key;
+      int row;
+      const char* grams;  // row 2's
+    };
+    const Step steps[] = {
+        {Qt::Key_Z, 2, "100"},  // the typed grams
+        {Qt::Key_Z, 3, "100"},  // the third food
+        {Qt::Key_Y, 3, "100"},
+        {Qt::Key_Y, 2, "250"},
+    };
+    for (const Step& step : steps) {
+      QTest::keyClick(run.w, step.key, Qt::ControlModifier);
+      QCOMPARE(run.CellText(2, 3), QString(step.grams));
+      QCOMPARE(run.grid()->CurrentRow(), step.row);
+      QCOMPARE(run.grid()->CurrentColumn(), 4);
+    }
+  }
+
   // A norm picked in the norms window is one step of the history: Ctrl+Z in the main window
   // puts the norm before it back, and only the next Ctrl+Z undoes the plan change before.
   void ctrlZPutsThePreviousNormBack() {

@@ -80,7 +80,7 @@ LoadStatus ReadCalculation(Session& s, const fs::path& file) {
       return LoadStatus::Failed;
     }
   }
-  if (first != "100") return ReadOldCalculation(s, file);
+  if (first != kPlanFileMark) return ReadOldCalculation(s, file);
 
   ReadCompanionFiles(s, file);
   FileLines in(file);

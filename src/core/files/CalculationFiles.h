@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/person/Records.h"
@@ -24,6 +25,12 @@ std::vector<std::string> PlanFileLines(const TDietPlan& plan, const std::string&
 std::vector<std::string> NormFileLines(const TCurrentNorm& norm);
 
 enum class LoadStatus { Loaded, Cancelled, Failed };
+
+// The first line of a plan file of this generation; any other makes it a first-generation file.
+inline constexpr std::string_view kPlanFileMark = "100";
+
+// Whether a readable plan file is of the first generation.
+bool IsFirstGenerationPlanFile(const std::filesystem::path& file);
 
 // "Radera beräkningar": deletes chosen calculations (.dkal and .akt; the .norm stays)
 // until the dialog is cancelled. A file that cannot be deleted is named with the reason,

@@ -12,6 +12,7 @@
 #include "core/app/CalculationCommands.h"
 #include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
 #include "core/files/Recipes.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
@@ -61,8 +62,9 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   arkiv->setObjectName("Arkiv1");
   entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculation(s); });
   entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s, &shell] {
-    // A loaded calculation is shown with the cursor in its prices.
-    if (LoadCalculation(s) == LoadStatus::Loaded) {
+    // A loaded calculation is shown with the cursor in its prices; the first-generation
+    // reader never moved it.
+    if (LoadCalculation(s) == LoadStatus::Loaded && !IsFirstGenerationPlanFile(s.Doc.File())) {
       MainWindow* w = shell.mainWindow();
       w->GoTo(w->grid()->CurrentRow(), colPrice);
     }
