@@ -30,7 +30,7 @@ void StartedSession::FlushMessages() {
 bool StartedSession::LoadCalculation(const std::string& file) {
   const LoadStatus status = LoadCalculationFile(*session_, file);
   FlushMessages();
-  return status == LoadStatus::Loaded;
+  return IsLoaded(status);
 }
 
 }  // namespace nv::cli

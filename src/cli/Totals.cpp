@@ -138,7 +138,7 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   const LoadStatus status = LoadCalculationFile(s, file);
   // What the program would have shown in message boxes goes to standard error.
   for (std::size_t i = before; i < dialogs.messages.size(); ++i) PrintMessage(dialogs.messages[i]);
-  if (status != LoadStatus::Loaded) return 1;
+  if (!IsLoaded(status)) return 1;
 
   if (json) {
     std::cout << TotalsJson(s).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";

@@ -372,7 +372,7 @@ TEST(CalculationFiles, FirstGenerationFile) {
       }
   ASSERT_EQ(rows.size(), 1680u);
   test::WriteFile(f.dir / "gammal.dkal", Lines(rows));
-  ASSERT_EQ(f.Load("gammal.dkal"), LoadStatus::Loaded);
+  ASSERT_EQ(f.Load("gammal.dkal"), LoadStatus::LoadedFirstGeneration);
   const Session& s = f.s();
   EXPECT_EQ(s.Doc.Row({0, 0, 0}).Code, "101");
   EXPECT_EQ(s.Doc.Row({0, 0, 0}).Grams, 150.0f);
@@ -395,7 +395,7 @@ TEST(CalculationFiles, FirstGenerationFile) {
   for (int i = 0; i < 25; ++i) unknown += "77\r\n1\r\n";
   test::WriteFile(f.dir / "okand.dkal", unknown);
   f.dialogs.messages.clear();
-  ASSERT_EQ(f.Load("okand.dkal"), LoadStatus::Loaded);
+  ASSERT_EQ(f.Load("okand.dkal"), LoadStatus::LoadedFirstGeneration);
   ASSERT_EQ(f.dialogs.messages.size(), 21u);
   EXPECT_EQ(f.dialogs.messages[19], "dag=1 maltid=1 rad=20 Livsmedel med nr 77 finns ej.");
   EXPECT_EQ(f.dialogs.messages[20], "Ytterligare 5 livsmedel finns ej.");
@@ -460,7 +460,7 @@ TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
     LoadStatus status;
     int foods;  // rows filled in the whole plan
   } cases[] = {
-      {"", LoadStatus::Loaded, 0},  // no "100": read as a first-generation file
+      {"", LoadStatus::LoadedFirstGeneration, 0},  // no "100": read as a first-generation file
       {"100\r\n2020\r\nflera", LoadStatus::Loaded, 0},
       // The last entry's amount line is missing: it reads as empty, 0 grams.
       {Lines(Header()) + "101\r\n200/103@dl\r\n102", LoadStatus::Loaded, 2},
@@ -468,7 +468,7 @@ TEST(CalculationFiles, DamagedFilesLoadWhatTheyHold) {
       {Lines(Header("\x80\x81")) + "101\r\n1/2@3&4\r\n" + std::string("\0\xFF\r\x01*\r", 6) +
            std::string(1 << 16, '\x01'),
        LoadStatus::Loaded, 1},
-      {"101\r\n5\r\n*\r\n", LoadStatus::Loaded, 1},  // first-generation, cut short
+      {"101\r\n5\r\n*\r\n", LoadStatus::LoadedFirstGeneration, 1},  // cut short
   };
   for (const auto& c : cases) {
     CalcFixture f;
@@ -519,7 +519,7 @@ TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
     content += i == 0 ? "101\r\n1e30\r\n" : i == 1 ? "102\r\n50\r\n" : "0\r\n0\r\n";
   }
   test::WriteFile(old.dir / "gammal.dkal", content);
-  EXPECT_EQ(old.Load("gammal.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(old.Load("gammal.dkal"), LoadStatus::LoadedFirstGeneration);
   EXPECT_EQ(old.dialogs.messages,
             std::vector<std::string>{(old.dir / "gammal.dkal").string() +
                                      ": rad 2 har orimliga v\xE4rden och l\xE4stes inte in."});

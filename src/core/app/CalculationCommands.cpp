@@ -63,7 +63,7 @@ LoadStatus ReadOldCalculation(Session& s, const fs::path& file) {
     return LoadStatus::Failed;
   }
   s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm().PersonText);
-  return LoadStatus::Loaded;
+  return LoadStatus::LoadedFirstGeneration;
 }
 
 LoadStatus ReadCalculation(Session& s, const fs::path& file) {
@@ -185,7 +185,7 @@ LoadStatus LoadCalculationFile(Session& s, const fs::path& file) {
   Step step(s.History);
   ClearCalculation(s);
   const LoadStatus status = ReadCalculation(s, file);
-  if (status == LoadStatus::Loaded) s.Doc.SetFile(WithExtension(file, ".dkal"));
+  if (IsLoaded(status)) s.Doc.SetFile(WithExtension(file, ".dkal"));
   s.Doc.MarkSaved();
   return status;
 }

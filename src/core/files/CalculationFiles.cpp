@@ -89,13 +89,6 @@ std::filesystem::path WithExtension(std::filesystem::path p, const char* ext) {
   return p;
 }
 
-bool IsFirstGenerationPlanFile(const std::filesystem::path& file) {
-  FileLines in(file);
-  if (!in.IsOpen()) return false;
-  const std::string first = in.Next();
-  return !in.Failed() && first != kPlanFileMark;
-}
-
 std::vector<std::string> PlanFileLines(const TDietPlan& plan, const std::string& today) {
   std::vector<std::string> lines = {std::string(kPlanFileMark), OneLine(today), "flera maltider"};
   lines.insert(lines.end(), 9, "reserv");

@@ -24,13 +24,16 @@ std::filesystem::path WithExtension(std::filesystem::path p, const char* ext);
 std::vector<std::string> PlanFileLines(const TDietPlan& plan, const std::string& today);
 std::vector<std::string> NormFileLines(const TCurrentNorm& norm);
 
-enum class LoadStatus { Loaded, Cancelled, Failed };
+// A first-generation file reads as LoadedFirstGeneration: it is loaded, but the grid's
+// cursor is not moved to its prices as after a file of this generation.
+enum class LoadStatus { Loaded, LoadedFirstGeneration, Cancelled, Failed };
+
+inline bool IsLoaded(LoadStatus status) {
+  return status == LoadStatus::Loaded || status == LoadStatus::LoadedFirstGeneration;
+}
 
 // The first line of a plan file of this generation; any other makes it a first-generation file.
 inline constexpr std::string_view kPlanFileMark = "100";
-
-// Whether a readable plan file is of the first generation.
-bool IsFirstGenerationPlanFile(const std::filesystem::path& file);
 
 // "Radera beräkningar": deletes chosen calculations (.dkal and .akt; the .norm stays)
 // until the dialog is cancelled. A file that cannot be deleted is named with the reason,

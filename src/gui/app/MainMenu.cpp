@@ -12,7 +12,6 @@
 #include "core/app/CalculationCommands.h"
 #include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
-#include "core/files/CalculationFiles.h"
 #include "core/files/Recipes.h"
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
@@ -64,7 +63,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s, &shell] {
     // A loaded calculation is shown with the cursor in its prices; the first-generation
     // reader never moved it.
-    if (LoadCalculation(s) == LoadStatus::Loaded && !IsFirstGenerationPlanFile(s.Doc.File())) {
+    if (LoadCalculation(s) == LoadStatus::Loaded) {
       MainWindow* w = shell.mainWindow();
       w->GoTo(w->grid()->CurrentRow(), colPrice);
     }
