@@ -47,7 +47,6 @@ class MainWindow : public QMainWindow {
   QComboBox* daySelector() const { return daySelector_; }
   QComboBox* groupChoice() const { return groupChoice_; }
   QLineEdit* priceBox() const { return priceBox_; }
-  QListWidget* unitList() const { return unitList_; }
   QLabel* unitHint() const { return unitHint_; }
   QTimer* unitHintTimer() const { return unitHintTimer_; }
   ChartArea* chartArea() const { return chartArea_; }

@@ -13,7 +13,6 @@ class SpinButton : public QWidget {
   Q_OBJECT
  public:
   explicit SpinButton(const char* objectName, QWidget* parent = nullptr);
-  QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
   void SetEnabled(bool up, bool down);
   void SetPageText(const QString& text);
