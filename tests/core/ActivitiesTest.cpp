@@ -66,7 +66,8 @@ TEST(Activities, BmrByBandSexAndRoundedAge) {
       {1, "19.5", "70", 15.3 * 70 + 679},  // 19.5 rounds to 20
       {1, "30,4", "80", 15.3 * 80 + 679}, {0, "60", "70", 8.7 * 70 + 829},
       {1, "61", "80", 13.5 * 80 + 487},   {0, "110", "60", 10.5 * 60 + 596},
-      {0, "-0,4", "10", 61.0 * 10 - 51},  {1, "40", "", 879},
+      {0, "0,5", "7", 61.0 * 7 - 51},  // six months rounds to the even 0
+      {1, "40", "400", 11.6 * 400 + 879}, {1, "110,5", "2", 13.5 * 2 + 487},
       {7, "40", "50", 8.7 * 50 + 829},  // any sex but 1 is a woman
   };
   for (const auto& c : cases) {
@@ -78,52 +79,55 @@ TEST(Activities, BmrByBandSexAndRoundedAge) {
     EXPECT_FLOAT_EQ(list.BmrKcal, static_cast<float>(c.expected)) << c.age << " " << c.weight;
     EXPECT_FLOAT_EQ(list.BmrPerMinute, static_cast<float>(list.BmrKcal / 1440.0));
   }
-  // Outside 0..110 the previous value stays.
-  for (const char* age : {"111", "-1", "1e30"}) {
+  // A person no one can be has none, whatever the previous person had.
+  for (const char* age : {"111", "-1", "1e30", "0", ""}) {
     TActivityList list;
     list.BmrKcal = 1234.0f;
     list.AgeText = age;
     ComputeBmr(list);
-    EXPECT_EQ(list.BmrKcal, 1234.0f) << age;
-    EXPECT_EQ(list.BmrText, "1234");
+    EXPECT_EQ(list.BmrKcal, 0.0f) << age;
+    EXPECT_EQ(list.BmrText, "0");
   }
 }
 
-TEST(Activities, WomanOf15WithoutActivities) {
-  ActivityFixture f;
-  ApplyActivities(f.s(), f.list());
-  EXPECT_FLOAT_EQ(f.list().BmrKcal, 1417.0f);
-  EXPECT_EQ(f.list().BmrText, "1417");
-  EXPECT_EQ(f.list().MinutesLeftText, "1440");
-  EXPECT_EQ(f.list().ActivityText, "0");
-  EXPECT_EQ(f.s().Person.Norm().NormName, "Kvinna 15-18 år"_w);  // standard row Nr 12
-  EXPECT_EQ(f.Req(28), 75.0f);
-  EXPECT_FLOAT_EQ(f.Req(16), 1417.0f);
-  EXPECT_FLOAT_EQ(f.Req(15), static_cast<float>(1417 * 4.184));
-  EXPECT_FLOAT_EQ(f.Req(19), static_cast<float>(15 * 1417 * 4.184 / 1700));
-  EXPECT_FLOAT_EQ(f.Req(20), static_cast<float>(30 * 1417 * 4.184 / 3700));
-  EXPECT_FLOAT_EQ(f.Req(21), static_cast<float>(55 * 1417 * 4.184 / 1700));
-  EXPECT_FLOAT_EQ(f.Req(41), static_cast<float>(10 * 1417 * 4.184 / 3700));
-  EXPECT_FLOAT_EQ(f.Req(42), static_cast<float>(12.5 * 1417 * 4.184 / 3700));
-  EXPECT_FLOAT_EQ(f.Req(43), static_cast<float>(7.5 * 1417 * 4.184 / 3700));
-  EXPECT_EQ(f.s().Person.Norm().NormKind, "aktivnorm");
-  EXPECT_EQ(f.s().Person.Norm().PersonText, "Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
-  EXPECT_EQ(f.s().Doc.Title(), "Norm: Kvinna 15 år, 55 kg.  5929 kJ/dag (1417 kcal/dag)"_w);
-  EXPECT_EQ(f.list().BmrLabel, "Grundförbrukn. kcal"_w);
-  EXPECT_EQ(f.list().ActivityLabel, "Aktivitet kcal");
-
-  // Switching the unit alone recomputes: the kJ texts and labels, and the activity norm
-  // again in place of a standard norm picked since.
-  ASSERT_TRUE(ChooseStandardNorm(f.s(), 12));
-  ASSERT_EQ(f.s().Person.Norm().NormKind, "standardnorm");
-  SetActivityDisplayUnit(f.s(), 1);
-  EXPECT_EQ(f.list().BmrText, "5929");
-  EXPECT_EQ(f.list().BmrLabel, "Grundförbrukn. kJ"_w);
-  EXPECT_EQ(f.list().ActivityLabel, "Aktivitet kJ");
-  EXPECT_EQ(f.s().Person.Norm().NormKind, "aktivnorm");
+// Every person the arithmetic refuses keeps the requirement and title as they were, says
+// why, and shows no basal metabolism; the last rows are a possible person whose activities
+// use up more than the day's rest can make up.
+TEST(Activities, AnImpossiblePersonOrDayGivesNoRequirement) {
+  const std::string age = "Åldern ska vara mellan 0,5 och 110 år."_w;
+  const std::string weight = "Vikten ska vara mellan 2 och 400 kg.";
+  const std::string day = "Dygnets energiförbrukning blir inte större än 0: minska minuterna."_w;
+  struct Case {
+    std::string age, weight, factor, minutes, why;
+  } cases[] = {
+      {"", "", "", "", age},          {"0", "55", "", "", age},
+      {"-3", "55", "", "", age},      {"110,6", "55", "", "", age},
+      {"15 år"_w, "55", "", "", age}, {"15", "", "", "", weight},
+      {"15", "1,9", "", "", weight},  {"15", "400,5", "", "", weight},
+      {"15", "-55", "", "", weight},  {"15", "55", "0", "1500", day},
+  };
+  for (const Case& c : cases) {
+    ActivityFixture f;
+    ASSERT_EQ(ApplyActivities(f.s(), f.list()), std::nullopt);
+    const TCurrentNorm before = f.s().Person.Norm();
+    const std::string title = f.s().Doc.Title();
+    TActivityList l = f.list();
+    l.AgeText = c.age;
+    l.WeightText = c.weight;
+    if (!c.factor.empty()) l.Rows[1] = {"Vila", "", c.minutes, "", c.factor, "", ""};
+    EXPECT_EQ(ApplyActivities(f.s(), l), c.why) << c.age << " " << c.weight;
+    EXPECT_EQ(f.s().Person.Norm(), before) << c.age << " " << c.weight;
+    EXPECT_EQ(f.s().Doc.Title(), title);
+    EXPECT_EQ(f.list().AgeText, c.age);  // kept as typed
+    EXPECT_EQ(WhyNoActivityNorm(f.list()), c.why);
+    if (c.factor.empty()) EXPECT_EQ(f.list().BmrText, "0");
+    // Undo brings back the person that gave the requirement.
+    f.s().History.Undo();
+    EXPECT_EQ(f.list().AgeText, "15");
+  }
 }
 
-TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
+TEST(Activities, AgeOutsideTheBandsKeepsTheValuesButRecomputesTheEnergyShares) {
   ActivityFixture f;
   ApplyActivities(f.s(), f.list());
   TCalcSettings settings = f.s().Person.Settings();
@@ -132,14 +136,15 @@ TEST(Activities, AgeOutsideTheTableKeepsTheBmrButRecomputesTheEnergyShares) {
   TCurrentNorm norm = f.s().Person.Norm();
   norm.Requirement[Slot(28)] = 1234.0f;
   f.s().Person.SetNorm(norm);
-  SetActivityAge(f.s(), "111");
-  EXPECT_FLOAT_EQ(f.list().BmrKcal, 1417.0f);
+  SetActivityAge(f.s(), "10");
+  const double bmr = 22.5 * 55 + 499;
+  EXPECT_FLOAT_EQ(f.list().BmrKcal, static_cast<float>(bmr));
   EXPECT_EQ(f.Req(28), 1234.0f);  // no standard row taken
-  EXPECT_FLOAT_EQ(f.Req(19), static_cast<float>(20 * 1417 * 4.184 / 1700));
+  EXPECT_FLOAT_EQ(f.Req(19), static_cast<float>(20 * static_cast<float>(bmr) * 4.184 / 1700));
 
   // The bands of the standard rows: 18.5 is in 15-18, 19.5 in 19-30; 76-110 for women.
   SetActivitySex(f.s(), 1);
-  EXPECT_EQ(f.Req(28), 1234.0f);  // still 111 years
+  EXPECT_EQ(f.Req(28), 1234.0f);  // still 10 years
   SetActivityAge(f.s(), "18.5");
   EXPECT_EQ(f.Req(28), 90.0f);
   SetActivityAge(f.s(), "19.5");

@@ -6,6 +6,7 @@
 #include "core/person/ActivityFile.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -83,6 +84,21 @@ TEST(ActivityFile, ThreeAfterFiveShowsOnlyThreeInBothViews) {
               "")
         << r;
   }
+}
+
+TEST(ActivityFile, AListOfAnImpossiblePersonLeavesTheNormAndSaysWhy) {
+  test::Fixture f;
+  ASSERT_TRUE(f.Start());
+  const TCurrentNorm before = f.s().Person.Norm();
+  test::WriteFile(f.dir / "tom.akt", "15\r\n0\r\n0\r\n" + Triples(2));
+  f.dialogs.files.push_back(f.dir / "tom.akt");
+  LoadActivityList(f.s());
+  EXPECT_EQ(f.dialogs.messages,
+            std::vector<std::string>{PathText(f.dir / "tom.akt") +
+                                     ": Vikten ska vara mellan 2 och 400 kg. Normen \xE4ndras "
+                                     "inte."});
+  EXPECT_EQ(f.s().Person.Norm(), before);
+  EXPECT_EQ(f.s().Person.Activities().Rows[2].ActivityName, "Rad 2");  // the list is shown
 }
 
 TEST(ActivityFile, HandMadeFiles) {

@@ -324,6 +324,18 @@ TEST(CalculationFiles, TheActivityListIsTheCalculationsOwnOrEmpty) {
   EXPECT_EQ(f.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.Person.Activities().AgeText, "15");
   EXPECT_EQ(s.Person.Norm().Requirement[3], 7.5f);
+  // A person no one can be (no age, no weight) gives no requirement: the stored one is
+  // used and the file is named with what is wrong.
+  f.dialogs.messages.clear();
+  test::WriteFile(f.dir / "akt.akt", "\r\n\r\n0\r\n");
+  ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(f.dialogs.messages,
+            std::vector<std::string>{FromUtf8((f.dir / "akt.akt").u8string()) +
+                                     ": \xC5ldern ska vara mellan 0,5 och 110 \xE5r. Den sparade "
+                                     "normen anv\xE4nds."});
+  EXPECT_EQ(s.Person.Norm().Requirement[3], 7.5f);
+  EXPECT_EQ(s.Person.Norm().PersonText, "Man 30 \xE5r, 80 kg.");
+  EXPECT_EQ(s.Person.Activities().AgeText, "");
 }
 
 TEST(CalculationFiles, SaveWritesTheCalculationsOwnFileWithoutADialog) {

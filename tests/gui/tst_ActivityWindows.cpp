@@ -91,6 +91,29 @@ class ActivityWindows : public QObject {
     QCOMPARE(grids->currentWidget()->objectName(), QString("StringGridAktivKj"));
   }
 
+  void anImpossiblePersonIsToldBesideTheFieldsAndChangesNoRequirement() {
+    GuiRun run(nv::test::WindowsSetup());
+    nv::ActivitiesWindow* w = run.shell->activitiesWindow();
+    GuiRun::Show(w);
+    auto* problem = GuiRun::Find<QLabel>(w, "LabelPersonProblem");
+    QVERIFY(!problem->isVisible());
+    const QString title = run.shell->mainWindow()->windowTitle();
+    TypeInto(GuiRun::Find<QLineEdit>(w, "EditWeight"), "");
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), QString::fromUtf8("Vikten ska vara mellan 2 och 400 kg."));
+    QCOMPARE(Text(w, "EditGrundforbrukning"), QString("0"));
+    QCOMPARE(run.s().Person.Norm().NormKind, std::string(nv::kStandardNorm));
+    // The typed person is unsaved work; the title's requirement is the one before.
+    QCOMPARE(run.shell->mainWindow()->windowTitle(), "*" + title);
+    TypeInto(GuiRun::Find<QLineEdit>(w, "EditWeight"), "60");
+    TypeInto(GuiRun::Find<QLineEdit>(w, "EditAge"), "111");
+    QCOMPARE(problem->text(), QString::fromUtf8("Åldern ska vara mellan 0,5 och 110 år."));
+
+    TypeInto(GuiRun::Find<QLineEdit>(w, "EditAge"), "30");
+    QVERIFY(!problem->isVisible());
+    QCOMPARE(run.s().Person.Norm().NormKind, std::string(nv::kActivityNorm));
+  }
+
   void activitiesTheirMinutesAndTheBars() {
     GuiRun run(nv::test::WindowsSetup());
     nv::ActivitiesWindow* w = run.shell->activitiesWindow();

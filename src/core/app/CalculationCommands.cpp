@@ -161,7 +161,9 @@ void ReadCompanionFiles(Session& s, const fs::path& planFile) {
     const fs::path akt = WithExtension(planFile, ".akt");
     TActivityList list = s.Person.Activities();
     if (ReadActivityFile(list, akt) == std::optional<bool>(true)) {
-      ApplyActivities(s, std::move(list));
+      if (auto why = ApplyActivities(s, std::move(list))) {
+        s.Ui.Message(ProgramText(akt) + ": " + *why + " Den sparade normen används."_w);
+      }
     } else {
       // Never the previous person's activities under this calculation's norm, and the
       // norm as the calculation stored it.

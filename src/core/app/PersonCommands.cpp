@@ -6,6 +6,7 @@
 #include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/Literal.h"
+#include "core/text/Text.h"
 
 namespace nv {
 using namespace literals;
@@ -24,14 +25,18 @@ bool UnlockNormTable(Session& s) {
   return AskPassword(s.Ui, s.EditPassword) == PasswordResult::Right;
 }
 
-void ApplyActivities(Session& s, TActivityList list) {
+std::optional<std::string> ApplyActivities(Session& s, TActivityList list) {
   ComputeBmr(list);
   RecomputeActivityList(list);
-  TCurrentNorm norm = ActivityNorm(list, s.Ref.Norms.get(), s.Person.Settings(), s.Person.Norm());
+  std::optional<std::string> why = WhyNoActivityNorm(list);
   Step step(s.History);
-  s.Doc.SetTitle("Norm: " + norm.PersonText);
-  s.Person.SetNorm(std::move(norm));
+  if (!why) {
+    TCurrentNorm norm = ActivityNorm(list, s.Ref.Norms.get(), s.Person.Settings(), s.Person.Norm());
+    s.Doc.SetTitle("Norm: " + norm.PersonText);
+    s.Person.SetNorm(std::move(norm));
+  }
   s.Person.SetActivities(std::move(list));
+  return why;
 }
 
 std::optional<int> AddActivity(Session& s, const ActivityChoice& choice) {
@@ -102,6 +107,9 @@ void LoadActivityList(Session& s) {
   if (!chosen) return;
   TActivityList list = s.Person.Activities();
   const std::optional<bool> read = ReadActivityFile(list, *chosen);
+  auto tell = [&s, &chosen](const std::optional<std::string>& why) {
+    if (why) s.Ui.Message(PathText(*chosen) + ": " + *why + " Normen ändras inte."_w);
+  };
   if (read != std::optional<bool>(true)) {
     s.Ui.Message("Kan ej öppna aktivitetslistan"_w);
     if (!read) return;  // not opened: the list stays as it was
@@ -109,13 +117,13 @@ void LoadActivityList(Session& s) {
     // recomputes, as typing it would.
     const TActivityList& now = s.Person.Activities();
     if (list.AgeText != now.AgeText || list.WeightText != now.WeightText || list.Sex != now.Sex) {
-      ApplyActivities(s, std::move(list));
+      tell(ApplyActivities(s, std::move(list)));
     } else {
       s.Person.SetActivities(std::move(list));
     }
     return;
   }
-  ApplyActivities(s, std::move(list));
+  tell(ApplyActivities(s, std::move(list)));
 }
 
 std::optional<std::vector<std::string>> PrintActivityList(Session& s) {

@@ -23,8 +23,10 @@ bool ChooseStandardNorm(Session& session, int nr);
 bool UnlockNormTable(Session& session);
 
 // The activity list as changed: basal metabolism, the rows' energy and totals, the
-// activity norm as the requirement and "Norm: " + its PersonText as the title.
-void ApplyActivities(Session& session, TActivityList list);
+// activity norm as the requirement and "Norm: " + its PersonText as the title. A list that
+// gives no activity norm (WhyNoActivityNorm) is kept with the requirement and title as they
+// were; the reason is returned.
+std::optional<std::string> ApplyActivities(Session& session, TActivityList list);
 
 // Adds a choice with 30 minutes in the first empty row; the row. A full list refuses it
 // with a message (nullopt).

@@ -20,6 +20,10 @@ constexpr double kKjPerKcal = 4.184;
 constexpr double kMaxWeightKg = 1'000.0;
 constexpr double kMaxBmrFactor = 100.0;
 constexpr double kMaxMinutes = 100'000.0;
+constexpr double kMinAgeYears = 0.5;
+constexpr double kMaxAgeYears = 110.0;
+constexpr double kMinWeightKg = 2.0;
+constexpr double kMaxPersonWeightKg = 400.0;
 
 struct BmrEquation {
   int fromAge, toAge;
@@ -61,11 +65,39 @@ int ClampedRow(int row) {
 
 }  // namespace
 
+std::optional<std::string> ImpossiblePerson(const TActivityList& list) {
+  const double age = ParseNumber(list.AgeText);
+  // Compared unrounded first, so that no huge or invalid text reaches the rounding.
+  if (!(age >= kMinAgeYears && age <= kMaxAgeYears + 1.0 &&
+        RoundHalfEven(age) <= static_cast<std::int64_t>(kMaxAgeYears))) {
+    return "Åldern ska vara mellan 0,5 och 110 år."_w;
+  }
+  const double weight = ParseNumber(list.WeightText);
+  if (!(weight >= kMinWeightKg && weight <= kMaxPersonWeightKg)) {
+    return std::string("Vikten ska vara mellan 2 och 400 kg.");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WhyNoActivityNorm(const TActivityList& list) {
+  if (auto why = ImpossiblePerson(list)) return why;
+  // The totals as a recomputation gives them: a list read or made is not computed yet.
+  TActivityList computed = list;
+  ComputeBmr(computed);
+  RecomputeActivityList(computed);
+  if (!(computed.TotalKcal > 0.0f)) {
+    return "Dygnets energiförbrukning blir inte större än 0: minska minuterna."_w;
+  }
+  return std::nullopt;
+}
+
 void ComputeBmr(TActivityList& list) {
-  // A weight or factor no person or activity has counts as none: no sum may overflow.
+  // An impossible person has no basal metabolism: a previous one would be another person's.
+  list.BmrKcal = 0.0f;
   const double weight = SaneOrZero(ParseNumber(list.WeightText), kMaxWeightKg);
   const std::int64_t age = RoundedAge(list);
   for (const BmrEquation& e : kBmrTable) {
+    if (ImpossiblePerson(list)) break;
     if (age < e.fromAge || age > e.toAge) continue;
     const double a = IsMan(list) ? e.manA : e.womanA;
     const double b = IsMan(list) ? e.manB : e.womanB;

@@ -67,8 +67,19 @@ inline const std::array<std::string, 4> kActivityTitlesKcal = {"Aktivitet", "+kc
 inline const std::array<std::string, 4> kActivityTitlesKj = {"Aktivitet", "+kJ/min", "Minuter",
                                                              "+kJ"};
 
+// The persons the arithmetic takes: an age from six months (the youngest group NNR 2023
+// gives reference values for) to 110 years (the last band of the equations and of the
+// norms), a weight from 2 to 400 kg. For another person, what is wrong, as a message says
+// it; nullopt for a possible one.
+std::optional<std::string> ImpossiblePerson(const TActivityList& list);
+
+// Why the list gives no activity norm: an impossible person, or a day whose expenditure is
+// not above 0 (activities below rest for longer than a day can make up); nullopt when it
+// gives one.
+std::optional<std::string> WhyNoActivityNorm(const TActivityList& list);
+
 // The basal metabolism from sex, age and weight (WHO/FAO/UNU 1985), its display text and
-// every named row's extra kcal per minute. An age outside 0..110 keeps the old value.
+// every named row's extra kcal per minute; 0 for an impossible person.
 void ComputeBmr(TActivityList& list);
 
 // The rows' energy, the totals and display texts, the kJ view and the labels, after

@@ -163,6 +163,13 @@ QWidget* ActivitiesWindow::BuildPerson() {
   unitLayout->addWidget(Radio("RadioKj", QString::fromUtf8("kJ"), unit_, 1, unitBox));
   grid->addWidget(unitBox, 0, 3, 2, 1);
 
+  // Why the typed person gives no activity norm; the requirement stays as it was meanwhile.
+  personProblem_ = new QLabel(box);
+  personProblem_->setObjectName("LabelPersonProblem");
+  personProblem_->setStyleSheet("QLabel { color: #b00000; }");
+  personProblem_->setWordWrap(true);
+  grid->addWidget(personProblem_, 2, 0, 1, 4);
+
   // Every keystroke and every click recomputes.
   connect(age_, &QLineEdit::textEdited, this,
           [this](const QString& text) { SetActivityAge(s_, FromQ(text)); });
@@ -310,6 +317,8 @@ void ActivitiesWindow::Refresh() {
   for (QAbstractButton* b : sex_->buttons()) b->setChecked(sex_->id(b) == std::min(list.Sex, 1));
   sex_->setExclusive(true);
   if (QAbstractButton* b = unit_->button(list.DisplayUnit == 1 ? 1 : 0)) b->setChecked(true);
+  personProblem_->setText(ToQ(WhyNoActivityNorm(list).value_or(std::string())));
+  personProblem_->setVisible(!personProblem_->text().isEmpty());
   bmrLabel_->setText(ToQ(list.BmrLabel));
   activityLabel_->setText(ToQ(list.ActivityLabel));
   SetText(bmr_, ToQ(list.BmrText));

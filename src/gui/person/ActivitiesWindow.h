@@ -65,6 +65,7 @@ class ActivitiesWindow : public BuiltOnShow {
   QButtonGroup* sex_ = nullptr;
   QButtonGroup* unit_ = nullptr;
   QLabel* bmrLabel_ = nullptr;
+  QLabel* personProblem_ = nullptr;
   QLabel* activityLabel_ = nullptr;
   QLineEdit* bmr_ = nullptr;
   QLineEdit* activity_ = nullptr;
