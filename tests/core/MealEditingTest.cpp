@@ -348,6 +348,20 @@ TEST_F(MealEditingTest, IncreaseAndDecrease) {
   EXPECT_FLOAT_EQ(Row(1).Grams, 160.0f);
   EXPECT_TRUE(f.dialogs.questions.empty());
 
+  // "Öka" stops where typing does: a calculation saved past it would lose the row.
+  ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 99'995));
+  Saved();
+  f.dialogs.messages.clear();
+  IncreaseAmount(s(), Cell(1));
+  EXPECT_EQ(f.dialogs.messages,
+            std::vector<std::string>{"Mängden måste ligga mellan 0 och 100 000 g."_w});
+  EXPECT_EQ(Row(1).Grams, 99'995.0f);
+  EXPECT_FALSE(s().Modified());
+  ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 99'990));
+  IncreaseAmount(s(), Cell(1));
+  EXPECT_EQ(Row(1).Grams, 100'000.0f);
+  ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 150));
+
   // At or below one step "Minska" asks before it removes the row.
   ASSERT_TRUE(s().Doc.SetGrams(Cell(1), 10));
   f.dialogs.answers = {Answer::No};

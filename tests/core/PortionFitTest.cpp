@@ -63,6 +63,19 @@ TEST_F(PortionFitTest, EnergyAloneScalesToTheRequirementInWholeGrams) {
   EXPECT_NEAR(r.Nutrients[0].Proposed, 100.0, 1e-9);
 }
 
+// No proposal past what a row may hold (100 000 g): a saved calculation would lose the row.
+TEST_F(PortionFitTest, NoAmountPastWhatARowMayHold) {
+  Put(0, 1, "1", 80'000, {{nutrient::EnergyKj, 1}});
+  Need(nutrient::EnergyKj, 1200);
+  FitResult r = Fit(FitScope::Day, {});
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Message, "Energi n\xE5r h\xF6gst 83 % av behovet inom gr\xE4nserna.");
+  Need(nutrient::EnergyKj, 1000);
+  r = Fit(FitScope::Day, {});
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(Proposed(r), std::vector<float>{100'000});
+}
+
 // Energy 10a + 4b = 2000 and protein 0.2b = 30 give b = 150 g and a = 140 g; a's missing
 // protein value (below zero) counts as none.
 TEST_F(PortionFitTest, EnergyAndProteinBothMet) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/catalogue/SaneValues.h"
 #include "core/plan/PlanDocument.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -86,9 +87,10 @@ std::vector<Food> FoodsOf(const TDietPlan& plan, const FitRequest& r) {
       if (IsEmptyRow(row)) continue;
       const double g = std::max(0.0, static_cast<double>(row.Grams));
       double low = std::ceil(g * r.LowPct / 100.0 - 1e-9);
-      double high = std::floor(g * r.HighPct / 100.0 + 1e-9);
+      // Never past what a row may hold: a calculation saved with more would not read back.
+      double high = std::min(std::floor(g * r.HighPct / 100.0 + 1e-9), kMaxRowGrams);
       // Too little to scale in whole grams: the amount stays at its nearest whole gram.
-      if (low > high) low = high = std::round(g);
+      if (low > high) low = high = std::min(std::round(g), kMaxRowGrams);
       foods.push_back({&row, m, i, low, high});
     }
   }

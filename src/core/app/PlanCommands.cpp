@@ -74,6 +74,10 @@ void SearchFoodsByName(Session& s) {
   if (typed) s.Finder.SearchByName(*typed);
 }
 
+void IncreaseAmount(Session& s, const PlanCell& cell) {
+  if (Status ok = s.Doc.Increase(cell); !ok) s.Ui.Message(ok.error());
+}
+
 void DecreaseAmount(Session& s, const PlanCell& cell) {
   if (s.Doc.Decrease(cell)) return;
   if (s.Ui.Ask("Vill du ta bort denna rad?"_wv, Buttons::YesNo) == Answer::Yes) {

@@ -36,6 +36,9 @@ Result<PlanCell> AddFood(Session& session, std::string_view code, int row, bool 
 // lists the foods whose names hold it. Cancel or an empty word changes nothing.
 void SearchFoodsByName(Session& session);
 
+// "Öka": a tenth of the unit more; past the bounds of a typed amount, their message.
+void IncreaseAmount(Session& session, const PlanCell& cell);
+
 // "Minska": a tenth of the unit less; when that would reach 0, asks whether to remove the
 // row ("Vill du ta bort denna rad?") and removes it on Yes.
 void DecreaseAmount(Session& session, const PlanCell& cell);

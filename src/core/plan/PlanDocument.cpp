@@ -92,11 +92,15 @@ void PlanDocument::SetUnit(const PlanCell& cell, std::string_view unit, float gr
   row.Grams = grams;
 }
 
-void PlanDocument::Increase(const PlanCell& cell) {
-  if (!InPlan(cell) || !HoldsCode(Row(cell))) return;
+Status PlanDocument::Increase(const PlanCell& cell) {
+  if (!InPlan(cell) || !HoldsCode(Row(cell))) return {};
+  const TMealRow& now = Row(cell);
+  const double grams = static_cast<double>(now.Grams) + 0.1 * now.UnitGrams;
+  // The bounds of a typed amount: past them a saved calculation would not read back.
+  if (Status ok = CheckGrams(grams); !ok) return ok;
   Step step(sink_);
-  TMealRow& row = Edit(step, cell);
-  row.Grams = static_cast<float>(static_cast<double>(row.Grams) + 0.1 * row.UnitGrams);
+  Edit(step, cell).Grams = static_cast<float>(grams);
+  return {};
 }
 
 bool PlanDocument::Decrease(const PlanCell& cell) {

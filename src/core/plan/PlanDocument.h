@@ -45,9 +45,10 @@ class PlanDocument {
   Status SetPrice(const PlanCell& cell, double pricePerKg);
   // A unit of the unit list: the row's unit, its grams and the amount of one such unit.
   void SetUnit(const PlanCell& cell, std::string_view unit, float grams);
-  // "Öka": a tenth of the unit more. "Minska": a tenth less; false (and nothing changed)
-  // when that would reach 0, which removes the row instead.
-  void Increase(const PlanCell& cell);
+  // "Öka": a tenth of the unit more, refused past the bounds of a typed amount. "Minska": a
+  // tenth less; false (and nothing changed) when that would reach 0, which removes the row
+  // instead.
+  Status Increase(const PlanCell& cell);
   bool Decrease(const PlanCell& cell);
   void RemoveRow(const PlanCell& cell);
 

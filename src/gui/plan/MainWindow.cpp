@@ -192,7 +192,7 @@ QWidget* MainWindow::BuildMealSide() {
   QPushButton* more = Button("ButtonOka", QString::fromUtf8("Öka"), w);
   QPushButton* less = Button("ButtonMinska", "Minska", w);
   QPushButton* remove = Button("ButtonTabort", "Ta bort rad", w);
-  connect(more, &QPushButton::clicked, this, [this] { s_.Doc.Increase(CurrentCell()); });
+  connect(more, &QPushButton::clicked, this, [this] { IncreaseAmount(s_, CurrentCell()); });
   connect(less, &QPushButton::clicked, this, [this] { DecreaseAmount(s_, CurrentCell()); });
   connect(remove, &QPushButton::clicked, this, [this] { s_.Doc.RemoveRow(CurrentCell()); });
   buttons->addWidget(more);
