@@ -13,7 +13,7 @@ namespace nv::cli {
 namespace {
 
 struct AdviceArgs {
-  std::string file;
+  CalculationArg calc;
   int day = 1;
 };
 
@@ -21,7 +21,7 @@ int RunAdvice(const GlobalOptions& options, const AdviceArgs& args) {
   auto start = StartedSession::Start(options);
   if (!start) return Fail(start.error());
   auto& started = *start;
-  if (!started->LoadCalculation(args.file)) return 1;
+  if (!started->LoadCalculation(args.calc)) return 1;
   Session& s = started->session();
   // "MatTips": the gate looks at the whole period, the advice at the chosen day. Without
   // food its message is what the advice says.
@@ -39,7 +39,7 @@ int RunAdvice(const GlobalOptions& options, const AdviceArgs& args) {
 
 Run DeclareAdvice(CLI::App& command) {
   auto args = std::make_shared<AdviceArgs>();
-  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  AddCalculationArg(command, args->calc);
   command.add_option("--day", args->day, "dagen (standard: 1)")
       ->option_text("1-7")
       ->transform(WholeNumber(1, kDays));

@@ -45,4 +45,15 @@ CLI::Validator OneOf(std::vector<std::string> words) {
       listed);
 }
 
+void AddCalculationArg(CLI::App& command, CalculationArg& arg) {
+  command.add_option("FIL.dkal", arg.file, "den sparade beräkningen")->required();
+  command
+      .add_option_function<std::string>(
+          "--norms", [&arg](const std::string& v) { arg.currentNorms = v == "current"; },
+          "en aktivitetsberäkning räknas med sina sparade behov (saved, standard) eller med "
+          "dagens normtabell (current)")
+      ->option_text("saved|current")
+      ->check(OneOf({"saved", "current"}));
+}
+
 }  // namespace nv::cli

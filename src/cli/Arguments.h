@@ -20,6 +20,14 @@ CLI::Validator WholeNumber(int low, int high);
 // One of the given words.
 CLI::Validator OneOf(std::vector<std::string> words);
 
+// The saved calculation a command reads: "FIL.dkal", and "--norms saved|current" for whether
+// an activity calculation keeps the requirement it was saved with or takes today's norms.
+struct CalculationArg {
+  std::string file;
+  bool currentNorms = false;
+};
+void AddCalculationArg(CLI::App& command, CalculationArg& arg);
+
 // Any value that passes test; refused with "tar <what>, inte '<value>'".
 CLI::Validator Accepting(std::function<bool(std::string&)> test, const std::string& what);
 

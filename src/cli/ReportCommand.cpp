@@ -19,7 +19,7 @@ namespace nv::cli {
 namespace {
 
 struct ReportArgs {
-  std::string file;
+  CalculationArg calc;
   OutputArgs out;
   std::string scope = "meal";
   int day = 1, meal = 1;
@@ -34,7 +34,6 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
                  : args.scope == "day" ? ReportScope::CurrentDay
                                        : ReportScope::CurrentMeal;
   const OutputFormat format = CheckedFormat(args.out);
-  const std::string& file = args.file;
   const std::string& output = args.out.output;
   const std::string title = FromUtf8Chars(args.out.title);
   const int day = args.day, meal = args.meal;
@@ -43,7 +42,7 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
   auto start = StartedSession::Start(options);
   if (!start) return Fail(start.error());
   auto& started = *start;
-  if (!started->LoadCalculation(file)) return 1;
+  if (!started->LoadCalculation(args.calc)) return 1;
   Session& s = started->session();
 
   ReportState state;
@@ -66,7 +65,7 @@ int RunReport(const GlobalOptions& options, const ReportArgs& args) {
 Run DeclareReport(CLI::App& command) {
   auto args = std::make_shared<ReportArgs>();
   ReportOptions& report = args->report;
-  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  AddCalculationArg(command, args->calc);
   command.add_option("--scope", args->scope, "måltid, dag eller alla dagar (standard: meal)")
       ->option_text("meal|day|all")
       ->check(OneOf({"meal", "day", "all"}));

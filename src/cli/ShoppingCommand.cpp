@@ -14,7 +14,7 @@ namespace nv::cli {
 namespace {
 
 struct ShoppingArgs {
-  std::string file;
+  CalculationArg calc;
   std::string days;  // empty: every day with food
   OutputArgs out;
 };
@@ -27,7 +27,7 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
   auto start = StartedSession::Start(options);
   if (!start) return Fail(start.error());
   auto& started = *start;
-  if (!started->LoadCalculation(args.file)) return 1;
+  if (!started->LoadCalculation(args.calc)) return 1;
   Session& s = started->session();
   if (args.days.empty()) days = DaysWithFood(s.Doc.Plan());
   const ShoppingList list =
@@ -47,7 +47,7 @@ int RunShopping(const GlobalOptions& options, const ShoppingArgs& args) {
 
 Run DeclareShopping(CLI::App& command) {
   auto args = std::make_shared<ShoppingArgs>();
-  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  AddCalculationArg(command, args->calc);
   command
       .add_option("--days", args->days,
                   "dagarna, t.ex. 1-7 eller 1,3,5-6 (standard: dagarna med livsmedel)")

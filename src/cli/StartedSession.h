@@ -3,16 +3,25 @@
 // commands that read the working directory's state. Dialogs answer Cancel; whatever the
 // start-up would have shown in a message box is printed to standard error.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "core/text/Result.h"
 
 namespace nv::cli {
+
+// Loads a saved calculation as "Hämta beräkning" does, without the dialog. Its messages go to
+// standard error from messages[shown] on; the question whether an activity calculation
+// takes today's norms table is answered by currentNorms and printed with what was chosen.
+LoadStatus LoadForCommand(Session& session, ScriptedDialogs& dialogs,
+                          const std::filesystem::path& file, bool currentNorms);
 
 class StartedSession {
  public:
@@ -28,7 +37,7 @@ class StartedSession {
 
   // Loads a saved calculation as "Hämta beräkning" does, without the dialog; its messages
   // go to standard error. False when it was not loaded.
-  bool LoadCalculation(const std::string& file);
+  bool LoadCalculation(const CalculationArg& calculation);
 
  private:
   StartedSession() = default;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Cli.h"
+#include "cli/StartedSession.h"
 #include "core/analysis/ChartViews.h"
 #include "core/app/CalculationCommands.h"
 #include "core/app/Session.h"
@@ -120,12 +121,12 @@ void PrintTable(const Session& s, const std::filesystem::path& file, std::ostrea
 }
 
 struct TotalsArgs {
-  std::string file;
+  CalculationArg calc;
   bool json = false;
 };
 
 int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
-  const std::filesystem::path file = args.file;
+  const std::filesystem::path file = args.calc.file;
   const bool json = args.json;
   ScriptedDialogs dialogs;
   auto opened = OpenSession(dialogs, options.workdir);
@@ -134,11 +135,7 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
   s.DecimalSeparator = options.decimalSeparator;
   if (!options.date.empty()) s.Today = [d = options.date] { return FromUtf8Chars(d); };
 
-  const std::size_t before = dialogs.messages.size();
-  const LoadStatus status = LoadCalculationFile(s, file);
-  // What the program would have shown in message boxes goes to standard error.
-  for (std::size_t i = before; i < dialogs.messages.size(); ++i) PrintMessage(dialogs.messages[i]);
-  if (!IsLoaded(status)) return 1;
+  if (!IsLoaded(LoadForCommand(s, dialogs, file, args.calc.currentNorms))) return 1;
 
   if (json) {
     std::cout << TotalsJson(s).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
@@ -152,7 +149,7 @@ int RunTotals(const GlobalOptions& options, const TotalsArgs& args) {
 
 Run DeclareTotals(CLI::App& command) {
   auto args = std::make_shared<TotalsArgs>();
-  command.add_option("FIL.dkal", args->file, "den sparade beräkningen")->required();
+  AddCalculationArg(command, args->calc);
   command.add_flag("--json", args->json, "allt som JSON i stället för en tabell");
   return [args](const GlobalOptions& options) { return RunTotals(options, *args); };
 }

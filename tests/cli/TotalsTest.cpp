@@ -111,6 +111,41 @@ TEST(CliTotals, TableAndFailures) {
 
   EXPECT_EQ(test::RunCli({"totals"}).code, 2);
   EXPECT_EQ(test::RunCli({"totals", "a.dkal", "--xml"}).code, 2);
+  EXPECT_EQ(test::RunCli({"totals", "a.dkal", "--norms", "nnr2023"}).code, 2);
+}
+
+// An activity calculation whose requirement today's tables would give otherwise keeps its
+// stored values unless --norms current asks for today's; standard error says which.
+TEST(CliTotals, AnActivityCalculationKeepsItsStoredRequirement) {
+  CliFixture f;
+  std::vector<std::string> norm(10, "reserv");
+  norm.push_back("aktivnorm");
+  norm.push_back("Man 30 år, 80 kg."_w);
+  for (int i = 0; i < 51; ++i) norm.push_back(i == 1 ? "2500.000" : "1.000");
+  test::WriteFile(f.dir / "dag.norm", JoinCrLf(norm));
+  test::WriteFile(f.dir / "dag.akt", "30\r\n80\r\n1\r\nCykla\r\n45\r\n4.0\r\n");
+  struct Case {
+    std::vector<std::string> flags;
+    bool stored;
+    std::string said;
+  } cases[] = {
+      {{}, true, "De sparade värdena används (--norms current väljer dagens)."},
+      {{"--norms", "saved"}, true, "De sparade värdena används (--norms current väljer dagens)."},
+      {{"--norms", "current"}, false, "Dagens värden används."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--workdir", f.dir.path().string(), "totals",
+                                     (f.dir / "dag.dkal").string(), "--json"};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const auto r = test::RunCli(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("Normtabellen har ändrats"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Energi: sparat 2500, i dag "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["norm"]["requirement"][1].get<double>() == 2500.0, c.stored);
+    EXPECT_EQ(j["norm"]["kind"], "aktivnorm");
+  }
 }
 
 }  // namespace nv

@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "core/app/CalculationCommands.h"
 #include "core/app/PersonCommands.h"
+#include "core/catalogue/TableSchema.h"
 #include "core/files/CalculationFiles.h"
 #include "core/person/Activities.h"
 #include "core/person/ActivityFile.h"
@@ -539,6 +540,48 @@ TEST(CalculationFiles, RowsWithAmountsNoRowCanHoldAreSkippedWithOneMessage) {
   EXPECT_EQ(old.s().Doc.Row({0, 0, 1}).Grams, 50.0f);
 }
 
+// An activity calculation saved before the norms table changed keeps the requirement it was
+// saved with unless the user takes today's; the question names what would change.
+TEST(CalculationFiles, AnActivityCalculationKeepsItsMeaningAfterTheNormsChange) {
+  CalcFixture f;
+  Session& s = f.s();
+  TableStore& norms = *s.Ref.Norms;
+  const std::string vitaminC = NutrientFieldNames()[Slot(nutrient::VitaminC)];
+  ASSERT_TRUE(norms.Append() && norms.SetText("Nr", "3") && norms.SetText("Norm", "Man 19-30") &&
+              norms.SetText(vitaminC, "75") && norms.Post());
+  f.SetActivities([](TActivityList& list) {
+    list.AgeText = "30";
+    list.WeightText = "80";
+    list.Sex = 1;
+    list.Rows[1] = {"Cykla", "", "45", "", "4.0", "", ""};
+  });
+  ASSERT_EQ(s.Person.Norm().Requirement[Slot(nutrient::VitaminC)], 75.0f);
+  f.Save("akt.dkal");
+
+  // Unchanged table: nothing to ask.
+  ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
+  EXPECT_TRUE(f.dialogs.questions.empty());
+
+  ASSERT_TRUE(norms.FindKey("3") && norms.Edit() && norms.SetText(vitaminC, "110") && norms.Post());
+  struct Case {
+    std::vector<Answer> answers;
+    float vitaminC;
+  } cases[] = {{{}, 75.0f}, {{Answer::No}, 75.0f}, {{Answer::Yes}, 110.0f}};
+  for (const Case& c : cases) {
+    f.dialogs.questions.clear();
+    f.dialogs.answers.assign(c.answers.begin(), c.answers.end());
+    ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
+    ASSERT_EQ(f.dialogs.questions.size(), 1u);
+    EXPECT_NE(f.dialogs.questions[0].find("\n\nN28: sparat 75, i dag 110 mg\n\nVill du anv"),
+              std::string::npos)
+        << f.dialogs.questions[0];
+    EXPECT_EQ(s.Person.Norm().Requirement[Slot(nutrient::VitaminC)], c.vitaminC);
+    EXPECT_EQ(s.Person.Norm().NormKind, kActivityNorm);
+    EXPECT_EQ(s.Person.Activities().AgeText, "30");
+    EXPECT_FALSE(s.Modified());
+  }
+}
+
 TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
   CalcFixture f;
   std::vector<std::string> norm(10, "reserv");
@@ -554,11 +597,23 @@ TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
   plan.push_back("200/103@dl");
   EndBlocksFrom(plan, 0);
   test::WriteFile(f.dir / "orimlig.dkal", Lines(plan));
-  EXPECT_EQ(f.Load("orimlig.dkal"), LoadStatus::Loaded);
+  const std::string stored = test::ReadFile(f.dir / "orimlig.norm");
+  EXPECT_EQ(f.Load("orimlig.dkal"), LoadStatus::LoadedUnbound);
+  EXPECT_EQ(
+      f.dialogs.messages,
+      std::vector<std::string>{(f.dir / "orimlig.norm").string() +
+                               ": raderna 13, 14 har orimliga värden och lästes inte in. "
+                               "Spara frågar efter ett namn, så att filen inte skrivs över."_w});
   EXPECT_EQ(f.s().Person.Norm().Requirement[0], 0.0f);
   EXPECT_EQ(f.s().Person.Norm().Requirement[1], 0.0f);
   EXPECT_EQ(f.s().Person.Norm().Requirement[2], 55.5f);
   for (float v : f.s().Analysis.Totals().DayPercent[0]) EXPECT_TRUE(std::isfinite(v));
+  // The plan is there, but "Spara" does not write the unread values over the file as none.
+  EXPECT_EQ(f.s().Doc.Row({0, 0, kFirstFoodRow}).Grams, 200.0f);
+  EXPECT_TRUE(f.s().Doc.File().empty());
+  SaveToCurrentFile(f.s());
+  EXPECT_EQ(f.dialogs.fileTitles.size(), 1u);  // it asked for a name; none was given
+  EXPECT_EQ(test::ReadFile(f.dir / "orimlig.norm"), stored);
 }
 
 TEST(CalculationFiles, AReadOnlyCalculationIsNotOverwrittenAndNamed) {

@@ -152,7 +152,7 @@ TEST_F(SettingsTest, ApplyingTheCellsRewritesTheFile) {
   Start();
   SettingsCells cells = s().Person.SettingsTexts;
   cells[0] = "40";
-  cells[9] = "x";
+  cells[9] = "";
   f.notices.Clear();
   EXPECT_TRUE(ApplySettings(s().Ui, s().Person, s().Dir, cells));
   EXPECT_FLOAT_EQ(s().Person.Settings().MealShare[0], 0.40f);
@@ -163,7 +163,7 @@ TEST_F(SettingsTest, ApplyingTheCellsRewritesTheFile) {
   EXPECT_TRUE(f.notices.changes[0].Settings);
   EXPECT_EQ(f.notices.Recalculations(), 0);
   EXPECT_EQ(test::ReadFile(f.dir / "nutrival.para"),
-            "40\r\n30\r\n30\r\n15\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\nx\r\n");
+            "40\r\n30\r\n30\r\n15\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\n\r\n");
 
   // A write error is reported; the new settings are in use all the same.
   std::filesystem::remove(f.dir / "nutrival.para");
@@ -173,6 +173,48 @@ TEST_F(SettingsTest, ApplyingTheCellsRewritesTheFile) {
   EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Kan inte spara filen nutrival.para."});
   EXPECT_FLOAT_EQ(s().Person.Settings().MealShare[1], 0.10f);
   EXPECT_EQ(s().Person.SettingsTexts[1], "10");
+}
+
+// A share outside 0..100 or no number at all is refused where typed and named where read;
+// it never becomes a share of 0.
+TEST_F(SettingsTest, NoShareOutside0To100) {
+  struct Case {
+    int cell;
+    std::string text;
+    std::string row;
+    std::string fallback;
+  };
+  const std::vector<Case> cases = {{0, "120", "Frukost", "25"},
+                                   {5, "-1", "Fett", "30"},
+                                   {9, "x", "Mättat fett"_w, "10"},
+                                   {3, "1e9", "Mellanmål"_w, "15"}};
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    f.dialogs.messages.clear();
+    const TCalcSettings before = s().Person.Settings();
+    SettingsCells cells = s().Person.SettingsTexts;
+    cells[c.cell] = c.text;
+    EXPECT_FALSE(ApplySettings(s().Ui, s().Person, s().Dir, cells));
+    EXPECT_EQ(f.dialogs.messages,
+              std::vector<std::string>{c.row + ": skriv ett tal mellan 0 och 100."});
+    EXPECT_EQ(s().Person.Settings(), before);
+    EXPECT_EQ(s().Person.SettingsTexts, SettingsLabels().Defaults);
+    EXPECT_FALSE(std::filesystem::exists(f.dir / "nutrival.para"));
+
+    std::string file;
+    for (const std::string& cell : cells) file += cell + "\r\n";
+    test::WriteFile(f.dir / "nutrival.para", file);
+    f.dialogs.messages.clear();
+    const LoadedSettings loaded = LoadSettings(f.dialogs, f.dir.path());
+    EXPECT_EQ(f.dialogs.messages,
+              std::vector<std::string>{"nutrival.para: " + c.row + " \"" + c.text +
+                                       "\" är inget tal mellan 0 och 100; "_w + c.fallback +
+                                       " används."_w});
+    EXPECT_EQ(loaded.Cells, SettingsLabels().Defaults);
+    EXPECT_EQ(loaded.Settings, TCalcSettings{});
+    std::filesystem::remove(f.dir / "nutrival.para");
+  }
 }
 
 }  // namespace

@@ -14,6 +14,41 @@ namespace nv {
 using namespace literals;
 namespace {
 
+// A value the plan would read as none is refused where typed, in the food and norm grids.
+TEST(TableGrid, ValuesTheProgramCannotComputeWithAreRefused) {
+  auto column = [](const std::vector<TableGridColumn>& columns, std::string_view title) {
+    for (const TableGridColumn& c : columns) {
+      if (c.Title == title) return c;
+    }
+    throw std::runtime_error("no column " + std::string(title));
+  };
+  const auto& foods = FoodTableColumns();
+  const auto& norms = NormGridColumns();
+  struct Case {
+    TableGridColumn column;
+    std::string typed;
+    std::string refusal;  // empty: accepted
+  } cases[] = {
+      {column(foods, "kgpris"), "2000000", "kgpris: skriv ett tal mellan 0 och 1 000 000."},
+      {column(foods, "kgpris"), "1000000", ""},
+      {column(foods, "kgpris"), "12,50", ""},
+      {column(foods, "kgpris"), "", ""},
+      {column(foods, "kgpris"), "gratis", "kgpris: skriv ett tal mellan 0 och 1 000 000."},
+      {column(foods, "kJ"), "-1", "kJ: skriv ett tal mellan 0 och 4 000."},
+      {column(foods, "Prot g"), "100,5", "Prot g: skriv ett tal mellan 0 och 100."},
+      {column(foods, "Portstorlek"), "100001", "Portstorlek: skriv ett tal mellan 0 och 100 000."},
+      {column(foods, "port2"), "250", ""},
+      {column(foods, "Livsmedel"), "-1", ""},  // text without a range
+      {column(norms, "kcal"), "-2000", "kcal: skriv ett tal mellan 0 och 10 000 000."},
+      {column(norms, "kcal"), "2000", ""},
+      {column(norms, "Nr"), "-3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column.Title + " " + c.typed);
+    EXPECT_EQ(GridRangeRefusal(c.column, c.typed).value_or(""), c.refusal);
+  }
+}
+
 TEST(TableGrid, NumberTexts) {
   struct Case {
     double value;

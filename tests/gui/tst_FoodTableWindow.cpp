@@ -175,6 +175,15 @@ class FoodTableWindowTest : public QObject {
 
     GuiRun::Click(w, "SpeedButton2");
     QCOMPARE(Column(grid, "Livsmedel").last(), QString::fromUtf8("Ärtor"));
+
+    // A price the plan could not use is refused where typed; the stored one stays.
+    const std::string code = grid->FieldValue(0, "Kod").toString().toStdString();
+    const std::string price = Stored(run.f.dir.path(), code.c_str(), "kgpris");
+    GuiRun::TypeInCell(grid, 0, ColumnTitled(grid, "kgpris"), "2000000");
+    QCOMPARE(run.Messages(),
+             std::vector<std::string>{"kgpris: skriv ett tal mellan 0 och 1 000 000."});
+    GuiRun::ClickCell(grid, 1, ColumnTitled(grid, "Livsmedel"));
+    QCOMPARE(Stored(run.f.dir.path(), code.c_str(), "kgpris"), price);
   }
 
   void showingAgainReadsWhatOthersWroteAndKeepsThePlace() {

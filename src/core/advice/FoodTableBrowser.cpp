@@ -1,5 +1,9 @@
 #include "core/advice/FoodTableBrowser.h"
 
+#include <algorithm>
+
+#include "core/catalogue/NutrientCatalogue.h"
+#include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/ports/Dialogs.h"
 #include "core/ports/Password.h"
@@ -70,7 +74,21 @@ const std::vector<TableGridColumn>& FoodTableColumns() {
       specs.push_back({"port" + std::to_string(k), ""});
       specs.push_back({"enhet" + std::to_string(k), ""});
     }
-    return GridColumns(FoodTableDef("nvbase100"), specs);
+    std::vector<TableGridColumn> columns = GridColumns(FoodTableDef("nvbase100"), specs);
+    // What the plan reads from a food: a value outside these would count as none there.
+    const auto& nutrients = NutrientFieldNames();
+    for (TableGridColumn& c : columns) {
+      const std::string& name = c.Field.name;
+      const auto n = std::find(nutrients.begin(), nutrients.end(), name);
+      if (n != nutrients.end()) {
+        c.Max = MaxPer100g(kFirstNutrient + static_cast<int>(n - nutrients.begin()));
+      } else if (name == "kgpris") {
+        c.Max = kMaxPricePerKg;
+      } else if (name == "Portionsstorlek" || name.rfind("port", 0) == 0) {
+        c.Max = kMaxRowGrams;
+      }
+    }
+    return columns;
   }();
   return columns;
 }

@@ -5,6 +5,7 @@
 #include "core/app/PersonCommands.h"
 #include "core/app/Session.h"
 #include "core/person/ActivityFile.h"
+#include "core/person/Norms.h"
 #include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
 #include "core/text/LineSource.h"
@@ -49,7 +50,7 @@ void ClearCalculation(Session& s) {
 
 // A first-generation file after the new calculation: companions, rows, title.
 LoadStatus ReadOldCalculation(Session& s, const fs::path& file) {
-  ReadCompanionFiles(s, file);
+  const bool sane = ReadCompanionFiles(s, file);
   FileLines in(file);
   if (!in.IsOpen()) {
     ShowOpenFailure(s.Ui);
@@ -63,7 +64,7 @@ LoadStatus ReadOldCalculation(Session& s, const fs::path& file) {
     return LoadStatus::Failed;
   }
   s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm().PersonText);
-  return LoadStatus::LoadedFirstGeneration;
+  return sane ? LoadStatus::LoadedFirstGeneration : LoadStatus::LoadedUnbound;
 }
 
 LoadStatus ReadCalculation(Session& s, const fs::path& file) {
@@ -82,7 +83,7 @@ LoadStatus ReadCalculation(Session& s, const fs::path& file) {
   }
   if (first != kPlanFileMark) return ReadOldCalculation(s, file);
 
-  ReadCompanionFiles(s, file);
+  const bool sane = ReadCompanionFiles(s, file);
   FileLines in(file);
   in.Next();
   const int maxEntries = static_cast<int>(ParseNumber(first)) - 1;
@@ -94,7 +95,7 @@ LoadStatus ReadCalculation(Session& s, const fs::path& file) {
     return LoadStatus::Failed;
   }
   s.Doc.SetTitle(ProgramText(file) + "   " + s.Person.Norm().PersonText + "  /" + date);
-  return LoadStatus::Loaded;
+  return sane ? LoadStatus::Loaded : LoadStatus::LoadedUnbound;
 }
 
 }  // namespace
@@ -143,13 +144,44 @@ bool SaveCalculationAs(Session& s, const fs::path& chosen) {
   return saved;
 }
 
-void ReadCompanionFiles(Session& s, const fs::path& planFile) {
+namespace {
+
+// The activities give the requirement again from today's norms table; a calculation saved
+// before the table was updated would change its meaning without a word, so the user chooses.
+// Anything but "Ja" keeps the stored values.
+void KeepStoredUnlessAsked(Session& s, const TCurrentNorm& stored) {
+  const std::vector<std::string> changes =
+      RequirementChanges(s.Ref.Catalogue, stored, s.Person.Norm(), s.DecimalSeparator);
+  if (changes.empty()) return;
+  std::string question =
+      "Normtabellen har ändrats sedan beräkningen sparades. Med dagens tabell blir behovet ett "
+      "annat:\n"_w;
+  for (const std::string& line : changes) question += "\n" + line;
+  question += "\n\nVill du använda dagens värden? Nej behåller de sparade."_w;
+  if (s.Ui.Ask(question, Buttons::YesNo) == Answer::Yes) return;
+  TCurrentNorm kept = s.Person.Norm();
+  kept.Requirement = stored.Requirement;
+  s.Person.SetNorm(std::move(kept));
+}
+
+}  // namespace
+
+// False when a stored requirement could not be read: the calculation must not be saved
+// over its files with that value gone.
+bool ReadCompanionFiles(Session& s, const fs::path& planFile) {
   std::string kind;
   TCurrentNorm norm = s.Person.Norm();
+  bool sane = true;
   {
     FileLines in(WithExtension(planFile, ".norm"));
-    if (!in.IsOpen()) return;
-    kind = ReadNormLines(in, norm);
+    if (!in.IsOpen()) return true;
+    NormLines read = ReadNormLines(in, norm);
+    if (!read.Insane.empty()) {
+      sane = false;
+      s.Ui.Message(SkippedRowsMessage(in.Name(), read.Insane) +
+                   " Spara frågar efter ett namn, så att filen inte skrivs över."_w);
+    }
+    kind = std::move(read.Kind);
   }
   if (kind == kStandardNorm) {
     // The stored requirement is a standard norm: it must not be saved again as an
@@ -163,6 +195,8 @@ void ReadCompanionFiles(Session& s, const fs::path& planFile) {
     if (ReadActivityFile(list, akt) == std::optional<bool>(true)) {
       if (auto why = ApplyActivities(s, std::move(list))) {
         s.Ui.Message(ProgramText(akt) + ": " + *why + " Den sparade normen används."_w);
+      } else {
+        KeepStoredUnlessAsked(s, norm);
       }
     } else {
       // Never the previous person's activities under this calculation's norm, and the
@@ -175,6 +209,7 @@ void ReadCompanionFiles(Session& s, const fs::path& planFile) {
   } else {
     s.Person.SetNorm(norm);
   }
+  return sane;
 }
 
 LoadStatus LoadCalculationFile(Session& s, const fs::path& file) {
@@ -187,7 +222,9 @@ LoadStatus LoadCalculationFile(Session& s, const fs::path& file) {
   Step step(s.History);
   ClearCalculation(s);
   const LoadStatus status = ReadCalculation(s, file);
-  if (IsLoaded(status)) s.Doc.SetFile(WithExtension(file, ".dkal"));
+  if (IsLoaded(status) && status != LoadStatus::LoadedUnbound) {
+    s.Doc.SetFile(WithExtension(file, ".dkal"));
+  }
   s.Doc.MarkSaved();
   return status;
 }

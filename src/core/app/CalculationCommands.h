@@ -35,11 +35,13 @@ LoadStatus LoadCalculation(Session& session);
 // about unsaved work (Cancel stops), the .norm and .akt companions (a missing or unreadable
 // .akt of an activity norm is named in a message and leaves an empty activity list), then
 // the plan (or the first-generation plan) and the title. Every message goes through the
-// session's dialogs; Failed after "Kan ej öppna beräkningen".
+// session's dialogs; Failed after "Kan ej öppna beräkningen"; LoadedUnbound when a stored
+// requirement could not be read.
 LoadStatus LoadCalculationFile(Session& session, const std::filesystem::path& file);
 
-// The .norm and .akt companions of a chosen plan file, as a load reads them.
-void ReadCompanionFiles(Session& session, const std::filesystem::path& planFile);
+// The .norm and .akt companions of a chosen plan file, as a load reads them. False when a
+// stored requirement was no value a person can have (named in a message; it reads as none).
+bool ReadCompanionFiles(Session& session, const std::filesystem::path& planFile);
 
 // The recovery copy: written (through the safe save) while there are unsaved changes and
 // removed when there are none, with where the user is; on failure why not.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/catalogue/SaneValues.h"
 #include "core/ports/Dialogs.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -101,6 +102,13 @@ std::optional<GridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::
     ui.Message("'" + std::string(Trimmed(typed)) + "' är inte ett giltigt "_w + kind + ".");
   }
   return v;
+}
+
+std::optional<std::string> GridRangeRefusal(const TableGridColumn& column, std::string_view typed) {
+  if (!column.Max || Trimmed(typed).empty()) return std::nullopt;
+  const std::optional<float> value = ParseTypedNumber(typed);
+  if (value && InRange(*value, *column.Max)) return std::nullopt;
+  return column.Title + ": skriv ett tal mellan 0 och " + WholeInGroups(*column.Max) + ".";
 }
 
 std::string GridCellText(const TableGridColumn& column, std::string_view stored, bool editing,

@@ -19,6 +19,8 @@ struct TableGridColumn {
   FieldDef Field;            // the table's field shown in the column
   std::string Title;         // the column title
   bool TwoDecimals = false;  // shown with the format "0.##"
+  // A value the program computes with: a typed cell must be empty or a number in 0..Max.
+  std::optional<double> Max;
 };
 
 // The columns for the fields named in titles (field name, title; an empty title shows the
@@ -49,6 +51,10 @@ std::optional<GridValue> ReadGridInput(const FieldDef& field, std::string_view t
 
 // ReadGridInput, and a message naming the text when it is not a number of the field.
 std::optional<GridValue> ReadGridInput(Dialogs& ui, const FieldDef& field, std::string_view typed);
+
+// Why a typed cell is refused by its column's range ("kgpris: skriv ett tal mellan 0 och
+// 1 000 000.", Windows-1252), nullopt when it is accepted.
+std::optional<std::string> GridRangeRefusal(const TableGridColumn& column, std::string_view typed);
 
 // The message when the table refuses a row as the cursor leaves it (a key that is already
 // taken, a locked file): the row stays changed in the grid until it is stored or dropped.

@@ -115,20 +115,26 @@ std::vector<std::string> NormFileLines(const TCurrentNorm& norm) {
   return lines;
 }
 
-std::string ReadNormLines(LineSource& in, TCurrentNorm& norm) {
+NormLines ReadNormLines(LineSource& in, TCurrentNorm& norm) {
+  NormLines read;
   for (int i = 0; i < 10; ++i) in.Next();
-  std::string kind = in.Next();
-  if (in.Failed()) return {};
+  read.Kind = in.Next();
+  if (in.Failed()) {
+    read.Kind.clear();
+    return read;
+  }
   const std::string person = in.Next();
-  if (in.Failed()) return kind;
+  if (in.Failed()) return read;
   SetShort(norm.NormName, person, kNormNameLength);
   norm.PersonText = norm.NormName;
   for (float& value : norm.Requirement) {
     const std::string line = in.Next();
     if (in.Failed()) break;
-    value = static_cast<float>(SaneOrZero(ParseNumber(line), kMaxRequirement));
+    const double v = ParseNumber(line);
+    if (!InRange(v, kMaxRequirement)) read.Insane.push_back(in.LineNumber());
+    value = static_cast<float>(SaneOrZero(v, kMaxRequirement));
   }
-  return kind;
+  return read;
 }
 
 std::string ReadPlanBlocks(Dialogs& ui, ReferenceData& ref, LineSource& in, int maxEntries,

@@ -26,10 +26,13 @@ std::vector<std::string> NormFileLines(const TCurrentNorm& norm);
 
 // A first-generation file reads as LoadedFirstGeneration: it is loaded, but the grid's
 // cursor is not moved to its prices as after a file of this generation.
-enum class LoadStatus { Loaded, LoadedFirstGeneration, Cancelled, Failed };
+// LoadedUnbound: read, but a value of it could not be, so the calculation is not tied to its
+// file and "Spara" asks for a name instead of writing over what was stored.
+enum class LoadStatus { Loaded, LoadedFirstGeneration, LoadedUnbound, Cancelled, Failed };
 
 inline bool IsLoaded(LoadStatus status) {
-  return status == LoadStatus::Loaded || status == LoadStatus::LoadedFirstGeneration;
+  return status == LoadStatus::Loaded || status == LoadStatus::LoadedFirstGeneration ||
+         status == LoadStatus::LoadedUnbound;
 }
 
 // The first line of a plan file of this generation; any other makes it a first-generation file.
@@ -43,8 +46,13 @@ void DeleteCalculations(Dialogs& ui, const std::filesystem::path& workDir);
 // The readers, on lines from a file or from memory.
 
 // The .norm lines into the requirement (NormName and PersonText from line 12, the 51
-// values); returns the kind of line 11. Stops at a failed read, keeping what was read.
-std::string ReadNormLines(LineSource& in, TCurrentNorm& norm);
+// values); the kind of line 11 and the lines whose value is no requirement a person can have
+// (they read as none). Stops at a failed read, keeping what was read.
+struct NormLines {
+  std::string Kind;
+  std::vector<std::size_t> Insane;
+};
+NormLines ReadNormLines(LineSource& in, TCurrentNorm& norm);
 
 // The plan file after its first line: the date (returned), the header lines and the 28
 // meal blocks of at most maxEntries entries each, into the plan, each food looked up in

@@ -16,6 +16,20 @@ void TakeNormRow(const RecordView& row, TCurrentNorm& norm) {
 }
 
 namespace {
+
+// A requirement as a .norm file keeps it, without trailing zeros.
+std::string StoredValueText(float value, char decimalSeparator) {
+  std::string text = Fixed(value, 0, 3);
+  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
+    const bool point = text.back() == '.';
+    text.pop_back();
+    if (point) break;
+  }
+  for (char& c : text) {
+    if (c == '.') c = decimalSeparator;
+  }
+  return text;
+}
 // As at start with an empty table: an empty name and zero values.
 void TakeEmpty(TCurrentNorm& norm) {
   norm.NormName.clear();
@@ -61,6 +75,23 @@ std::string StandardNormText(const TCurrentNorm& norm) {
 std::string NormSetCaption(const std::filesystem::path& workingDir) {
   const NormSet* set = NormSetInUse(workingDir);
   return set ? std::string("Normer: ") + set->name : std::string();
+}
+
+std::vector<std::string> RequirementChanges(const NutrientCatalogue& catalogue,
+                                            const TCurrentNorm& stored, const TCurrentNorm& now,
+                                            char decimalSeparator) {
+  std::vector<std::string> lines;
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    const float before = stored.Requirement[static_cast<std::size_t>(Slot(n))];
+    const float after = now.Requirement[static_cast<std::size_t>(Slot(n))];
+    if (Fixed(before, 0, 3) == Fixed(after, 0, 3)) continue;
+    const TNutrientInfo& info = catalogue[static_cast<std::size_t>(n)];
+    std::string line = info.ShortName + ": sparat " + StoredValueText(before, decimalSeparator) +
+                       ", i dag " + StoredValueText(after, decimalSeparator);
+    if (!info.Unit.empty()) line += " " + info.Unit;
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 }  // namespace nv

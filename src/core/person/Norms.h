@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/catalogue/NutrientCatalogue.h"
 #include "core/catalogue/RecordView.h"
 #include "core/person/Records.h"
 #include "core/text/Result.h"
@@ -29,6 +31,13 @@ std::optional<TCurrentNorm> StandardNorm(TableStore& norms, int nr);
 
 // The PersonText of a standard norm taken by a click.
 std::string StandardNormText(const TCurrentNorm& norm);
+
+// The requirements that differ between a stored norm and the same person's norm made now,
+// to the three decimals a .norm file keeps: "C-vitamin: sparat 75, i dag 110 mg"
+// (Windows-1252), in nutrient order.
+std::vector<std::string> RequirementChanges(const NutrientCatalogue& catalogue,
+                                            const TCurrentNorm& stored, const TCurrentNorm& now,
+                                            char decimalSeparator);
 
 // The norms window's note of the set its table holds, "Normer: NNR 2023"; empty when no row
 // comes from a shipped set.

@@ -1,5 +1,6 @@
 #include "core/person/NormsGrid.h"
 
+#include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableSchema.h"
 
 namespace nv {
@@ -14,7 +15,10 @@ const std::vector<TableGridColumn>& NormGridColumns() {
     // Retinol (nutrient 22) to Selen (65), then water (17).
     for (std::size_t slot = 7; slot < names.size(); ++slot) specs.push_back({names[slot], ""});
     specs.push_back({names[2], ""});
-    return GridColumns(NormsTableDef(), specs);
+    std::vector<TableGridColumn> columns = GridColumns(NormsTableDef(), specs);
+    // A requirement outside this would be read as none.
+    for (std::size_t i = 2; i < columns.size(); ++i) columns[i].Max = kMaxRequirement;
+    return columns;
   }();
   return columns;
 }

@@ -49,6 +49,16 @@ bool WritePriceFile(Dialogs& ui, const std::filesystem::path& workingDir, std::s
   return true;
 }
 
+// "<row>: skriv ett tal mellan 0 och 100." for the first cell that is no share, "" when all are.
+std::string FirstBadCell(const SettingsCells& cells) {
+  for (int i = 0; i < kSettingsCells; ++i) {
+    if (!IsSettingsShare(cells[i])) {
+      return SettingsLabels().RowNames[i] + ": skriv ett tal mellan 0 och 100.";
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 const SettingsGridLabels& SettingsLabels() {
@@ -63,6 +73,11 @@ const SettingsGridLabels& SettingsLabels() {
       "Vill du att det ska gå att ändra priser?"_w,
   };
   return labels;
+}
+
+bool IsSettingsShare(std::string_view cell) {
+  const std::optional<float> value = ParseTypedNumber(cell);
+  return value && InRange(*value, 100.0);
 }
 
 TCalcSettings SettingsFromCells(const SettingsCells& t, const TCalcSettings& current) {
@@ -92,6 +107,14 @@ LoadedSettings LoadSettings(Dialogs& ui, const std::filesystem::path& workingDir
   LoadedSettings loaded;
   loaded.Cells = SettingsLabels().Defaults;
   if (ReadSettingsFile(workingDir / kSettingsFile, loaded.Cells)) {
+    // A damaged line would otherwise count as a share of 0 without a word.
+    const SettingsGridLabels& labels = SettingsLabels();
+    for (int i = 0; i < kSettingsCells; ++i) {
+      if (IsSettingsShare(loaded.Cells[i])) continue;
+      ui.Message(std::string(kSettingsFile) + ": " + labels.RowNames[i] + " \"" + loaded.Cells[i] +
+                 "\" är inget tal mellan 0 och 100; "_w + labels.Defaults[i] + " används."_w);
+      loaded.Cells[i] = labels.Defaults[i];
+    }
     loaded.Settings = SettingsFromCells(loaded.Cells, loaded.Settings);
   }
 
@@ -111,6 +134,10 @@ LoadedSettings LoadSettings(Dialogs& ui, const std::filesystem::path& workingDir
 
 bool ApplySettings(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
                    const SettingsCells& cells) {
+  if (const std::string bad = FirstBadCell(cells); !bad.empty()) {
+    ui.Message(bad);
+    return false;
+  }
   person.SetSettings(SettingsFromCells(cells, person.Settings()));
   person.SettingsTexts = cells;
   const std::filesystem::path file = workingDir / kSettingsFile;

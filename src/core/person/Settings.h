@@ -34,13 +34,17 @@ struct SettingsGridLabels {
 const SettingsGridLabels& SettingsLabels();
 
 // The settings at start: default cells, then nutrival.para of the working directory
-// (silently skipped when it cannot be read); the settings in use from them and the price
-// lock from prisPassword.txt. The cells are what the settings window shows.
+// (silently skipped when it cannot be read; a line that is no share from 0 to 100 is named
+// in a message and its default used); the settings in use from them and the price lock from
+// prisPassword.txt. The cells are what the settings window shows.
 struct LoadedSettings {
   SettingsCells Cells;
   TCalcSettings Settings;
 };
 LoadedSettings LoadSettings(Dialogs& ui, const std::filesystem::path& workingDir);
+
+// True for a cell that is a share from 0 to 100 (an empty cell is none, 0).
+bool IsSettingsShare(std::string_view cell);
 
 // The settings in use from typed cells (the price lock kept from current).
 TCalcSettings SettingsFromCells(const SettingsCells& cells, const TCalcSettings& current);
@@ -51,8 +55,9 @@ std::string PriceStatusText(bool locked);
 extern const std::string kPriceStatusAtStart;  // "Priser kan ändras."
 
 // "Verkställ": the settings from the cells become the person's, then nutrival.para is
-// rewritten. False when the file could not be written: the message has been shown and the
-// new settings are in use all the same.
+// rewritten. False when a cell is no share from 0 to 100 (the message names it and nothing
+// changes), or when the file could not be written (the message has been shown and the new
+// settings are in use all the same).
 bool ApplySettings(Dialogs& ui, PersonRecords& person, const std::filesystem::path& workingDir,
                    const SettingsCells& cells);
 

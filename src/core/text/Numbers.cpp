@@ -149,6 +149,13 @@ std::optional<float> ParseTypedNumber(std::string_view text) {
   return f;
 }
 
+std::string WholeInGroups(double x) {
+  std::string digits = Fixed(x, 0, 0);
+  const std::size_t first = digits.find_first_of("0123456789");
+  for (std::size_t i = digits.size(); i > first + 3; i -= 3) digits.insert(i - 3, " ");
+  return digits;
+}
+
 std::string ConvertDosLetters(std::string_view text) {
   static constexpr unsigned char kPairs[9][2] = {{0x8E, 0xC4}, {0x8F, 0xC5}, {0x99, 0xD6},
                                                  {0x84, 0xE4}, {0x86, 0xE5}, {0x94, 0xF6},

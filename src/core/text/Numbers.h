@@ -28,6 +28,10 @@ std::string ConvertDosLetters(std::string_view text);
 // as "-", never as INF or NAN.
 std::string Fixed(double x, int w, int d);
 
+// x rounded to a whole number with a blank between groups of three digits ("1 000 000"): a
+// bound in a message.
+std::string WholeInGroups(double x);
+
 // Fixed(x, 0, d) with the given decimal separator (the grid's numbers).
 std::string FixedSep(double x, int d, char decimalSeparator);
 

@@ -63,7 +63,8 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s, &shell] {
     // A loaded calculation is shown with the cursor in its prices; the first-generation
     // reader never moved it.
-    if (LoadCalculation(s) == LoadStatus::Loaded) {
+    const LoadStatus status = LoadCalculation(s);
+    if (status == LoadStatus::Loaded || status == LoadStatus::LoadedUnbound) {
       MainWindow* w = shell.mainWindow();
       w->GoTo(w->grid()->CurrentRow(), colPrice);
     }

@@ -156,8 +156,13 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
   if (changedRow_ >= 0 && changedRow_ != row && !StoreChanges()) return false;
   const std::size_t column = static_cast<std::size_t>(index.column());
   const FieldDef& field = columns_[column].Field;
-  const auto typed = ReadGridInput(s_.Ui, field, FromQ(value.toString()));
+  const std::string input = FromQ(value.toString());
+  const auto typed = ReadGridInput(s_.Ui, field, input);
   if (!typed) return false;
+  if (auto refusal = GridRangeRefusal(columns_[column], input)) {
+    s_.Ui.Message(*refusal);
+    return false;
+  }
   const std::string text = GridInputText(field, *typed);
   std::string& shown = rows_[static_cast<std::size_t>(row)].Texts[column];
   const std::string stored = StoredFieldText(field, text).value_or(text);
