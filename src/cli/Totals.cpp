@@ -43,9 +43,13 @@ Json TotalsJson(const Session& s) {
   const TNutrientTotals& t = s.Analysis.Totals();
   Json out;
   const TCurrentNorm& norm = s.Person.Norm();
+  // Beside each requirement what it is: a need to reach or an upper limit to stay under.
+  Json kinds = Json::array();
+  for (bool limit : norm.Limit) kinds.push_back(limit ? "limit" : "need");
   out["norm"] = Json{{"kind", Utf8Chars(norm.NormKind)},
                      {"person", Utf8Chars(norm.PersonText)},
-                     {"requirement", Values(norm.Requirement)}};
+                     {"requirement", Values(norm.Requirement)},
+                     {"requirementKinds", std::move(kinds)}};
   Json days = Json::array();
   for (int d = 0; d < kDays; ++d) {
     Json meals = Json::array();

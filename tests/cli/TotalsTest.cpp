@@ -28,6 +28,7 @@ struct CliFixture : test::Fixture {
       plan.push_back("*" + std::to_string(b / 4) + "/" + std::to_string(b % 4));
     test::WriteFile(dir / "dag.dkal", JoinCrLf(plan));
     std::vector<std::string> norm(10, "reserv");
+    norm[0] = "högst 38"_w;  // sodium's value is an upper limit
     norm.push_back("standardnorm");
     norm.push_back("Norm: Kvinna 15-18 år"_w);
     for (int i = 0; i < 51; ++i) norm.push_back(i == 0 ? "9000.000" : i == 4 ? "60,0" : "0.000");
@@ -49,6 +50,10 @@ TEST(CliTotals, JsonOfASavedCalculation) {
   EXPECT_EQ(j["norm"]["kind"], "standardnorm");
   EXPECT_EQ(j["norm"]["person"], "Norm: Kvinna 15-18 år");
   ASSERT_EQ(j["norm"]["requirement"].size(), 51u);
+  ASSERT_EQ(j["norm"]["requirementKinds"].size(), 51u);
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    EXPECT_EQ(j["norm"]["requirementKinds"][Slot(n)], n == nutrient::Sodium ? "limit" : "need");
+  }
   EXPECT_EQ(f32(j["norm"]["requirement"][4]), 60.0f);
 
   const auto& days = j["days"];
@@ -145,6 +150,7 @@ TEST(CliTotals, AnActivityCalculationKeepsItsStoredRequirement) {
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["norm"]["requirement"][1].get<double>() == 2500.0, c.stored);
     EXPECT_EQ(j["norm"]["kind"], "aktivnorm");
+    EXPECT_EQ(j["norm"]["requirementKinds"][Slot(nutrient::Sodium)], "need");
   }
 }
 

@@ -582,6 +582,33 @@ TEST(CalculationFiles, AnActivityCalculationKeepsItsMeaningAfterTheNormsChange) 
   }
 }
 
+// Which values are upper limits is saved with the requirement and read back; a .norm from
+// before (all "reserv") reads with every value a need.
+TEST(CalculationFiles, TheLimitsOfTheRequirementAreKept) {
+  CalcFixture f;
+  Session& s = f.s();
+  TCurrentNorm norm = s.Person.Norm();
+  norm.Limit[Slot(nutrient::Sodium)] = true;
+  norm.Limit[Slot(nutrient::Saturated)] = true;
+  s.Person.SetNorm(norm);
+  f.Save("grans.dkal");
+  auto lines = ReadAllLines(f.dir / "grans.norm");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ((*lines)[0], "högst 38 41"_w);
+  EXPECT_EQ((*lines)[1], "reserv");
+
+  s.Person.SetNorm(TCurrentNorm{});
+  f.dialogs.answers = {Answer::No};  // not saved: the load asks first
+  ASSERT_EQ(f.Load("grans.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(s.Person.Norm().Limit, norm.Limit);
+
+  (*lines)[0] = "reserv";
+  test::WriteFile(f.dir / "grans.norm", Lines(*lines));
+  ASSERT_EQ(f.Load("grans.dkal"), LoadStatus::Loaded);
+  EXPECT_EQ(s.Person.Norm().Limit, TCurrentNorm{}.Limit);
+  EXPECT_EQ(s.Person.Norm().Requirement, norm.Requirement);
+}
+
 TEST(CalculationFiles, RequirementsNoPersonHasReadAsNone) {
   CalcFixture f;
   std::vector<std::string> norm(10, "reserv");

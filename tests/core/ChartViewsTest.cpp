@@ -134,6 +134,34 @@ TEST_F(ChartViewsTest, ABarPastTheAxisIsMarkedAtItsEnd) {
   EXPECT_TRUE(Bars().Marks.empty());
 }
 
+// An upper limit says so in its label, and only a bar past 100 % of it is marked.
+TEST_F(ChartViewsTest, ALimitIsLabelledAndMarkedOnlyWhenPassed) {
+  Require(nutrient::Sodium, 2000.0f);
+  Require(nutrient::Protein, 50.0f);
+  TCurrentNorm norm = s().Person.Norm();
+  norm.Limit[Slot(nutrient::Sodium)] = true;
+  s().Person.SetNorm(norm);
+  Select({nutrient::Protein, nutrient::Sodium});
+  At(0, 0, TAnalysisScope::scDay);
+  struct Case {
+    float sodium, protein;  // per 100 g of one food eaten at breakfast
+    std::vector<std::string> marks;
+  } cases[] = {
+      {1600, 40, {"", ""}},       // 80 % of the limit: fine; 80 % of a need: no mark
+      {2400, 60, {"", "!"}},      // 120 % of the limit is marked, 120 % of a need is not
+      {4200, 110, {"->", "->"}},  // past the axis both run off it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sodium);
+    Put(0, 0, 1, 100, {{nutrient::Sodium, c.sodium}, {nutrient::Protein, c.protein}});
+    const BarChartView v = Bars();
+    ASSERT_EQ(v.Labels.size(), 2u);
+    EXPECT_EQ(v.Labels[0].find("(h\xF6gst)"), std::string::npos);
+    EXPECT_EQ(v.Labels[1].rfind("Natrium mg (h\xF6gst) ", 0), 0u) << v.Labels[1];
+    EXPECT_EQ(v.Marks, c.marks);
+  }
+}
+
 TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
   Require(nutrient::Protein, 50.0f);
   Require(nutrient::Fat, 0.0009f);

@@ -7,6 +7,7 @@
 #include "core/app/Session.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "core/text/Literal.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv::test {
 namespace {
@@ -67,12 +68,12 @@ TEST_F(DayGlanceTest, EachTopicAgainstItsTarget) {
       {"Fett 10 g = 24 E% av 28,5", 100 * 23.7179 / 28.5, GlanceColour::Yellow},
       {"Kolhydrat 50 g = 54 E% av 55", 100 * 54.4872 / 55, GlanceColour::Green},
       {"Fiber 21,3 av 25 g", 85.0, GlanceColour::Green},
-      // 6.5 g lies in the women's yellow band, 6 to 7 g.
-      {"Salt 6,5 av 6 g", 100 * 6.5 / 6, GlanceColour::Yellow},
+      // Over the limit is red, as over any target.
+      {"Salt 6,5 av högst 6 g", 100 * 6.5 / 6, GlanceColour::Red},
   };
   for (int i = 0; i < kGlanceTopics; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(g.Items[i].Text, expected[i].text);
+    EXPECT_EQ(g.Items[i].Text, FromUtf8Chars(expected[i].text));
     EXPECT_NEAR(g.Items[i].Percent, expected[i].percent, 1e-3);
     EXPECT_EQ(g.Items[i].Colour, expected[i].colour);
   }
@@ -86,8 +87,8 @@ TEST_F(DayGlanceTest, AnEmptyDayAndNoRequirement) {
   EXPECT_EQ(g.Items[kGlanceProtein].Text, "Protein 0 g = 0 E% av 15");
   for (const GlanceItem& item : g.Items) EXPECT_EQ(item.Percent, 0.0);
   EXPECT_EQ(g.Items[kGlanceEnergy].Colour, GlanceColour::Yellow);
-  // No salt at all is too little on the salt scale.
-  EXPECT_EQ(g.Items[kGlanceSalt].Colour, GlanceColour::Red);
+  // No salt at all is within its limit, not a warning.
+  EXPECT_EQ(g.Items[kGlanceSalt].Colour, GlanceColour::Green);
 }
 
 TEST(DayGlance, BandsOfTheAdvice) {
@@ -95,9 +96,13 @@ TEST(DayGlance, BandsOfTheAdvice) {
       {0.0, GlanceColour::Yellow},   {84.99, GlanceColour::Yellow}, {85.0, GlanceColour::Green},
       {114.99, GlanceColour::Green}, {115.0, GlanceColour::Red},    {300.0, GlanceColour::Red}};
   for (auto [percent, colour] : cases) EXPECT_EQ(GlanceColourOf(percent), colour) << percent;
+  // A limit has no "too little".
+  const std::pair<double, GlanceColour> limits[] = {
+      {0.0, GlanceColour::Green}, {100.0, GlanceColour::Green}, {100.01, GlanceColour::Red}};
+  for (auto [percent, colour] : limits) EXPECT_EQ(LimitColourOf(percent), colour) << percent;
 }
 
-TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
+TEST_F(DayGlanceTest, SaltAgainstTheLimitOfThePersonsSex) {
   struct Case {
     bool man;
     float sodium;
@@ -105,12 +110,12 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
     const char* text;
   };
   const Case cases[] = {
-      {false, 1500, GlanceColour::Red, "Salt 3,8 av 6 g"},
-      {false, 2000, GlanceColour::Green, "Salt 5,0 av 6 g"},
-      {false, 3000, GlanceColour::Red, "Salt 7,5 av 6 g"},
-      {true, 2600, GlanceColour::Green, "Salt 6,5 av 7 g"},
-      {true, 3000, GlanceColour::Yellow, "Salt 7,5 av 7 g"},
-      {true, 3400, GlanceColour::Red, "Salt 8,5 av 7 g"},
+      {false, 1500, GlanceColour::Green, "Salt 3,8 av högst 6 g"},
+      {false, 2000, GlanceColour::Green, "Salt 5,0 av högst 6 g"},
+      {false, 3000, GlanceColour::Red, "Salt 7,5 av högst 6 g"},
+      {true, 2600, GlanceColour::Green, "Salt 6,5 av högst 7 g"},
+      {true, 3000, GlanceColour::Red, "Salt 7,5 av högst 7 g"},
+      {true, 3400, GlanceColour::Red, "Salt 8,5 av högst 7 g"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -126,7 +131,7 @@ TEST_F(DayGlanceTest, SaltByTheScaleOfThePersonsSex) {
     Eat({{nutrient::Sodium, c.sodium}});
     const GlanceItem salt = Glance().Items[kGlanceSalt];
     EXPECT_EQ(salt.Colour, c.colour);
-    EXPECT_EQ(salt.Text, c.text);
+    EXPECT_EQ(salt.Text, FromUtf8Chars(c.text));
   }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fixture.h"
 #include "core/app/PersonCommands.h"
+#include "core/catalogue/TableStore.h"
 #include "core/person/Norms.h"
 #include "core/text/Literal.h"
 
@@ -56,6 +59,33 @@ TEST_F(NormsTest, ChoosingANormTakesItsValuesAndDescribesIt) {
   EXPECT_FALSE(ChooseStandardNorm(s(), 99));
   EXPECT_EQ(norm.NormName, std::string(80, 'x'));
   EXPECT_TRUE(f.notices.changes.empty());
+}
+
+// A row of a shipped set brings the values that set gives as upper limits; the user's own
+// rows and the 2012 set's have none.
+TEST_F(NormsTest, LimitsComeWithTheRowsSet) {
+  Start();
+  TableStore& t = *s().Ref.Norms;
+  struct Case {
+    const char* datum;
+    std::string line;  // LimitsLine of the norm chosen
+  } cases[] = {{"2023", "h\xF6gst 38 41"}, {"2012", ""}, {"", ""}, {"2023 (egen)", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.datum);
+    ASSERT_TRUE(t.FindKey("3") && t.Edit() && t.SetText("Datum", c.datum) && t.Post());
+    ASSERT_TRUE(ChooseStandardNorm(s(), 3));
+    const TCurrentNorm& norm = s().Person.Norm();
+    EXPECT_EQ(LimitsLine(norm), c.line);
+    EXPECT_EQ(norm.Limit[Slot(nutrient::Sodium)], !c.line.empty());
+    EXPECT_EQ(norm.Limit[Slot(nutrient::Saturated)], !c.line.empty());
+    EXPECT_EQ(std::count(norm.Limit.begin(), norm.Limit.end(), true), c.line.empty() ? 0 : 2);
+    // The line reads back into the same limits; "reserv" (an older file) into none.
+    TCurrentNorm read;
+    ReadLimitsLine(LimitsLine(norm), read);
+    EXPECT_EQ(read.Limit, norm.Limit);
+    ReadLimitsLine("reserv", read);
+    EXPECT_EQ(std::count(read.Limit.begin(), read.Limit.end(), true), 0);
+  }
 }
 
 TEST_F(NormsTest, UnlockingTheTableNeedsTheEditPassword) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fixture.h"
 #include "core/app/CalculationCommands.h"
 #include "core/files/RecoveryCopy.h"
@@ -47,6 +49,8 @@ void FillOddly(Session& s) {
   norm.NormName = "Man 30 \xE5r";
   norm.PersonText = "Man 30 \xE5r, 80 kg.  12000 kJ/dag";
   norm.Requirement[7] = 123.456789f;
+  norm.Limit[Slot(nutrient::Sodium)] = true;
+  norm.Limit[kNutrientCount - 1] = true;
   s.Person.SetNorm(norm);
   TActivityList list;
   list.AgeText = "30";
@@ -90,6 +94,16 @@ TEST(RecoveryCopy, EveryValueComesBackExactly) {
   EXPECT_EQ(copy->Title, f.s().Doc.Title());
   EXPECT_EQ(copy->File, f.s().Doc.File());
   EXPECT_EQ(copy->Position, kWhere);
+
+  // A copy from before limits were kept reads with every value a need.
+  std::string older = CopyOf(f.s());
+  const std::size_t limits = older.find("\r\nh\xF6gst 38 65\r\n");
+  ASSERT_NE(limits, std::string::npos);
+  older.erase(limits, std::string("\r\nh\xF6gst 38 65").size());
+  const auto olderCopy = ParseRecoveryCopy(older);
+  ASSERT_TRUE(olderCopy);
+  EXPECT_EQ(std::count(olderCopy->Norm.Limit.begin(), olderCopy->Norm.Limit.end(), true), 0);
+  EXPECT_EQ(olderCopy->Norm.Requirement, f.s().Person.Norm().Requirement);
 }
 
 TEST(RecoveryCopy, DamagedCopiesAreRefused) {

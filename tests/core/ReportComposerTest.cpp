@@ -261,6 +261,18 @@ TEST(ReportComposer, BarLinesOfMealDayAndPeriod) {
   EXPECT_EQ(layout->PercentCaption, "       -");
   EXPECT_GE(FindLine(lines, "Norm: Test    Perioden"), 0);
   EXPECT_GE(FindLine(lines, "Norm: Test    Dag 1"), 0);
+
+  // An upper limit's reference says "högst"; the bar itself is drawn alike.
+  f.norm.Limit[Slot(19)] = true;
+  std::vector<std::string> limited;
+  for (const auto& l : f.Compose()) {
+    if (IsBarLine(l)) limited.push_back(l);
+  }
+  ASSERT_EQ(limited.size(), 9u);
+  EXPECT_EQ(limited[1], "!Protein 10.2 g ? & @");
+  EXPECT_EQ(limited[4], "!Protein 10.2 g ?17&h\xF6gst 60@");
+  EXPECT_EQ(limited[3], bars[3]);
+  EXPECT_EQ(LayOutBarLine(limited[4])->BarWidth, LayOutBarLine(bars[4])->BarWidth);
 }
 
 // The norm line says which norms row the bars compare with: an activity norm's text lacks it.

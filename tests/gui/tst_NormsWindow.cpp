@@ -106,7 +106,8 @@ class NormsWindowTest : public QObject {
     }));
     GuiRun::Show(shipped.shell->normsWindow());
     QCOMPARE(GuiRun::Find<QLabel>(shipped.shell->normsWindow(), "LabelNormer")->text(),
-             QString("Normer: NNR 2023"));
+             QString::fromUtf8("Normer: NNR 2023. Natrium och mättat fett är övre gränser "
+                               "(högst)."));
   }
 
   void theStartOffersNewerNormsInAMessageBox() {

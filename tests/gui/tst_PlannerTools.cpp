@@ -114,7 +114,10 @@ class PlannerTools : public QObject {
     const QColor yellow = glance->item(nv::kGlanceEnergy)->palette().color(QPalette::Window);
     QCOMPARE(yellow, QColor(255, 240, 160));
     // In the user's decimal separator.
-    QCOMPARE(glance->item(nv::kGlanceSalt)->text(), QString("Salt 0,0 av 6 g"));
+    QCOMPARE(glance->item(nv::kGlanceSalt)->text(), QString::fromUtf8("Salt 0,0 av högst 6 g"));
+    // No salt is within the limit: green, as every item within its target.
+    QCOMPARE(glance->item(nv::kGlanceSalt)->palette().color(QPalette::Window),
+             QColor(200, 240, 200));
 
     run.w->daySelector()->setCurrentIndex(1);
     QCOMPARE(glance->findChild<QLabel*>("GlanceDag")->text(), QString("Dag 2:"));

@@ -149,7 +149,9 @@ BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc
         anyPoint = true;
         break;
     }
-    v.Labels.push_back(info.LabelName + " " + Fixed(amount, 6, info.Decimals));
+    const bool limit = person.Norm().Limit[static_cast<std::size_t>(i)];
+    v.Labels.push_back(info.LabelName + (limit ? " (högst)"_w : "") + " " +
+                       Fixed(amount, 6, info.Decimals));
   }
   if (!anyPoint) v.Labels.clear();
   v.Marks.assign(v.Labels.size(), std::string());
@@ -158,7 +160,12 @@ BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc
     for (const BarSeriesView& series : v.Series) {
       if (i < series.Values.size()) length += series.Values[i];
     }
-    if (length > kBarAxisMaximum) v.Marks[i] = kOverflowMark;
+    const bool limit = person.Norm().Limit[static_cast<std::size_t>(Slot(nutrients[i]))];
+    if (length > kBarAxisMaximum) {
+      v.Marks[i] = kOverflowMark;
+    } else if (limit && length > 100.0) {
+      v.Marks[i] = kOverLimitMark;
+    }
   }
   return v;
 }

@@ -48,11 +48,14 @@ struct BarSeriesView {
 inline constexpr double kBarAxisMaximum = 200.0;
 // The mark at the end of a bar that runs off the axis, as the printed report marks it.
 inline constexpr const char* kOverflowMark = "->";
+// The mark at the end of a bar past its upper limit (a limit's label says "(högst)").
+inline constexpr const char* kOverLimitMark = "!";
 
 struct BarChartView {
   // One label per bar, in nutrient number order; empty when no series has a point.
   std::vector<std::string> Labels;
-  // One per label: kOverflowMark when the bar (all its segments) passes the axis, else "".
+  // One per label: kOverflowMark when the bar (all its segments) passes the axis, else
+  // kOverLimitMark when it passes the 100 % of an upper limit, else "".
   std::vector<std::string> Marks;
   std::array<BarSeriesView, kBarSeries> Series;  // Series[0] is Series1
   bool operator==(const BarChartView&) const = default;

@@ -23,17 +23,6 @@ const SaltScale& ScaleOf(const PersonRecords& person) {
   return SaltScales()[IsMan(person) ? 1 : 0];
 }
 
-GlanceColour SaltColour(const SaltScale& scale, double grams) {
-  for (const SaltBand& band : scale.Bands) {
-    if (grams < band.ToGrams) {
-      if (band.Colour == colour::Lime) return GlanceColour::Green;
-      if (band.Colour == colour::Yellow) return GlanceColour::Yellow;
-      return GlanceColour::Red;
-    }
-  }
-  return GlanceColour::Red;
-}
-
 double PercentOf(double value, double target) {
   return target > 0.0 ? 100.0 * value / target : 0.0;
 }
@@ -44,6 +33,10 @@ GlanceColour GlanceColourOf(double percent) {
   if (percent < kGlanceLow) return GlanceColour::Yellow;
   if (percent < kGlanceHigh) return GlanceColour::Green;
   return GlanceColour::Red;
+}
+
+GlanceColour LimitColourOf(double percent) {
+  return percent > 100.0 ? GlanceColour::Red : GlanceColour::Green;
 }
 
 double SaltTarget(const PersonRecords& person) {
@@ -100,8 +93,8 @@ DayGlance DayGlanceOf(const AnalysisResults& analysis, int day, const PersonReco
   const double grams = kSaltPerSodium * amount(nutrient::Sodium);
   const double target = SaltTarget(person);
   salt.Percent = PercentOf(grams, target);
-  salt.Text = "Salt " + FixedSep(grams, 1, sep) + " av " + FixedSep(target, 0, sep) + " g";
-  salt.Colour = SaltColour(ScaleOf(person), grams);
+  salt.Text = "Salt " + FixedSep(grams, 1, sep) + " av högst "_w + FixedSep(target, 0, sep) + " g";
+  salt.Colour = LimitColourOf(salt.Percent);
   return g;
 }
 

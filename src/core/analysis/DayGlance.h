@@ -13,8 +13,8 @@ namespace nv {
 class AnalysisResults;
 class PersonRecords;
 
-// Green from 85 % to below 115 % of the target, yellow below, red from 115 %; salt by its
-// own scale (the salt window's, for the person's sex).
+// One meaning throughout: red is over the target or limit, yellow under a target, green
+// within. A target is met from 85 % to below 115 %; salt has a limit, met up to 100 %.
 enum class GlanceColour { Green, Yellow, Red };
 
 struct GlanceItem {
@@ -44,6 +44,7 @@ struct DayGlance {
 inline constexpr double kGlanceLow = 85.0;
 inline constexpr double kGlanceHigh = 115.0;
 GlanceColour GlanceColourOf(double percent);
+GlanceColour LimitColourOf(double percent);
 
 // The salt the person should stay under: 6 g for women, 7 g for men.
 double SaltTarget(const PersonRecords& person);

@@ -161,6 +161,7 @@ void KeepStoredUnlessAsked(Session& s, const TCurrentNorm& stored) {
   if (s.Ui.Ask(question, Buttons::YesNo) == Answer::Yes) return;
   TCurrentNorm kept = s.Person.Norm();
   kept.Requirement = stored.Requirement;
+  kept.Limit = stored.Limit;
   s.Person.SetNorm(std::move(kept));
 }
 

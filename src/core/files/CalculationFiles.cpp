@@ -4,6 +4,7 @@
 
 #include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/SaneValues.h"
+#include "core/person/Norms.h"
 #include "core/ports/Dialogs.h"
 #include "core/text/FileMessages.h"
 #include "core/text/LineFile.h"
@@ -109,6 +110,8 @@ std::vector<std::string> PlanFileLines(const TDietPlan& plan, const std::string&
 
 std::vector<std::string> NormFileLines(const TCurrentNorm& norm) {
   std::vector<std::string> lines(10, "reserv");
+  // The first reserve line keeps which values are limits; older readers skip it.
+  if (std::string limits = LimitsLine(norm); !limits.empty()) lines[0] = std::move(limits);
   lines.push_back(OneLine(norm.NormKind));
   lines.push_back(OneLine(norm.PersonText));
   for (float v : norm.Requirement) lines.push_back(Fixed(v, 0, 3));
@@ -117,7 +120,8 @@ std::vector<std::string> NormFileLines(const TCurrentNorm& norm) {
 
 NormLines ReadNormLines(LineSource& in, TCurrentNorm& norm) {
   NormLines read;
-  for (int i = 0; i < 10; ++i) in.Next();
+  ReadLimitsLine(in.Next(), norm);
+  for (int i = 1; i < 10; ++i) in.Next();
   read.Kind = in.Next();
   if (in.Failed()) {
     read.Kind.clear();

@@ -20,7 +20,8 @@ class ReferenceData;
 // A path with another extension (".dkal", ".norm", ".akt").
 std::filesystem::path WithExtension(std::filesystem::path p, const char* ext);
 
-// The lines of the plan file, dated today, and of the norm file.
+// The lines of the plan file, dated today, and of the norm file (its first reserve line
+// names the values that are upper limits, "högst 38 41", when there are any).
 std::vector<std::string> PlanFileLines(const TDietPlan& plan, const std::string& today);
 std::vector<std::string> NormFileLines(const TCurrentNorm& norm);
 
@@ -45,9 +46,9 @@ void DeleteCalculations(Dialogs& ui, const std::filesystem::path& workDir);
 
 // The readers, on lines from a file or from memory.
 
-// The .norm lines into the requirement (NormName and PersonText from line 12, the 51
-// values); the kind of line 11 and the lines whose value is no requirement a person can have
-// (they read as none). Stops at a failed read, keeping what was read.
+// The .norm lines into the requirement (the limits from line 1, NormName and PersonText from
+// line 12, the 51 values); the kind of line 11 and the lines whose value is no requirement a person
+// can have (they read as none). Stops at a failed read, keeping what was read.
 struct NormLines {
   std::string Kind;
   std::vector<std::size_t> Insane;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/Recipes.h"
+#include "core/person/Norms.h"
 #include "core/person/PersonRecords.h"
 #include "core/plan/PlanDocument.h"
 #include "core/text/LineFile.h"
@@ -185,6 +186,8 @@ std::string RecoveryBytes(const PlanDocument& doc, const PersonRecords& person,
   }
   lines.push_back(std::to_string(rows.size()));
   for (std::string& row : rows) lines.push_back(std::move(row));
+  // Last, so that a copy without it (from before limits were kept) reads as before.
+  if (std::string limits = LimitsLine(n); !limits.empty()) lines.push_back(std::move(limits));
   lines.emplace_back(kEnd);
   return JoinCrLf(lines);
 }
@@ -252,7 +255,12 @@ std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
     if (!record || record->size() != kRecipeRecordSize) return std::nullopt;
     c.Plan.Row(at[0], at[1], at[2]) = DecodeRecipeRecord(*record);
   }
-  if (!in.ok || in.Line() != kEnd) return std::nullopt;
+  std::string last = in.Line();
+  if (last != kEnd) {
+    ReadLimitsLine(last, c.Norm);
+    if (!LimitsLine(c.Norm).empty()) last = in.Line();
+  }
+  if (!in.ok || last != kEnd) return std::nullopt;
   return c;
 }
 

@@ -8,10 +8,39 @@
 
 namespace nv {
 
+namespace {
+constexpr std::string_view kLimitsWord = "h\xF6gst";
+}  // namespace
+
 void TakeNormRow(const RecordView& row, TCurrentNorm& norm) {
   SetShort(norm.NormName, row.TextByName("Norm"), kNormNameLength);
   for (int i = 0; i < kNutrientCount; ++i) {
     norm.Requirement[i] = static_cast<float>(SaneOrZero(row.FloatAt(14 + i), kMaxRequirement));
+  }
+  const NormSet* set = NormSetOfDatum(row.TextByName("Datum"));
+  ReadLimitsLine(set ? std::string(kLimitsWord) + " " + set->limits : std::string(), norm);
+}
+
+std::string LimitsLine(const TCurrentNorm& norm) {
+  std::string line;
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    if (norm.Limit[static_cast<std::size_t>(Slot(n))]) line += " " + std::to_string(n);
+  }
+  return line.empty() ? line : std::string(kLimitsWord) + line;
+}
+
+void ReadLimitsLine(std::string_view line, TCurrentNorm& norm) {
+  norm.Limit.fill(false);
+  if (line.substr(0, kLimitsWord.size()) != kLimitsWord) return;
+  std::string_view rest = line.substr(kLimitsWord.size());
+  while (!rest.empty()) {
+    const std::size_t blank = rest.find(' ');
+    const std::string_view word = rest.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    std::int32_t n = 0;
+    if (ParseInt(word, n) && n >= kFirstNutrient && n <= kLastNutrient) {
+      norm.Limit[static_cast<std::size_t>(Slot(n))] = true;
+    }
   }
 }
 
@@ -74,7 +103,10 @@ std::string StandardNormText(const TCurrentNorm& norm) {
 
 std::string NormSetCaption(const std::filesystem::path& workingDir) {
   const NormSet* set = NormSetInUse(workingDir);
-  return set ? std::string("Normer: ") + set->name : std::string();
+  if (!set) return {};
+  std::string caption = std::string("Normer: ") + set->name;
+  if (*set->limitsNote != '\0') caption += std::string(". ") + set->limitsNote;
+  return caption;
 }
 
 std::vector<std::string> RequirementChanges(const NutrientCatalogue& catalogue,
@@ -82,12 +114,17 @@ std::vector<std::string> RequirementChanges(const NutrientCatalogue& catalogue,
                                             char decimalSeparator) {
   std::vector<std::string> lines;
   for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
-    const float before = stored.Requirement[static_cast<std::size_t>(Slot(n))];
-    const float after = now.Requirement[static_cast<std::size_t>(Slot(n))];
-    if (Fixed(before, 0, 3) == Fixed(after, 0, 3)) continue;
+    const auto i = static_cast<std::size_t>(Slot(n));
+    const float before = stored.Requirement[i];
+    const float after = now.Requirement[i];
+    if (Fixed(before, 0, 3) == Fixed(after, 0, 3) && stored.Limit[i] == now.Limit[i]) continue;
     const TNutrientInfo& info = catalogue[static_cast<std::size_t>(n)];
-    std::string line = info.ShortName + ": sparat " + StoredValueText(before, decimalSeparator) +
-                       ", i dag " + StoredValueText(after, decimalSeparator);
+    const auto value = [&](const TCurrentNorm& norm, float v) {
+      return (norm.Limit[i] ? std::string(kLimitsWord) + " " : std::string()) +
+             StoredValueText(v, decimalSeparator);
+    };
+    std::string line =
+        info.ShortName + ": sparat " + value(stored, before) + ", i dag " + value(now, after);
     if (!info.Unit.empty()) line += " " + info.Unit;
     lines.push_back(std::move(line));
   }

@@ -17,6 +17,9 @@ struct TCurrentNorm {
   std::string NormName;  // at most 80
   std::string PersonText;
   std::array<float, kNutrientCount> Requirement{};
+  // True where the value is an upper limit ("högst": under it is fine, over it a warning)
+  // rather than a need.
+  std::array<bool, kNutrientCount> Limit{};
 
   TCurrentNorm() { Requirement.fill(100.0f); }
   bool operator==(const TCurrentNorm&) const = default;

@@ -341,6 +341,8 @@ std::string ReportComposer::BarLine(int nutrient, Amounts amounts, int day, int 
       reference = Fixed(requirement, 0, 0);
       break;
   }
+  // An upper limit is met below 100 %: the reference says so.
+  if (src_.Norm.Limit[slot] && reference != " ") reference = "högst "_w + reference;
   return "!" + info.ShortName + " " + Fixed(amount, 0, info.Decimals) + " " + BarUnit(info) + " ?" +
          percent + "&" + reference + "@";
 }

@@ -16,6 +16,13 @@ const NormSet* FindNormSet(std::string_view id) {
   return nullptr;
 }
 
+const NormSet* NormSetOfDatum(std::string_view datum) {
+  for (const auto& set : kNormSets) {
+    if (datum == set.datum) return &set;
+  }
+  return nullptr;
+}
+
 std::string NormSetIds() {
   std::string ids;
   for (const auto& set : kNormSets) ids += (ids.empty() ? "" : ", ") + std::string(set.id);
@@ -37,10 +44,8 @@ const NormSet* NormSetInUse(const std::filesystem::path& dir) {
   const int datum = table->FieldIndex("Datum");
   const NormSet* newest = nullptr;
   for (table->First({datum}); !table->Eof(); table->Next()) {
-    const std::string text = table->TextAt(datum);
-    for (const auto& set : kNormSets) {
-      if (text == set.datum && (!newest || newest < &set)) newest = &set;
-    }
+    const NormSet* set = NormSetOfDatum(table->TextAt(datum));
+    if (set && (!newest || newest < set)) newest = set;
   }
   return newest;
 }

@@ -19,12 +19,20 @@ struct NormSet {
   const char* file;   // in the data directory
   const char* name;   // as the program shows it: "NNR 2023"
   const char* datum;  // the "Datum" of the set's rows
+  // The nutrients whose value the set gives as an upper limit, not a need ("38 41"), and
+  // how the norms window says so (Windows-1252).
+  const char* limits;
+  const char* limitsNote;
 };
 
 // Oldest first.
 inline constexpr NormSet kNormSets[] = {
-    {"nnr2012", "normer.csv", "NNR 2012", "2012"},
-    {"nnr2023", "normer-nnr2023.csv", "NNR 2023", "2023"},
+    // Every value a need, as the program always read them.
+    {"nnr2012", "normer.csv", "NNR 2012", "2012", "", ""},
+    // Sodium's value is the CDRR (chronic-disease risk reduction intake) and saturated fat's
+    // the upper end of its range of energy shares.
+    {"nnr2023", "normer-nnr2023.csv", "NNR 2023", "2023", "38 41",
+     "Natrium och m\xE4ttat fett \xE4r \xF6vre gr\xE4nser (h\xF6gst)."},
 };
 
 // The set new working directories get.
@@ -32,6 +40,9 @@ const NormSet& NewestNormSet();
 
 // The set with this id; nullptr when there is none.
 const NormSet* FindNormSet(std::string_view id);
+
+// The set whose rows carry this "Datum"; nullptr for a row of the user's own.
+const NormSet* NormSetOfDatum(std::string_view datum);
 
 // "nnr2012, nnr2023": for messages.
 std::string NormSetIds();
