@@ -22,6 +22,7 @@ for f in \
   ./usr/share/nutrival/data/README.md \
   ./usr/share/nutrival/data/normer.csv \
   ./usr/share/nutrival/data/normer-nnr2023.csv \
+  ./usr/share/nutrival/data/normer-nnr2023-superseded.csv \
   ./usr/share/nutrival/reference/nvbase100.db \
   ./usr/share/nutrival/reference/nvbase2005.db \
   ./usr/share/nutrival/reference/normer.db \

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "TestSupport.h"
 #include "core/catalogue/CellTable.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/files/CalculationFiles.h"
+#include "core/person/Norms.h"
 #include "core/setup/NormSets.h"
+#include "core/text/LineFile.h"
+#include "core/text/LineSource.h"
 #include "core/text/Text.h"
 #include "core/text/Utf8Bytes.h"
 
@@ -39,13 +44,20 @@ class Nnr2023Source {
   std::map<std::string, std::string> values_;
 };
 
-// The 2012 table's energy of a row, in MJ: the energy the per-MJ values are taken at.
-double Energy2012Mj(int nr) {
+// The 2012 table's value of a row in the field of a nutrient.
+double Value2012(int nr, int nutrient) {
   const auto cells = ReadCsvFile(kData / "normer.csv");
   for (std::size_t r = 1; r < cells->rows.size(); ++r) {
-    if (cells->rows[r][0] == std::to_string(nr)) return *CellNumber(cells->rows[r][14]) / 1000;
+    if (cells->rows[r][0] == std::to_string(nr)) {
+      return *CellNumber(cells->rows[r][nutrient - 1]);
+    }
   }
   throw std::runtime_error("no 2012 row " + std::to_string(nr));
+}
+
+// The 2012 table's energy of a row, in MJ: the energy the per-MJ values are taken at.
+double Energy2012Mj(int nr) {
+  return Value2012(nr, 15) / 1000;
 }
 
 class BuiltNnr2023 : public ::testing::Test {
@@ -138,8 +150,8 @@ TEST_F(BuiltNnr2023, RowsKeepTheirNumbersAndSayTheirSource) {
       {4, u8"Man 31-60 år (NNR 2023)"},
       {12, u8"Kvinna 15-18 år (NNR 2023)"},
       {23, u8"Barn 2-5 år (NNR 2023)"},
-      {30, u8"Gravid kvinna (NNR 2023, preliminära värden)"},
-      {31, u8"Ammande kvinna (NNR 2023, preliminära värden)"},
+      {30, u8"Gravid kvinna (NNR 2023, preliminär)"},
+      {31, u8"Ammande kvinna (NNR 2023, preliminär)"},
       {33, u8"Man 25-50 år (NNR 2023)"},
       {43, u8"Barn 7-10 år (NNR 2023)"},
   };
@@ -154,6 +166,83 @@ TEST_F(BuiltNnr2023, RowsKeepTheirNumbersAndSayTheirSource) {
   for (const auto& row : *old) {
     ASSERT_TRUE(table->FindKey(row[0])) << row[0];
     EXPECT_EQ(table->TextByName("Norm").rfind(row[1] + " (NNR 2023", 0), 0u) << row[0];
+  }
+}
+
+// Energy has no "higher is safer": a row whose band takes parts of several 2012 rows gets
+// their energy weighted by the years of each it covers, and every year keeps the energy
+// split of its own 2012 row (the under-twos' 10/35/55), so the row's split lies between.
+TEST_F(BuiltNnr2023, ABandsEnergyIsTheMeanOfItsYearsEachWithItsOwnSplit) {
+  struct Part {
+    int row;
+    double years;
+  };
+  const struct {
+    int nr;
+    std::vector<Part> parts;
+    const char* what;
+  } cases[] = {
+      {34, {{4, 10}, {5, 10}}, "Man 51-70: half 31-60, half 61-75"},
+      {38, {{14, 10}, {15, 10}}, "Kvinna 51-70: half 31-60, half 61-75"},
+      {33, {{3, 6}, {4, 20}}, "Man 25-50: mostly 31-60"},
+      {43, {{24, 3}, {25, 1}}, "Barn 7-10: 6-9 and 10"},
+      {41, {{22, 1}, {23, 2}}, "Barn 1-3: one year under two, two over"},
+      {40, {{21, 1}}, "Barn 7-11 månader: under two only"},
+      {22, {{22, 1}}, "Barn 1 år: under two only"},
+      {35, {{6, 1}}, "Man 71+: the open-ended 2012 row alone"},
+      {31, {{31, 1}}, "Ammande: its own 2012 row"},
+  };
+  // Protein, fat, carbohydrate: field, kJ a gram gives, per cent under two and from two.
+  const struct {
+    int nutrient;
+    double kjPerGram, underTwo, fromTwo;
+  } shares[] = {{19, 17, 10, 15}, {20, 37, 35, 32}, {21, 17, 55, 53}};
+  const auto underTwo = [](int row2012) { return row2012 == 21 || row2012 == 22; };
+
+  for (const auto& c : cases) {
+    double years = 0, brought = 0;
+    for (const Part& p : c.parts) {
+      years += p.years;
+      brought += p.years * Value2012(p.row, 15);
+    }
+    // To 100 kJ, halves to even.
+    EXPECT_EQ(Cell(c.nr, 15), std::nearbyint(brought / years / 100) * 100)
+        << "row " << c.nr << ": " << c.what;
+    const double energy = Cell(c.nr, 15);
+    for (const auto& sh : shares) {
+      double share = 0;
+      for (const Part& p : c.parts) {
+        share += p.years * Value2012(p.row, 15) * (underTwo(p.row) ? sh.underTwo : sh.fromTwo);
+      }
+      share /= brought;
+      // Grams are given to 0.1 g.
+      const double slack = 0.05 * sh.kjPerGram / energy * 100 + 1e-9;
+      EXPECT_NEAR(Cell(c.nr, sh.nutrient) * sh.kjPerGram / energy * 100, share, slack)
+          << "row " << c.nr << ", nutrient " << sh.nutrient << ": " << c.what;
+    }
+  }
+}
+
+// A saved calculation keeps the title a click on a row gives (its .norm file's line 12 is
+// read back as at most kNormNameLength characters): no shipped name may be cut there.
+TEST(ShippedNorms, EveryRowsTitleSurvivesASavedCalculation) {
+  for (const auto& set : kNormSets) {
+    const auto rows = ReadNormSet(kData, set);
+    ASSERT_TRUE(rows) << rows.error();
+    test::TempDir dir;
+    ASSERT_TRUE(TableStore::Create(dir.path(), NormsTableDef(), *rows));
+    auto table = TableStore::Open(dir.path(), "normer").value();
+    ASSERT_TRUE(table);
+    for (const auto& row : *rows) {
+      const auto chosen = StandardNorm(*table, std::stoi(row[0]));
+      ASSERT_TRUE(chosen) << set.id << " row " << row[0];
+      const std::string saved = JoinCrLf(NormFileLines(*chosen));
+      TextLines in(saved);
+      TCurrentNorm read;
+      ReadNormLines(in, read);
+      EXPECT_EQ(Utf8Chars(read.PersonText), Utf8Chars(chosen->PersonText))
+          << set.id << " row " << row[0];
+    }
   }
 }
 

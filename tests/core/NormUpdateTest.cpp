@@ -62,6 +62,14 @@ void Build(const fs::path& dir, const char* set) {
   }
 }
 
+// The start-up offer in dir, answered with answer: the question it asked.
+std::string OfferAnswered(ScriptedDialogs& dialogs, const fs::path& dir, Answer answer) {
+  dialogs.answers = {answer};
+  EXPECT_TRUE(OfferNormUpdate(dialogs, kData, dir));
+  EXPECT_EQ(dialogs.questions.size(), 1u);
+  return dialogs.questions.empty() ? std::string() : dialogs.questions.back();
+}
+
 class NormUpdateTest : public ::testing::Test {
  protected:
   void SetUp() override { Build(work.path(), "nnr2012"); }
@@ -183,10 +191,7 @@ TEST_F(NormUpdateTest, TheStartOffersTheNewestSetUntilAnswered) {
     test::TempDir dir;
     Build(dir.path(), "nnr2012");
     ScriptedDialogs dialogs;
-    dialogs.answers = {c.answer};
-    EXPECT_TRUE(OfferNormUpdate(dialogs, kData, dir.path()));
-    ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(dialogs.questions[0],
+    EXPECT_EQ(OfferAnswered(dialogs, dir.path(), c.answer),
               "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?"_w);
     EXPECT_TRUE(dialogs.messages.empty());  // nothing the user changed to mention
     auto t = TableStore::Open(dir.path(), "normer").value();
@@ -205,6 +210,58 @@ TEST_F(NormUpdateTest, AYesNamesTheRowsItKept) {
   EXPECT_EQ(dialogs.messages[0],
             "Normtabellen har uppdaterats till NNR 2023. Rader som du har ändrat eller lagt "
             "till är kvar som de var:\n14 Kvinna 31-60 år\n50 Min norm"_w);
+}
+
+// A working directory made or updated before NNR 2023 was corrected holds the rows the
+// correction superseded: unchanged ones are the release's, not the user's, and are offered.
+TEST_F(NormUpdateTest, ACorrectedSetIsOfferedToTablesHoldingItsEarlierRows) {
+  const auto current = ReadNormSet(kData, nnr2023);
+  const auto superseded = ReadSupersededRows(kData, nnr2023);
+  ASSERT_TRUE(current && superseded);
+  ASSERT_FALSE(superseded->empty());
+  std::vector<RowTexts> earlier = *current;
+  for (const auto& old : *superseded) {
+    for (auto& row : earlier) {
+      if (row[0] == old[0]) row = old;
+    }
+  }
+  const struct {
+    Answer answer;
+    bool userChangedOne;
+  } cases[] = {{Answer::Yes, false}, {Answer::Yes, true}, {Answer::No, false}};
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    ASSERT_TRUE(TableStore::Create(dir.path(), NormsTableDef(), earlier));
+    const std::string changedNr = superseded->front()[0];
+    if (c.userChangedOne) {
+      auto t = TableStore::Open(dir.path(), "normer").value();
+      ASSERT_TRUE(t && t->FindKey(changedNr));
+      ASSERT_TRUE(t->Edit() && t->SetText("Kalcium _mg_", "1234") && t->Post());
+    }
+    const auto changed = RawRow(dir.path(), std::stoi(changedNr));
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(OfferAnswered(dialogs, dir.path(), c.answer),
+              "Normerna enligt NNR 2023 har rättats. Vill du uppdatera normtabellen?"_w);
+
+    test::TempDir fresh;
+    Build(fresh.path(), "nnr2023");
+    for (const auto& old : *superseded) {
+      const int nr = std::stoi(old[0]);
+      if (c.answer == Answer::No || (c.userChangedOne && old[0] == changedNr)) {
+        EXPECT_NE(RawRow(dir.path(), nr), RawRow(fresh.path(), nr)) << nr;
+      } else {
+        EXPECT_EQ(RawRow(dir.path(), nr), RawRow(fresh.path(), nr)) << nr;
+      }
+    }
+    EXPECT_EQ(RawRow(dir.path(), std::stoi(changedNr)) == changed,
+              c.answer == Answer::No || c.userChangedOne);
+    ASSERT_EQ(dialogs.messages.size(), c.userChangedOne ? 1u : 0u);
+    if (c.userChangedOne) {
+      EXPECT_NE(dialogs.messages[0].find("\n" + changedNr + " "), std::string::npos);
+    }
+    // Answered: not asked again.
+    EXPECT_FALSE(OfferNormUpdate(dialogs, kData, dir.path()));
+  }
 }
 
 TEST_F(NormUpdateTest, NotOfferedForTheNewestSetOrAnOwnTable) {

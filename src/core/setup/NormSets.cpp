@@ -29,12 +29,23 @@ std::string NormSetIds() {
   return ids;
 }
 
-Result<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
-                                          const NormSet& set) {
-  const auto path = dataDir / set.file;
+namespace {
+Result<std::vector<RowTexts>> ReadNormRows(const std::filesystem::path& path) {
   const auto cells = ReadCsvFile(path);
   if (!cells) return Failure(PathText(path) + ": " + cells.error());
   return NormRowsFromCsv(*cells, PathText(path));
+}
+}  // namespace
+
+Result<std::vector<RowTexts>> ReadNormSet(const std::filesystem::path& dataDir,
+                                          const NormSet& set) {
+  return ReadNormRows(dataDir / set.file);
+}
+
+Result<std::vector<RowTexts>> ReadSupersededRows(const std::filesystem::path& dataDir,
+                                                 const NormSet& set) {
+  if (!set.superseded) return std::vector<RowTexts>{};
+  return ReadNormRows(dataDir / set.superseded);
 }
 
 const NormSet* NormSetInUse(const std::filesystem::path& dir) {

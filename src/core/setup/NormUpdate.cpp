@@ -45,12 +45,19 @@ Result<Plan> MakePlan(const fs::path& dataDir, const fs::path& workDir, const No
   const TableDef def = NormsTableDef();
   const auto target = ReadNormSet(dataDir, to);
   if (!target) return Failure(target.error());
+  // Every row a release shipped that `to` does not hold: the other sets' rows, and the rows
+  // of each set's earlier releases (of `to` too: a corrected row is not the user's own).
   std::vector<RowsByNr> others;
   for (const auto& set : kNormSets) {
-    if (&set == &to) continue;
-    const auto rows = ReadNormSet(dataDir, set);
-    if (!rows) return Failure(rows.error());
-    others.push_back(Stored(*rows, def));
+    if (&set != &to) {
+      const auto rows = ReadNormSet(dataDir, set);
+      if (!rows) return Failure(rows.error());
+      others.push_back(Stored(*rows, def));
+    }
+    const auto superseded = ReadSupersededRows(dataDir, set);
+    if (!superseded) return Failure(superseded.error());
+    // One map per row: a number may have been corrected more than once.
+    for (const auto& row : *superseded) others.push_back(Stored({row}, def));
   }
   auto opened = TableStore::Open(workDir, "normer");
   if (!opened) return Failure(opened.error());
@@ -134,7 +141,10 @@ void RecordOlderNormSetChosen(const fs::path& workDir, const NormSet& set) {
   }
 }
 
-std::string NormUpdateQuestion(const NormSet& set) {
+std::string NormUpdateQuestion(const NormSet& set, bool correction) {
+  if (correction) {
+    return "Normerna enligt "_w + set.name + " har rättats. Vill du uppdatera normtabellen?"_w;
+  }
   return "Nya näringsrekommendationer ("_w + set.name + ") finns. Vill du uppdatera normtabellen?";
 }
 
@@ -143,7 +153,9 @@ bool OfferNormUpdate(Dialogs& dialogs, const fs::path& dataDir, const fs::path& 
   if (NormUpdateDeclined(workDir, newest)) return false;
   const auto plan = PlanNormUpdate(dataDir, workDir, newest);
   if (!plan || plan->replaced.empty()) return false;
-  switch (dialogs.Ask(NormUpdateQuestion(newest), Buttons::YesNo)) {
+  // The table already holds the set: what is left to replace are rows it has corrected.
+  const bool correction = NormSetInUse(workDir) == &newest;
+  switch (dialogs.Ask(NormUpdateQuestion(newest, correction), Buttons::YesNo)) {
     case Answer::Yes: {
       const auto done = UpdateNorms(dataDir, workDir, newest);
       if (!done) {

@@ -44,11 +44,13 @@ bool RecordNormUpdateDeclined(const std::filesystem::path& workDir, const NormSe
 // The user chose an older set (init --norms, update-norms): the newer ones are not offered.
 void RecordOlderNormSetChosen(const std::filesystem::path& workDir, const NormSet& set);
 
-// "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?"
-std::string NormUpdateQuestion(const NormSet& set);
+// "Nya näringsrekommendationer (NNR 2023) finns. Vill du uppdatera normtabellen?", or for a
+// table that holds the set already, "Normerna enligt NNR 2023 har rättats. ..."
+std::string NormUpdateQuestion(const NormSet& set, bool correction);
 
-// The start-up offer: when normer.db in workDir still holds shipped rows of an older set that
-// the user has not changed, and the user has not declined the newest set, asks the question.
+// The start-up offer: when normer.db in workDir still holds shipped rows of an older set, or
+// rows the newest set has corrected, that the user has not changed, and the user has not
+// declined the newest set, asks the question.
 // Yes updates (a failure is shown and leaves the table as it was), No is remembered; any
 // other answer asks again at the next start. True when the question was asked.
 bool OfferNormUpdate(Dialogs& dialogs, const std::filesystem::path& dataDir,
