@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libcsv-dev libcli11-dev libglpk-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation unzip dpkg-dev file
-  lintian appstream man-db python3 clang-format-14 libexpected-dev
+  lintian appstream man-db python3 clang-format-14 libexpected-dev locales
 )
 
 missing=()
@@ -20,10 +20,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The exports are checked under a Swedish desktop's locale as well as C.
+if ! locale -a 2>/dev/null | grep -qix 'sv_SE.utf8'; then
+  $SUDO localedef -i sv_SE -f UTF-8 sv_SE.UTF-8
 fi

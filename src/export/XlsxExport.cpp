@@ -1,5 +1,6 @@
 #include "export/XlsxExport.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <QDir>
@@ -18,6 +19,28 @@
 namespace nv {
 
 namespace {
+
+// libxlsxwriter writes numbers with the C library's printf, which follows the locale the
+// program runs in (Qt sets it from the environment): under sv_SE every number in the XML got
+// a decimal comma, which a spreadsheet reads as a whole number ("11,3" as 11). The file's
+// format wants a point, so this thread writes in the C locale while the workbook is made.
+class CNumbersWhileWriting {
+ public:
+  CNumbersWhileWriting() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_) previous_ = uselocale(c_);
+  }
+  ~CNumbersWhileWriting() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  CNumbersWhileWriting(const CNumbersWhileWriting&) = delete;
+  CNumbersWhileWriting& operator=(const CNumbersWhileWriting&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
 
 constexpr lxw_col_t kName = 0, kAmount = 1, kUnit = 2, kPercent = 3, kReference = 4;
 constexpr int kChartRows = 13;  // the rows a pie chart covers
@@ -225,6 +248,7 @@ ExportStatus WriteXlsx(const ReportDocument& document, const QString& path) {
   const std::filesystem::path final = QFile::encodeName(path).toStdString();
   TempFile temp(final);
   if (!temp.IsOpen()) return ExportFailure(QString::fromUtf8("arbetsboken kunde inte skapas"));
+  const CNumbersWhileWriting cNumbers;
   lxw_workbook* book = workbook_new(temp.Path().c_str());
   if (!book) return ExportFailure(QString::fromUtf8("arbetsboken kunde inte skapas"));
   lxw_doc_properties properties{};

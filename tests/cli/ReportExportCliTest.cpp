@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <sstream>
+
 #include "CliRun.h"
 #include "Fixture.h"
 #include "core/text/LineFile.h"
@@ -93,6 +97,39 @@ TEST_F(ReportExportCli, WritesEachFileType) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(ReadFile(rtf).rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
   EXPECT_NE(ReadFile(rtf).find("Havregrynsgr\\'f6t"), std::string::npos);
+}
+
+// A spreadsheet reads the file's numbers with a decimal point whatever the desktop's
+// language: made under sv_SE (whose printf writes "0,5"), the workbook is the one made under C.
+TEST_F(ReportExportCli, TheWorkbookIsTheSameUnderASwedishLocale) {
+  ASSERT_NE(std::setlocale(LC_ALL, "sv_SE.UTF-8"), nullptr)
+      << "scripts/install-deps.sh generates the sv_SE.UTF-8 locale";
+  std::setlocale(LC_ALL, "C");
+  auto write = [&](const char* locale, const std::filesystem::path& out) {
+    ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
+    const auto r = Run({"report", plan.string(), "--scope", "all", "--pies", "--format", "xlsx",
+                        "-o", out.string()});
+    unsetenv("LC_ALL");
+    ASSERT_EQ(r.code, 0) << r.err;
+  };
+  const auto c = f.dir / "c.xlsx";
+  const auto sv = f.dir / "sv.xlsx";
+  write("C", c);
+  write("sv_SE.UTF-8", sv);
+  const std::string parts = RunProgram("unzip", {"-Z1", c.string()}).out;
+  std::istringstream names(parts);
+  int compared = 0;
+  for (std::string part; std::getline(names, part);) {
+    // The document properties carry the time of writing.
+    if (part.rfind("xl/", 0) != 0) continue;
+    const std::string inC = RunProgram("unzip", {"-p", c.string(), part}).out;
+    EXPECT_EQ(RunProgram("unzip", {"-p", sv.string(), part}).out, inC) << part;
+    ++compared;
+  }
+  EXPECT_GE(compared, 5) << parts;
+  const std::string sheet =
+      RunProgram("unzip", {"-p", sv.string(), "xl/worksheets/sheet1.xml"}).out;
+  EXPECT_NE(sheet.find("left=\"0.5\""), std::string::npos);
 }
 
 TEST_F(ReportExportCli, TextToAFileAndErrors) {
