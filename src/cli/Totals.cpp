@@ -39,6 +39,24 @@ Json Energy(const TEnergyShares& e) {
               {"alcohol", e.Alcohol}};
 }
 
+// How complete each of the 51 sums is: the foods of the sum, and per nutrient the foods
+// without a value and their grams.
+Json CompletenessJson(const TCompleteness& c) {
+  Json missingFoods = Json::array();
+  for (std::uint16_t n : c.MissingFoods) missingFoods.push_back(n);
+  return Json{{"foods", c.Foods},
+              {"grams", c.Grams},
+              {"missingFoods", std::move(missingFoods)},
+              {"missingGrams", Values(c.MissingGrams)}};
+}
+
+// The nutrients the food table has no value for, by slot: true where unknown.
+Json UnknownJson(const TMealRow& row) {
+  Json a = Json::array();
+  for (std::size_t i = 0; i < kNutrientCount; ++i) a.push_back(row.Unknown[i]);
+  return a;
+}
+
 Json TotalsJson(const Session& s) {
   const TNutrientTotals& t = s.Analysis.Totals();
   Json out;
@@ -65,13 +83,15 @@ Json TotalsJson(const Session& s) {
                             {"unit", Utf8Chars(row.Unit)},
                             {"unitGrams", row.UnitGrams},
                             {"pricePerKg", row.PricePerKg},
-                            {"percent", Values(t.RowPercent[d][m][r])}});
+                            {"percent", Values(t.RowPercent[d][m][r])},
+                            {"unknown", UnknownJson(row)}});
       }
       meals.push_back(Json{{"name", Utf8Chars(kMealNames[m])},
                            {"price", t.MealPrice[d][m]},
                            {"sum", Values(t.MealSum[d][m])},
                            {"percent", Values(t.MealPercent[d][m])},
                            {"energy", Energy(t.MealEnergy[d][m])},
+                           {"completeness", CompletenessJson(t.MealCompleteness[d][m])},
                            {"rows", std::move(rows)}});
     }
     days.push_back(Json{{"caption", DayCaption(s.Analysis, d)},
@@ -79,13 +99,17 @@ Json TotalsJson(const Session& s) {
                         {"sum", Values(t.DaySum[d])},
                         {"percent", Values(t.DayPercent[d])},
                         {"energy", Energy(t.DayEnergy[d])},
+                        {"completeness", CompletenessJson(t.DayCompleteness[d])},
                         {"meals", std::move(meals)}});
   }
   out["days"] = std::move(days);
-  out["period"] =
-      Json{{"countedDays", t.CountedDays},       {"average", Values(t.PeriodAverage)},
-           {"percent", Values(t.PeriodPercent)}, {"energy", Energy(t.PeriodEnergy)},
-           {"totalPrice", t.TotalPrice},         {"averageDayPrice", t.AverageDayPrice}};
+  out["period"] = Json{{"countedDays", t.CountedDays},
+                       {"average", Values(t.PeriodAverage)},
+                       {"percent", Values(t.PeriodPercent)},
+                       {"energy", Energy(t.PeriodEnergy)},
+                       {"totalPrice", t.TotalPrice},
+                       {"averageDayPrice", t.AverageDayPrice},
+                       {"completeness", CompletenessJson(t.PeriodCompleteness)}};
   return out;
 }
 

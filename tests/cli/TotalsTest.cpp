@@ -79,6 +79,20 @@ TEST(CliTotals, JsonOfASavedCalculation) {
   EXPECT_EQ(f32(bread["grams"]), 33.3f);
   EXPECT_NE(r.out.find("\"grams\":33.3,"), std::string::npos);
 
+  // Milk has no value for fat, bread none for protein or fat: the sums say how much they lack.
+  const int protein = Slot(nutrient::Protein), fat = Slot(nutrient::Fat);
+  EXPECT_EQ(milk["unknown"][protein], false);
+  EXPECT_EQ(milk["unknown"][fat], true);
+  const auto& known = days[0]["completeness"];
+  EXPECT_EQ(known["foods"], 2);
+  EXPECT_EQ(f32(known["grams"]), 333.3f);
+  EXPECT_EQ(known["missingFoods"][Slot(nutrient::EnergyKj)], 0);
+  EXPECT_EQ(known["missingFoods"][protein], 1);
+  EXPECT_EQ(f32(known["missingGrams"][protein]), 33.3f);
+  EXPECT_EQ(known["missingFoods"][fat], 2);
+  EXPECT_EQ(days[0]["meals"][3]["completeness"]["missingFoods"][protein], 1);
+  EXPECT_EQ(j["period"]["completeness"]["missingFoods"][fat], 2);
+
   const float energy = 300 * 2.7f + 33.3f * 10.0f;
   EXPECT_FLOAT_EQ(f32(days[0]["sum"][0]), energy);
   EXPECT_FLOAT_EQ(f32(days[0]["percent"][0]), 100 * energy / 9000);

@@ -21,9 +21,12 @@ class FakeFood : public RecordView {
     auto it = text.find(std::string(f));
     return it == text.end() ? std::string() : it->second;
   }
-  std::string TextAt(int) const override { return {}; }
+  std::map<int, double> numbers;  // fields 14..64 that hold a value: the others are empty
+  std::string TextAt(int p) const override {
+    return numbers.count(p) ? std::to_string(numbers.at(p)) : std::string();
+  }
   double FloatByName(std::string_view) const override { return 0; }
-  double FloatAt(int p) const override { return p >= 14 ? p * 0.5 : 0; }
+  double FloatAt(int p) const override { return numbers.count(p) ? numbers.at(p) : 0.0; }
 };
 
 }  // namespace
@@ -90,10 +93,12 @@ TEST(DietPlan, FillRowFromFoodReadsTextsNumbersAndNutrients) {
                {"kgpris", "12,5"},
                {"Enhet2", "dl"},
                {"port2", "60,5"}};
+  for (int p = 14; p <= 64; ++p) food.numbers[p] = p * 0.5;
   TMealRow row;
   row.Spare = "keep";
   row.Grams = 33;
   FillRowFromFood(row, "1234", food);
+  EXPECT_TRUE(row.Unknown.none());
   EXPECT_EQ(row.Code, "1234");
   EXPECT_EQ(row.Name.size(), 80u);
   EXPECT_EQ(row.Unit, "port");
@@ -106,6 +111,19 @@ TEST(DietPlan, FillRowFromFoodReadsTextsNumbersAndNutrients) {
   EXPECT_EQ(row.Per100g[50], 32.0f);  // field 64
   EXPECT_EQ(row.Spare, "keep");
   EXPECT_EQ(row.Grams, 33.0f);
+
+  // An empty field, and a value no food can have, are unknown: 0 in the sums, and said so.
+  food.numbers.erase(14 + 32);  // sucrose (47)
+  food.numbers[14 + 4] = -5;    // protein (19)
+  food.numbers[14 + 5] = 0;     // fat (20): a known 0
+  FillRowFromFood(row, "1234", food);
+  EXPECT_EQ(row.Unknown.count(), 2u);
+  EXPECT_TRUE(row.Unknown[32]);
+  EXPECT_TRUE(row.Unknown[4]);
+  EXPECT_EQ(row.Per100g[4], 0.0f);
+  EXPECT_FALSE(row.Unknown[5]);
+  ClearRow(row);
+  EXPECT_TRUE(row.Unknown.none());
 }
 
 }  // namespace nv

@@ -44,6 +44,60 @@ TEST(Recalculate, EmptyPlanIsAllZero) {
   EXPECT_EQ(c.totals.DayEnergy[0].Fat, 0.0f);
 }
 
+// Every sum knows how many of its foods lacked a value and their share of the grams.
+TEST(Recalculate, SumsKnowWhatTheyLeaveOut) {
+  Calc c;
+  const int iron = Slot(nutrient::Iron), fibre = Slot(nutrient::Fibre);
+  c.Add(0, 0, 1, 300.0f, {{nutrient::Iron, 1.0f}});
+  c.Add(0, 0, 2, 100.0f, {}).Unknown.set(static_cast<std::size_t>(iron));
+  c.Add(0, 1, 1, 50.0f, {})
+      .Unknown.set(static_cast<std::size_t>(iron))
+      .set(static_cast<std::size_t>(fibre));
+  c.Add(3, 2, 1, 50.0f, {}).Unknown.set(static_cast<std::size_t>(fibre));
+  c.Run();
+  const TNutrientTotals& t = c.totals;
+  struct Case {
+    const TCompleteness* sum;
+    int foods;
+    float grams;
+    int missingIron;
+    float missingIronGrams;
+    std::string ironText;
+  } cases[] = {
+      {&t.MealCompleteness[0][0], 2, 400, 1, 100,
+       "saknas f\xF6r 1 av 2 livsmedel (25 % av vikten)"},
+      {&t.MealCompleteness[0][1], 1, 50, 1, 50, "saknas f\xF6r 1 av 1 livsmedel (100 % av vikten)"},
+      {&t.DayCompleteness[0], 3, 450, 2, 150, "saknas f\xF6r 2 av 3 livsmedel (33 % av vikten)"},
+      {&t.DayCompleteness[3], 1, 50, 0, 0, ""},
+      {&t.PeriodCompleteness, 4, 500, 2, 150, "saknas f\xF6r 2 av 4 livsmedel (30 % av vikten)"},
+      {&t.DayCompleteness[1], 0, 0, 0, 0, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.ironText);
+    EXPECT_EQ(k.sum->Foods, k.foods);
+    EXPECT_EQ(k.sum->Grams, k.grams);
+    EXPECT_EQ(k.sum->MissingFoods[iron], k.missingIron);
+    EXPECT_EQ(k.sum->MissingGrams[iron], k.missingIronGrams);
+    EXPECT_EQ(k.sum->Complete(iron), k.missingIron == 0);
+    EXPECT_EQ(MissingText(*k.sum, iron), k.ironText);
+  }
+  EXPECT_EQ(t.PeriodCompleteness.MissingFoods[fibre], 2);
+  EXPECT_EQ(MissingText(t.PeriodCompleteness, Slot(nutrient::Protein)), "");
+  // What is known is summed as before.
+  EXPECT_FLOAT_EQ(t.DaySum[0][iron], 3.0f);
+  // A new calculation starts from nothing.
+  ClearPlan(c.plan);
+  c.Run();
+  EXPECT_EQ(t.PeriodCompleteness.Foods, 0);
+  EXPECT_EQ(t.PeriodCompleteness.MissingFoods[iron], 0);
+  // A gap too small to round to a per cent is not called 0 %.
+  c.Add(5, 0, 1, 1000.0f, {});
+  c.Add(5, 0, 2, 1.0f, {}).Unknown.set(static_cast<std::size_t>(iron));
+  c.Run();
+  EXPECT_EQ(MissingText(t.DayCompleteness[5], iron),
+            "saknas f\xF6r 1 av 2 livsmedel (under 1 % av vikten)");
+}
+
 TEST(Recalculate, RowSumsAndPercentages) {
   Calc c;
   c.norm.Requirement[Slot(nutrient::Protein)] = 60.0f;

@@ -275,6 +275,29 @@ TEST(ReportComposer, BarLinesOfMealDayAndPeriod) {
   EXPECT_EQ(LayOutBarLine(limited[4])->BarWidth, LayOutBarLine(bars[4])->BarWidth);
 }
 
+// A sum that lacks a food's value is marked at its bar, and a line under the bars says how
+// much of the food it leaves out.
+TEST(ReportComposer, AnIncompleteSumIsMarkedAndExplained) {
+  MilkBreakfast f;
+  f.options.Scope = ReportScope::CurrentDay;
+  f.options.Energy = false;
+  f.Add(0, 0, "Okänt bröd"_w, 100.0f, {{15, 1000.0f}}, "skiva", 30.0f, 0.0f)
+      .Unknown.set(static_cast<std::size_t>(Slot(19)));
+  const auto lines = f.Compose(0, 0);
+  std::vector<std::string> bars;
+  for (const auto& l : lines) {
+    if (IsBarLine(l)) bars.push_back(l);
+  }
+  // The breakfast's bars, then the day's: both sums hold the two foods.
+  ASSERT_EQ(bars.size(), 6u);
+  for (std::size_t first : {0u, 3u}) {
+    EXPECT_EQ(bars[first].find('*'), std::string::npos);
+    EXPECT_EQ(bars[first + 1].rfind("!Protein 10.2 g * ?", 0), 0u) << bars[first + 1];
+  }
+  EXPECT_GE(FindLine(lines, "* Protein: saknas f\xF6r 1 av 2 livsmedel (25 % av vikten)"), 0);
+  EXPECT_EQ(FindLine(lines, "* Energi"), -1);
+}
+
 // The norm line says which norms row the bars compare with: an activity norm's text lacks it.
 TEST(ReportComposer, TheNormLineCarriesTheNormsRowName) {
   const struct {

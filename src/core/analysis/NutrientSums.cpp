@@ -2,7 +2,31 @@
 
 #include <cstring>
 
+#include "core/text/Literal.h"
+#include "core/text/Numbers.h"
+
 namespace nv {
+using namespace literals;
+
+void TCompleteness::Add(const TCompleteness& other) {
+  for (int i = 0; i < kNutrientCount; ++i) {
+    MissingFoods[i] = static_cast<std::uint16_t>(MissingFoods[i] + other.MissingFoods[i]);
+    MissingGrams[i] += other.MissingGrams[i];
+  }
+  Foods = static_cast<std::uint16_t>(Foods + other.Foods);
+  Grams += other.Grams;
+}
+
+std::string MissingText(const TCompleteness& c, int slot) {
+  const auto i = static_cast<std::size_t>(slot);
+  if (c.MissingFoods[i] == 0) return {};
+  const double share =
+      c.Grams > 0.0f ? 100.0 * static_cast<double>(c.MissingGrams[i]) / c.Grams : 100.0;
+  const std::string weight = share > 0.0 && share < 0.5 ? "under 1" : Whole(share);
+  return "saknas för "_w + std::to_string(c.MissingFoods[i]) + " av " + std::to_string(c.Foods) +
+         " livsmedel (" + weight + " % av vikten)";
+}
+
 namespace {
 
 // Sums are stored into their 32-bit float after each addition; products and quotients
@@ -116,20 +140,34 @@ void ComputeTotals(const TDietPlan& plan, const TCurrentNorm& norm, TNutrientTot
     percentOk[i] = requirement[i] > 0.0;
   }
 
-  // 2. Meal sums and 3. row percentages.
+  // 2. Meal sums and 3. row percentages, with what the sums leave out.
+  t.PeriodCompleteness = {};
   for (int d = 0; d < kDays; ++d) {
+    t.DayCompleteness[d] = {};
     for (int m = 0; m < kMeals; ++m) {
       NutrientValues& sum = t.MealSum[d][m];
       sum.fill(0.0f);
       t.MealPercent[d][m].fill(0.0f);
+      TCompleteness& known = t.MealCompleteness[d][m];
+      known = {};
       const PlanMeal& meal = plan.Meal(d, m);
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         const TMealRow& row = meal[r];
         if (IsEmptyRow(row)) continue;
         AddRow(row.Per100g.data(), row.Grams, rowDivisors, sum.data(),
                t.RowPercent[d][m][r].data());
+        ++known.Foods;
+        known.Grams += row.Grams;
+        if (row.Unknown.none()) continue;
+        for (int i = 0; i < kNutrientCount; ++i) {
+          if (!row.Unknown[static_cast<std::size_t>(i)]) continue;
+          ++known.MissingFoods[i];
+          known.MissingGrams[i] += row.Grams;
+        }
       }
+      t.DayCompleteness[d].Add(known);
     }
+    t.PeriodCompleteness.Add(t.DayCompleteness[d]);
   }
 
   // 4. Day sums.

@@ -4,6 +4,8 @@
 // recalculation never allocates.
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "core/catalogue/NutrientCatalogue.h"
 #include "core/plan/DietPlan.h"
@@ -20,6 +22,22 @@ struct TEnergyShares {
 };
 
 using NutrientValues = std::array<float, kNutrientCount>;
+
+// How much of a sum is known: of the foods it adds up, how many had no value for each
+// nutrient, and their grams against the grams of all its foods.
+struct TCompleteness {
+  std::array<std::uint16_t, kNutrientCount> MissingFoods{};
+  NutrientValues MissingGrams{};
+  std::uint16_t Foods = 0;
+  float Grams = 0.0f;
+
+  bool Complete(int slot) const { return MissingFoods[static_cast<std::size_t>(slot)] == 0; }
+  // Adds the foods of another sum.
+  void Add(const TCompleteness& other);
+};
+
+// "saknas för 3 av 12 livsmedel (20 % av vikten)" (Windows-1252); empty when complete.
+std::string MissingText(const TCompleteness& c, int slot);
 
 struct TNutrientTotals {
   std::array<std::array<float, kMeals>, kDays> MealPrice{};
@@ -38,6 +56,9 @@ struct TNutrientTotals {
   std::array<TEnergyShares, kDays> DayEnergy{};
   TEnergyShares PeriodEnergy{};
   int CountedDays = 0;  // of the last recalculation (not shown anywhere)
+  std::array<std::array<TCompleteness, kMeals>, kDays> MealCompleteness{};
+  std::array<TCompleteness, kDays> DayCompleteness{};
+  TCompleteness PeriodCompleteness{};  // all seven days
 };
 
 }  // namespace nv

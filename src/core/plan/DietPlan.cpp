@@ -27,6 +27,7 @@ void ClearRow(TMealRow& row) {
   row.Grams = 0.0f;
   row.PricePerKg = 0.0f;
   row.Per100g.fill(0.0f);
+  row.Unknown.reset();
 }
 
 void ClearPlan(TDietPlan& plan) {
@@ -72,8 +73,11 @@ void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& foo
         static_cast<float>(SaneOrZero(ParseNumber(food.TextByName("port" + n)), kMaxRowGrams));
   }
   for (int i = 0; i < kNutrientCount; ++i) {
-    row.Per100g[i] =
-        static_cast<float>(SaneOrZero(food.FloatAt(14 + i), MaxPer100g(kFirstNutrient + i)));
+    const double value = food.FloatAt(14 + i);
+    const bool sane = InRange(value, MaxPer100g(kFirstNutrient + i));
+    row.Per100g[i] = sane ? static_cast<float>(value) : 0.0f;
+    // An empty field, or one no food can hold, is a value the table does not know.
+    row.Unknown[static_cast<std::size_t>(i)] = !sane || food.TextAt(14 + i).empty();
   }
 }
 

@@ -3,6 +3,7 @@
 // structural row operations every editing command and file reader uses.
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct TMealRow {
   float PricePerKg = 0.0f;
   std::string Spare;
   std::array<float, kNutrientCount> Per100g{};
+  // Set where the food table has no value for the nutrient (Per100g then holds 0): the sums
+  // add what is known and say how much of them this leaves out.
+  std::bitset<kNutrientCount> Unknown;
   bool operator==(const TMealRow&) const = default;
 };
 

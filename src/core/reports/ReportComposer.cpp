@@ -343,8 +343,23 @@ std::string ReportComposer::BarLine(int nutrient, Amounts amounts, int day, int 
   }
   // An upper limit is met below 100 %: the reference says so.
   if (src_.Norm.Limit[slot] && reference != " ") reference = "högst "_w + reference;
-  return "!" + info.ShortName + " " + Fixed(amount, 0, info.Decimals) + " " + BarUnit(info) + " ?" +
-         percent + "&" + reference + "@";
+  // A sum that lacks some foods' values is marked; the lines under the bars say how much.
+  const bool complete = CompletenessOf(amounts, day, meal).Complete(static_cast<int>(slot));
+  return "!" + info.ShortName + " " + Fixed(amount, 0, info.Decimals) + " " + BarUnit(info) +
+         (complete ? "" : " *") + " ?" + percent + "&" + reference + "@";
+}
+
+const TCompleteness& ReportComposer::CompletenessOf(Amounts amounts, int day, int meal) const {
+  const TNutrientTotals& t = src_.Totals;
+  switch (amounts) {
+    case Amounts::Meal:
+      return t.MealCompleteness[day][meal];
+    case Amounts::Day:
+      return t.DayCompleteness[day];
+    case Amounts::Period:
+      break;
+  }
+  return t.PeriodCompleteness;
 }
 
 std::string ReportNormText(const TCurrentNorm& norm) {
@@ -369,6 +384,15 @@ void ReportComposer::AppendBarSection(std::string_view label, Amounts amounts, i
     state_.Lines.SetCell(0, state_.NextReportRow, BarLine(n, amounts, day, meal));
     state_.Lines.SetCell(1, state_.NextReportRow, std::string(title));
     ++state_.NextReportRow;
+  }
+  const TCompleteness& known = CompletenessOf(amounts, day, meal);
+  bool first = true;
+  for (int n : selected_) {
+    const std::string missing = MissingText(known, Slot(n));
+    if (missing.empty()) continue;
+    if (first) Line({}, title);
+    first = false;
+    Line("* " + src_.Catalogue[static_cast<std::size_t>(n)].ShortName + ": " + missing, title);
   }
 }
 

@@ -92,6 +92,7 @@ class ReportComposer {
   void RecordFirstTitle(std::string_view title);
   std::string ValueCell(int nutrient, double value) const;
   std::string BarLine(int nutrient, Amounts amounts, int day, int meal) const;
+  const TCompleteness& CompletenessOf(Amounts amounts, int day, int meal) const;
 
   const ReportSource& src_;
   const ReportOptions& options_;
