@@ -162,6 +162,35 @@ TEST_F(ChartViewsTest, ALimitIsLabelledAndMarkedOnlyWhenPassed) {
   }
 }
 
+// A bar whose sum lacks some food's value is starred, in the scope shown.
+TEST_F(ChartViewsTest, AnIncompleteSumIsStarred) {
+  Select({nutrient::Protein, nutrient::Iron});
+  Put(0, 0, 1, 100, {{nutrient::Protein, 10}, {nutrient::Iron, 1}});
+  Put(0, 1, 1, 100, {{nutrient::Protein, 10}});
+  PlanMeal lunch = s().Doc.Meal(0, 1);
+  lunch[1].Unknown.set(static_cast<std::size_t>(Slot(nutrient::Iron)));
+  s().Doc.SetMeal(0, 1, lunch);
+  struct Case {
+    int meal;
+    TAnalysisScope scope;
+    bool ironStarred;
+  } cases[] = {{0, TAnalysisScope::scMeal, false},
+               {1, TAnalysisScope::scMeal, true},
+               {0, TAnalysisScope::scDay, true},
+               {0, TAnalysisScope::scPeriod, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meal * 10 + static_cast<int>(c.scope));
+    At(0, c.meal, c.scope);
+    const BarChartView v = Bars();
+    ASSERT_EQ(v.Labels.size(), 2u);
+    EXPECT_EQ(v.Labels[0].find('*'), std::string::npos);
+    EXPECT_EQ(v.Labels[1].rfind("N36 mg * ", 0) == 0, c.ironStarred) << v.Labels[1];
+    EXPECT_EQ(v.Incomplete, c.ironStarred);
+  }
+  At(0, 2, TAnalysisScope::scMeal);  // no bars, nothing to star
+  EXPECT_FALSE(Bars().Incomplete);
+}
+
 TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
   Require(nutrient::Protein, 50.0f);
   Require(nutrient::Fat, 0.0009f);

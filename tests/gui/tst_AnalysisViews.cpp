@@ -39,6 +39,19 @@ void Add(GuiRun& run, const char* name) {
 class AnalysisViews : public QObject {
   Q_OBJECT
  private slots:
+  void aBarThatLacksAFoodsValueIsStarredAndExplained() {
+    // Morot has energy in the table but no value for nutrient 36.
+    GuiRun run({.selected = {16, 36}});
+    nv::BarChartAdapter& bars = Bars(run);
+    QCOMPARE(bars.toolTip(), QString());
+    Add(run, "Morot");
+    const QStringList labels = bars.ShownCategories();
+    QCOMPARE(labels.size(), 2);
+    QVERIFY(!labels[0].contains('*'));
+    QVERIFY2(labels[1].contains(" * "), qPrintable(labels[1]));
+    QVERIFY(bars.toolTip().startsWith(QString::fromUtf8("* Värdet saknas")));
+  }
+
   void scopeButtonsChangeTheBarsAndTheGridColours() {
     GuiRun run({.selected = {16, 19}});
     Add(run, "Morot");

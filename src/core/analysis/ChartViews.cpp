@@ -31,6 +31,9 @@ DaySelectorView DaySelector(const AnalysisResults& analysis, int currentDay) {
   return v;
 }
 
+const std::string kIncompleteNote =
+    "* Värdet saknas för något livsmedel; summan har bara de kända värdena."_w;
+
 std::string ChartTitle(const AnalysisResults& analysis, const PlanDocument& doc) {
   switch (analysis.Scope()) {
     case TAnalysisScope::scMeal:
@@ -114,6 +117,9 @@ BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc
       break;
   }
 
+  const TCompleteness& known = scope == TAnalysisScope::scMeal  ? t.MealCompleteness[day][mealIndex]
+                               : scope == TAnalysisScope::scDay ? t.DayCompleteness[day]
+                                                                : t.PeriodCompleteness;
   // A meal share of 0 would divide by zero: such a meal's bars show 0.
   const double share = person.Settings().MealShare[mealIndex];
   bool anyPoint = false;
@@ -150,10 +156,15 @@ BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc
         break;
     }
     const bool limit = person.Norm().Limit[static_cast<std::size_t>(i)];
-    v.Labels.push_back(info.LabelName + (limit ? " (högst)"_w : "") + " " +
+    const bool complete = known.Complete(i);
+    v.Incomplete = v.Incomplete || !complete;
+    v.Labels.push_back(info.LabelName + (limit ? " (högst)"_w : "") + (complete ? "" : " *") + " " +
                        Fixed(amount, 6, info.Decimals));
   }
-  if (!anyPoint) v.Labels.clear();
+  if (!anyPoint) {
+    v.Labels.clear();
+    v.Incomplete = false;
+  }
   v.Marks.assign(v.Labels.size(), std::string());
   for (std::size_t i = 0; i < v.Labels.size(); ++i) {
     double length = 0.0;

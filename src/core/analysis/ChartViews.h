@@ -58,8 +58,14 @@ struct BarChartView {
   // kOverLimitMark when it passes the 100 % of an upper limit, else "".
   std::vector<std::string> Marks;
   std::array<BarSeriesView, kBarSeries> Series;  // Series[0] is Series1
+  // Some bar's sum lacks a food's value: its label ends in " *", and the chart tells what the
+  // star means (kIncompleteNote).
+  bool Incomplete = false;
   bool operator==(const BarChartView&) const = default;
 };
+
+// What the star of an incomplete bar means (Windows-1252).
+extern const std::string kIncompleteNote;
 
 // The selected nutrients 15..65 in number order.
 std::vector<int> SelectedNutrients(const TNutrientSelection& selection);

@@ -73,6 +73,9 @@ void ChartArea::Refresh() {
     bars_->SetTitle(title);
   }
   BarChartView bars = BarChartOf(s_.Analysis, s_.Doc, s_.Person, s_.Ref.Catalogue);
+  // The title has no room to spare: what the star means is told where the pointer rests.
+  const QString tip = bars.Incomplete ? ToQ(kIncompleteNote) : QString();
+  if (bars_->toolTip() != tip) bars_->setToolTip(tip);
   if (!shownOnce_ || !(bars == shownBars_)) {
     ApplyBarChart(bars, *bars_);
     shownBars_ = std::move(bars);
