@@ -354,6 +354,16 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   EXPECT_EQ(Numbers(5).Cells[2][1], "0.0");
   EXPECT_EQ(Numbers(5).Cells[0][1], "   gram");
   EXPECT_EQ(Numbers(0).Cells[0][1], "Mat 1  200 gram");
+
+  // Row 2's food has no energy value: its cell says so, and the sums that lack it are starred.
+  PlanMeal lunch = s().Doc.Meal(0, 1);
+  lunch[2].Unknown.set(static_cast<std::size_t>(Slot(nutrient::EnergyKj)));
+  s().Doc.SetMeal(0, 1, lunch);
+  v = Numbers(2);
+  EXPECT_EQ(v.Cells[1],
+            (std::array<std::string, 4>{"Energi kJ", "saknas", "   600 *", "   600 *"}));
+  EXPECT_EQ(v.Cells[2][2], "  11.8");
+  EXPECT_EQ(Numbers(1).Cells[1][1], "600");
 }
 
 TEST_F(ChartViewsTest, BarsPerPage) {

@@ -34,9 +34,16 @@ NumbersView NumbersOf(const AnalysisResults& analysis, const PlanDocument& doc,
     const double amount = static_cast<double>(row.Per100g[i]) * grams / 100.0;
     auto& cells = v.Cells[line++];
     cells[0] = info.LabelName;
-    cells[1] = amount < 0.0 ? std::string("-") : Fixed(amount, 0, info.Decimals);
-    cells[2] = Fixed(t.MealSum[day][meal][i], 6, info.Decimals);
-    cells[3] = Fixed(t.DaySum[day][i], 6, info.Decimals);
+    // A value the food table lacks is no 0; a sum that lacks one is starred as on the bars.
+    cells[1] = row.Unknown[static_cast<std::size_t>(i)] ? kUnknownValue
+               : amount < 0.0                           ? std::string("-")
+                                                        : Fixed(amount, 0, info.Decimals);
+    const auto starred = [i](std::string text, const TCompleteness& known) {
+      return known.Complete(i) ? text : text + " *";
+    };
+    cells[2] =
+        starred(Fixed(t.MealSum[day][meal][i], 6, info.Decimals), t.MealCompleteness[day][meal]);
+    cells[3] = starred(Fixed(t.DaySum[day][i], 6, info.Decimals), t.DayCompleteness[day]);
   }
   return v;
 }

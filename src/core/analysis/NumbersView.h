@@ -23,6 +23,9 @@ struct NumbersView {
   std::string HeaderGrams;
 };
 
+// What the row's column shows for a value the food table lacks.
+inline constexpr const char* kUnknownValue = "saknas";
+
 // The numbers of a row (1..29; another number stands for row 1, which the meal grid marks
 // before any row has been chosen) of the current meal.
 NumbersView NumbersOf(const AnalysisResults& analysis, const PlanDocument& doc,
