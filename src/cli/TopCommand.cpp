@@ -27,6 +27,8 @@ int RunTop(const GlobalOptions& options, const TopArgs& args) {
                        args.per100g ? TopListView::kPer100g : TopListView::kPerPortion);
   ChooseTopListNutrient(s.Ref, view, TopListEntry(args.nutrient));
   for (const std::string& line : view.Results) std::cout << Utf8Chars(line) << "\n";
+  // Standard output stays the list; the remark is for the reader.
+  if (!view.Note.empty()) PrintMessage(view.Note);
   return 0;
 }
 

@@ -26,6 +26,9 @@ TEST_F(TopCli, PrintsTheResultListInUtf8) {
   auto r = Run({"top", "19", "--per-100g"});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "     20.00 g K\xC3\xB6tt\n      1.20 g Bananer\n");
+  // Olja has no protein value: said on standard error, the list stays a list.
+  EXPECT_NE(r.err.find("(1 livsmedel saknar v\xC3\xA4rde och finns inte med.)"), std::string::npos)
+      << r.err;
   r = Run({"top", "19"});  // per portion, as the window starts
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "     25.00 g K\xC3\xB6tt (125 g)\n      1.80 g Bananer (150 g)\n");

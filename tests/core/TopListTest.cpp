@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "core/advice/TopList.h"
+#include "core/catalogue/TableSchema.h"
 #include "core/text/Literal.h"
 
 namespace nv::test {
@@ -50,6 +51,31 @@ TEST_F(TopListFixture, Per100gRichestFirstAndTiesByDescendingName) {
       "      2.00 mg Bananer", "      2.00 mg apelsin",
   };
   EXPECT_EQ(results, expected);
+}
+
+// A food without a value (an empty field, or one no food can hold) is not listed as the
+// poorest: it is counted, and the window says how many are left out.
+TEST_F(TopListFixture, FoodsWithoutAValueAreCountedApart) {
+  struct Case {
+    int nutrient;
+    int unknown;  // "Saknas" holds -1 of 34; no food has 50
+  } cases[] = {{34, 1}, {50, 7}};
+  for (const Case& c : cases) {
+    int unknown = -1;
+    TopListResults(*f.s().Ref.Foods, f.s().Ref.Catalogue, c.nutrient, true, &unknown);
+    EXPECT_EQ(unknown, c.unknown) << c.nutrient;
+  }
+  TopListView view;
+  ChooseTopListNutrient(f.s().Ref, view, TopListEntry(34));
+  EXPECT_EQ(view.Note, "(1 livsmedel saknar v\xE4rde och finns inte med.)");
+  EXPECT_EQ(view.Results.size(), 4u);
+  // Energy: only the food given a value is listed.
+  ASSERT_TRUE(f.s().Ref.Foods->FindKey("1") && f.s().Ref.Foods->Edit() &&
+              f.s().Ref.Foods->SetText(NutrientFieldNames()[Slot(15)], "100") &&
+              f.s().Ref.Foods->Post());
+  ChooseTopListNutrient(f.s().Ref, view, TopListEntry(15));
+  EXPECT_EQ(view.Note, "(6 livsmedel saknar v\xE4rde och finns inte med.)");
+  EXPECT_EQ(view.Results.size(), 1u);
 }
 
 TEST_F(TopListFixture, PerPortionNeedsAPortionSize) {

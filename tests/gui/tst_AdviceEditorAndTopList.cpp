@@ -120,9 +120,11 @@ class AdviceEditorAndTopList : public QObject {
     QCOMPARE(heading->text(), QString::fromUtf8("Mängd per 100 gram"));
     QCOMPARE(Items(results), (QStringList{QString::fromUtf8("      6.00 mg Äpple"),
                                           "      4.13 mg Morot", "      2.00 mg Apelsin"}));
-    // A nutrient no food contains.
+    // A nutrient no food has a value for: the list says so, and the remark is no choice.
     ClickItem(nutrients, nv::TopListEntry(65));
-    QCOMPARE(results->count(), 0);
+    QCOMPARE(results->count(), 1);
+    QVERIFY(results->item(0)->text().contains("saknar"));
+    QCOMPARE(results->item(0)->flags(), Qt::NoItemFlags);
   }
 };
 

@@ -41,14 +41,21 @@ std::vector<std::string> TopListNutrientTexts(const NutrientCatalogue& catalogue
 }
 
 std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalogue& catalogue,
-                                        int n, bool per100g) {
+                                        int n, bool per100g, int* unknown) {
   std::vector<std::string> sorted;
+  if (unknown) *unknown = 0;
   if (n < kFirstNutrient || n > kLastNutrient) return sorted;
   const std::string& unit = catalogue[static_cast<std::size_t>(n)].Unit;
   for (foods.First(); !foods.Eof(); foods.Next()) {
     const std::string name = foods.TextByName("Livsmedel");
     if (name == "RESERV") continue;
-    const float v = static_cast<float>(SaneOrZero(foods.FloatAt(n - 1), MaxPer100g(n)));
+    const double value = foods.FloatAt(n - 1);
+    // Not among the poorest: a food the table has no value for is counted apart.
+    if (foods.TextAt(n - 1).empty() || !InRange(value, MaxPer100g(n))) {
+      if (unknown) ++*unknown;
+      continue;
+    }
+    const float v = static_cast<float>(value);
     if (!(v > 0.011)) continue;
     float p = static_cast<float>(SaneOrZero(foods.FloatByName("Portionsstorlek"), kMaxRowGrams));
     if (p < 0.5) p = 0.0f;
@@ -73,9 +80,15 @@ namespace {
 void Rebuild(ReferenceData& ref, TopListView& view) {
   const bool per100g = view.Display == TopListView::kPer100g;
   view.Results.clear();
+  view.Note.clear();
   view.Heading = per100g ? kTopListPer100gHeading : kTopListPortionHeading;
   if (!ref.Foods) return;
-  view.Results = TopListResults(*ref.Foods, ref.Catalogue, TopListNutrient(view.Chosen), per100g);
+  int unknown = 0;
+  view.Results =
+      TopListResults(*ref.Foods, ref.Catalogue, TopListNutrient(view.Chosen), per100g, &unknown);
+  if (unknown > 0) {
+    view.Note = "(" + std::to_string(unknown) + " livsmedel saknar värde och finns inte med.)"_w;
+  }
 }
 }  // namespace
 

@@ -23,8 +23,9 @@ std::vector<std::string> TopListNutrientTexts(const NutrientCatalogue& catalogue
 // The result list for nutrient n, walking foods from its first to its last record: every
 // food with more than 0.011 of it (per portion: only foods with a portion size), largest
 // amount first, equal amounts in descending order of the rest of the text.
+// Foods without a value for the nutrient are left out and counted in *unknown when given.
 std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalogue& catalogue,
-                                        int nutrient, bool per100g);
+                                        int nutrient, bool per100g, int* unknown = nullptr);
 
 // The top list window's state: the chosen nutrient entry, "Visning" and what it shows.
 struct TopListView {
@@ -34,6 +35,8 @@ struct TopListView {
   int Display = kPerPortion;
   std::string Heading;               // the heading over the results
   std::vector<std::string> Results;  // the lines shown
+  // Under them: how many foods have no value for the nutrient ("" when none).
+  std::string Note;
 
   TopListView();
 };

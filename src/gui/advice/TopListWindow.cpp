@@ -105,6 +105,10 @@ void TopListWindow::Show() {
   heading_->setText(ToQ(view_.Heading));
   results_->clear();
   for (const std::string& line : view_.Results) results_->addItem(ToQ(line));
+  if (!view_.Note.empty()) {
+    auto* note = new QListWidgetItem(ToQ(view_.Note), results_);
+    note->setFlags(Qt::NoItemFlags);  // a remark, not a food to choose
+  }
 }
 
 bool TopListWindow::eventFilter(QObject* watched, QEvent* event) {
