@@ -195,6 +195,23 @@ TEST(Tips, HeadersAndTheEnergyRule) {
   EXPECT_EQ(at, tips.size());
 }
 
+// A day's sum that lacks some foods' values says so under its heading, before the advice.
+TEST(Tips, AnIncompleteSumIsToldBeforeItsAdvice) {
+  TNutrientTotals t;
+  TCompleteness& known = t.DayCompleteness[2];
+  known.Foods = 2;
+  known.Grams = 200.0f;
+  known.MissingFoods[Slot(nutrient::Iron)] = 1;
+  known.MissingGrams[Slot(nutrient::Iron)] = 100.0f;
+  const auto tips = TipsText(t, 2, OneLinePerTag(), Units());
+  const auto iron = std::find(tips.begin(), tips.end(), "Järn (0 mg = 0% av dagsbehovet)"_w);
+  ASSERT_NE(iron, tips.end());
+  EXPECT_EQ(*(iron + 1), "Obs! Värdet saknas för 1 av 2 livsmedel (50 % av vikten)."_w);
+  EXPECT_EQ(std::count_if(tips.begin(), tips.end(),
+                          [](const std::string& l) { return l.rfind("Obs! ", 0) == 0; }),
+            1);
+}
+
 TEST(Tips, GateOnThePeriodAverageWhileTheAdviceDescribesTheCurrentDay) {
   Fixture f;
   WriteFile(f.dir / "info.txt", JoinCrLf(OneLinePerTag()));

@@ -62,6 +62,9 @@ std::vector<std::string> TipsText(const TNutrientTotals& totals, int day,
     out.push_back(std::string(topic.header) + Whole(sum[Slot(topic.shown)]) +
                   UnitText(topic, catalogue) + Whole(percent[Slot(topic.shown)]) +
                   "% av dagsbehovet)");
+    // Advice on a sum that lacks some foods' values may call too little what is unknown.
+    const std::string missing = MissingText(totals.DayCompleteness[day], Slot(topic.shown));
+    if (!missing.empty()) out.push_back("Obs! Värdet "_w + missing + ".");
     const int tag = topic.firstTag + Band(percent[Slot(topic.tested)]);
     const std::size_t tagLength = AdviceTag(tag).size();
     for (const std::string& line : adviceLines) {
