@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "Fixture.h"
 #include "core/app/CalculationCommands.h"
@@ -36,6 +37,7 @@ void FillOddly(Session& s) {
   a.PricePerKg = 12.345678f;
   a.Spare = "x&1";
   for (int i = 0; i < kNutrientCount; ++i) a.Per100g[i] = 0.1f * static_cast<float>(i) + 1e-7f;
+  a.Unknown.set(0).set(32).set(kNutrientCount - 1);  // values the food table lacks
   plan.Row(6, 3, 29) = a;
   plan.Row(6, 3, 29).Code = "9999999999999999999999";
   // An emptied row keeps its alternative units, and so does the copy.
@@ -100,10 +102,14 @@ TEST(RecoveryCopy, EveryValueComesBackExactly) {
   const std::size_t limits = older.find("\r\nh\xF6gst 38 65\r\n");
   ASSERT_NE(limits, std::string::npos);
   older.erase(limits, std::string("\r\nh\xF6gst 38 65").size());
+  // ...and without the rows' unknown marks.
+  older = std::regex_replace(older, std::regex(" u[01]{51}"), "");
   const auto olderCopy = ParseRecoveryCopy(older);
   ASSERT_TRUE(olderCopy);
   EXPECT_EQ(std::count(olderCopy->Norm.Limit.begin(), olderCopy->Norm.Limit.end(), true), 0);
   EXPECT_EQ(olderCopy->Norm.Requirement, f.s().Person.Norm().Requirement);
+  EXPECT_TRUE(olderCopy->Plan.Row(0, 0, 1).Unknown.none());
+  EXPECT_EQ(olderCopy->Plan.Row(0, 0, 1).Per100g, f.s().Doc.Row({0, 0, 1}).Per100g);
 }
 
 TEST(RecoveryCopy, DamagedCopiesAreRefused) {
@@ -117,6 +123,9 @@ TEST(RecoveryCopy, DamagedCopiesAreRefused) {
   std::string badRow = bytes;
   badRow.replace(badRow.find("\r\n0 0 1 ") + 2, 5, "9 0 1");  // a day that does not exist
   EXPECT_FALSE(ParseRecoveryCopy(badRow));
+  std::string badMarks = bytes;
+  badMarks.replace(badMarks.find(" u1") + 2, 1, "x");  // unknown marks that are no bits
+  EXPECT_FALSE(ParseRecoveryCopy(badMarks));
 }
 
 TEST(RecoveryCopy, WrittenWhileUnsavedAndOfferedAtTheNextStart) {

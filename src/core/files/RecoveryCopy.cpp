@@ -1,5 +1,6 @@
 #include "core/files/RecoveryCopy.h"
 
+#include <bitset>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -180,7 +181,9 @@ std::string RecoveryBytes(const PlanDocument& doc, const PersonRecords& person,
         const TMealRow& row = doc.Plan().Row(d, m, r);
         if (Untouched(row)) continue;
         rows.push_back(std::to_string(d) + " " + std::to_string(m) + " " + std::to_string(r) + " " +
-                       Hex(EncodeRecipeRecord(row)));
+                       Hex(EncodeRecipeRecord(row)) +
+                       // The values the food table lacks: the record has no room for them.
+                       (row.Unknown.any() ? " u" + row.Unknown.to_string() : std::string()));
       }
     }
   }
@@ -251,9 +254,21 @@ std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view bytes) {
         at[2] >= kRows) {
       return std::nullopt;
     }
-    const auto record = Unhex(std::string_view(line).substr(cut + 1));
+    // "hex" or "hex u<51 binary digits>" (a copy from before unknown values has no marks).
+    const std::string_view rest = std::string_view(line).substr(cut + 1);
+    const std::size_t blank = rest.find(' ');
+    const auto record = Unhex(rest.substr(0, blank));
     if (!record || record->size() != kRecipeRecordSize) return std::nullopt;
-    c.Plan.Row(at[0], at[1], at[2]) = DecodeRecipeRecord(*record);
+    TMealRow& row = c.Plan.Row(at[0], at[1], at[2]);
+    row = DecodeRecipeRecord(*record);
+    if (blank != std::string_view::npos) {
+      const std::string_view marks = rest.substr(blank + 1);
+      if (marks.size() != 1 + kNutrientCount || marks[0] != 'u' ||
+          marks.find_first_not_of("01", 1) != std::string_view::npos) {
+        return std::nullopt;
+      }
+      row.Unknown = std::bitset<kNutrientCount>(std::string(marks.substr(1)));
+    }
   }
   std::string last = in.Line();
   if (last != kEnd) {
