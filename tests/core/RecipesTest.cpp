@@ -223,6 +223,33 @@ TEST(Recipes, LeadRecordOnlyMissingFilesAndFailedSaves) {
   EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"Kan ej spara beräkningen"_w}));
 }
 
+// A recipe keeps its values but not which of them the food lacks: fetched with the food
+// tables at hand, a 0 the table has no value for is unknown again.
+TEST(Recipes, ValuesTheFoodTableLacksAreMarkedUnknown) {
+  RecipeFixture f;
+  TMealRow inTable = Milk();
+  inTable.Code = "7";  // the table knows only its energy (nutrient 15)
+  inTable.Per100g.fill(0.0f);
+  inTable.Per100g[0] = 100.0f;
+  inTable.Per100g[4] = 3.0f;  // a value the recipe has although the table has none
+  TMealRow notInTable = Bread();
+  notInTable.Code = "999";
+  f.SetRow(1, inTable);
+  f.SetRow(2, notInTable);
+  f.Save("mat.recept");
+  f.ClearMeal();
+  f.dialogs.files.push_back(f.dir / "mat.recept");
+  LoadRecipe(f.dialogs, f.s().WorkDirPath(), f.s().Doc, &f.s().Ref);
+  const TMealRow& got = f.meal()[1];
+  ASSERT_EQ(got.Code, "7");
+  EXPECT_EQ(got.Unknown.count(), static_cast<std::size_t>(kNutrientCount - 2));
+  EXPECT_FALSE(got.Unknown[0]);
+  EXPECT_FALSE(got.Unknown[4]);
+  EXPECT_TRUE(got.Unknown[5]);
+  EXPECT_EQ(f.meal()[2].Code, "999");
+  EXPECT_TRUE(f.meal()[2].Unknown.none());
+}
+
 TEST(Recipes, RowsWithNumbersNoFoodHasAreSkippedWithOneMessage) {
   RecipeFixture f;
   PlanMeal recipe = EmptyMeal();

@@ -27,6 +27,13 @@ class ReferenceData {
   std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
   std::vector<std::string> GroupList;     // the extended groups, alphabetical
   std::vector<std::string> AdviceLines;   // the advice texts, each line with its tag
+
+  // Looks a code up in nvbase100 and then in nvbase2005; the table positioned on it.
+  const RecordView* FindFood(const std::string& code) {
+    if (Foods && Foods->FindKey(code)) return Foods.get();
+    if (Foods2005 && Foods2005->FindKey(code)) return Foods2005.get();
+    return nullptr;
+  }
 };
 
 }  // namespace nv

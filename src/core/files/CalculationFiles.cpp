@@ -55,17 +55,10 @@ AmountParts SplitAmount(const std::string& b) {
   return p;
 }
 
-// Looks a code up in nvbase100 and then in nvbase2005; the table positioned on it.
-const RecordView* FindFood(ReferenceData& ref, const std::string& code) {
-  if (ref.Foods && ref.Foods->FindKey(code)) return ref.Foods.get();
-  if (ref.Foods2005 && ref.Foods2005->FindKey(code)) return ref.Foods2005.get();
-  return nullptr;
-}
-
 // False when the amounts cannot be computed with: the row is then left empty.
 bool PlaceEntry(ReferenceData& ref, TMealRow& row, const std::string& code,
                 const std::string& amount) {
-  const RecordView* food = FindFood(ref, code);
+  const RecordView* food = ref.FindFood(code);
   if (!food) return true;  // an unknown food leaves its row empty
   const AmountParts p = SplitAmount(amount);
   const float grams = ParseNumber(p.grams);

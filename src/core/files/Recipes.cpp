@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/plan/PlanDocument.h"
 #include "core/ports/Dialogs.h"
@@ -129,7 +130,7 @@ bool HasSaneNumbers(const TMealRow& row) {
 }
 
 void LoadRecipeData(Dialogs& ui, PlanDocument& doc, std::string_view data,
-                    std::uint64_t recordCount, std::string_view fileName) {
+                    std::uint64_t recordCount, std::string_view fileName, ReferenceData* tables) {
   const int day = doc.Day();
   const int meal = doc.Meal();
   PlanMeal rows = doc.Meal(day, meal);
@@ -151,6 +152,10 @@ void LoadRecipeData(Dialogs& ui, PlanDocument& doc, std::string_view data,
       continue;
     }
     ++foods;
+    // A recipe keeps its values, but not which of them its food lacks.
+    if (const RecordView* inTable = tables ? tables->FindFood(food.Code) : nullptr) {
+      MarkUnknownFromFood(food, *inTable);
+    }
     // A recipe fills empty rows only: the meal's own foods are never overwritten.
     while (row <= kLastFoodRow && !IsEmptyRow(rows[row])) ++row;
     if (row > kLastFoodRow) continue;
@@ -165,7 +170,8 @@ void LoadRecipeData(Dialogs& ui, PlanDocument& doc, std::string_view data,
   }
 }
 
-void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument& doc) {
+void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument& doc,
+                ReferenceData* foods) {
   auto chosen = ui.OpenFileName("Hämta recept"_w, "recept|*.recept", workDir);
   if (!chosen) return;
   std::filesystem::path file = *chosen;
@@ -181,7 +187,7 @@ void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument&
   std::string data(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)), '\0');
   in.read(data.data(), static_cast<std::streamsize>(data.size()));
   data.resize(static_cast<std::size_t>(in.gcount()));
-  LoadRecipeData(ui, doc, data, size / kRecipeRecordSize, FromUtf8(file.u8string()));
+  LoadRecipeData(ui, doc, data, size / kRecipeRecordSize, FromUtf8(file.u8string()), foods);
 }
 
 }  // namespace nv

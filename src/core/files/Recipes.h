@@ -14,6 +14,7 @@
 namespace nv {
 class Dialogs;
 class PlanDocument;
+class ReferenceData;
 
 constexpr std::size_t kRecipeRecordSize = 532;
 
@@ -31,7 +32,9 @@ std::string RecipeBytes(const PlanMeal& meal);
 void SaveRecipe(Dialogs& ui, const std::filesystem::path& workDir, const PlanMeal& meal);
 
 // "Hämta ett recept": the open dialog in workDir, then the file into the current meal.
-void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument& doc);
+// With the food tables, a value 0 that a row's food in the table lacks is marked unknown.
+void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument& doc,
+                ReferenceData* foods = nullptr);
 
 // Puts the foods of the records after the lead record into the empty rows of the current
 // meal, in order, never over a food the meal holds, as one step; a message says how many
@@ -41,7 +44,8 @@ void LoadRecipe(Dialogs& ui, const std::filesystem::path& workDir, PlanDocument&
 // that cannot be computed with (negative, infinite, more than a row or a food can hold) is
 // skipped, with one message naming the file (fileName, Windows-1252) and the rows.
 void LoadRecipeData(Dialogs& ui, PlanDocument& doc, std::string_view data,
-                    std::uint64_t recordCount, std::string_view fileName = {});
+                    std::uint64_t recordCount, std::string_view fileName = {},
+                    ReferenceData* foods = nullptr);
 
 // True when every number of a row is one the program can compute with.
 bool HasSaneNumbers(const TMealRow& row);

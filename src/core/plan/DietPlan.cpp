@@ -57,6 +57,14 @@ void RemoveRow(TDietPlan& plan, int day, int meal, int row) {
   ClearRow(m[kLastFoodRow]);
 }
 
+namespace {
+// An empty field, or one no food can hold, is a value the table does not know.
+bool Knows(const RecordView& food, int slot) {
+  return InRange(food.FloatAt(14 + slot), MaxPer100g(kFirstNutrient + slot)) &&
+         !food.TextAt(14 + slot).empty();
+}
+}  // namespace
+
 void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& food) {
   SetShort(row.Code, code, kCodeLength);
   SetShort(row.Name, food.TextByName("livsmedel"), kNameLength);
@@ -74,10 +82,15 @@ void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& foo
   }
   for (int i = 0; i < kNutrientCount; ++i) {
     const double value = food.FloatAt(14 + i);
-    const bool sane = InRange(value, MaxPer100g(kFirstNutrient + i));
-    row.Per100g[i] = sane ? static_cast<float>(value) : 0.0f;
-    // An empty field, or one no food can hold, is a value the table does not know.
-    row.Unknown[static_cast<std::size_t>(i)] = !sane || food.TextAt(14 + i).empty();
+    const bool known = Knows(food, i);
+    row.Per100g[i] = known ? static_cast<float>(value) : 0.0f;
+    row.Unknown[static_cast<std::size_t>(i)] = !known;
+  }
+}
+
+void MarkUnknownFromFood(TMealRow& row, const RecordView& food) {
+  for (int i = 0; i < kNutrientCount; ++i) {
+    if (row.Per100g[i] == 0.0f && !Knows(food, i)) row.Unknown.set(static_cast<std::size_t>(i));
   }
 }
 

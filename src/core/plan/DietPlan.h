@@ -76,6 +76,10 @@ void RemoveRow(TDietPlan& plan, int day, int meal, int row);
 // Fills a row from a food table record (Grams is the caller's; Spare is kept).
 void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& food);
 
+// Marks as unknown the values of a row kept elsewhere (a recipe) that are 0 where its food
+// in the table has none.
+void MarkUnknownFromFood(TMealRow& row, const RecordView& food);
+
 // A meal of 30 empty rows (the clipboard's start).
 PlanMeal EmptyMeal();
 

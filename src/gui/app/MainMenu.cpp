@@ -104,7 +104,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   planner->AddDayEntries(*arkiv);
   arkiv->addSeparator();
   entry(arkiv, "Hmtaettrecept1", "Hämta ett recept",
-        [&s] { LoadRecipe(s.Ui, s.WorkDirPath(), s.Doc); });
+        [&s] { LoadRecipe(s.Ui, s.WorkDirPath(), s.Doc, &s.Ref); });
   entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
         [&s] { SaveRecipe(s.Ui, s.WorkDirPath(), s.Doc.Meal(s.Doc.Day(), s.Doc.Meal())); });
   arkiv->addSeparator();
