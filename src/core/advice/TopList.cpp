@@ -5,6 +5,7 @@
 #include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableStore.h"
+#include "core/plan/FoodValues.h"
 #include "core/text/Collation.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -49,13 +50,12 @@ std::vector<std::string> TopListResults(TableStore& foods, const NutrientCatalog
   for (foods.First(); !foods.Eof(); foods.Next()) {
     const std::string name = foods.TextByName("Livsmedel");
     if (name == "RESERV") continue;
-    const double value = foods.FloatAt(n - 1);
     // Not among the poorest: a food the table has no value for is counted apart.
-    if (foods.TextAt(n - 1).empty() || !InRange(value, MaxPer100g(n))) {
+    if (!FoodKnows(foods, Slot(n))) {
       if (unknown) ++*unknown;
       continue;
     }
-    const float v = static_cast<float>(value);
+    const float v = static_cast<float>(foods.FloatAt(n - 1));
     if (!(v > 0.011)) continue;
     float p = static_cast<float>(SaneOrZero(foods.FloatByName("Portionsstorlek"), kMaxRowGrams));
     if (p < 0.5) p = 0.0f;

@@ -1,6 +1,7 @@
 #include "core/plan/DietPlan.h"
 
 #include "core/catalogue/SaneValues.h"
+#include "core/plan/FoodValues.h"
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
@@ -57,13 +58,10 @@ void RemoveRow(TDietPlan& plan, int day, int meal, int row) {
   ClearRow(m[kLastFoodRow]);
 }
 
-namespace {
-// An empty field, or one no food can hold, is a value the table does not know.
-bool Knows(const RecordView& food, int slot) {
+bool FoodKnows(const RecordView& food, int slot) {
   return InRange(food.FloatAt(14 + slot), MaxPer100g(kFirstNutrient + slot)) &&
          !food.TextAt(14 + slot).empty();
 }
-}  // namespace
 
 void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& food) {
   SetShort(row.Code, code, kCodeLength);
@@ -82,7 +80,7 @@ void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& foo
   }
   for (int i = 0; i < kNutrientCount; ++i) {
     const double value = food.FloatAt(14 + i);
-    const bool known = Knows(food, i);
+    const bool known = FoodKnows(food, i);
     row.Per100g[i] = known ? static_cast<float>(value) : 0.0f;
     row.Unknown[static_cast<std::size_t>(i)] = !known;
   }
@@ -90,7 +88,7 @@ void FillRowFromFood(TMealRow& row, std::string_view code, const RecordView& foo
 
 void MarkUnknownFromFood(TMealRow& row, const RecordView& food) {
   for (int i = 0; i < kNutrientCount; ++i) {
-    if (row.Per100g[i] == 0.0f && !Knows(food, i)) row.Unknown.set(static_cast<std::size_t>(i));
+    if (row.Per100g[i] == 0.0f && !FoodKnows(food, i)) row.Unknown.set(static_cast<std::size_t>(i));
   }
 }
 
