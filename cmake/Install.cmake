@@ -61,6 +61,7 @@ add_custom_target(nutrival_packaging_files ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/nutrival.1.gz ${CMAKE_BINARY_DIR}/packaging/nutrival-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_BINARY_DIR}/packaging/copyright
+              ${CMAKE_SOURCE_DIR}/doc/nutrival-totals.schema.json
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME "nutrival")

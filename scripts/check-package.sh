@@ -37,6 +37,7 @@ for f in \
   ./usr/share/man/man1/nutrival-cli.1.gz \
   ./usr/share/bash-completion/completions/nutrival-cli \
   ./usr/share/doc/nutrival/copyright \
+  ./usr/share/doc/nutrival/nutrival-totals.schema.json \
   ./usr/share/doc/nutrival/changelog.gz; do
   if ! grep -q " $f\$" <<<"$listing"; then
     echo "package lacks $f" >&2

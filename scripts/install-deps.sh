@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libcsv-dev libcli11-dev libglpk-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation unzip dpkg-dev file
-  lintian appstream man-db python3 clang-format-14 libexpected-dev locales
+  lintian appstream man-db python3 python3-jsonschema clang-format-14 libexpected-dev locales
 )
 
 missing=()

@@ -50,6 +50,7 @@ Run DeclareTop(CLI::App& command);
 Run DeclareReport(CLI::App& command);
 Run DeclareAdvice(CLI::App& command);
 Run DeclareShopping(CLI::App& command);
+Run DeclarePlan(CLI::App& command);
 
 // The shipped norm sets' ids, newest first, and as "nnr2023|nnr2012" for the help.
 std::vector<std::string> NormSetIdList();

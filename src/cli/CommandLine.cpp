@@ -78,7 +78,9 @@ std::string Describe(const CLI::ParseError& e, const CLI::App& command) {
 
 // What is left over after parsing: an unknown command, option or one argument too many.
 std::string Leftover(const CLI::App& app, const CLI::App& command) {
-  const auto extra = app.remaining(true);
+  auto extra = app.remaining(true);
+  // The parser keeps the "--" that ends the options among what is left; it is no argument.
+  std::erase(extra, "--");
   if (extra.empty()) return &command == &app ? "ett kommando saknas" : "";
   const std::string& first = extra.front();
   if (first.size() > 1 && first[0] == '-') return "okänd flagga '" + first + "'";

@@ -1,16 +1,22 @@
 #include "cli/ReportOutput.h"
 
 #include <CLI/CLI.hpp>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 #include "core/text/Utf8Bytes.h"
 #include "export/ReportExport.h"
 
 namespace nv::cli {
+using namespace literals;
 
 namespace {
 
@@ -56,7 +62,9 @@ void AddOutputOptions(CLI::App& command, OutputArgs& args, const char* titleHelp
   command.add_option("--format", args.formatName, "filens format (standard: text)")
       ->option_text("text|pdf|rtf|xlsx|html")
       ->check(OneOf({"text", "pdf", "rtf", "xlsx", "html"}));
-  command.add_option("-o,--output", args.output, "skriv till FIL; krävs utom för text")
+  command
+      .add_option("-o,--output", args.output,
+                  "skriv till FIL (- är standard ut); krävs utom för text")
       ->option_text("FIL");
   command.add_option("--title", args.title, titleHelp)->option_text("TEXT");
 }
@@ -70,7 +78,10 @@ OutputFormat CheckedFormat(const OutputArgs& args) {
   return format;
 }
 
-// Fonts and painting need a GUI application; without a display it runs offscreen.
+// Fonts and painting need a GUI application; without a display it runs offscreen. The
+// writers make the file in a private folder under a plain name; its bytes then go where -o
+// says as every other output does, so the name is taken byte for byte, "-" is standard
+// output and a fault reads the same whatever the format.
 int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string& output) {
   qInstallMessageHandler(QtMessages);
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -78,11 +89,32 @@ int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string
   static char name[] = "nutrival-cli";
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  const auto written =
-      ExportReport(FileDevice(format), doc, QString::fromLocal8Bit(output.c_str()));
-  if (!written) {
+  const QTemporaryDir dir;
+  if (!dir.isValid()) return Fail("kan inte skapa en tillfällig katalog: "_w + SystemReason(errno));
+  const QString made = dir.filePath("rapport");
+  if (const auto written = ExportReport(FileDevice(format), doc, made); !written) {
     return Fail("kan inte skriva " + FromUtf8Chars(output) + ": " +
                 FromUtf8Chars(written.error().toStdString()));
+  }
+  QFile file(made);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Fail("kan inte läsa den skrivna filen: "_w + SystemReason(errno));
+  }
+  const QByteArray bytes = file.readAll();
+  return WriteOutput(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     output);
+}
+
+int WriteOutput(std::string_view bytes, const std::string& output) {
+  if (output.empty() || output == kStandardOutput) {
+    // A failed write is told once, when the program ends (StandardOutput).
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return 0;
+  }
+  // As every file the program writes: beside it first, through a link, never over a file
+  // the user made read-only.
+  if (auto saved = SafeSave(std::filesystem::path(output), bytes); !saved) {
+    return Fail(saved.error());
   }
   return 0;
 }
@@ -90,14 +122,7 @@ int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string
 int WriteLines(const std::vector<std::string>& lines, const std::string& output) {
   std::string text;
   for (const std::string& line : lines) text += Utf8Chars(line) + "\n";
-  if (output.empty()) {
-    std::cout << text << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  // As every file the program writes: beside it first, through a link, never over a file
-  // the user made read-only.
-  if (auto saved = SafeSave(output, text); !saved) return Fail(saved.error());
-  return 0;
+  return WriteOutput(text, output);
 }
 
 }  // namespace nv::cli

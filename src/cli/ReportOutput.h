@@ -3,6 +3,7 @@
 // composed document written as PDF, RTF, Excel or HTML by the desktop program's writers.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/reports/ReportDocument.h"
@@ -31,8 +32,14 @@ OutputFormat CheckedFormat(const OutputArgs& args);
 // Writes the document to output in a file format; the exit code.
 int ExportFile(OutputFormat format, const ReportDocument& doc, const std::string& output);
 
-// Writes Windows-1252 lines as UTF-8 to output, or to standard output when it is empty;
-// the exit code.
+// The -o name that stands for standard output.
+inline constexpr const char* kStandardOutput = "-";
+
+// Writes bytes to the file named by output (its bytes as given), or to standard output when
+// output is empty or "-"; the exit code, after a message when the file cannot be written.
+int WriteOutput(std::string_view bytes, const std::string& output);
+
+// Writes Windows-1252 lines as UTF-8 where WriteOutput does; the exit code.
 int WriteLines(const std::vector<std::string>& lines, const std::string& output);
 
 }  // namespace nv::cli

@@ -3,9 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "cli/Cli.h"
+#include "cli/JsonOutput.h"
 #include "cli/StartedSession.h"
 #include "core/analysis/ChartViews.h"
 #include "core/app/CalculationCommands.h"
@@ -21,22 +21,33 @@ namespace nv::cli {
 using namespace nv::literals;
 namespace {
 
-// Numbers are kept as 32-bit floats, so each prints as the shortest text that reads back
-// to the same float.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, float>;
+// The layout's version: 2 named the nutrients, days and meals and rounded the numbers.
+constexpr int kJsonVersion = 2;
 
 Json Values(const NutrientValues& values) {
   Json a = Json::array();
-  for (float v : values) a.push_back(v);
+  for (float v : values) a.push_back(JsonNumber(v));
+  return a;
+}
+
+// Every value list holds the 51 nutrients in this order.
+Json NutrientsJson(const NutrientCatalogue& catalogue) {
+  Json a = Json::array();
+  for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+    const TNutrientInfo& info = catalogue[n];
+    a.push_back(Json{{"number", n},
+                     {"name", Utf8Chars(info.ShortName)},
+                     {"unit", Utf8Chars(info.Unit)},
+                     {"decimals", info.Decimals}});
+  }
   return a;
 }
 
 Json Energy(const TEnergyShares& e) {
-  return Json{{"protein", e.Protein},
-              {"fat", e.Fat},
-              {"carbohydrate", e.Carbohydrate},
-              {"alcohol", e.Alcohol}};
+  return Json{{"protein", JsonNumber(e.Protein)},
+              {"fat", JsonNumber(e.Fat)},
+              {"carbohydrate", JsonNumber(e.Carbohydrate)},
+              {"alcohol", JsonNumber(e.Alcohol)}};
 }
 
 // How complete each of the 51 sums is: the foods of the sum, and per nutrient the foods
@@ -45,7 +56,7 @@ Json CompletenessJson(const TCompleteness& c) {
   Json missingFoods = Json::array();
   for (std::uint16_t n : c.MissingFoods) missingFoods.push_back(n);
   return Json{{"foods", c.Foods},
-              {"grams", c.Grams},
+              {"grams", JsonNumber(c.Grams)},
               {"missingFoods", std::move(missingFoods)},
               {"missingGrams", Values(c.MissingGrams)}};
 }
@@ -60,6 +71,9 @@ Json UnknownJson(const TMealRow& row) {
 Json TotalsJson(const Session& s) {
   const TNutrientTotals& t = s.Analysis.Totals();
   Json out;
+  out["format"] = "nutrival-totals";
+  out["version"] = kJsonVersion;
+  out["nutrients"] = NutrientsJson(s.Ref.Catalogue);
   const TCurrentNorm& norm = s.Person.Norm();
   // Beside each requirement what it is: a need to reach or an upper limit to stay under.
   Json kinds = Json::array();
@@ -76,26 +90,25 @@ Json TotalsJson(const Session& s) {
       for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
         const TMealRow& row = s.Doc.Plan().Row(d, m, r);
         if (IsEmptyRow(row)) continue;
-        rows.push_back(Json{{"row", r},
-                            {"code", Utf8Chars(row.Code)},
-                            {"name", Utf8Chars(row.Name)},
-                            {"grams", row.Grams},
-                            {"unit", Utf8Chars(row.Unit)},
-                            {"unitGrams", row.UnitGrams},
-                            {"pricePerKg", row.PricePerKg},
-                            {"percent", Values(t.RowPercent[d][m][r])},
-                            {"unknown", UnknownJson(row)}});
+        Json shown = RowJson(r, row);
+        shown["percent"] = Values(t.RowPercent[d][m][r]);
+        shown["unknown"] = UnknownJson(row);
+        rows.push_back(std::move(shown));
       }
-      meals.push_back(Json{{"name", Utf8Chars(kMealNames[m])},
-                           {"price", t.MealPrice[d][m]},
+      meals.push_back(Json{{"number", m + 1},
+                           {"name", Utf8Chars(kMealNames[m])},
+                           {"price", JsonNumber(t.MealPrice[d][m])},
                            {"sum", Values(t.MealSum[d][m])},
                            {"percent", Values(t.MealPercent[d][m])},
                            {"energy", Energy(t.MealEnergy[d][m])},
                            {"completeness", CompletenessJson(t.MealCompleteness[d][m])},
                            {"rows", std::move(rows)}});
     }
-    days.push_back(Json{{"caption", DayCaption(s.Analysis, d)},
-                        {"price", t.DayPrice[d]},
+    // "caption" is the day selector's text, kept for scripts of the first layout.
+    days.push_back(Json{{"number", d + 1},
+                        {"name", "Dag " + std::to_string(d + 1)},
+                        {"caption", DayCaption(s.Analysis, d)},
+                        {"price", JsonNumber(t.DayPrice[d])},
                         {"sum", Values(t.DaySum[d])},
                         {"percent", Values(t.DayPercent[d])},
                         {"energy", Energy(t.DayEnergy[d])},
@@ -107,8 +120,8 @@ Json TotalsJson(const Session& s) {
                        {"average", Values(t.PeriodAverage)},
                        {"percent", Values(t.PeriodPercent)},
                        {"energy", Energy(t.PeriodEnergy)},
-                       {"totalPrice", t.TotalPrice},
-                       {"averageDayPrice", t.AverageDayPrice},
+                       {"totalPrice", JsonNumber(t.TotalPrice)},
+                       {"averageDayPrice", JsonNumber(t.AverageDayPrice)},
                        {"completeness", CompletenessJson(t.PeriodCompleteness)}};
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 #include "core/text/Utf8Bytes.h"
 
 namespace nv::cli {
@@ -29,11 +30,13 @@ const CommandInfo kCommands[] = {
     {"report", "rapporten över en beräkning, som text eller fil", DeclareReport},
     {"advice", "de skrivna råden för en dag i en beräkning", DeclareAdvice},
     {"shopping", "inköpslistan för valda dagar i en beräkning", DeclareShopping},
+    {"plan", "gör, ändra och visa en beräkning från ett skript", DeclarePlan},
 };
 
 }  // namespace
 }  // namespace nv::cli
 
 int main(int argc, char** argv) {
-  return nv::cli::RunCommandLine(nv::cli::kCommands, argc, argv);
+  nv::cli::StandardOutput out;
+  return out.Finish(nv::cli::RunCommandLine(nv::cli::kCommands, argc, argv));
 }

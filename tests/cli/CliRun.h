@@ -27,14 +27,16 @@ struct CliResult {
 // so that several may run at once without waiting for each other's output.
 class ChildProcess {
  public:
-  // program is looked up on PATH unless it holds a '/'; dir, when given, is where it runs.
+  // program is looked up on PATH unless it holds a '/'; dir, when given, is where it runs;
+  // stdoutFile, when given, takes its standard output (which Finish then leaves empty).
   ChildProcess(const std::string& program, const std::vector<std::string>& args,
-               const std::filesystem::path& dir = {}) {
+               const std::filesystem::path& dir = {}, const std::string& stdoutFile = {}) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const std::string out = (io_ / "out").string(), err = (io_ / "err").string();
+    const std::string out = stdoutFile.empty() ? (io_ / "out").string() : stdoutFile;
+    const std::string err = (io_ / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -58,7 +60,7 @@ class ChildProcess {
     CliResult r;
     if (waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) r.code = WEXITSTATUS(status);
     pid_ = -1;
-    r.out = ReadFile(io_ / "out");
+    if (std::filesystem::exists(io_ / "out")) r.out = ReadFile(io_ / "out");
     r.err = ReadFile(io_ / "err");
     return r;
   }

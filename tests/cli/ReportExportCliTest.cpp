@@ -1,5 +1,5 @@
 // nutrival-cli report --format: the same report written as PDF, RTF, Excel and HTML files,
-// read back with poppler and unzip.
+// read back with poppler and unzip; where the commands' output goes and how its faults read.
 
 #include <gtest/gtest.h>
 
@@ -146,11 +146,81 @@ TEST_F(ReportExportCli, TextToAFileAndErrors) {
   r = Run({"report", plan.string(), "--format", "pdf"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("--format pdf behöver -o FIL"), std::string::npos);
-  r = Run(
-      {"report", plan.string(), "--format", "pdf", "-o", (f.dir / "saknas" / "x.pdf").string()});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("kan inte skriva"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(f.dir / "saknas"));
+}
+
+// As scripts expect of a command line: "-o -" is standard output, "--" ends the options, a
+// file name is taken byte for byte, and a fault is one Swedish message whatever the format.
+TEST_F(ReportExportCli, OutputAsScriptsExpectIt) {
+  namespace fs = std::filesystem;
+  const TempDir cwd;
+  const auto listing = Run({"report", plan.string()});
+  ASSERT_EQ(listing.code, 0) << listing.err;
+  struct Case {
+    std::string format, starts;
+  } cases[] = {{"text", listing.out.substr(0, 40)},
+               {"pdf", "%PDF-"},
+               {"rtf", "{\\rtf1"},
+               {"xlsx", "PK"},
+               {"html", "<!DOCTYPE html>"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    auto r = RunProgram(NUTRIVAL_CLI,
+                        {"--workdir", f.dir.path().string(), "--date", "2026-12-12", "report",
+                         plan.string(), "--format", c.format, "-o", "-"},
+                        cwd.path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(c.starts, 0), 0u) << r.out.substr(0, 40);
+    EXPECT_FALSE(fs::exists(cwd / "-"));
+
+    // A name that is no UTF-8 ("r\xE4" in Latin-1) is the file's name, byte for byte.
+    const fs::path latin1 = f.dir / ("r\xE4." + c.format);
+    r = Run({"report", plan.string(), "--format", c.format, "-o", latin1.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(latin1));
+
+    // A missing folder: the same message for every format, in Swedish, nothing made.
+    const fs::path missing = f.dir / "saknas";
+    r = Run({"report", plan.string(), "--format", c.format, "-o", (missing / "x").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "nutrival-cli: Kan inte skriva i katalogen " + missing.string() +
+                         ": katalogen finns inte.\n");
+    EXPECT_FALSE(fs::exists(missing));
+  }
+
+  // "--" ends the options: a calculation whose name starts with "-".
+  fs::copy_file(plan, cwd / "-vecka.dkal");
+  auto r = RunProgram(
+      NUTRIVAL_CLI,
+      {"--workdir", f.dir.path().string(), "--date", "2026-12-12", "report", "--", "-vecka.dkal"},
+      cwd.path());
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, listing.out);
+}
+
+// Output that does not reach standard output is a failure with the system's reason, for
+// every command that writes there.
+TEST_F(ReportExportCli, AFullDiskIsAFailure) {
+  const std::string workdir = f.dir.path().string();
+  const TempDir scratch;
+  const std::vector<std::vector<std::string>> calls = {
+      {"--help"},
+      {"report", "--help"},
+      {"--workdir", workdir, "report", plan.string()},
+      {"--workdir", workdir, "report", plan.string(), "--format", "pdf", "-o", "-"},
+      {"--workdir", workdir, "totals", plan.string()},
+      {"--workdir", workdir, "totals", plan.string(), "--json"},
+      {"--workdir", workdir, "top", "15"},
+      {"--workdir", workdir, "advice", plan.string()},
+      {"--workdir", workdir, "shopping", plan.string()},
+      {"init", (scratch / "w").string()},
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(Joined(call));
+    const CliResult r = ChildProcess(NUTRIVAL_CLI, call, {}, "/dev/full").Finish();
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.substr(r.err.find("nutrival-cli: kan inte skriva")),
+              "nutrival-cli: kan inte skriva till standard ut: disken \xC3\xA4r full\n");
+  }
 }
 
 TEST_F(ReportExportCli, ReportFilesAsTheUserMadeThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "../core/Fixture.h"
 #include "CliRun.h"
@@ -56,11 +57,22 @@ TEST(CliTotals, JsonOfASavedCalculation) {
   }
   EXPECT_EQ(f32(j["norm"]["requirement"][4]), 60.0f);
 
+  // Each value list follows the nutrients named once at the top.
+  EXPECT_EQ(j["format"], "nutrival-totals");
+  EXPECT_EQ(j["version"], 2);
+  ASSERT_EQ(j["nutrients"].size(), 51u);
+  EXPECT_EQ(j["nutrients"][4],
+            (nlohmann::json{{"number", 19}, {"name", "Protein"}, {"unit", "g"}, {"decimals", 1}}));
+  EXPECT_EQ(j["nutrients"][50]["number"], 65);
+
   const auto& days = j["days"];
   ASSERT_EQ(days.size(), 7u);
+  EXPECT_EQ(days[1]["number"], 2);
+  EXPECT_EQ(days[1]["name"], "Dag 2");
   EXPECT_EQ(days[0]["caption"], "DAG1");
   EXPECT_EQ(days[1]["caption"], "dag2");
   ASSERT_EQ(days[0]["meals"].size(), 4u);
+  EXPECT_EQ(days[0]["meals"][3]["number"], 4);
   EXPECT_EQ(days[0]["meals"][3]["name"], "Mellanmål");
   EXPECT_EQ(days[0]["meals"][1]["rows"].size(), 0u);
 
@@ -74,10 +86,19 @@ TEST(CliTotals, JsonOfASavedCalculation) {
   EXPECT_EQ(f32(milk["pricePerKg"]), 12.5f);
   EXPECT_FLOAT_EQ(f32(milk["percent"][4]), 300 * 3.4f / 60);  // 17 % of the protein
 
-  // A float prints as the shortest text that reads back to it.
+  // A float prints with the six significant digits it holds, never with the noise of its
+  // binary value (300 * 3.4 / 60 is 16.999998 as a float).
   const auto& bread = days[0]["meals"][3]["rows"][0];
   EXPECT_EQ(f32(bread["grams"]), 33.3f);
   EXPECT_NE(r.out.find("\"grams\":33.3,"), std::string::npos);
+  const std::regex number(R"([-0-9.eE+]+)");
+  for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), number);
+       it != std::sregex_iterator(); ++it) {
+    std::string digits = it->str().substr(0, it->str().find_first_of("eE"));
+    std::erase_if(digits, [](char c) { return c == '-' || c == '.'; });
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    EXPECT_LE(digits.size(), 6u) << it->str();
+  }
 
   // Milk has no value for fat, bread none for protein or fat: the sums say how much they lack.
   const int protein = Slot(nutrient::Protein), fat = Slot(nutrient::Fat);
@@ -105,6 +126,29 @@ TEST(CliTotals, JsonOfASavedCalculation) {
   EXPECT_FLOAT_EQ(f32(period["average"][0]), energy);
   EXPECT_FLOAT_EQ(f32(period["totalPrice"]), 3.75f);
   EXPECT_FLOAT_EQ(f32(period["averageDayPrice"]), 3.75f);
+}
+
+// The shipped schema describes what the command prints; a script may rely on it.
+TEST(CliTotals, JsonFollowsTheShippedSchema) {
+  CliFixture f;
+  const auto r = test::RunCli(
+      {"--workdir", f.dir.path().string(), "totals", (f.dir / "dag.dkal").string(), "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto out = f.scratch / "totals.json";
+  test::WriteFile(out, r.out);
+  const std::string schema = std::string(NUTRIVAL_SOURCE) + "/doc/nutrival-totals.schema.json";
+  const char* validate =
+      "import json, sys, jsonschema\n"
+      "schema = json.load(open(sys.argv[1]))\n"
+      "jsonschema.Draft7Validator.check_schema(schema)\n"
+      "jsonschema.validate(json.load(open(sys.argv[2])), schema)\n";
+  const auto checked = test::RunProgram("/usr/bin/python3", {"-c", validate, schema, out.string()});
+  EXPECT_EQ(checked.code, 0) << checked.err;
+  // And the schema refuses what breaks it: a day without its number.
+  auto j = nlohmann::json::parse(r.out);
+  j["days"][0].erase("number");
+  test::WriteFile(out, j.dump());
+  EXPECT_NE(test::RunProgram("/usr/bin/python3", {"-c", validate, schema, out.string()}).code, 0);
 }
 
 TEST(CliTotals, TableAndFailures) {

@@ -120,7 +120,9 @@ TEST(Activities, AnImpossiblePersonOrDayGivesNoRequirement) {
     EXPECT_EQ(f.s().Doc.Title(), title);
     EXPECT_EQ(f.list().AgeText, c.age);  // kept as typed
     EXPECT_EQ(WhyNoActivityNorm(f.list()), c.why);
-    if (c.factor.empty()) EXPECT_EQ(f.list().BmrText, "0");
+    if (c.factor.empty()) {
+      EXPECT_EQ(f.list().BmrText, "0");
+    }
     // Undo brings back the person that gave the requirement.
     f.s().History.Undo();
     EXPECT_EQ(f.list().AgeText, "15");

@@ -174,10 +174,15 @@ TEST_F(ChartViewsTest, AnIncompleteSumIsStarred) {
     int meal;
     TAnalysisScope scope;
     bool ironStarred;
-  } cases[] = {{0, TAnalysisScope::scMeal, false},
-               {1, TAnalysisScope::scMeal, true},
-               {0, TAnalysisScope::scDay, true},
-               {0, TAnalysisScope::scPeriod, true}};
+    std::vector<std::string> missing;
+  } cases[] = {
+      {0, TAnalysisScope::scMeal, false, {}},
+      {1, TAnalysisScope::scMeal, true, {"N36: saknas f\xF6r 1 av 1 livsmedel (100 % av vikten)"}},
+      {0, TAnalysisScope::scDay, true, {"N36: saknas f\xF6r 1 av 2 livsmedel (50 % av vikten)"}},
+      {0,
+       TAnalysisScope::scPeriod,
+       true,
+       {"N36: saknas f\xF6r 1 av 2 livsmedel (50 % av vikten)"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.meal * 10 + static_cast<int>(c.scope));
     At(0, c.meal, c.scope);
@@ -185,10 +190,10 @@ TEST_F(ChartViewsTest, AnIncompleteSumIsStarred) {
     ASSERT_EQ(v.Labels.size(), 2u);
     EXPECT_EQ(v.Labels[0].find('*'), std::string::npos);
     EXPECT_EQ(v.Labels[1].rfind("N36 mg * ", 0) == 0, c.ironStarred) << v.Labels[1];
-    EXPECT_EQ(v.Incomplete, c.ironStarred);
+    EXPECT_EQ(v.Missing, c.missing);
   }
   At(0, 2, TAnalysisScope::scMeal);  // no bars, nothing to star
-  EXPECT_FALSE(Bars().Incomplete);
+  EXPECT_FALSE(Bars().Incomplete());
 }
 
 TEST_F(ChartViewsTest, DayBarsAreSplitByMealAndPeriodBarsAreOneSeries) {
@@ -362,6 +367,10 @@ TEST_F(ChartViewsTest, NumbersWindowDescribesTheGridRow) {
   v = Numbers(2);
   EXPECT_EQ(v.Cells[1],
             (std::array<std::string, 4>{"Energi kJ", "saknas", "   600 *", "   600 *"}));
+  const std::string half = "saknas f\xF6r 1 av 2 livsmedel (20 % av vikten)";
+  const std::string third = "saknas f\xF6r 1 av 3 livsmedel (14 % av vikten)";
+  EXPECT_EQ(v.Missing[1], (std::array<std::string, 4>{"", "", half, third}));
+  EXPECT_EQ(v.Missing[2], (std::array<std::string, 4>{}));
   EXPECT_EQ(v.Cells[2][2], "  11.8");
   EXPECT_EQ(Numbers(1).Cells[1][1], "600");
 }

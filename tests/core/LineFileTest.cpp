@@ -60,7 +60,9 @@ TEST(SafeSave, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails) {
       {Step::Create, EROFS, into + "filsystemet \xE4r skrivskyddat."},
       {Step::Write, ENOSPC, saving + "disken \xE4r full."},
       {Step::Write, EDQUOT, saving + "disken \xE4r full."},
-      {Step::Sync, EIO, saving + std::strerror(EIO) + "."},
+      {Step::Sync, EIO, saving + "in- eller utmatningsfel."},
+      {Step::Write, EFBIG, saving + "filen blir f\xF6r stor."},
+      {Step::Replace, EXDEV, saving + std::strerror(EXDEV) + "."},  // the rare rest
       {Step::Replace, ENOENT, saving + "katalogen finns inte."},
   };
   for (const auto& c : failures) {

@@ -50,6 +50,8 @@ class AnalysisViews : public QObject {
     QVERIFY(!labels[0].contains('*'));
     QVERIFY2(labels[1].contains(" * "), qPrintable(labels[1]));
     QVERIFY(bars.toolTip().startsWith(QString::fromUtf8("* Värdet saknas")));
+    QVERIFY2(bars.toolTip().contains(QString::fromUtf8("saknas för 1 av 1 livsmedel")),
+             qPrintable(bars.toolTip()));
   }
 
   void scopeButtonsChangeTheBarsAndTheGridColours() {

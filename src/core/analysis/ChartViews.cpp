@@ -157,13 +157,13 @@ BarChartView BarChartOf(const AnalysisResults& analysis, const PlanDocument& doc
     }
     const bool limit = person.Norm().Limit[static_cast<std::size_t>(i)];
     const bool complete = known.Complete(i);
-    v.Incomplete = v.Incomplete || !complete;
+    if (!complete) v.Missing.push_back(info.ShortName + ": " + MissingText(known, i));
     v.Labels.push_back(info.LabelName + (limit ? " (högst)"_w : "") + (complete ? "" : " *") + " " +
                        Fixed(amount, 6, info.Decimals));
   }
   if (!anyPoint) {
     v.Labels.clear();
-    v.Incomplete = false;
+    v.Missing.clear();
   }
   v.Marks.assign(v.Labels.size(), std::string());
   for (std::size_t i = 0; i < v.Labels.size(); ++i) {

@@ -58,9 +58,11 @@ struct BarChartView {
   // kOverLimitMark when it passes the 100 % of an upper limit, else "".
   std::vector<std::string> Marks;
   std::array<BarSeriesView, kBarSeries> Series;  // Series[0] is Series1
-  // Some bar's sum lacks a food's value: its label ends in " *", and the chart tells what the
-  // star means (kIncompleteNote).
-  bool Incomplete = false;
+  // One line per bar whose sum lacks a food's value ("Järn: saknas för 1 av 3 livsmedel
+  // (25 % av vikten)"); such a bar's label ends in " *", and the chart tells what the star
+  // means (kIncompleteNote) with these lines.
+  std::vector<std::string> Missing;
+  bool Incomplete() const { return !Missing.empty(); }
   bool operator==(const BarChartView&) const = default;
 };
 

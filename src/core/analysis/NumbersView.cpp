@@ -38,12 +38,16 @@ NumbersView NumbersOf(const AnalysisResults& analysis, const PlanDocument& doc,
     cells[1] = row.Unknown[static_cast<std::size_t>(i)] ? kUnknownValue
                : amount < 0.0                           ? std::string("-")
                                                         : Fixed(amount, 0, info.Decimals);
-    const auto starred = [i](std::string text, const TCompleteness& known) {
-      return known.Complete(i) ? text : text + " *";
+    auto& missing = v.Missing[static_cast<std::size_t>(line - 1)];
+    const auto sum = [&](int col, double amount, const TCompleteness& known) {
+      const auto c = static_cast<std::size_t>(col);
+      cells[c] = Fixed(amount, 6, info.Decimals);
+      if (known.Complete(i)) return;
+      cells[c] += " *";
+      missing[c] = MissingText(known, i);
     };
-    cells[2] =
-        starred(Fixed(t.MealSum[day][meal][i], 6, info.Decimals), t.MealCompleteness[day][meal]);
-    cells[3] = starred(Fixed(t.DaySum[day][i], 6, info.Decimals), t.DayCompleteness[day]);
+    sum(2, t.MealSum[day][meal][i], t.MealCompleteness[day][meal]);
+    sum(3, t.DaySum[day][i], t.DayCompleteness[day]);
   }
   return v;
 }

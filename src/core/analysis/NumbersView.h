@@ -21,6 +21,9 @@ struct NumbersView {
   // that a window too narrow for both can cut the name and keep the grams.
   std::string HeaderName;
   std::string HeaderGrams;
+  // For a starred sum, how much of it is missing ("saknas för 1 av 3 livsmedel (25 % av
+  // vikten)"), at the sum's cell.
+  std::array<std::array<std::string, kNumbersColumns>, kNumbersRows> Missing{};
 };
 
 // What the row's column shows for a value the food table lacks.

@@ -40,7 +40,7 @@ std::vector<TableGridColumn> GridColumns(const TableDef& table,
   for (const GridColumnSpec& spec : specs) {
     for (const FieldDef& f : table.fields) {
       if (!EqualNames(f.name, spec.Field)) continue;
-      columns.push_back({f, spec.Title.empty() ? f.name : spec.Title, spec.TwoDecimals});
+      columns.push_back({f, spec.Title.empty() ? f.name : spec.Title, spec.TwoDecimals, {}});
       break;
     }
   }

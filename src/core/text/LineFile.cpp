@@ -100,6 +100,26 @@ std::string SystemReason(int error) {
       return "filsystemet är skrivskyddat"_w;
     case ENOENT:
       return "katalogen finns inte"_w;
+    case ENOTDIR:
+      return "en del av sökvägen är ingen katalog"_w;
+    case EISDIR:
+      return "det är en katalog"_w;
+    case ENAMETOOLONG:
+      return "namnet är för långt"_w;
+    case ELOOP:
+      return "för många symboliska länkar"_w;
+    case EIO:
+      return "in- eller utmatningsfel"_w;
+    case EFBIG:
+      return "filen blir för stor"_w;
+    case EMFILE:
+    case ENFILE:
+      return "för många öppna filer"_w;
+    case EPIPE:
+      return "mottagaren har slutat läsa"_w;
+    case EBUSY:
+    case ETXTBSY:
+      return "filen är upptagen"_w;
     default:
       return std::strerror(error);
   }

@@ -74,7 +74,11 @@ void ChartArea::Refresh() {
   }
   BarChartView bars = BarChartOf(s_.Analysis, s_.Doc, s_.Person, s_.Ref.Catalogue);
   // The title has no room to spare: what the star means is told where the pointer rests.
-  const QString tip = bars.Incomplete ? ToQ(kIncompleteNote) : QString();
+  QString tip;
+  if (bars.Incomplete()) {
+    tip = ToQ(kIncompleteNote);
+    for (const std::string& line : bars.Missing) tip += '\n' + ToQ(line);
+  }
   if (bars_->toolTip() != tip) bars_->setToolTip(tip);
   if (!shownOnce_ || !(bars == shownBars_)) {
     ApplyBarChart(bars, *bars_);

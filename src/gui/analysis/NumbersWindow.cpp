@@ -87,6 +87,9 @@ void NumbersWindow::Refresh() {
         grid_->setItem(r - 1, c, it);
       }
       if (it->text() != text) it->setText(text);
+      const QString tip =
+          ToQ(view.Missing[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      if (it->toolTip() != tip) it->setToolTip(tip);
     }
   }
 }
