@@ -212,7 +212,7 @@ class ReportExport : public QObject {
     // Row 1: the first title with the heading and date; then one row per line.
     QCOMPARE(cells["A1"], U(doc.Sections[0].Title));
     QCOMPARE(cells["D1"], QString::fromUtf8("Vecka 3 – prov"));
-    QCOMPARE(cells["E1"], QString("2026-12-12"));
+    QCOMPARE(cells["J1"], QString("2026-12-12"));
     QCOMPARE(cells["A2"], QString());  // record 0
     QCOMPARE(cells["A5"],
              QString::fromUtf8(
@@ -221,7 +221,7 @@ class ReportExport : public QObject {
     QCOMPARE(cells["A11"], QString("Protein"));
     QCOMPARE(cells["B11"].toDouble(), 29.2);
     QCOMPARE(cells["C11"], QString("g"));
-    QCOMPARE(cells["D11"], QString("186"));
+    QCOMPARE(cells["D11"], QString("1.86"));  // a share, shown as a percentage
     QCOMPARE(cells["E11"], QString("16"));
     QCOMPARE(cells.count("D14"), size_t(1));  // " " is a percentage of 0
     QCOMPARE(cells["D14"], QString("0"));
