@@ -72,27 +72,45 @@ QByteArray PiePicture(const ReportPie& pie) {
   return out;
 }
 
+// How a cell of a bar line's rows is drawn.
+struct BarCell {
+  // The text's cell, first of the merged three or merged into it; none in the bar area.
+  enum class Merge { None, First, Merged };
+  Merge Text = Merge::None;
+  bool Blue = false;       // the bar
+  bool ScaleLine = false;  // a scale line on its right edge
+};
+
 void AppendCell(QByteArray& row, QByteArray& texts, double rightPx, std::string_view text,
-                bool shaded, bool rightLine) {
-  if (shaded) row += "\\clcbpat2\\clshdng10000";
-  if (rightLine) row += "\\clbrdrr\\brdrs\\brdrw20\\brdrcf1";
+                BarCell cell) {
+  if (cell.Text == BarCell::Merge::First) row += "\\clvmgf";
+  if (cell.Text == BarCell::Merge::Merged) row += "\\clvmrg";
+  // A blue background under a clear pattern. Full shading would show the pattern's colour,
+  // which LibreOffice takes as black whatever \clcfpat says; the pattern's colour is blue
+  // too, so a reader that mixes the two still gets blue.
+  if (cell.Blue) row += "\\clcfpat2\\clcbpat2\\clshdng0";
+  if (cell.ScaleLine) row += "\\clbrdrr\\brdrs\\brdrw20\\brdrcf1";
   row += "\\cellx" + QByteArray::number(Twips(rightPx));
-  texts += "\\pard\\plain\\intbl\\f0\\fs18 ";
-  AppendText(texts, text);
+  if (cell.Text == BarCell::Merge::First) {
+    texts += "\\pard\\plain\\intbl\\f0\\fs18 ";
+    AppendText(texts, text);
+  } else {
+    // An empty paragraph no taller than the thinnest row, so no reader grows the row.
+    texts += "\\pard\\plain\\intbl\\fs2\\sl-20\\slmult0 ";
+  }
   texts += "\\cell ";
 }
 
-// A bar line as one table row of exact line height: the caption, the bar area cut at the
-// bar's end and at the three scale lines, the percentage and the reference.
-void AppendBarRow(QByteArray& out, const ReportLine& line) {
+// A bar line as three table rows of exact heights that add up to the line's: above the
+// bar, the bar, below it. The caption, the percentage and the reference are cells merged
+// down the three; the bar area is cut at the bar's end and at the three scale lines, whose
+// lines run through all three rows. Bars of neighbouring lines stay apart as on the page.
+void AppendBarRows(QByteArray& out, const ReportLine& line) {
   using namespace report_layout;
   const BarLineLayout& bar = *line.Bar;
   const double body = kPageWidth - kMarginLeft - kMarginRight;
-  QByteArray row = "\\trowd\\trgaph0\\trleft" +
-                   QByteArray::number(Twips(BarLineLayout::kCaptionLeft)) + "\\trrh-" +
-                   QByteArray::number(Twips(kDetailHeight));
-  QByteArray texts;
-  AppendCell(row, texts, BarLineLayout::kBarLeft, bar.Caption, false, false);
+  const int above = Twips(kBarTop), height = Twips(kBarHeight);
+  const int heights[3] = {above, height, Twips(kDetailHeight) - above - height};
   const int barEnd = BarLineLayout::kBarLeft + bar.BarWidth;
   const int areaEnd = BarLineLayout::kBarLeft + BarLineLayout::kMaxBarWidth;
   const std::set<int> scale = {BarLineLayout::kLine50Left, BarLineLayout::kLine100Left,
@@ -100,12 +118,23 @@ void AppendBarRow(QByteArray& out, const ReportLine& line) {
   std::set<int> cuts = scale;
   cuts.insert(areaEnd);
   if (bar.BarWidth > 0) cuts.insert(barEnd);
-  for (const int cut : cuts) {
-    AppendCell(row, texts, cut, {}, cut <= barEnd && bar.BarWidth > 0, scale.count(cut) > 0);
+  for (int r = 0; r < 3; ++r) {
+    const BarCell::Merge text = r == 0 ? BarCell::Merge::First : BarCell::Merge::Merged;
+    QByteArray row = "\\trowd\\trgaph0\\trleft" +
+                     QByteArray::number(Twips(BarLineLayout::kCaptionLeft)) + "\\trrh-" +
+                     QByteArray::number(heights[r]);
+    QByteArray texts;
+    AppendCell(row, texts, BarLineLayout::kBarLeft, bar.Caption, {text});
+    for (const int cut : cuts) {
+      BarCell area;
+      area.Blue = r == 1 && cut <= barEnd && bar.BarWidth > 0;
+      area.ScaleLine = scale.count(cut) > 0;
+      AppendCell(row, texts, cut, {}, area);
+    }
+    AppendCell(row, texts, BarLineLayout::kReferenceLeft, bar.PercentCaption, {text});
+    AppendCell(row, texts, body, bar.Reference, {text});
+    out += row + "\n" + texts + "\\row\n";
   }
-  AppendCell(row, texts, BarLineLayout::kReferenceLeft, bar.PercentCaption, false, false);
-  AppendCell(row, texts, body, bar.Reference, false, false);
-  out += row + "\n" + texts + "\\row\n";
 }
 
 }  // namespace
@@ -145,7 +174,7 @@ QByteArray RtfReport(const ReportDocument& doc) {
     out += "\\par\n";
     for (const ReportLine& line : s.Lines) {
       if (line.Bar) {
-        AppendBarRow(out, line);
+        AppendBarRows(out, line);
       } else {
         out += kLineFormat;
         out += "\\li" + QByteArray::number(Twips(kTextLeft)) + " ";

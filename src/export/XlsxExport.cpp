@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "core/reports/ReportPies.h"
+#include "core/text/Numbers.h"
 #include "core/text/TempFile.h"
 #include "export/ExportText.h"
 
@@ -42,8 +45,36 @@ class CNumbersWhileWriting {
   locale_t previous_ = LC_GLOBAL_LOCALE;
 };
 
-constexpr lxw_col_t kName = 0, kAmount = 1, kUnit = 2, kPercent = 3, kReference = 4;
-constexpr int kChartRows = 13;  // the rows a pie chart covers
+using namespace report_column;
+
+constexpr lxw_col_t kColumns = kNutrients + 6;
+// Widths in the sheet's character units: the names, the lead's numbers and units, then the
+// nutrients. A food's name runs on over the lead where its line leaves that empty.
+constexpr double kWidths[kColumns] = {26, 6, 6, 7, 9, 10, 7, 7, 7, 7, 7, 7};
+// The heading, right-aligned as on the printed page, in the merged cells from column D up
+// to the date.
+constexpr lxw_col_t kHeadingFirst = kGrams, kHeadingLast = 8, kDate = 9;
+// A4 inside the margins, less a twelfth for programs whose default font is wider.
+constexpr double kPrintablePixels = (8.27 - 0.5 - 0.25) * 96 * 11 / 12;
+
+// The width libxlsxwriter (and Excel) gives a column, in pixels at 96 per inch.
+int ColumnPixels(double width) {
+  constexpr int kDigit = 7, kPadding = 5;
+  if (width < 1.0) return static_cast<int>(width * (kDigit + kPadding) + 0.5);
+  return static_cast<int>(width * kDigit + 0.5) + kPadding;
+}
+
+int ColumnsPixels(lxw_col_t first, lxw_col_t end) {
+  int px = 0;
+  for (lxw_col_t c = first; c < end; ++c) px += ColumnPixels(kWidths[c]);
+  return px;
+}
+
+// A pie chart and the rows it stands over.
+constexpr int kChartHeight = 200;
+constexpr int kRowPixels = 20;
+constexpr lxw_row_t kChartRows = (kChartHeight + kRowPixels - 1) / kRowPixels + 1;
+constexpr double kDefaultChartWidth = 480, kDefaultChartHeight = 288;
 
 std::optional<double> Number(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -75,19 +106,25 @@ class SheetWriter {
     title_ = Format(16, true);
     heading_ = Format(9, false);
     format_set_align(heading_, LXW_ALIGN_RIGHT);
+    format_set_align(heading_, LXW_ALIGN_VERTICAL_BOTTOM);
+    format_set_indent(heading_, 1);  // a blank before the date
+    besideText_ = Format(9, false);
+    format_set_indent(besideText_, 1);  // apart from a number on its left
+    label_ = Format(9, false);
+    format_set_align(label_, LXW_ALIGN_RIGHT);
     bold_ = Format(9, true);
-    for (int d = 0; d < 4; ++d) {
-      numbers_[d] = Format(9, false);
-      format_set_num_format(numbers_[d], d == 0 ? "0" : ("0." + std::string(d, '0')).c_str());
-    }
-    worksheet_set_column(sheet_, kName, kName, 12, nullptr);
-    worksheet_set_column(sheet_, kAmount, kAmount, 10, nullptr);
-    worksheet_set_column(sheet_, kUnit, kUnit, 7, nullptr);
-    worksheet_set_column(sheet_, kPercent, kPercent, 12, nullptr);
-    worksheet_set_column(sheet_, kReference, kReference, 10, nullptr);
+    percent_ = Format(9, false);
+    format_set_num_format(percent_, "0 %");
+    kronor_ = Format(9, false);
+    format_set_num_format(kronor_, "0.00 \"kr\"");
+    for (lxw_col_t c = 0; c < kColumns; ++c)
+      worksheet_set_column(sheet_, c, c, kWidths[c], nullptr);
     worksheet_set_paper(sheet_, 9);  // A4
     worksheet_set_portrait(sheet_);
     worksheet_set_margins(sheet_, 0.5, 0.25, 0.25, 0.25);
+    // Scaled to the page's width rather than fitted, which would drop the section breaks.
+    const int scale = static_cast<int>(kPrintablePixels * 100 / ColumnsPixels(0, kColumns));
+    worksheet_set_print_scale(sheet_, static_cast<uint16_t>(std::clamp(scale, 10, 100)));
   }
 
   void Write() {
@@ -107,33 +144,85 @@ class SheetWriter {
     return f;
   }
 
+  // "0", "0.0", "0.00", ...: a number as the report prints it.
+  lxw_format* NumberFormat(int decimals) {
+    decimals = std::clamp(decimals, 0, 6);
+    lxw_format*& f = numbers_[static_cast<std::size_t>(decimals)];
+    if (!f) {
+      f = Format(9, false);
+      const std::string code = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+      format_set_num_format(f, code.c_str());
+    }
+    return f;
+  }
+
   void String(lxw_col_t col, std::string_view cp1252, lxw_format* f) {
     if (cp1252.empty()) return;
     worksheet_write_string(sheet_, row_, col, Utf8Text(cp1252).c_str(), f);
   }
 
+  void Value(lxw_col_t col, double value, lxw_format* f) {
+    // A spreadsheet program refuses a file with an infinite or undefined number in it.
+    if (std::isfinite(value)) {
+      worksheet_write_number(sheet_, row_, col, value, f);
+    } else {
+      String(col, "-", text_);
+    }
+  }
+
   void NumberOrText(lxw_col_t col, std::string_view text, std::optional<double> value,
                     lxw_format* f) {
     if (value) {
-      worksheet_write_number(sheet_, row_, col, *value, f);
+      Value(col, *value, f);
     } else {
-      String(col, text, text_);
+      String(col, text, label_);
+    }
+  }
+
+  void Cells(const ReportCells& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const ReportCell& c = cells[i];
+      const auto col = static_cast<lxw_col_t>(i);
+      switch (c.Kind) {
+        case ReportCell::Kind::Empty:
+          break;
+        case ReportCell::Kind::Text:
+          String(col, c.Text, col == 0 ? text_ : besideText_);
+          break;
+        case ReportCell::Kind::Label:
+          String(col, c.Text, label_);
+          break;
+        case ReportCell::Kind::Number:
+          Value(col, c.Value, NumberFormat(c.Decimals));
+          break;
+        case ReportCell::Kind::Percent:
+          Value(col, c.Value / 100.0, percent_);
+          break;
+        case ReportCell::Kind::Kronor:
+          Value(col, c.Value, kronor_);
+          break;
+      }
     }
   }
 
   void Section(const ReportSection& s) {
     if (row_ > 0) breaks_.push_back(row_);
     worksheet_set_row(sheet_, row_, 24, nullptr);
-    String(kName, s.Title, title_);
-    String(kPercent, doc_.Heading, heading_);
-    String(kReference, doc_.Date, text_);
+    String(kLabel, s.Title, title_);
+    worksheet_merge_range(sheet_, row_, kHeadingFirst, row_, kHeadingLast,
+                          Utf8Text(doc_.Heading).c_str(), heading_);
+    String(kDate, doc_.Date, text_);
     ++row_;
     for (const ReportLine& line : s.Lines) {
       if (line.Bar) {
         BarRow(line);
       } else {
         EndBarRun();
-        String(kName, line.Text, text_);
+        if (line.Cells.empty()) {
+          String(kLabel, line.Text, text_);
+        } else {
+          Cells(line.Cells);
+        }
       }
       ++row_;
     }
@@ -144,14 +233,13 @@ class SheetWriter {
   void BarRow(const ReportLine& line) {
     if (barRunStart_ < 0) barRunStart_ = static_cast<int>(row_);
     const BarCaption& c = line.Caption;
-    String(kName, c.Name, text_);
-    const auto amount = Number(c.Amount);
-    NumberOrText(kAmount, c.Amount, amount, numbers_[std::min(3, Decimals(c.Amount))]);
-    String(kUnit, c.Unit, text_);
-    std::optional<double> percent;
-    if (line.Percent) percent = static_cast<double>(*line.Percent);
-    NumberOrText(kPercent, line.Bar->PercentCaption, percent, numbers_[0]);
-    NumberOrText(kReference, line.Bar->Reference, Number(line.Bar->Reference), numbers_[0]);
+    String(kBarName, c.Name, text_);
+    NumberOrText(kBarAmount, c.Amount, Number(c.Amount), NumberFormat(Decimals(c.Amount)));
+    String(kBarUnit, c.Unit, besideText_);
+    std::optional<double> share;
+    if (line.Percent) share = static_cast<double>(*line.Percent) / 100.0;
+    NumberOrText(kBarPercent, line.Bar->PercentCaption, share, percent_);
+    NumberOrText(kBarReference, line.Bar->Reference, Number(line.Bar->Reference), NumberFormat(0));
   }
 
   // A data bar over the percentages of the bar lines just written, full at 185 per cent
@@ -163,40 +251,44 @@ class SheetWriter {
     bar.min_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
     bar.min_value = 0;
     bar.max_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
-    bar.max_value = 185;
+    bar.max_value = 1.85;
     bar.bar_color = 0x0000FF;
     bar.bar_solid = LXW_TRUE;
-    worksheet_conditional_format_range(sheet_, static_cast<lxw_row_t>(barRunStart_), kPercent,
-                                       row_ - 1, kPercent, &bar);
+    worksheet_conditional_format_range(sheet_, static_cast<lxw_row_t>(barRunStart_), kBarPercent,
+                                       row_ - 1, kBarPercent, &bar);
     barRunStart_ = -1;
   }
 
-  // The two pies' values under their titles, each with a pie chart below.
+  // The two pies' values under their titles, each with a pie chart below: the actual one
+  // over the first three columns, the ideal one from column D, side by side.
   void Pies(const ReportSection& s) {
+    constexpr lxw_col_t kIdealLabel = kGrams, kIdealValue = kKronor;
     ++row_;
-    String(kName, s.Actual.Title, bold_);
-    String(kPercent, s.Ideal.Title, bold_);
+    String(kLabel, s.Actual.Title, bold_);
+    String(kIdealLabel, s.Ideal.Title, bold_);
     const lxw_row_t first = row_ + 1;
     std::size_t rows = std::max(s.Actual.Slices.size(), s.Ideal.Slices.size());
     for (std::size_t i = 0; i < rows; ++i) {
       ++row_;
       if (i < s.Actual.Slices.size()) {
-        String(kName, s.Actual.Slices[i].Label, text_);
-        worksheet_write_number(sheet_, row_, kAmount, s.Actual.Slices[i].Value, numbers_[1]);
+        String(kLabel, s.Actual.Slices[i].Label, text_);
+        Value(kCount, RoundHalfAwayFromZero(s.Actual.Slices[i].Value, 1), NumberFormat(1));
       }
       if (i < s.Ideal.Slices.size()) {
-        String(kPercent, s.Ideal.Slices[i].Label, text_);
-        worksheet_write_number(sheet_, row_, kReference, s.Ideal.Slices[i].Value, numbers_[1]);
+        String(kIdealLabel, s.Ideal.Slices[i].Label, text_);
+        Value(kIdealValue, RoundHalfAwayFromZero(s.Ideal.Slices[i].Value, 1), NumberFormat(1));
       }
     }
     ++row_;
-    Chart(s.Actual, first, kName, kAmount, kName);
-    Chart(s.Ideal, first, kPercent, kReference, kPercent);
+    // Each chart a little narrower than the columns up to the next one's.
+    const int width = ColumnsPixels(kLabel, kIdealLabel) - 10;
+    Chart(s.Actual, first, kLabel, kCount, kLabel, width);
+    Chart(s.Ideal, first, kIdealLabel, kIdealValue, kIdealLabel, width);
     row_ += kChartRows;
   }
 
   void Chart(const ReportPie& pie, lxw_row_t first, lxw_col_t labels, lxw_col_t values,
-             lxw_col_t at) {
+             lxw_col_t at, int width) {
     if (PieSegments(pie.Slices).empty()) return;  // an empty pie
     lxw_chart* chart = workbook_add_chart(book_, LXW_CHART_PIE);
     const auto last = static_cast<lxw_row_t>(first + pie.Slices.size() - 1);
@@ -220,10 +312,14 @@ class SheetWriter {
     chart_series_set_labels_leader_line(series);
     const std::string title = Utf8Text(pie.Title);
     chart_title_set_name(chart, title.c_str());
+    lxw_chart_font titleFont{};
+    titleFont.size = 10;
+    titleFont.bold = LXW_EXPLICIT_FALSE;
+    chart_title_set_name_font(chart, &titleFont);
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
     lxw_chart_options options{};
-    options.x_scale = 0.8;
-    options.y_scale = 0.9;
+    options.x_scale = width / kDefaultChartWidth;
+    options.y_scale = kChartHeight / kDefaultChartHeight;
     worksheet_insert_chart_opt(sheet_, row_, at, chart, &options);
   }
 
@@ -231,7 +327,8 @@ class SheetWriter {
   const ReportDocument& doc_;
   lxw_worksheet* sheet_ = nullptr;
   lxw_format *text_ = nullptr, *title_ = nullptr, *heading_ = nullptr, *bold_ = nullptr;
-  lxw_format* numbers_[4] = {};
+  lxw_format *besideText_ = nullptr, *label_ = nullptr, *percent_ = nullptr, *kronor_ = nullptr;
+  std::array<lxw_format*, 7> numbers_{};
   lxw_row_t row_ = 0;
   int barRunStart_ = -1;
   std::vector<lxw_row_t> breaks_;

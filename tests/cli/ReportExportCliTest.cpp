@@ -1,14 +1,17 @@
 // nutrival-cli report --format: the same report written as PDF, RTF, Excel and HTML files,
-// read back with poppler and unzip; where the commands' output goes and how its faults read.
+// read back with poppler, unzip and libzip; where the commands' output goes and how its
+// faults read.
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 #include "CliRun.h"
 #include "Fixture.h"
+#include "WorkbookReader.h"
 #include "core/text/LineFile.h"
 
 namespace nv::test {
@@ -130,6 +133,108 @@ TEST_F(ReportExportCli, TheWorkbookIsTheSameUnderASwedishLocale) {
   const std::string sheet =
       RunProgram("unzip", {"-p", sv.string(), "xl/worksheets/sheet1.xml"}).out;
   EXPECT_NE(sheet.find("left=\"0.5\""), std::string::npos);
+}
+
+// Every number a number with a format that shows it as printed; no text that a spreadsheet
+// would leave out of a sum.
+void ExpectNumbersAsNumbers(const Workbook& book) {
+  static const std::regex numeric(R"re(\s*-?[0-9]+([.,][0-9]+)?\s*(kr|%)?\s*)re");
+  for (const auto& [ref, cell] : book.Cells) {
+    if (cell.Value.empty()) continue;  // a blank, formatted cell
+    if (cell.Type == "s") {
+      EXPECT_FALSE(std::regex_match(cell.Value, numeric)) << ref << " is text: " << cell.Value;
+    } else if (cell.Type.empty() || cell.Type == "n") {
+      EXPECT_NE(cell.Format, "General") << ref;
+      EXPECT_EQ(cell.Value.find(','), std::string::npos) << ref << ": " << cell.Value;
+    }
+  }
+}
+
+// The workbook of the breakfast with prices and pies: each food's, sum's and bar's numbers
+// in cells of their own, the charts beside each other over empty rows, the heading in room
+// of its own.
+TEST_F(ReportExportCli, TheWorkbookHoldsNumbersASpreadsheetCanSum) {
+  const auto xlsx = f.dir / "frukost.xlsx";
+  const auto r = RunCli(
+      {"--workdir", f.dir.path().string(), "--date", "2026-12-12", "--decimal-separator", ","},
+      {"report", plan.string(), "--price", "--pies", "--title", "Min vecka", "--format", "xlsx",
+       "-o", xlsx.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto book = ReadWorkbook(xlsx);
+  ASSERT_TRUE(book);
+  ExpectNumbersAsNumbers(*book);
+
+  // 300 g of porridge at 12 kr/kg with 260 kJ, 2.3 g protein and 1.2 g fat per 100 g.
+  const int food = RowOf(*book, "Havregrynsgr\xC3\xB6t");
+  const int sum = RowOf(*book, "* Summa *");
+  ASSERT_GT(food, 2);
+  ASSERT_GT(sum, food);
+  const std::string line = std::to_string(food), next = std::to_string(food + 1);
+  const std::pair<std::string, std::string> cells[] = {
+      {"G" + line, "n 780 [0]"},
+      {"H" + line, "n 6.9 [0.0]"},
+      {"I" + line, "n 3.6 [0.0]"},
+      {"D" + next, "n 300 [0]"},
+      {"E" + next, "n 3.6 [0.00 \"kr\"]"},
+      {"F" + next, "n 12 [0.00 \"kr\"]"},
+      {"E" + std::to_string(sum), "n 3.6 [0.00 \"kr\"]"},
+      {"G" + std::to_string(sum), "n 780 [0]"},
+      {"D" + std::to_string(RowOf(*book, "Livsmedel")), "s Gram [General]"},
+  };
+  for (const auto& [ref, shown] : cells) EXPECT_EQ(Shown(*book, ref), shown) << ref;
+
+  // The bars' percentages as shares with a per cent format, the share the listing prints;
+  // the energy line's shares likewise.
+  const auto listing = Run({"report", plan.string(), "--price"});
+  std::smatch printed;
+  ASSERT_TRUE(
+      std::regex_search(listing.out, printed, std::regex(R"re(!Protein 6\.9 g \?(\d+)&)re")))
+      << listing.out;
+  const std::string bar = std::to_string(RowOf(*book, "Protein"));
+  EXPECT_EQ(Shown(*book, "B" + bar), "n 6.9 [0.0]");
+  EXPECT_EQ(Shown(*book, "C" + bar), "s g [General]");
+  ASSERT_EQ(book->Cells.count("D" + bar), 1u);
+  const WorkbookCell& percent = book->Cells.at("D" + bar);
+  EXPECT_EQ(percent.Format, "0 %");
+  EXPECT_DOUBLE_EQ(std::stod(percent.Value) * 100.0, std::stod(printed[1]));
+  const std::string energy = std::to_string(RowOf(*book, "Energif\xC3\xB6rdelning:"));
+  EXPECT_EQ(Shown(*book, "B" + energy), "s Protein [General]");
+  ASSERT_EQ(book->Cells.count("D" + energy), 1u);
+  const WorkbookCell& share = book->Cells.at("D" + energy);
+  EXPECT_EQ(share.Format, "0 %");
+  EXPECT_GT(std::stod(share.Value), 0.0);
+  EXPECT_LT(std::stod(share.Value), 1.0);
+
+  // The title, then the heading alone in cells merged for it, then the date.
+  EXPECT_EQ(Shown(*book, "A1").rfind("s Dag 1 Frukost", 0), 0u) << Shown(*book, "A1");
+  EXPECT_EQ(Shown(*book, "D1"), "s Min vecka [General]");
+  ASSERT_EQ(book->Merged.size(), 1u);
+  const std::string merged = book->Merged[0];
+  ASSERT_EQ(merged.substr(0, 3), "D1:");
+  const int lastHeadingColumn = CellPosition(merged.substr(3)).first;
+  EXPECT_GE(lastHeadingColumn, 6);  // room for 30 characters or more
+  int dateColumn = -1;
+  for (const auto& [ref, cell] : book->Cells) {
+    const auto [col, row] = CellPosition(ref);
+    if (row != 0 || col == 0 || col == 3 || cell.Value.empty()) continue;
+    EXPECT_GT(col, lastHeadingColumn) << ref << " in the heading's room";
+    if (cell.Value == "2026-12-12") dateColumn = col;
+  }
+  EXPECT_GT(dateColumn, lastHeadingColumn);
+
+  // Two pies side by side: the first ends left of where the second begins, and both stand
+  // below every written cell of the section.
+  ASSERT_EQ(book->Anchors.size(), 2u);
+  const DrawingAnchor& a = book->Anchors[0];
+  const DrawingAnchor& b = book->Anchors[1];
+  EXPECT_TRUE(a.ToCol < b.FromCol || (a.ToCol == b.FromCol && a.ToColOff <= b.FromColOff))
+      << a.ToCol << "+" << a.ToColOff << " reaches " << b.FromCol << "+" << b.FromColOff;
+  for (const auto& [ref, cell] : book->Cells) {
+    const int row = CellPosition(ref).second;
+    for (const DrawingAnchor& chart : book->Anchors) {
+      EXPECT_TRUE(row < chart.FromRow || row > chart.ToRow) << ref << " under a chart";
+    }
+  }
 }
 
 TEST_F(ReportExportCli, TextToAFileAndErrors) {

@@ -4,6 +4,7 @@
 
 #include "CliRun.h"
 #include "Fixture.h"
+#include "WorkbookReader.h"
 #include "core/text/LineFile.h"
 
 namespace nv::test {
@@ -69,7 +70,24 @@ TEST_F(ShoppingCli, WritesFilesAndRefusesBadArguments) {
   const auto xlsx = f.dir / "lista.xlsx";
   r = Run({"shopping", plan.string(), "--format", "xlsx", "-o", xlsx.string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(std::filesystem::file_size(xlsx) > 0);
+  // Numbers a spreadsheet sums, with the decimal comma of the text nowhere in them: 500 g
+  // of porridge, 5 dl, 12 kr/kg, 6 kr; the juice without a price.
+  const auto book = ReadWorkbook(xlsx);
+  ASSERT_TRUE(book);
+  const std::string porridge = std::to_string(RowOf(*book, "Havregrynsgr\xC3\xB6t"));
+  const std::string juice = std::to_string(RowOf(*book, "Saft"));
+  const std::pair<std::string, std::string> cells[] = {
+      {"B" + porridge, "n 500 [0]"},
+      {"C" + porridge, "n 5 [0]"},
+      {"D" + porridge, "s dl [General]"},
+      {"E" + porridge, "n 12 [0.00 \"kr\"]"},
+      {"F" + porridge, "n 6 [0.00 \"kr\"]"},
+      {"B" + juice, "n 400 [0]"},
+      {"C" + juice, "n 2 [0]"},
+      {"F" + juice, "s - [General]"},
+      {"F" + std::to_string(RowOf(*book, "Summa")), "n 6 [0.00 \"kr\"]"},
+  };
+  for (const auto& [ref, shown] : cells) EXPECT_EQ(Shown(*book, ref), shown) << ref;
 
   const auto txt = f.dir / "lista.txt";
   r = Run({"shopping", plan.string(), "-o", txt.string()});

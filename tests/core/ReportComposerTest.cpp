@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "ReportFixture.h"
 #include "core/reports/BarLine.h"
@@ -473,9 +474,130 @@ TEST(ReportComposer, LongReportsGrowTheTableAndShorterRunsLeaveNothingBehind) {
   for (int r = f.state.NextReportRow; r < longRun; ++r) {
     ASSERT_EQ(f.state.Lines.Cell(0, r), "") << r;
     ASSERT_EQ(f.state.Lines.Cell(1, r), "") << r;
+    ASSERT_TRUE(f.state.Lines.Cells(r).empty()) << r;
   }
   EXPECT_EQ(f.state.Lines.Cell(0, 0), "del1");
   EXPECT_EQ(f.state.Lines.Cell(1, 0), "del2");
+}
+
+// The numbers of a cell as its line prints them, and every number a text holds.
+std::vector<std::string> NumbersIn(std::string_view text) {
+  static const std::regex number(R"re(-?[0-9]+(?:[.,][0-9]+)?)re");
+  std::vector<std::string> out;
+  const std::string s(text);
+  for (std::sregex_iterator it(s.begin(), s.end(), number), end; it != end; ++it) {
+    std::string n = it->str();
+    std::replace(n.begin(), n.end(), ',', '.');
+    out.push_back(n);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Printed(const ReportCell& c) {
+  switch (c.Kind) {
+    case ReportCell::Kind::Text:
+    case ReportCell::Kind::Label:
+      return c.Text;
+    case ReportCell::Kind::Number:
+    case ReportCell::Kind::Percent:
+    case ReportCell::Kind::Kronor:
+      return Fixed(c.Value, 0, c.Decimals);
+    case ReportCell::Kind::Empty:
+      break;
+  }
+  return {};
+}
+
+// A spreadsheet gets from each table line of the report the numbers the line prints, each
+// in a cell of its own: the lead's in their columns, the nutrients' under their names.
+TEST(ReportComposer, TableLinesCarryTheirNumbersAsCells) {
+  struct Case {
+    const char* what;
+    int detail;
+    bool price, compressed;
+    ReportScope scope;
+    std::vector<std::string> tableLines;  // beginnings of lines that must have cells
+  };
+  const Case cases[] = {
+      {"foods in detail",
+       kAllFoodsInDetail,
+       false,
+       false,
+       ReportScope::AllDays,
+       {"Livsmedel", "Mjölk"_w, "1.50 glas = 300 gram", "* Summa *", "Frukost", "Summa", "Dag 1",
+        "Medelvärde"_w, "Energifördelning"_w}},
+      {"foods in detail with prices",
+       kAllFoodsInDetail,
+       true,
+       false,
+       ReportScope::CurrentMeal,
+       {"Livsmedel", "300 gram", "* Summa *"}},
+      {"food list",
+       kMealSumsOnly,
+       false,
+       false,
+       ReportScope::CurrentMeal,
+       {"Livsmedel", "Mjölk"_w, "Vatten"}},
+      {"food list with prices",
+       kMealSumsOnly,
+       true,
+       false,
+       ReportScope::CurrentMeal,
+       {"Livsmedel", "Mjölk"_w, "Pris:"}},
+      {"compressed",
+       kAllFoodsInDetail,
+       false,
+       true,
+       ReportScope::CurrentDay,
+       {"Mjölk"_w, "Vatten"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MilkBreakfast f;
+    f.SelectAll();  // values over several lines
+    f.Add(0, 0, "Vatten", 200.0f, {{15, 0.0f}}, "g", 0.0f);
+    f.plan.Row(0, 0, 1).Per100g[Slot(19)] = -1.0f;  // protein unknown in the milk
+    f.options.DetailLevel = c.detail;
+    f.options.Price = c.price;
+    f.options.Compressed = c.compressed;
+    f.options.Scope = c.scope;
+    const auto lines = f.Compose(0, 0);
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const ReportCells& cells = f.state.Lines.Cells(static_cast<int>(i) + 1);
+      const bool numbers = std::any_of(cells.begin(), cells.end(), [](const ReportCell& cell) {
+        return cell.Kind != ReportCell::Kind::Empty && !cell.IsText();
+      });
+      if (!numbers) continue;
+      // The same numbers as the line, no more and no fewer.
+      std::vector<std::string> inCells;
+      for (const ReportCell& cell : cells) {
+        for (auto& n : NumbersIn(Printed(cell))) inCells.push_back(n);
+      }
+      std::sort(inCells.begin(), inCells.end());
+      EXPECT_EQ(inCells, NumbersIn(lines[i])) << lines[i];
+      // The nutrients' cells stand where their values stand in the printed columns (the
+      // energy line has labels and shares of its own).
+      if (cells[0].Text == "Energifördelning:"_w) continue;
+      for (std::size_t k = report_column::kNutrients; k < cells.size(); ++k) {
+        const std::size_t at = 50 + 7 * (k - report_column::kNutrients);
+        ASSERT_LE(at + 7, lines[i].size()) << lines[i];
+        std::string printed = lines[i].substr(at, 7);
+        printed.erase(0, printed.find_first_not_of(' '));
+        EXPECT_EQ(Printed(cells[k]), printed) << lines[i];
+        ++placed;
+      }
+    }
+    for (const std::string& start : c.tableLines) {
+      const int line = FindLine(lines, start);
+      ASSERT_GE(line, 0) << start;
+      EXPECT_FALSE(f.state.Lines.Cells(line + 1).empty()) << start;
+    }
+    if (!c.compressed && c.detail == kAllFoodsInDetail) {
+      EXPECT_GT(placed, 0u);  // the nutrients' columns were there to compare
+    }
+  }
 }
 
 TEST(ReportLines, FieldValuesForTheReportEngine) {

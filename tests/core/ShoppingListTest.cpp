@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/reports/ShoppingList.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -154,6 +156,30 @@ TEST(ShoppingList, LinesAndDocumentShowGroupsFoodsAndTheTotal) {
     EXPECT_EQ(doc.Sections[0].Lines[i].Text, lines[i]);
     EXPECT_FALSE(doc.Sections[0].Lines[i].Bar);
   }
+  // For a workbook the rows in cells: the numbers as numbers, whatever the separator, the
+  // household amount apart from its unit, a missing price as "-".
+  const std::pair<std::size_t, ReportCells> cells[] = {
+      {0, {}},
+      {4, {TextCell("Mejeri")}},
+      {6,
+       {TextCell("Mjölk"_w), NumberCell(300, 0), NumberCell(1.5, 1), TextCell("glas"),
+        KronorCell(12), KronorCell(3.6)}},
+      {9,
+       {TextCell("Ägg"_w), NumberCell(120, 0), NumberCell(2, 0), TextCell("st"), KronorCell(40),
+        KronorCell(4.8)}},
+      {11, {TextCell("Summa"), {}, {}, {}, {}, KronorCell(11.4)}},
+  };
+  for (const auto& [line, expectedCells] : cells) {
+    EXPECT_EQ(doc.Sections[0].Lines[line].Cells, expectedCells) << lines[line];
+  }
+  const ShoppingList oats = ComposeShoppingList(w.plan, {false, true}, kFoods, ',');
+  const auto oatRows = ShoppingRows(oats, ',');
+  const auto unpriced = std::find_if(oatRows.begin(), oatRows.end(), [](const ShoppingRow& r) {
+    return r.Cells[0] == "Havregryn";
+  });
+  ASSERT_NE(unpriced, oatRows.end());
+  EXPECT_EQ(unpriced->Sheet[4], LabelCell("-"));
+  EXPECT_EQ(unpriced->Sheet[5], LabelCell("-"));
 }
 
 }  // namespace

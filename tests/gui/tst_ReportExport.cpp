@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <map>
@@ -212,7 +213,7 @@ class ReportExport : public QObject {
     // Row 1: the first title with the heading and date; then one row per line.
     QCOMPARE(cells["A1"], U(doc.Sections[0].Title));
     QCOMPARE(cells["D1"], QString::fromUtf8("Vecka 3 – prov"));
-    QCOMPARE(cells["E1"], QString("2026-12-12"));
+    QCOMPARE(cells["J1"], QString("2026-12-12"));
     QCOMPARE(cells["A2"], QString());  // record 0
     QCOMPARE(cells["A5"],
              QString::fromUtf8(
@@ -221,7 +222,7 @@ class ReportExport : public QObject {
     QCOMPARE(cells["A11"], QString("Protein"));
     QCOMPARE(cells["B11"].toDouble(), 29.2);
     QCOMPARE(cells["C11"], QString("g"));
-    QCOMPARE(cells["D11"], QString("186"));
+    QCOMPARE(cells["D11"], QString("1.86"));  // a share, shown as a percentage
     QCOMPARE(cells["E11"], QString("16"));
     QCOMPARE(cells.count("D14"), size_t(1));  // " " is a percentage of 0
     QCOMPARE(cells["D14"], QString("0"));
@@ -313,26 +314,75 @@ class ReportExport : public QObject {
     QCOMPARE(depth, 0);
     QVERIFY(rtf.contains("\\paperw11906") || rtf.contains("\\paperw11910"));
     QCOMPARE(rtf.count("\\pagebb"), qsizetype(2));  // a page per section
-    QCOMPARE(rtf.count("\\trowd"), qsizetype(6));   // one table row per bar line
+    QCOMPARE(rtf.count("\\trowd"), qsizetype(18));  // three table rows per bar line
     QCOMPARE(rtf.count("\\pngblip"), qsizetype(6));
     QVERIFY(rtf.contains("Sm\\'f6r & \\{ost\\} \\\\ br\\'f6d"));
     QVERIFY(rtf.contains("Sammanst\\'e4llning"));
     QVERIFY(!rtf.contains("!Protein"));
     QVERIFY(rtf.contains("-> 186%\\cell"));
-    // The 100 per cent bar fills the cells up to the 100 per cent line and no further.
-    const qsizetype row = rtf.indexOf("\\trowd");
-    const QByteArray first = rtf.mid(row, rtf.indexOf("\\row", row) - row);
-    QCOMPARE(first.count("\\clcbpat2"), qsizetype(2));  // 140..240 and 240..340
-    QVERIFY(
-        first.contains("\\clcbpat2\\clshdng10000\\clbrdrr\\brdrs\\brdrw20\\brdrcf1\\cellx5100"));
+    // A bar line's rows: above the bar, the bar 90 twips (1.588 mm) high, below it; the
+    // caption, percentage and reference merged down the three. The 100 per cent bar is
+    // blue in the cells up to the 100 per cent line and no further.
+    qsizetype at = rtf.indexOf("\\trowd");
+    QByteArrayList rows;
+    for (int r = 0; r < 3; ++r) {
+      const qsizetype end = rtf.indexOf("\\row", at);
+      rows << rtf.mid(at, end - at);
+      at = rtf.indexOf("\\trowd", end);
+    }
+    const QByteArray blue = "\\clcfpat2\\clcbpat2\\clshdng0";
+    const QByteArray heights[] = {"\\trrh-75", "\\trrh-90", "\\trrh-60"};
+    for (int r = 0; r < 3; ++r) {
+      QVERIFY2(rows[r].contains(heights[r]), rows[r].constData());
+      QCOMPARE(rows[r].count(r == 0 ? "\\clvmgf" : "\\clvmrg"), qsizetype(3));
+      QCOMPARE(rows[r].count(blue), qsizetype(r == 1 ? 2 : 0));  // 140..240 and 240..340
+      QVERIFY(rows[r].contains("\\clbrdrr\\brdrs\\brdrw20\\brdrcf1\\cellx5100"));
+    }
+    QVERIFY(rows[1].contains(blue + "\\clbrdrr\\brdrs\\brdrw20\\brdrcf1\\cellx5100"));
+    // No full shading, which LibreOffice and Word fill black.
+    QVERIFY(!rtf.contains("\\clshdng10000"));
     if (HasTool("soffice")) {
+      // As LibreOffice lays it out (without the pies, which have blue in them too): the text
+      // whole, the bars blue, thin and apart. Down a column ten pixels into the bars, each
+      // of the four bars that reach it is one run of blue about 6 pixels (1.588 mm) high.
+      const QString bars = Export(ReportDevice::RtfFile, SampleReport(false), "staplar.rtf");
+      QVERIFY(!bars.isEmpty());
+      const QString out = dir_.filePath("libreoffice");
+      QVERIFY(QDir().mkpath(out));
       bool ok = false;
-      RunTool("soffice", {"--headless", "--convert-to", "txt:Text", "--outdir", dir_.path(), path},
+      RunTool("soffice",
+              {"-env:UserInstallation=" + QUrl::fromLocalFile(dir_.filePath("profil")).toString(),
+               "--headless", "--convert-to", "pdf", "--outdir", out, bars},
               &ok);
       QVERIFY(ok);
-      QFile txt(dir_.filePath("rapport.txt"));
-      QVERIFY(txt.open(QIODevice::ReadOnly));
-      QVERIFY(QString::fromUtf8(txt.readAll()).contains(QString::fromUtf8("Sammanställning")));
+      const QString pdf = QDir(out).filePath("staplar.pdf");
+      QVERIFY(QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}))
+                  .contains(QString::fromUtf8("Sammanställning")));
+      RunTool("pdftoppm",
+              {"-r", "96", "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
+               QDir(out).filePath("sida")},
+              &ok);
+      QVERIFY(ok);
+      const QImage page(QDir(out).filePath("sida.png"));
+      QVERIFY(!page.isNull());
+      const int x = qRound(report_layout::kMarginLeft + BarLineLayout::kBarLeft + 10);
+      QList<int> heights, gaps;
+      int run = 0, gap = 0;
+      for (int y = 0; y < page.height(); ++y) {
+        const QColor c = page.pixelColor(x, y);
+        if (c.blue() > 150 && c.red() < 100 && c.green() < 100) {
+          if (run == 0 && !heights.isEmpty()) gaps << gap;
+          ++run;
+          gap = 0;
+        } else {
+          if (run > 0) heights << run;
+          run = 0;
+          ++gap;
+        }
+      }
+      QCOMPARE(heights.size(), 4);
+      for (const int h : heights) QVERIFY2(h >= 4 && h <= 8, qPrintable(QString::number(h)));
+      for (const int g : gaps) QVERIFY2(g >= 4, qPrintable(QString::number(g)));
     }
   }
 

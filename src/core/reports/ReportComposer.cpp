@@ -1,5 +1,6 @@
 #include "core/reports/ReportComposer.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/analysis/AnalysisResults.h"
@@ -12,6 +13,7 @@
 
 namespace nv {
 using namespace literals;
+using namespace report_column;
 
 const std::array<std::string, kDays> ReportDayLabels = {"Dag 1", "Dag 2", "Dag 3", "Dag 4",
                                                         "Dag 5", "Dag 6", "Dag 7"};
@@ -24,7 +26,6 @@ namespace {
 constexpr std::size_t kLeadWidth = 50;
 constexpr std::size_t kCellsPerLine = 6;
 const std::string kLeadBlanks(kLeadWidth, ' ');
-const std::string kMissingValueCell = "      -";
 const std::string kScaleLine =
     "                                50%           100%          150%       %av rek.     Rek.";
 const std::string kFoodListHeadingPrice =
@@ -60,8 +61,26 @@ std::string BarUnit(const TNutrientInfo& info) {
   return info.LabelName.substr(blank + 1);
 }
 
-void AppendCells(std::string& line, const std::vector<std::string>& cells, std::size_t from) {
-  for (std::size_t i = from; i < cells.size() && i < from + kCellsPerLine; ++i) line += cells[i];
+// A value column's text: the name or the number, right-aligned in 7.
+std::string ColumnText(const ReportCell& value) {
+  return Cell(value.IsText() ? value.Text : Fixed(value.Value, 0, value.Decimals));
+}
+
+// The lead columns of a tabular line with the label (without its padding) in the first.
+ReportCells LeadCells(std::string_view label) {
+  ReportCells cells(kNutrients);
+  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  if (!label.empty()) cells[kLabel] = TextCell(std::string(label));
+  return cells;
+}
+
+// A food's count in its unit and its grams, as far as its line prints them.
+void AmountCells(ReportCells& cells, std::optional<double> count, int countDecimals,
+                 std::string_view unit, double grams) {
+  if (count) cells[kCount] = NumberCell(*count, countDecimals);
+  if (!unit.empty()) cells[kUnit] = TextCell(std::string(unit));
+  cells[kGrams] = NumberCell(grams, 0);
 }
 
 }  // namespace
@@ -92,11 +111,12 @@ void ReportComposer::BeginBlock() {
   state_.Lines.ClearFrom(state_.NextReportRow);
 }
 
-void ReportComposer::Line(std::string text, std::string_view title) {
+void ReportComposer::Line(std::string text, std::string_view title, ReportCells cells) {
   // Only bar lines may begin with "!"; any other text that does is moved one blank right.
   if (IsBarLine(text)) text.insert(text.begin(), ' ');
   state_.Lines.SetCell(0, state_.NextReportRow, std::move(text));
   state_.Lines.SetCell(1, state_.NextReportRow, std::string(title));
+  if (!cells.empty()) state_.Lines.SetCells(state_.NextReportRow, std::move(cells));
   ++state_.NextReportRow;
 }
 
@@ -106,43 +126,70 @@ void ReportComposer::RecordFirstTitle(std::string_view title) {
   state_.FirstTitlePending = false;
 }
 
-std::string ReportComposer::ValueCell(int nutrient, double value) const {
-  return Cell(Fixed(value, 0, src_.Catalogue[static_cast<std::size_t>(nutrient)].Decimals));
-}
-
 // The heading and sum form: the leading text padded to 50 and six cells per line; lines
 // go on until the scan of the nutrients has passed 65, so six selected nutrients of which
-// the last is below 65 leave one more line of only 50 blanks.
-void ReportComposer::ColumnLines(std::string leadingText, const std::vector<std::string>& cells,
-                                 std::string_view title) {
-  const std::size_t n = cells.size();
+// the last is below 65 leave one more line of only 50 blanks. The lead's cells go with the
+// first line.
+void ReportComposer::ColumnLines(std::string leadingText, ReportCells lead,
+                                 const ReportCells& values, std::string_view title) {
+  const std::size_t n = values.size();
   std::size_t lines = n == 0 ? 1 : (n + kCellsPerLine - 1) / kCellsPerLine;
   if (n > 0 && n % kCellsPerLine == 0 && selected_.back() < kLastNutrient) ++lines;
   for (std::size_t l = 0; l < lines; ++l) {
-    std::string line = l == 0 ? PadRight(leadingText, kLeadWidth) : kLeadBlanks;
-    AppendCells(line, cells, l * kCellsPerLine);
-    Line(std::move(line), title);
+    if (l == 0) {
+      ValueLine(PadRight(leadingText, kLeadWidth), std::move(lead), values, 0, title);
+    } else {
+      ValueLine(kLeadBlanks, {}, values, l * kCellsPerLine, title);
+    }
   }
 }
 
-void ReportComposer::SumLines(std::string leadingText, const NutrientValues& values,
-                              std::string_view title) {
-  std::vector<std::string> cells;
+void ReportComposer::ValueLine(std::string lead, ReportCells leadCells, const ReportCells& values,
+                               std::size_t first, std::string_view title) {
+  leadCells.resize(kNutrients);
+  for (std::size_t i = first; i < values.size() && i < first + kCellsPerLine; ++i) {
+    lead += ColumnText(values[i]);
+    leadCells.push_back(values[i]);
+  }
+  Line(std::move(lead), title, std::move(leadCells));
+}
+
+void ReportComposer::SumLines(std::string_view label, std::size_t priceGap, double price,
+                              const NutrientValues& values, std::string_view title) {
+  std::string leadingText(label);
+  ReportCells lead = LeadCells(label);
+  if (options_.Price) {
+    leadingText += std::string(priceGap, ' ') + Fixed(price, 0, 2) + " kr";
+    lead[kKronor] = KronorCell(price);
+  }
+  ReportCells cells;
   cells.reserve(selected_.size());
-  for (int n : selected_) cells.push_back(ValueCell(n, values[static_cast<std::size_t>(Slot(n))]));
-  ColumnLines(std::move(leadingText), cells, title);
+  for (int n : selected_) {
+    cells.push_back(NumberCell(values[static_cast<std::size_t>(Slot(n))],
+                               src_.Catalogue[static_cast<std::size_t>(n)].Decimals));
+  }
+  ColumnLines(std::move(leadingText), std::move(lead), cells, title);
 }
 
 // --- blocks -------------------------------------------------------------------------------
 
-void ReportComposer::AppendNutrientHeading(std::string_view leadingText, std::string_view title) {
+void ReportComposer::AppendNutrientHeading(std::string_view leadingText, bool foods,
+                                           std::string_view title) {
   BeginBlock();
   RecordFirstTitle(title);
-  std::vector<std::string> cells;
+  ReportCells cells;
   cells.reserve(selected_.size());
   for (int n : selected_)
-    cells.push_back(Cell(src_.Catalogue[static_cast<std::size_t>(n)].ShortName));
-  ColumnLines(std::string(leadingText), cells, title);
+    cells.push_back(LabelCell(src_.Catalogue[static_cast<std::size_t>(n)].ShortName));
+  ReportCells lead = LeadCells(leadingText);
+  if (foods && !options_.Price) {
+    lead[kCount] = LabelCell("Antal");
+    lead[kUnit] = TextCell("Sort");
+  }
+  if (foods) lead[kGrams] = LabelCell("Gram");
+  if (options_.Price) lead[kKronor] = LabelCell("kr");
+  if (foods && options_.Price) lead[kPerKg] = LabelCell("kr/kg");
+  ColumnLines(std::string(leadingText), std::move(lead), cells, title);
   Line({}, title);
 }
 
@@ -151,37 +198,41 @@ void ReportComposer::AppendFoodNutrientLines(int day, int meal, std::string_view
   for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
     const TMealRow& row = src_.Plan.Row(day, meal, r);
     if (row.Code == kEmptyCode) continue;
-    std::vector<std::string> cells;
+    ReportCells cells;
     cells.reserve(selected_.size());
     for (int n : selected_) {
       const float per100 = row.Per100g[static_cast<std::size_t>(Slot(n))];
       if (per100 < -0.1) {
-        cells.push_back(kMissingValueCell);
+        cells.push_back(LabelCell("-"));
       } else {
-        const double amount = static_cast<double>(per100) * row.Grams / 100.0;
-        cells.push_back(Fixed(amount, 7, src_.Catalogue[static_cast<std::size_t>(n)].Decimals));
+        cells.push_back(NumberCell(static_cast<double>(per100) * row.Grams / 100.0,
+                                   src_.Catalogue[static_cast<std::size_t>(n)].Decimals));
       }
     }
-    std::string first = NameField(row.Name, kLeadWidth);
-    AppendCells(first, cells, 0);
-    Line(std::move(first), title);
-
+    // The name leads the first line, the amount (and price) the second; the values run on
+    // over as many lines as they need.
+    ReportCells nameLead = LeadCells(row.Name);
     const double count = options_.Price ? 0.0 : Count(row);
     std::string description = count > 0.01 ? Fixed(count, 0, 2) + " " + row.Unit + " = " +
                                                  Fixed(row.Grams, 0, 0) + " gram"
                                            : Fixed(row.Grams, 0, 0) + " gram";
+    ReportCells amountLead = LeadCells({});
+    if (count > 0.01) {
+      AmountCells(amountLead, count, 2, row.Unit, row.Grams);
+    } else {
+      AmountCells(amountLead, std::nullopt, 0, {}, row.Grams);
+    }
     if (options_.Price && HasPrice(row)) {
       description = PadRight(description, 21) + Money(RowPrice(row), src_.DecimalSeparator) +
                     " kr   (" + Money(row.PricePerKg, src_.DecimalSeparator) + " kr/kg)";
+      amountLead[kKronor] = KronorCell(RowPrice(row));
+      amountLead[kPerKg] = KronorCell(row.PricePerKg);
     }
-    std::string second = PadRight(description, kLeadWidth);
-    AppendCells(second, cells, kCellsPerLine);
-    Line(std::move(second), title);
-
+    ValueLine(NameField(row.Name, kLeadWidth), std::move(nameLead), cells, 0, title);
+    ValueLine(PadRight(description, kLeadWidth), std::move(amountLead), cells, kCellsPerLine,
+              title);
     for (std::size_t i = 2 * kCellsPerLine; i < cells.size(); i += kCellsPerLine) {
-      std::string more = kLeadBlanks;
-      AppendCells(more, cells, i);
-      Line(std::move(more), title);
+      ValueLine(kLeadBlanks, {}, cells, i, title);
     }
     Line({}, title);
   }
@@ -190,9 +241,7 @@ void ReportComposer::AppendFoodNutrientLines(int day, int meal, std::string_view
 void ReportComposer::AppendMealSummary(int day, int meal, std::string_view title) {
   BeginBlock();
   const TNutrientTotals& t = src_.Totals;
-  std::string lead = "* Summa *";
-  if (options_.Price) lead += std::string(12, ' ') + Fixed(t.MealPrice[day][meal], 0, 2) + " kr";
-  SumLines(std::move(lead), t.MealSum[day][meal], title);
+  SumLines("* Summa *", 12, t.MealPrice[day][meal], t.MealSum[day][meal], title);
   Line({}, title);
   AppendBarSection(ReportMealLabels[meal], Amounts::Meal, day, meal, title);
   AppendEnergyLine(t.MealEnergy[day][meal], title);
@@ -204,28 +253,45 @@ void ReportComposer::AppendMealFoodList(int day, int meal, std::string_view titl
   RecordFirstTitle(title);
   const TNutrientTotals& t = src_.Totals;
   const char sep = src_.DecimalSeparator;
-  Line(options_.Price ? kFoodListHeadingPrice : kFoodListHeading, title);
+  ReportCells heading = LeadCells("Livsmedel");
+  if (options_.Price) {
+    heading[kGrams] = LabelCell("Gram");
+    heading[kKronor] = LabelCell("kr");
+    heading[kPerKg] = LabelCell("kgpris");
+  } else {
+    heading[kCount] = LabelCell("Antal");
+    heading[kUnit] = TextCell("Sort");
+    heading[kGrams] = LabelCell("Gram");
+  }
+  Line(options_.Price ? kFoodListHeadingPrice : kFoodListHeading, title, std::move(heading));
   Line({}, title);
   for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
     const TMealRow& row = src_.Plan.Row(day, meal, r);
     if (row.Code == kEmptyCode) continue;
     std::string line = NameField(row.Name, kLeadWidth);
+    ReportCells cells = LeadCells(row.Name);
     if (options_.Price) {
       line += Fixed(row.Grams, 6, 0);
+      cells[kGrams] = NumberCell(row.Grams, 0);
       if (HasPrice(row)) {
         line += "      " + Money(RowPrice(row), sep) + "      " + Money(row.PricePerKg, sep);
+        cells[kKronor] = KronorCell(RowPrice(row));
+        cells[kPerKg] = KronorCell(row.PricePerKg);
       }
     } else {
       const double count = Count(row);
       line += Fixed(count, 5, 2) + "  ";
       line += count > 0.01 ? PadRight(row.Unit, 9) : std::string(9, ' ');
       line += Fixed(row.Grams, 6, 0);
+      AmountCells(cells, count, 2, count > 0.01 ? row.Unit : std::string(), row.Grams);
     }
-    Line(std::move(line), title);
+    Line(std::move(line), title, std::move(cells));
   }
   if (options_.Price) {
     Line({}, title);
-    Line("Pris: " + Fixed(t.MealPrice[day][meal], 0, 2) + " kr", title);
+    ReportCells price = LeadCells("Pris:");
+    price[kKronor] = KronorCell(t.MealPrice[day][meal]);
+    Line("Pris: " + Fixed(t.MealPrice[day][meal], 0, 2) + " kr", title, std::move(price));
   }
   Line({}, title);
   AppendBarSection(ReportMealLabels[meal], Amounts::Meal, day, meal, title);
@@ -238,9 +304,7 @@ void ReportComposer::AppendMealSumLines(int day, std::string_view title) {
   const TNutrientTotals& t = src_.Totals;
   for (int m = 0; m < kMeals; ++m) {
     if (!(t.MealSum[day][m][Slot(nutrient::EnergyKj)] >= 1.0)) continue;
-    std::string lead = ReportMealLabels[m];
-    if (options_.Price) lead += "      " + Fixed(t.MealPrice[day][m], 0, 2) + " kr";
-    SumLines(std::move(lead), t.MealSum[day][m], title);
+    SumLines(ReportMealLabels[m], 6, t.MealPrice[day][m], t.MealSum[day][m], title);
     Line({}, title);
   }
 }
@@ -251,9 +315,7 @@ void ReportComposer::AppendDaySummary(int day, DaySummaryMode mode) {
   if (!(t.DaySum[day][Slot(nutrient::EnergyKj)] >= 1.0)) return;
   const std::string& title = ReportDayLabels[day];
   if (mode == DaySummaryMode::Utforlig) {
-    std::string lead = "Summa";
-    if (options_.Price) lead += std::string(10, ' ') + Fixed(t.DayPrice[day], 0, 2) + " kr";
-    SumLines(std::move(lead), t.DaySum[day], title);
+    SumLines("Summa", 10, t.DayPrice[day], t.DaySum[day], title);
     Line({}, title);
   }
   AppendBarSection(ReportDayLabels[day], Amounts::Day, day, 0, title);
@@ -266,9 +328,7 @@ void ReportComposer::AppendDaySumLines(std::string_view title) {
   const TNutrientTotals& t = src_.Totals;
   for (int d = 0; d < kDays; ++d) {
     if (!(t.DaySum[d][Slot(nutrient::EnergyKj)] >= 0.5)) continue;
-    std::string lead = ReportDayLabels[d];
-    if (options_.Price) lead += std::string(11, ' ') + Fixed(t.DayPrice[d], 0, 2) + " kr";
-    SumLines(std::move(lead), t.DaySum[d], title);
+    SumLines(ReportDayLabels[d], 11, t.DayPrice[d], t.DaySum[d], title);
     Line({}, title);
   }
 }
@@ -277,9 +337,7 @@ void ReportComposer::AppendPeriodSummary(std::string_view title) {
   BeginBlock();
   const TNutrientTotals& t = src_.Totals;
   if (!(t.PeriodAverage[Slot(nutrient::EnergyKj)] >= 1.0)) return;
-  std::string lead = "Medelvärde"_w;
-  if (options_.Price) lead += std::string(6, ' ') + Fixed(t.AverageDayPrice, 0, 2) + " kr";
-  SumLines(std::move(lead), t.PeriodAverage, title);
+  SumLines("Medelvärde"_w, 6, t.AverageDayPrice, t.PeriodAverage, title);
   Line({}, title);
   AppendBarSection("Perioden", Amounts::Period, 0, 0, title);
   AppendEnergyLine(t.PeriodEnergy, title);
@@ -302,7 +360,9 @@ void ReportComposer::AppendCompressedDay(int day) {
       line += Fixed(Count(row), 8, 1) + "  ";
       line += PadRight(Cut(row.Unit, 8), 8);
       line += Fixed(row.Grams, 6, 0) + " gram";
-      Line(std::move(line), title);
+      ReportCells cells = LeadCells(row.Name);
+      AmountCells(cells, Count(row), 1, Cut(row.Unit, 8), row.Grams);
+      Line(std::move(line), title, std::move(cells));
     }
     Line({}, title);
   }
@@ -377,7 +437,11 @@ void ReportComposer::AppendBarSection(std::string_view label, Amounts amounts, i
   Line({}, title);
   Line(ReportNormText(src_.Norm) + "    " + std::string(label), title);
   Line({}, title);
-  Line(kScaleLine, title);
+  // Over the bar lines' percentages and references.
+  ReportCells scale(kNutrients);
+  scale[kBarPercent] = LabelCell("%av rek.");
+  scale[kBarReference] = LabelCell("Rek.");
+  Line(kScaleLine, title, std::move(scale));
   Line({}, title);
   for (int n : selected_) {
     // Written past Line(), which guards plain lines against the marker.
@@ -403,8 +467,20 @@ void ReportComposer::AppendEnergyLine(const TEnergyShares& e, std::string_view t
   std::string line = "Energifördelning: Protein "_w + Fixed(e.Protein, 3, 0) + "%" + "   Fett " +
                      Fixed(e.Fat, 3, 0) + "%" + "     Kolhydrat " + Fixed(e.Carbohydrate, 3, 0) +
                      "%";
-  if (e.Alcohol > 1.0) line += "     Alkohol " + Fixed(e.Alcohol, 3, 0) + "%";
-  Line(std::move(line), title);
+  // Each share after its name; a name longer than its column runs on over an empty one.
+  ReportCells cells(kNutrients + 3);
+  cells[kLabel] = TextCell("Energifördelning:"_w);
+  cells[1] = TextCell("Protein");
+  cells[3] = PercentCell(e.Protein);
+  cells[4] = TextCell("Fett");
+  cells[5] = PercentCell(e.Fat);
+  cells[6] = TextCell("Kolhydrat");
+  cells[8] = PercentCell(e.Carbohydrate);
+  if (e.Alcohol > 1.0) {
+    line += "     Alkohol " + Fixed(e.Alcohol, 3, 0) + "%";
+    cells.insert(cells.end(), {TextCell("Alkohol"), {}, PercentCell(e.Alcohol)});
+  }
+  Line(std::move(line), title, std::move(cells));
 }
 
 void ReportComposer::AppendPieEntry(const TEnergyShares& shares, std::string_view title) {
@@ -417,7 +493,7 @@ void ReportComposer::AppendPieEntry(const TEnergyShares& shares, std::string_vie
 void ReportComposer::ComposeMealReport(int day, int meal) {
   const std::string title = ReportDayLabels[day] + " " + ReportMealLabels[meal];
   if (options_.DetailLevel == kAllFoodsInDetail) {
-    AppendNutrientHeading("Livsmedel", title);
+    AppendNutrientHeading("Livsmedel", true, title);
     AppendFoodNutrientLines(day, meal, title);
     AppendMealSummary(day, meal, title);
   } else {
@@ -427,7 +503,7 @@ void ReportComposer::ComposeMealReport(int day, int meal) {
 
 void ReportComposer::ComposeDaySection(int day) {
   const std::string& title = ReportDayLabels[day];
-  AppendNutrientHeading("   ", title);
+  AppendNutrientHeading("   ", false, title);
   AppendMealSumLines(day, title);
   AppendDaySummary(day, DaySummaryMode::Utforlig);
 }
@@ -446,7 +522,7 @@ void ReportComposer::ComposeCompressedDay(int day) {
 }
 
 void ReportComposer::ComposePeriodSection() {
-  AppendNutrientHeading("   ", kPeriodSectionTitle);
+  AppendNutrientHeading("   ", false, kPeriodSectionTitle);
   AppendDaySumLines(kPeriodSectionTitle);
   AppendPeriodSummary(kPeriodSectionTitle);
 }

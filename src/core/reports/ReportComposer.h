@@ -58,7 +58,9 @@ class ReportComposer {
 
   // Blocks. Each starts at NextReportRow, clears the table from there and leaves
   // NextReportRow after its last line.
-  void AppendNutrientHeading(std::string_view leadingText, std::string_view title);
+  // The nutrients' short names under the leading text; over food lines (foods) the lead's
+  // columns are named too.
+  void AppendNutrientHeading(std::string_view leadingText, bool foods, std::string_view title);
   void AppendFoodNutrientLines(int day, int meal, std::string_view title);
   void AppendMealSummary(int day, int meal, std::string_view title);
   void AppendMealFoodList(int day, int meal, std::string_view title);
@@ -85,12 +87,17 @@ class ReportComposer {
 
  private:
   void BeginBlock();
-  void Line(std::string text, std::string_view title);
-  void ColumnLines(std::string leadingText, const std::vector<std::string>& cells,
+  void Line(std::string text, std::string_view title, ReportCells cells = {});
+  void ColumnLines(std::string leadingText, ReportCells lead, const ReportCells& values,
                    std::string_view title);
-  void SumLines(std::string leadingText, const NutrientValues& values, std::string_view title);
+  // One line of a table of values: the lead, then up to six values from the first'th on,
+  // each right-aligned in 7 characters.
+  void ValueLine(std::string lead, ReportCells leadCells, const ReportCells& values,
+                 std::size_t first, std::string_view title);
+  // The label, with prices the price after priceGap blanks, then the values.
+  void SumLines(std::string_view label, std::size_t priceGap, double price,
+                const NutrientValues& values, std::string_view title);
   void RecordFirstTitle(std::string_view title);
-  std::string ValueCell(int nutrient, double value) const;
   std::string BarLine(int nutrient, Amounts amounts, int day, int meal) const;
   const TCompleteness& CompletenessOf(Amounts amounts, int day, int meal) const;
 

@@ -63,6 +63,7 @@ ReportDocument BuildReportDocument(const ReportState& state, const TCalcSettings
     ReportLine line;
     line.Record = record;
     line.Text = text;
+    line.Cells = state.Lines.Cells(record);
     line.Bar = LayOutBarLine(text);
     if (line.Bar) {
       line.Caption = SplitBarCaption(line.Bar->Caption);

@@ -32,6 +32,7 @@ struct ReportLine {
   // The whole-number percentage of a bar line ("  " counts as 0); nullopt when the text
   // between the markers is not a whole number.
   std::optional<std::int64_t> Percent;
+  ReportCells Cells;  // the line's pieces, when it was composed with them
 };
 
 struct ReportPie {

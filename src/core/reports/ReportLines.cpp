@@ -10,6 +10,7 @@ namespace nv {
 
 namespace {
 const std::string kEmpty;
+const ReportCells kNoCells;
 const char* const kHeadings[ReportLines::kColumns] = {"del1", "del2"};
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -19,26 +20,64 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 }  // namespace
 
+ReportCell TextCell(std::string text) {
+  return {ReportCell::Kind::Text, std::move(text), 0.0, 0};
+}
+
+ReportCell LabelCell(std::string text) {
+  return {ReportCell::Kind::Label, std::move(text), 0.0, 0};
+}
+
+// Rounded as the printed line rounds it, so a sum in the sheet adds what the page shows.
+ReportCell NumberCell(double value, int decimals) {
+  return {ReportCell::Kind::Number, {}, RoundHalfAwayFromZero(value, decimals), decimals};
+}
+
+ReportCell PercentCell(double percent) {
+  return {ReportCell::Kind::Percent, {}, RoundHalfAwayFromZero(percent, 0), 0};
+}
+
+ReportCell KronorCell(double kronor) {
+  return {ReportCell::Kind::Kronor, {}, RoundHalfAwayFromZero(kronor, 2), 2};
+}
+
 ReportLines::ReportLines() : rows_(kInitialRows) {
   WriteHeadings();
 }
 
 const std::string& ReportLines::Cell(int column, int row) const {
   if (column < 0 || column >= kColumns || row < 0 || row >= RowCount()) return kEmpty;
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return rows_[static_cast<std::size_t>(row)].Fields[static_cast<std::size_t>(column)];
+}
+
+const ReportCells& ReportLines::Cells(int row) const {
+  if (row < 0 || row >= RowCount()) return kNoCells;
+  return rows_[static_cast<std::size_t>(row)].Cells;
 }
 
 void ReportLines::SetCell(int column, int row, std::string text) {
   if (column < 0 || column >= kColumns || row < 0) return;
+  Grow(row);
+  rows_[static_cast<std::size_t>(row)].Fields[static_cast<std::size_t>(column)] = std::move(text);
+}
+
+void ReportLines::SetCells(int row, ReportCells cells) {
+  if (row < 0) return;
+  Grow(row);
+  rows_[static_cast<std::size_t>(row)].Cells = std::move(cells);
+}
+
+void ReportLines::Grow(int row) {
   if (row >= RowCount()) rows_.resize(std::max<std::size_t>(rows_.size() * 2, row + 1));
-  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
   if (row >= used_) used_ = row + 1;
 }
 
 void ReportLines::ClearFrom(int row) {
   if (row < 0) row = 0;
   for (int r = row; r < used_; ++r) {
-    for (auto& cell : rows_[static_cast<std::size_t>(r)]) cell.clear();
+    Row& cleared = rows_[static_cast<std::size_t>(r)];
+    for (auto& field : cleared.Fields) field.clear();
+    cleared.Cells.clear();
   }
   if (row < used_) used_ = row;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The composed report as the report engine reads it: a table of text lines, each with the
 // title of its section, plus the energy distributions for the section footers' pies. Row 0
-// holds the column headings by which the engine finds its fields.
+// holds the column headings by which the engine finds its fields. Beside its text a line
+// may carry its pieces as cells, which the workbook writes so that its numbers can be summed
+// and sorted.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +15,40 @@
 #include "core/analysis/NutrientTotals.h"
 
 namespace nv {
+
+// One piece of a report line in a spreadsheet's terms: a text, or a number as the line
+// prints it (rounded to its decimals, never the separator) with what it counts.
+// A label is a text among numbers (a heading over them, a name before one, "-" for one not
+// known), which lines up with them on the right.
+struct ReportCell {
+  enum class Kind { Empty, Text, Label, Number, Percent, Kronor };
+  Kind Kind = Kind::Empty;
+  std::string Text;    // of a text or a label
+  double Value = 0.0;  // a number, a whole per cent (24 for 24 %) or kronor
+  int Decimals = 0;    // of a number; 0 for per cent, 2 for kronor
+
+  bool IsText() const { return Kind == Kind::Text || Kind == Kind::Label; }
+  bool operator==(const ReportCell&) const = default;
+};
+// A line's cells from the sheet's first column on; an empty cell leaves its column blank.
+using ReportCells = std::vector<ReportCell>;
+
+// The columns of the report's tables of values: the lead (the food's or the sum's name,
+// the count in its unit, the unit, the grams, the price and the price per kilogram), then
+// the selected nutrients in the order of the printed columns. A bar line's pieces take the
+// first five: name, amount, unit, percentage and reference.
+namespace report_column {
+inline constexpr std::size_t kLabel = 0, kCount = 1, kUnit = 2, kGrams = 3, kKronor = 4, kPerKg = 5,
+                             kNutrients = 6;
+inline constexpr std::size_t kBarName = 0, kBarAmount = 1, kBarUnit = 2, kBarPercent = 3,
+                             kBarReference = 4;
+}  // namespace report_column
+
+ReportCell TextCell(std::string text);
+ReportCell LabelCell(std::string text);
+ReportCell NumberCell(double value, int decimals);
+ReportCell PercentCell(double percent);
+ReportCell KronorCell(double kronor);
 
 // Two text columns, del1 (the line) and del2 (its section title). The table starts with
 // 3000 rows (row 0 and 2999 report lines) and grows when a long report needs more, so no
@@ -29,13 +65,22 @@ class ReportLines {
   const std::string& Cell(int column, int row) const;
   // Writes a cell; the table grows to hold the row. Negative positions are ignored.
   void SetCell(int column, int row, std::string text);
+  // The pieces of a row's line; none for a line that is only its text.
+  const ReportCells& Cells(int row) const;
+  void SetCells(int row, ReportCells cells);
   // Empties both cells of every row from row to the table's last row.
   void ClearFrom(int row);
   // Writes the column headings "del1" and "del2" into row 0.
   void WriteHeadings();
 
  private:
-  std::vector<std::array<std::string, kColumns>> rows_;
+  void Grow(int row);  // makes room for the row and counts it as used
+
+  struct Row {
+    std::array<std::string, kColumns> Fields;
+    ReportCells Cells;
+  };
+  std::vector<Row> rows_;
   int used_ = 1;  // rows at and beyond this one are empty
 };
 

@@ -1,6 +1,7 @@
 #include "core/reports/ShoppingList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -108,9 +109,10 @@ ShoppingList ComposeShoppingList(const TDietPlan& plan, const DayChoice& days,
   for (auto& [code, a] : byFood) {
     ShoppingItem& item = a.Item;
     if (a.Household) {
-      item.Household =
-          UpToOneDecimal(item.Grams / static_cast<double>(a.Household->Grams), separator) + " " +
-          a.Household->Name;
+      const double count = item.Grams / static_cast<double>(a.Household->Grams);
+      item.Household = UpToOneDecimal(count, separator) + " " + a.Household->Name;
+      item.HouseholdCount = RoundHalfAwayFromZero(count, 1);
+      item.HouseholdUnit = a.Household->Name;
     }
     if (item.Grams > 0.0) item.PricePerKg = item.Price / (item.Grams / 1000.0);
     list.TotalPrice += item.Price;
@@ -161,20 +163,42 @@ bool ParseDayChoice(std::string_view text, DayChoice& days) {
   return true;
 }
 
+namespace {
+
+ReportCell PriceCell(double price) {
+  return price > 0.01 ? KronorCell(price) : LabelCell("-");
+}
+
+ReportCells FoodCells(const ShoppingItem& item) {
+  ReportCells cells = {TextCell(item.Name),        NumberCell(item.Grams, 0), {}, {},
+                       PriceCell(item.PricePerKg), PriceCell(item.Price)};
+  if (!item.HouseholdUnit.empty()) {
+    const bool whole = item.HouseholdCount == std::round(item.HouseholdCount);
+    cells[2] = NumberCell(item.HouseholdCount, whole ? 0 : 1);
+    cells[3] = TextCell(item.HouseholdUnit);
+  }
+  return cells;
+}
+
+}  // namespace
+
 std::vector<ShoppingRow> ShoppingRows(const ShoppingList& list, char separator) {
   std::vector<ShoppingRow> rows;
   const std::string* group = nullptr;
   for (const ShoppingItem& item : list.Items) {
     if (!group || *group != item.Group) {
       group = &item.Group;
-      rows.push_back({ShoppingRow::Kind::Group, {item.Group, "", "", "", ""}});
+      rows.push_back(
+          {ShoppingRow::Kind::Group, {item.Group, "", "", "", ""}, {TextCell(item.Group)}});
     }
     rows.push_back({ShoppingRow::Kind::Food,
                     {item.Name, Whole(item.Grams), item.Household,
-                     PriceText(item.PricePerKg, separator), PriceText(item.Price, separator)}});
+                     PriceText(item.PricePerKg, separator), PriceText(item.Price, separator)},
+                    FoodCells(item)});
   }
-  rows.push_back(
-      {ShoppingRow::Kind::Total, {"Summa", "", "", "", Money(list.TotalPrice, separator)}});
+  rows.push_back({ShoppingRow::Kind::Total,
+                  {"Summa", "", "", "", Money(list.TotalPrice, separator)},
+                  {TextCell("Summa"), {}, {}, {}, {}, KronorCell(list.TotalPrice)}});
   return rows;
 }
 
@@ -189,28 +213,48 @@ std::string Line(const std::array<std::string, 5>& c, std::size_t indent) {
          PadLeft(c[3], 9) + PadLeft(c[4], 13);
 }
 
+// The lines of the list, each with its row's cells.
+std::vector<ReportLine> ListLines(const ShoppingList& list, char separator) {
+  std::vector<ReportLine> out;
+  auto add = [&out](std::string text, ReportCells cells = {}) {
+    ReportLine line;
+    line.Record = static_cast<int>(out.size());
+    line.Text = std::move(text);
+    line.Cells = std::move(cells);
+    out.push_back(std::move(line));
+  };
+  add(DayChoiceText(list.Days));
+  add({});
+  // The household amount's heading runs on over its unit.
+  add(Line(kShoppingColumns, 0), {TextCell(kShoppingColumns[0]),
+                                  LabelCell(kShoppingColumns[1]),
+                                  TextCell(kShoppingColumns[2]),
+                                  {},
+                                  LabelCell(kShoppingColumns[3]),
+                                  LabelCell(kShoppingColumns[4])});
+  for (ShoppingRow& row : ShoppingRows(list, separator)) {
+    switch (row.Kind) {
+      case ShoppingRow::Kind::Group:
+        add({});
+        add(row.Cells[0], std::move(row.Sheet));
+        break;
+      case ShoppingRow::Kind::Food:
+        add(Line(row.Cells, 2), std::move(row.Sheet));
+        break;
+      case ShoppingRow::Kind::Total:
+        add({});
+        add(Line(row.Cells, 0) + " kr", std::move(row.Sheet));
+        break;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ShoppingListLines(const ShoppingList& list, char separator) {
   std::vector<std::string> out;
-  out.push_back(DayChoiceText(list.Days));
-  out.emplace_back();
-  out.push_back(Line(kShoppingColumns, 0));
-  for (const ShoppingRow& row : ShoppingRows(list, separator)) {
-    switch (row.Kind) {
-      case ShoppingRow::Kind::Group:
-        out.emplace_back();
-        out.push_back(row.Cells[0]);
-        break;
-      case ShoppingRow::Kind::Food:
-        out.push_back(Line(row.Cells, 2));
-        break;
-      case ShoppingRow::Kind::Total:
-        out.emplace_back();
-        out.push_back(Line(row.Cells, 0) + " kr");
-        break;
-    }
-  }
+  for (ReportLine& line : ListLines(list, separator)) out.push_back(std::move(line.Text));
   return out;
 }
 
@@ -227,13 +271,7 @@ ReportDocument ShoppingListDocument(const ShoppingList& list, char separator, st
   doc.Date = std::move(date);
   ReportSection section;
   section.Title = kShoppingListTitle;
-  int record = 0;
-  for (std::string& text : ShoppingListLines(list, separator)) {
-    ReportLine line;
-    line.Record = record++;
-    line.Text = std::move(text);
-    section.Lines.push_back(std::move(line));
-  }
+  section.Lines = ListLines(list, separator);
   doc.Sections.push_back(std::move(section));
   return doc;
 }

@@ -26,11 +26,13 @@ using DayChoice = std::array<bool, kDays>;
 struct ShoppingItem {
   std::string Code;
   std::string Name;
-  std::string Group;        // the food's group; "Övrigt" when the table no longer has it
-  double Grams = 0.0;       // over the chosen days
-  std::string Household;    // "3,5 dl", "6 st"; empty when the food has no household unit
-  double Price = 0.0;       // kr, each row at its own price per kg
-  double PricePerKg = 0.0;  // Price over the kilograms
+  std::string Group;            // the food's group; "Övrigt" when the table no longer has it
+  double Grams = 0.0;           // over the chosen days
+  std::string Household;        // "3,5 dl", "6 st"; empty when the food has no household unit
+  double HouseholdCount = 0.0;  // 3.5, 6: to one decimal
+  std::string HouseholdUnit;    // "dl", "st"
+  double Price = 0.0;           // kr, each row at its own price per kg
+  double PricePerKg = 0.0;      // Price over the kilograms
 };
 
 struct ShoppingList {
@@ -57,6 +59,9 @@ struct ShoppingRow {
   enum class Kind { Group, Food, Total } Kind = Kind::Food;
   // Livsmedel, Gram, Hushållsmått, kr/kg, Pris.
   std::array<std::string, 5> Cells;
+  // The same in a workbook's columns, numbers as numbers: the household amount in two
+  // cells, its count and its unit.
+  ReportCells Sheet;
 };
 extern const std::array<std::string, 5> kShoppingColumns;
 std::vector<ShoppingRow> ShoppingRows(const ShoppingList& list, char decimalSeparator);
