@@ -62,6 +62,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/nutrival.1.gz ${CMAKE_BINARY_DIR}/pa
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_BINARY_DIR}/packaging/copyright
               ${CMAKE_SOURCE_DIR}/doc/nutrival-totals.schema.json
+              ${CMAKE_SOURCE_DIR}/doc/nutrival-plan.schema.json
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME "nutrival")

@@ -38,6 +38,7 @@ for f in \
   ./usr/share/bash-completion/completions/nutrival-cli \
   ./usr/share/doc/nutrival/copyright \
   ./usr/share/doc/nutrival/nutrival-totals.schema.json \
+  ./usr/share/doc/nutrival/nutrival-plan.schema.json \
   ./usr/share/doc/nutrival/changelog.gz; do
   if ! grep -q " $f\$" <<<"$listing"; then
     echo "package lacks $f" >&2

@@ -21,8 +21,8 @@
 #include "core/app/PlanCommands.h"
 #include "core/app/Session.h"
 #include "core/catalogue/SaneValues.h"
-#include "core/text/Literal.h"
 #include "core/text/LineFile.h"
+#include "core/text/Literal.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
 #include "core/text/Utf8Bytes.h"
@@ -65,15 +65,15 @@ Json PlanJson(const Session& s) {
       meals.push_back(
           Json{{"number", m + 1}, {"name", Utf8Chars(kMealNames[m])}, {"rows", std::move(rows)}});
     }
-    days.push_back(Json{{"number", d + 1},
-                        {"name", "Dag " + std::to_string(d + 1)},
-                        {"meals", std::move(meals)}});
+    days.push_back(Json{
+        {"number", d + 1}, {"name", "Dag " + std::to_string(d + 1)}, {"meals", std::move(meals)}});
   }
   const TCurrentNorm& norm = s.Person.Norm();
-  return Json{{"format", kJsonFormat},
-              {"version", kJsonVersion},
-              {"norm", Json{{"kind", Utf8Chars(norm.NormKind)}, {"person", Utf8Chars(norm.PersonText)}}},
-              {"days", std::move(days)}};
+  return Json{
+      {"format", kJsonFormat},
+      {"version", kJsonVersion},
+      {"norm", Json{{"kind", Utf8Chars(norm.NormKind)}, {"person", Utf8Chars(norm.PersonText)}}},
+      {"days", std::move(days)}};
 }
 
 std::vector<std::string> PlanLines(const Session& s) {
@@ -142,16 +142,15 @@ Status ImportPlan(Session& s, const std::string& text) {
       const auto m = whole(meal.value("number", Json()), 1, kMeals);
       if (!m) return Failure("dag "_w + std::to_string(*d) + ": en måltid utan \"number\" 1-4"_w);
       for (const Json& row : meal.value("rows", Json::array())) {
-        const std::string where =
-            "dag " + std::to_string(*d) + ", " + kMealNames[*m - 1] + ": ";
+        const std::string where = "dag " + std::to_string(*d) + ", " + kMealNames[*m - 1] + ": ";
         const auto r = row.contains("row") ? whole(row["row"], kFirstFoodRow, kLastFoodRow) : 0;
         if (!r) return Failure(where + "\"row\" ska vara 1-29"_w);
         if (!row.contains("code") || !row["code"].is_string() || !row.contains("grams") ||
             !row["grams"].is_number()) {
           return Failure(where + "en rad behöver \"code\" och \"grams\""_w);
         }
-        auto cell = PutFood(s, *d - 1, *m - 1, *r, FromUtf8Chars(row["code"].get<std::string>()),
-                            -1.0);
+        auto cell =
+            PutFood(s, *d - 1, *m - 1, *r, FromUtf8Chars(row["code"].get<std::string>()), -1.0);
         if (!cell) return Failure(where + cell.error());
         if (row.contains("unit") && row["unit"].is_string() && row.contains("unitGrams") &&
             row["unitGrams"].is_number()) {
@@ -268,7 +267,9 @@ Run DeclarePlan(CLI::App& command) {
       ->check(OneOf({"new", "add", "remove", "set-grams", "show", "export", "import"}));
   AddCalculationArg(command, args->calc);
   command.add_option("FRÅN.json", args->from, "import: planen att läsa, som export skriver den");
-  command.add_option("--day", args->day, "dagen")->option_text("1-7")->transform(WholeNumber(1, kDays));
+  command.add_option("--day", args->day, "dagen")
+      ->option_text("1-7")
+      ->transform(WholeNumber(1, kDays));
   command.add_option("--meal", args->meal, "måltiden, 1 är frukost")
       ->option_text("1-4")
       ->transform(WholeNumber(1, kMeals));

@@ -85,6 +85,18 @@ inline CliResult RunCli(std::vector<std::string> globals, const std::vector<std:
   return RunCli(globals);
 }
 
+// Checks a JSON file against one of the shipped schemas (doc/<name>.schema.json) with
+// Debian's python3-jsonschema: exit code 0 when it holds, the reason on standard error.
+inline CliResult CheckJsonSchema(const std::string& name, const std::filesystem::path& json) {
+  const char* validate =
+      "import json, sys, jsonschema\n"
+      "schema = json.load(open(sys.argv[1]))\n"
+      "jsonschema.Draft7Validator.check_schema(schema)\n"
+      "jsonschema.validate(json.load(open(sys.argv[2])), schema)\n";
+  const std::string schema = std::string(NUTRIVAL_SOURCE) + "/doc/" + name + ".schema.json";
+  return RunProgram("/usr/bin/python3", {"-c", validate, schema, json.string()});
+}
+
 // The arguments one after another, for the messages of a failed check.
 inline std::string Joined(const std::vector<std::string>& args) {
   std::string line;

@@ -136,19 +136,13 @@ TEST(CliTotals, JsonFollowsTheShippedSchema) {
   ASSERT_EQ(r.code, 0) << r.err;
   const auto out = f.scratch / "totals.json";
   test::WriteFile(out, r.out);
-  const std::string schema = std::string(NUTRIVAL_SOURCE) + "/doc/nutrival-totals.schema.json";
-  const char* validate =
-      "import json, sys, jsonschema\n"
-      "schema = json.load(open(sys.argv[1]))\n"
-      "jsonschema.Draft7Validator.check_schema(schema)\n"
-      "jsonschema.validate(json.load(open(sys.argv[2])), schema)\n";
-  const auto checked = test::RunProgram("/usr/bin/python3", {"-c", validate, schema, out.string()});
+  const auto checked = test::CheckJsonSchema("nutrival-totals", out);
   EXPECT_EQ(checked.code, 0) << checked.err;
   // And the schema refuses what breaks it: a day without its number.
   auto j = nlohmann::json::parse(r.out);
   j["days"][0].erase("number");
   test::WriteFile(out, j.dump());
-  EXPECT_NE(test::RunProgram("/usr/bin/python3", {"-c", validate, schema, out.string()}).code, 0);
+  EXPECT_NE(test::CheckJsonSchema("nutrival-totals", out).code, 0);
 }
 
 TEST(CliTotals, TableAndFailures) {
