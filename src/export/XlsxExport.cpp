@@ -193,13 +193,13 @@ class SheetWriter {
           String(col, c.Text, label_);
           break;
         case ReportCell::Kind::Number:
-          Value(col, c.Value, NumberFormat(c.Decimals));
+          Value(col, c.Shown(), NumberFormat(c.Decimals));
           break;
         case ReportCell::Kind::Percent:
-          Value(col, c.Value / 100.0, percent_);
+          Value(col, c.Shown() / 100.0, percent_);
           break;
         case ReportCell::Kind::Kronor:
-          Value(col, c.Value, kronor_);
+          Value(col, c.Shown(), kronor_);
           break;
       }
     }

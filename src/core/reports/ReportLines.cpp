@@ -28,17 +28,25 @@ ReportCell LabelCell(std::string text) {
   return {ReportCell::Kind::Label, std::move(text), 0.0, 0};
 }
 
-// Rounded as the printed line rounds it, so a sum in the sheet adds what the page shows.
 ReportCell NumberCell(double value, int decimals) {
-  return {ReportCell::Kind::Number, {}, RoundHalfAwayFromZero(value, decimals), decimals};
+  return {ReportCell::Kind::Number, {}, value, decimals};
 }
 
 ReportCell PercentCell(double percent) {
-  return {ReportCell::Kind::Percent, {}, RoundHalfAwayFromZero(percent, 0), 0};
+  return {ReportCell::Kind::Percent, {}, percent, 0};
 }
 
 ReportCell KronorCell(double kronor) {
-  return {ReportCell::Kind::Kronor, {}, RoundHalfAwayFromZero(kronor, 2), 2};
+  return {ReportCell::Kind::Kronor, {}, kronor, 2};
+}
+
+double ReportCell::Shown() const {
+  return RoundHalfAwayFromZero(Value, Decimals);
+}
+
+bool ReportCell::operator==(const ReportCell& other) const {
+  return Kind == other.Kind && Text == other.Text && Decimals == other.Decimals &&
+         Shown() == other.Shown();
 }
 
 ReportLines::ReportLines() : rows_(kInitialRows) {

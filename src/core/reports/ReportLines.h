@@ -16,19 +16,24 @@
 
 namespace nv {
 
-// One piece of a report line in a spreadsheet's terms: a text, or a number as the line
-// prints it (rounded to its decimals, never the separator) with what it counts.
+// One piece of a report line in a spreadsheet's terms: a text, or a number with what it
+// counts and the decimals the line prints it with (never the separator).
 // A label is a text among numbers (a heading over them, a name before one, "-" for one not
 // known), which lines up with them on the right.
 struct ReportCell {
   enum class Kind { Empty, Text, Label, Number, Percent, Kronor };
   Kind Kind = Kind::Empty;
   std::string Text;    // of a text or a label
-  double Value = 0.0;  // a number, a whole per cent (24 for 24 %) or kronor
+  double Value = 0.0;  // a number, a per cent (24 for 24 %) or kronor, as computed
   int Decimals = 0;    // of a number; 0 for per cent, 2 for kronor
 
   bool IsText() const { return Kind == Kind::Text || Kind == Kind::Label; }
-  bool operator==(const ReportCell&) const = default;
+  // The value as the line prints it, rounded to its decimals, so that a sum in the sheet
+  // adds what the page shows. Rounded when asked: the report's text rounds its own numbers,
+  // and rounding each one twice would double the cost of composing.
+  double Shown() const;
+  // Equal as printed.
+  bool operator==(const ReportCell& other) const;
 };
 // A line's cells from the sheet's first column on; an empty cell leaves its column blank.
 using ReportCells = std::vector<ReportCell>;
