@@ -135,6 +135,29 @@ TEST(CommandLine, GlobalOptionsMayFollowTheCommand) {
   EXPECT_TRUE(std::filesystem::exists(dir / "v" / "nvbase100.db"));
 }
 
+// The desktop program refuses what it does not know before it opens a window, as the command
+// line tool does; Qt's own options still reach Qt.
+TEST(CommandLine, TheDesktopProgramRefusesUnknownArguments) {
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--bogus"}, "okänd flagga '--bogus'"},
+      {{"-x"}, "okänd flagga '-x'"},
+      {{"a.dkal", "b.dkal"}, "oväntat argument 'b.dkal'"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-platform", "offscreen"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunProgram(NUTRIVAL_GUI, args);
+    EXPECT_EQ(r.code, 2) << Joined(args);
+    // After whatever Qt noted about its surroundings.
+    const std::string said = "nutrival: " + c.said + "\nProva 'nutrival --help'.\n";
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), said.size())), said) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST(CommandLine, BothProgramsPrintTheirVersionAndTheDesktopProgramItsHelpWithoutADisplay) {
   const std::string version = std::string("NUTRIVAL ") + NUTRIVAL_VERSION + "\n";
   EXPECT_EQ(RunCli({"--version"}).out, version);
@@ -149,7 +172,7 @@ TEST(CommandLine, BothProgramsPrintTheirVersionAndTheDesktopProgramItsHelpWithou
   for (const char* call : {"--help", "-h"}) {
     r = gui(call);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Användning: nutrival [flaggor]\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("Användning: nutrival [flaggor] [FIL.dkal]\n", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");
   }
 }

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "../core/Fixture.h"
+#include "core/app/CalculationCommands.h"
 #include "core/app/PersonCommands.h"
 #include "core/text/Text.h"
 #include "core/text/Utf8Bytes.h"
@@ -62,6 +63,44 @@ class MainWindowClose : public QObject {
     f.dialogs.files = {f.dir / "dag.dkal"};
     QVERIFY(w->close());
     QVERIFY(std::filesystem::exists(f.dir / "dag.dkal"));
+  }
+
+  // "Ja" saves into the calculation's own file without asking for a name, as "Spara" does.
+  void yesSavesIntoTheCalculationsOwnFile() {
+    nv::test::Fixture f;
+    f.Start();
+    nv::Shell shell(f.dialogs);
+    QVERIFY(shell.Start(f.dir.path()));
+    auto* w = shell.mainWindow();
+    w->show();
+    QVERIFY(nv::SaveCalculationAs(shell.session(), f.dir / "vecka.dkal"));
+    nv::SetActivityAge(shell.session(), "30");
+    f.dialogs.answers = {nv::Answer::Yes};
+    QVERIFY(w->close());  // no file dialog: none is scripted, so one would have cancelled
+    QCOMPARE(nv::test::ReadFile(f.dir / "vecka.akt").rfind("30\r\n", 0), size_t(0));
+  }
+
+  // Saving has a key of its own beside the name search's Ctrl+S, and Ctrl+Q ends the program
+  // through the same question as the window's close button.
+  void theKeysOfSavingAndEnding() {
+    nv::test::Fixture f;
+    f.Start();
+    nv::Shell shell(f.dialogs);
+    QVERIFY(shell.Start(f.dir.path()));
+    auto* w = shell.mainWindow();
+    w->show();
+    auto shortcut = [w](const char* name) { return w->findChild<QAction*>(name)->shortcut(); };
+    QCOMPARE(shortcut("Spara1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(shortcut("Sklivsmedelpnamn1"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(shortcut("Avsluta1"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    nv::SetActivityAge(shell.session(), "30");
+    f.dialogs.answers = {nv::Answer::Cancel};
+    w->findChild<QAction*>("Avsluta1")->trigger();
+    QVERIFY(w->isVisible());
+    QCOMPARE(f.dialogs.questions.size(), size_t(1));
+    f.dialogs.answers = {nv::Answer::No};
+    w->findChild<QAction*>("Avsluta1")->trigger();
+    QVERIFY(!w->isVisible());
   }
 };
 

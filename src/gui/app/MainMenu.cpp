@@ -69,7 +69,10 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
       w->GoTo(w->grid()->CurrentRow(), colPrice);
     }
   });
-  entry(arkiv, "Spara1", "Spara", [&s] { SaveToCurrentFile(s); });
+  // Ctrl+S is the name search, as it always was; saving takes the shift beside it.
+  entry(arkiv, "Spara1", "Spara", [&s] {
+    SaveToCurrentFile(s);
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
   QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
   search->setObjectName("Sklivsmedelpnamn1");
@@ -114,6 +117,11 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
     if (OpenAdviceEditor(s.Ui)) Shell::Open(shell.adviceEditorWindow());
   });
+  arkiv->addSeparator();
+  // Closing asks about unsaved work, as the window's close button does.
+  entry(arkiv, "Avsluta1", "Avsluta", [&window] {
+    window.close();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* who = bar->addMenu(QString::fromUtf8("&Vem är du?"));
   who->setObjectName("Vemrdu1");

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <filesystem>
 
+#include "core/app/CalculationCommands.h"
 #include "core/files/RecoveryCopy.h"
 #include "core/setup/UserDirectory.h"
 #include "gui/app/DesktopApplication.h"
@@ -19,6 +21,11 @@
 int main(int argc, char** argv) {
   if (const auto answered = nv::AnswerOnTerminal(argc, argv)) return *answered;
   QApplication app(argc, argv);
+  const nv::DesktopArguments arguments = nv::ReadDesktopArguments(argc, argv);
+  if (arguments.refused) return *arguments.refused;
+  // Named from where the program was started, before a working directory is chosen.
+  std::filesystem::path given;
+  if (!arguments.file.empty()) given = std::filesystem::absolute(arguments.file);
   QApplication::setApplicationName("NUTRIVAL");
   QApplication::setApplicationVersion(NUTRIVAL_VERSION);
 
@@ -43,5 +50,7 @@ int main(int argc, char** argv) {
   dialogs.SetParent(shell.mainWindow());
   shell.mainWindow()->show();
   shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), chosen->dir));
+  // After the offer of a recovered copy, which the question about unsaved work then guards.
+  if (!given.empty()) nv::LoadCalculationFile(shell.session(), given);
   return QApplication::exec();
 }

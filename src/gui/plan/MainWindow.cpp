@@ -567,8 +567,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
       case Answer::Yes:
-        // A cancelled or failed save keeps the window open, so no work is lost.
-        if (!SaveCalculation(s_)) {
+        // Into the calculation's own file when it has one, as "Spara"; a cancelled or failed
+        // save keeps the window open, so no work is lost.
+        if (!SaveToCurrentFile(s_)) {
           event->ignore();
           return;
         }
