@@ -11,15 +11,29 @@
 #include "gui/app/Shell.h"
 #include "gui/plan/MainWindow.h"
 
+namespace {
+
+// A started program with its main window: the fixture's working directory, its dialogs
+// answering as scripted.
+struct Started {
+  nv::test::Fixture f;
+  nv::Shell shell{f.dialogs};
+  nv::MainWindow* w = nullptr;
+  Started() {
+    f.Start();
+    if (shell.Start(f.dir.path())) w = shell.mainWindow();
+  }
+};
+
+}  // namespace
+
 class MainWindowClose : public QObject {
   Q_OBJECT
  private slots:
   void closesWithoutAskingWhenNothingChanged() {
-    nv::test::Fixture f;
-    f.Start();
-    nv::Shell shell(f.dialogs);
-    QVERIFY(shell.Start(f.dir.path()));
-    auto* w = shell.mainWindow();
+    Started run;
+    QVERIFY(run.w);
+    auto& [f, shell, w] = run;
     QCOMPARE(w->objectName(), QString("TForm1"));
     QCOMPARE(w->size(), QSize(837, 600));
     QCOMPARE(w->windowTitle(), QString::fromUtf8("Norm: Kvinna 15-18 år"));
@@ -29,11 +43,9 @@ class MainWindowClose : public QObject {
   }
 
   void cancelKeepsTheWindowAndNoCloses() {
-    nv::test::Fixture f;
-    f.Start();
-    nv::Shell shell(f.dialogs);
-    QVERIFY(shell.Start(f.dir.path()));
-    auto* w = shell.mainWindow();
+    Started run;
+    QVERIFY(run.w);
+    auto& [f, shell, w] = run;
     w->show();
     nv::SetActivityAge(shell.session(), "30");  // a change of the calculation's norm
     QVERIFY(shell.session().Modified());
@@ -49,11 +61,9 @@ class MainWindowClose : public QObject {
   }
 
   void yesWithACancelledSaveKeepsTheWindow() {
-    nv::test::Fixture f;
-    f.Start();
-    nv::Shell shell(f.dialogs);
-    QVERIFY(shell.Start(f.dir.path()));
-    auto* w = shell.mainWindow();
+    Started run;
+    QVERIFY(run.w);
+    auto& [f, shell, w] = run;
     w->show();
     nv::SetActivityAge(shell.session(), "30");  // a change of the calculation's norm
     QVERIFY(shell.session().Modified());
@@ -67,11 +77,9 @@ class MainWindowClose : public QObject {
 
   // "Ja" saves into the calculation's own file without asking for a name, as "Spara" does.
   void yesSavesIntoTheCalculationsOwnFile() {
-    nv::test::Fixture f;
-    f.Start();
-    nv::Shell shell(f.dialogs);
-    QVERIFY(shell.Start(f.dir.path()));
-    auto* w = shell.mainWindow();
+    Started run;
+    QVERIFY(run.w);
+    auto& [f, shell, w] = run;
     w->show();
     QVERIFY(nv::SaveCalculationAs(shell.session(), f.dir / "vecka.dkal"));
     nv::SetActivityAge(shell.session(), "30");
@@ -83,11 +91,9 @@ class MainWindowClose : public QObject {
   // Saving has a key of its own beside the name search's Ctrl+S, and Ctrl+Q ends the program
   // through the same question as the window's close button.
   void theKeysOfSavingAndEnding() {
-    nv::test::Fixture f;
-    f.Start();
-    nv::Shell shell(f.dialogs);
-    QVERIFY(shell.Start(f.dir.path()));
-    auto* w = shell.mainWindow();
+    Started run;
+    QVERIFY(run.w);
+    auto& [f, shell, w] = run;
     w->show();
     auto shortcut = [w](const char* name) { return w->findChild<QAction*>(name)->shortcut(); };
     QCOMPARE(shortcut("Spara1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
