@@ -93,6 +93,34 @@ class WindowPlacement : public QObject {
     const ScreenRect tall = PlaceBeside(further, 444, 800, wide, {{1445, 100, 444, 300}});
     QCOMPARE(tall, (ScreenRect{148, 100, 444, 800}));
   }
+
+  void everyOtherWindowBesideOrCentredAndNeverOverTheMenu() {
+    const ScreenRect screen{0, 27, 1280, 873};
+    const ScreenRect wide{0, 0, 1920, 1040};
+    const struct {
+      ScreenRect main;
+      int width, height;
+      ScreenRect available;
+      ScreenRect expected;
+    } cases[] = {
+        // Room on the right, then on the left: at the main window's top.
+        {{100, 100, 837, 600}, 600, 500, wide, {945, 100, 600, 500}},
+        {{1000, 100, 837, 600}, 600, 500, wide, {392, 100, 600, 500}},
+        // No room beside it: centred on it.
+        {{221, 163, 837, 600}, 600, 400, screen, {339, 263, 600, 400}},
+        // As tall as the main window: below its menu, cut to the screen.
+        {{221, 27, 837, 873}, 700, 873, screen, {289, 49, 700, 851}},
+        // Maximised, a window the size of the screen: under the menu bar all the same.
+        {{0, 27, 1280, 873}, 1280, 873, screen, {0, 49, 1280, 851}},
+    };
+    for (const auto& c : cases) {
+      const int menuBottom = c.main.Top + 22;
+      const ScreenRect r = PlaceNear(c.main, c.width, c.height, c.available, menuBottom);
+      QCOMPARE(r, c.expected);
+      QVERIFY(c.available.Contains(r));
+      QVERIFY(!r.Intersects({c.main.Left, c.main.Top, c.main.Width, 22}));
+    }
+  }
 };
 
 }  // namespace nv

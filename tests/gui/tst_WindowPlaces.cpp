@@ -10,11 +10,17 @@
 
 #include "GuiFixture.h"
 #include "ScreenConfig.h"
+#include "gui/advice/AdviceWindow.h"
+#include "gui/advice/TopListWindow.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/SaltWindow.h"
 #include "gui/app/WindowPlaces.h"
+#include "gui/person/ActivitiesWindow.h"
 #include "gui/person/NormsWindow.h"
 #include "gui/person/NutrientSelectionWindow.h"
+#include "gui/plan/PlannerTools.h"
+#include "gui/reports/ReportWindow.h"
+#include "gui/reports/ShoppingListWindow.h"
 #include "gui/tables/FoodTableWindow.h"
 
 using nv::test::GuiRun;
@@ -64,12 +70,24 @@ class WindowPlacesTest : public QObject {
     QVERIFY(steppedDown);
     QVERIFY(onTop(salt) && onTop(numbers));
 
-    for (QWidget* other :
-         std::initializer_list<QWidget*>{run.shell->normsWindow(), run.shell->foodTableWindow(),
-                                         run.shell->nutrientSelectionWindow()}) {
+    // Every other window beside the main window or over its middle, never over its menu.
+    QWidget* shopping = run.w->findChild<nv::PlannerTools*>("PlannerTools")->shoppingWindow();
+    for (QWidget* other : std::initializer_list<QWidget*>{
+             run.shell->normsWindow(), run.shell->foodTableWindow(),
+             run.shell->nutrientSelectionWindow(), run.shell->adviceWindow(),
+             run.shell->topListWindow(), run.shell->activitiesWindow(), run.shell->reportWindow(),
+             shopping}) {
       nv::Shell::Open(other);
       QVERIFY(QTest::qWaitForWindowExposed(other));
-      QVERIFY2(screen.contains(other->frameGeometry()), other->objectName().toLatin1());
+      const QByteArray name = other->objectName().toLatin1();
+      QVERIFY2(screen.contains(other->frameGeometry()), name);
+      QVERIFY2(!other->frameGeometry().intersects(menu), name);
+      const QRect f = other->frameGeometry();
+      const QRect m = run.w->frameGeometry();
+      const bool beside = f.left() > m.right() || f.right() < m.left();
+      const bool centred = std::abs(f.center().x() - m.center().x()) <= 1 ||
+                           (f.width() == screen.width() && f.left() == screen.left());
+      QVERIFY2(beside || centred, name);
       other->hide();
     }
   }

@@ -1,6 +1,8 @@
 #include "gui/app/MainMenu.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
+#include "gui/app/RecentCalculations.h"
 #include "gui/app/Shell.h"
 #include "gui/person/ActivitiesWindow.h"
 #include "gui/person/NormsWindow.h"
@@ -59,21 +62,32 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   // The menu bar answers to Alt and the underlined letter (Alt+A opens "Arkiv").
   QMenu* arkiv = bar->addMenu("&Arkiv");
   arkiv->setObjectName("Arkiv1");
-  entry(arkiv, "Nyberkning1", "Ny beräkning", [&s] { NewCalculation(s); });
-  entry(arkiv, "Hmtaberkning1", "Hämta beräkning", [&s, &shell] {
-    // A loaded calculation is shown with the cursor in its prices; the first-generation
-    // reader never moved it.
-    const LoadStatus status = LoadCalculation(s);
-    if (status == LoadStatus::Loaded || status == LoadStatus::LoadedUnbound) {
-      MainWindow* w = shell.mainWindow();
-      w->GoTo(w->grid()->CurrentRow(), colPrice);
+  entry(arkiv, "Nyberkning1", "&Ny beräkning", [&s] { NewCalculation(s); });
+  entry(arkiv, "Hmtaberkning1", "&Hämta beräkning",
+        [&s, &shell] { shell.ShowLoaded(LoadCalculation(s)); });
+  QMenu* recent = arkiv->addMenu(QString::fromUtf8("S&enaste beräkningar"));
+  recent->setObjectName("Senasteberkningar1");
+  // Made anew each time it opens: files moved or deleted meanwhile are left out.
+  recent->setToolTipsVisible(true);
+  connect(recent, &QMenu::aboutToShow, this, [recent, &shell, connectTo] {
+    recent->clear();
+    std::vector<std::filesystem::path> files;
+    if (const RecentCalculations* kept = shell.recentCalculations()) files = kept->Existing();
+    if (files.empty()) recent->addAction(QString::fromUtf8("Inga än"))->setEnabled(false);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const QString file = QFile::decodeName(QByteArray::fromStdString(files[i].string()));
+      QAction* a = recent->addAction(
+          QString("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName().replace('&', "&&")));
+      a->setToolTip(file);
+      a->setStatusTip(file);
+      connectTo(a, [&shell, path = files[i]] { shell.OpenCalculationFile(path); });
     }
   });
   // Ctrl+S is the name search, as it always was; saving takes the shift beside it.
-  entry(arkiv, "Spara1", "Spara", [&s] {
+  entry(arkiv, "Spara1", "&Spara", [&s] {
     SaveToCurrentFile(s);
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  entry(arkiv, "SparaBerkning1", "Spara Beräkning", [&s] { SaveCalculation(s); });
+  entry(arkiv, "SparaBerkning1", "Spara &Beräkning", [&s] { SaveCalculation(s); });
   QAction* search = new QAction(QString::fromUtf8("Sök livsmedel på namn"), &window);
   search->setObjectName("Sklivsmedelpnamn1");
   search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -81,9 +95,9 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   window.addAction(search);
   connectTo(search, [&s] { SearchFoodsByName(s); });
   arkiv->addSeparator();
-  QAction* undo = entry(arkiv, "ngra1", "Ångra", [&shell] { shell.mainWindow()->UndoStep(); });
+  QAction* undo = entry(arkiv, "ngra1", "&Ångra", [&shell] { shell.mainWindow()->UndoStep(); });
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = entry(arkiv, "Grom1", "Gör om", [&shell] { shell.mainWindow()->RedoStep(); });
+  QAction* redo = entry(arkiv, "Grom1", "Gör &om", [&shell] { shell.mainWindow()->RedoStep(); });
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   // The menu shows what can be undone; the shortcuts work whenever the menu is closed.
@@ -96,37 +110,37 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
     redo->setEnabled(true);
   });
   arkiv->addSeparator();
-  entry(arkiv, "Utskrift1", "Utskrift", open(&Shell::reportWindow));
-  auto* planner = new PlannerTools(window, s);
+  entry(arkiv, "Utskrift1", "&Utskrift", open(&Shell::reportWindow));
+  auto* planner = new PlannerTools(window, s, [&shell](QWidget* w) { shell.Place(w); });
   planner->AddShoppingEntry(*arkiv);
   arkiv->addSeparator();
-  entry(arkiv, "Kopieradennamltid1", "Kopiera denna måltid", [&s] { CopyMeal(s); });
-  entry(arkiv, "Klistrainmltid1", "Klistra in måltid",
+  entry(arkiv, "Kopieradennamltid1", "&Kopiera denna måltid", [&s] { CopyMeal(s); });
+  entry(arkiv, "Klistrainmltid1", "K&listra in måltid",
         [&s] { s.Doc.PasteMeal(s.Doc.Day(), s.Doc.Meal()); });
   arkiv->addSeparator();
   planner->AddDayEntries(*arkiv);
   arkiv->addSeparator();
-  entry(arkiv, "Hmtaettrecept1", "Hämta ett recept",
+  entry(arkiv, "Hmtaettrecept1", "Hämta ett re&cept",
         [&s] { LoadRecipe(s.Ui, s.WorkDirPath(), s.Doc, &s.Ref); });
-  entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna måltid som recept",
+  entry(arkiv, "Sparadennamltidsomrecept1", "Spara denna &måltid som recept",
         [&s] { SaveRecipe(s.Ui, s.WorkDirPath(), s.Doc.Meal(s.Doc.Day(), s.Doc.Meal())); });
   arkiv->addSeparator();
-  entry(arkiv, "Instllningar1", "Inställningar", open(&Shell::settingsWindow));
-  entry(arkiv, "Raderaberkningar1", "Radera beräkningar",
+  entry(arkiv, "Instllningar1", "&Inställningar", open(&Shell::settingsWindow));
+  entry(arkiv, "Raderaberkningar1", "&Radera beräkningar",
         [&s] { DeleteCalculations(s.Ui, s.WorkDirPath()); });
-  entry(arkiv, "Tipstexter1", "Tipstexter", [&s, &shell] {
+  entry(arkiv, "Tipstexter1", "Tipste&xter", [&s, &shell] {
     if (OpenAdviceEditor(s.Ui)) Shell::Open(shell.adviceEditorWindow());
   });
   arkiv->addSeparator();
   // Closing asks about unsaved work, as the window's close button does.
-  entry(arkiv, "Avsluta1", "Avsluta", [&window] {
+  entry(arkiv, "Avsluta1", "&Avsluta", [&window] {
     window.close();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* who = bar->addMenu(QString::fromUtf8("&Vem är du?"));
   who->setObjectName("Vemrdu1");
-  entry(who, "Standardnormer1", "Standardnormer", open(&Shell::normsWindow));
-  entry(who, "Aktiviteter1", "Aktiviteter", open(&Shell::activitiesWindow));
+  entry(who, "Standardnormer1", "&Standardnormer", open(&Shell::normsWindow));
+  entry(who, "Aktiviteter1", "&Aktiviteter", open(&Shell::activitiesWindow));
 
   command("Vljnringsmnen1", "Välj &näringsämnen", open(&Shell::nutrientSelectionWindow));
   command("Nringstoppen1", "Närings&toppen", open(&Shell::topListWindow));

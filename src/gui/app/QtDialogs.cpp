@@ -1,9 +1,13 @@
 #include "gui/app/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "gui/app/PlainIconProvider.h"
 #include "gui/widgets/QtText.h"
@@ -58,6 +62,12 @@ std::optional<std::string> QtDialogs::InputText(std::string_view caption, std::s
 
 namespace {
 
+constexpr const char* kLastFolderKey = "dialoger/senastemapp";
+
+QString ToQPath(const std::filesystem::path& p) {
+  return QFile::decodeName(QByteArray::fromStdString(p.string()));
+}
+
 // Qt's own widget dialog (the platform's may read every file it lists) with an icon
 // provider that reads no file: the tables beside the user's files stay locked as SQLite
 // left them.
@@ -68,31 +78,50 @@ std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString f = dialog.selectedFiles().first();
   if (f.isEmpty()) return std::nullopt;
-  return std::filesystem::path(f.toStdString());
+  return std::filesystem::path(QFile::encodeName(f).toStdString());
 }
 
 }  // namespace
 
+QString QtDialogs::StartIn(const std::filesystem::path& offered) const {
+  const QString last = settings_ ? settings_->value(kLastFolderKey).toString() : QString();
+  if (last.isEmpty() || !QFileInfo(last).isDir() || workDir_.empty()) return ToQPath(offered);
+  std::error_code ec;
+  const bool folder = std::filesystem::is_directory(offered, ec);
+  const std::filesystem::path dir = folder ? offered : offered.parent_path();
+  // A file of the user's own elsewhere (the calculation's file) is offered as it is.
+  if (!std::filesystem::equivalent(dir, workDir_, ec)) return ToQPath(offered);
+  return folder ? last : QDir(last).filePath(ToQPath(offered.filename()));
+}
+
+std::optional<std::filesystem::path> QtDialogs::Run(QFileDialog& dialog) {
+  auto chosen = RunFileDialog(dialog);
+  if (chosen && settings_) {
+    settings_->setValue(kLastFolderKey, ToQPath(std::filesystem::absolute(*chosen).parent_path()));
+  }
+  return chosen;
+}
+
 std::optional<std::filesystem::path> QtDialogs::OpenFileName(std::string_view title,
                                                              std::string_view filter,
                                                              const std::filesystem::path& dir) {
-  QFileDialog dialog(Parent(), ToQ(title), QString::fromStdString(dir.string()), QtFilter(filter));
+  QFileDialog dialog(Parent(), ToQ(title), StartIn(dir), QtFilter(filter));
   dialog.setObjectName("OpenDialog");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  return RunFileDialog(dialog);
+  return Run(dialog);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFileName(std::string_view title,
                                                              std::string_view filter,
                                                              const std::filesystem::path& dir,
                                                              bool askOverwrite) {
-  QFileDialog dialog(Parent(), ToQ(title), QString::fromStdString(dir.string()), QtFilter(filter));
+  QFileDialog dialog(Parent(), ToQ(title), StartIn(dir), QtFilter(filter));
   dialog.setObjectName("SaveDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!askOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  return RunFileDialog(dialog);
+  return Run(dialog);
 }
 
 }  // namespace nv

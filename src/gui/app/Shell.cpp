@@ -1,11 +1,13 @@
 #include "gui/app/Shell.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTime>
 #include <QTimer>
 
+#include "core/analysis/MealGridView.h"
 #include "core/app/CalculationCommands.h"
 #include "core/app/Startup.h"
 #include "core/text/Literal.h"
@@ -15,6 +17,8 @@
 #include "gui/advice/TopListWindow.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/SaltWindow.h"
+#include "gui/app/HandOver.h"
+#include "gui/app/RecentCalculations.h"
 #include "gui/app/WindowPlaces.h"
 #include "gui/app/WindowTable.h"
 #include "gui/person/ActivitiesWindow.h"
@@ -50,11 +54,46 @@ Shell::~Shell() {
   places_->RememberOpen();
 }
 
+void Shell::OpenCalculationFile(const std::filesystem::path& file) {
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(kDialogWaitMs, main_.get(), [this, file] { OpenCalculationFile(file); });
+    return;
+  }
+  ShowLoaded(LoadCalculationFile(*session_, file));
+}
+
+void Shell::ShowLoaded(LoadStatus status) {
+  // A loaded calculation is shown with the cursor in its prices; the first-generation
+  // reader never moved it.
+  if (status == LoadStatus::Loaded || status == LoadStatus::LoadedUnbound) {
+    main_->GoTo(main_->grid()->CurrentRow(), colPrice);
+  }
+}
+
+void Shell::ListenForLaterStarts(const std::filesystem::path& dir) {
+  handOver_ = std::make_unique<HandOverChannel>();
+  handOver_->Listen(dir);
+  QObject::connect(handOver_.get(), &HandOverChannel::handedOver, handOver_.get(),
+                   [this](const QByteArray& file) {
+                     if (main_->isMinimized()) main_->showNormal();
+                     Open(main_.get());
+                     if (!file.isEmpty()) OpenCalculationFile(file.toStdString());
+                   });
+}
+
 void Shell::Open(QWidget* window) {
   if (!window) return;
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void Shell::Place(QWidget* window) {
+  places_->Watch(window);
+}
+
+void Shell::KeepRecentCalculations(QSettings* settings) {
+  recent_ = std::make_unique<RecentCalculations>(settings);
 }
 
 void Shell::RememberWindowPlaces(QSettings* settings) {
@@ -116,7 +155,8 @@ void Shell::Create(WindowId id) {
   }
   // Only the main window's close ends the program.
   window->setAttribute(Qt::WA_QuitOnClose, false);
-  // The salt and numbers windows open beside the main window, the others where they are.
+  // The salt and numbers windows open beside the main window, clear of its grid; the others
+  // beside it or over it.
   places_->Watch(window, id == WindowId::Salt || id == WindowId::Numbers);
 }
 
@@ -146,8 +186,12 @@ Status Shell::Start(const std::filesystem::path& dir) {
   QObject::connect(foodTableWindow_.get(), &FoodTableWindow::priceListRequested,
                    textPreviewWindow_.get(), &TextPreviewWindow::ShowPriceList);
   // Unsaved work is copied a while after it changed.
-  changes_ = s.Listen([this](const Change&) {
+  changes_ = s.Listen([this](const Change& change) {
     if (recoveryOn_ && !recoveryTimer_->isActive()) recoveryTimer_->start();
+    // Loaded or saved: the calculation's own file, unmarked, joins the recent ones.
+    if (change.Title && recent_ && !session_->Modified() && !session_->Doc.File().empty()) {
+      recent_->Add(session_->Doc.File());
+    }
   });
   return {};
 }

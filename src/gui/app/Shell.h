@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app/Session.h"
+#include "core/files/CalculationFiles.h"
 #include "core/files/RecoveryCopy.h"
 #include "core/text/Result.h"
 
@@ -31,6 +32,8 @@ class SettingsWindow;
 class SaltWindow;
 class NumbersWindow;
 class WindowPlaces;
+class HandOverChannel;
+class RecentCalculations;
 enum class WindowId;
 
 class Shell {
@@ -65,6 +68,20 @@ class Shell {
   // before the program ends.
   Status Start(const std::filesystem::path& dir);
 
+  // Puts a window made outside the shell where the program's windows open, and remembers
+  // where the user leaves it.
+  void Place(QWidget* window);
+
+  // Opens a calculation from a file (the unsaved-work question first) and shows it with the
+  // cursor in its prices; waits while a dialog is open, so that nothing the user is in the
+  // middle of is interrupted.
+  void OpenCalculationFile(const std::filesystem::path& file);
+  // After a calculation was loaded (or not, as status says).
+  void ShowLoaded(LoadStatus status);
+  // Lets a later start on the same working directory hand its calculation to this run,
+  // which comes forward and opens it.
+  void ListenForLaterStarts(const std::filesystem::path& dir);
+
   // Shows a window and brings it to the front.
   static void Open(QWidget* window);
 
@@ -75,9 +92,16 @@ class Shell {
   void EndRecovery();
   // How long after a change the copy is written.
   static constexpr int kRecoveryDelayMs = 3000;
+  // How often a calculation waiting for a dialog to close looks again.
+  static constexpr int kDialogWaitMs = 300;
   // Remembers where the user leaves each window, and how large, in settings (per user,
   // between runs). Without it, windows open where the program puts them.
   void RememberWindowPlaces(QSettings* settings);
+
+  // Keeps the calculations opened and saved in settings (per user, between runs).
+  void KeepRecentCalculations(QSettings* settings);
+  // The calculations last opened or saved; null when none are kept.
+  RecentCalculations* recentCalculations() const { return recent_.get(); }
 
   // Where the user is, as the recovery copy keeps it.
   RecoveryPosition Position() const;
@@ -95,6 +119,8 @@ class Shell {
   bool recoveryOn_ = false;
   bool recoveryFailureShown_ = false;
   std::unique_ptr<WindowPlaces> places_;
+  std::unique_ptr<HandOverChannel> handOver_;
+  std::unique_ptr<RecentCalculations> recent_;
   // Destroyed in reverse order: the main window last.
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<NormsWindow> normsWindow_;

@@ -39,6 +39,23 @@ ScreenRect DialogZone(const ScreenRect& main) {
           main.Top + (main.Height - kDialogZoneHeight) / 2, kDialogZoneWidth, kDialogZoneHeight};
 }
 
+ScreenRect PlaceNear(const ScreenRect& main, int width, int height, const ScreenRect& available,
+                     int menuBottom) {
+  for (int x : {main.Right() + kWindowGap, main.Left - kWindowGap - width}) {
+    const ScreenRect r{x, std::max(main.Top, available.Top), width, height};
+    if (available.Contains(r)) return r;
+  }
+  const ScreenRect centred = FitInside(
+      {main.Left + (main.Width - width) / 2, main.Top + (main.Height - height) / 2, width, height},
+      available);
+  const ScreenRect menu{main.Left, main.Top, main.Width, menuBottom - main.Top};
+  if (!centred.Intersects(menu)) return centred;
+  const int top = std::max(available.Top, menuBottom);
+  const ScreenRect belowMenu{available.Left, top, available.Width, available.Bottom() - top};
+  if (belowMenu.Height < std::min(height, available.Height / 2)) return centred;
+  return FitInside({centred.Left, top, width, height}, belowMenu);
+}
+
 ScreenRect PlaceBeside(const ScreenRect& main, int width, int height, const ScreenRect& available,
                        const std::vector<ScreenRect>& taken,
                        const std::vector<ScreenRect>& keepClear) {

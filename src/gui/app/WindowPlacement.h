@@ -35,6 +35,13 @@ ScreenRect PlaceBeside(const ScreenRect& main, int width, int height, const Scre
                        const std::vector<ScreenRect>& taken = {},
                        const std::vector<ScreenRect>& keepClear = {});
 
+// Where every other window opens: beside the main window at its top where the screen has
+// room (on its right, else its left), else centred on it; never over its menu bar, which
+// ends at menuBottom (the window is cut to the room below it when it is too tall there, as
+// long as half the screen is left), and always inside the screen.
+ScreenRect PlaceNear(const ScreenRect& main, int width, int height, const ScreenRect& available,
+                     int menuBottom);
+
 // The middle of the main window, where its message boxes and input dialogs open (larger
 // dialogs are kept clear otherwise: the windows on top step down while one is open).
 inline constexpr int kDialogZoneWidth = 380;

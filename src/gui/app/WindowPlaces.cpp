@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -111,6 +113,13 @@ void WindowPlaces::Place(QWidget* window) {
     }
     frame = ToQRect(PlaceBeside(ToRect(main_->frameGeometry()), frame.width(), frame.height(),
                                 ToRect(AvailableArea(main_)), taken, keep));
+  } else if (!restored && main_ && main_ != window && main_->isVisible()) {
+    int menuBottom = main_->geometry().top();
+    if (auto* mw = qobject_cast<QMainWindow*>(main_.data()); mw && mw->menuBar()->isVisible()) {
+      menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+    }
+    frame = ToQRect(PlaceNear(ToRect(main_->frameGeometry()), frame.width(), frame.height(),
+                              ToRect(AvailableArea(main_)), menuBottom));
   }
   const QRect fitted = ToQRect(FitInside(ToRect(frame), ToRect(AvailableArea(window))));
   if (fitted != FrameOf(window)) MoveFrameTo(window, fitted);

@@ -1,9 +1,10 @@
 #pragma once
 // Puts the program's windows where the user can see them: each wholly inside the available
 // area of its screen when it first opens, the salt and numbers windows beside the main
-// window, and, once settings are given, every window where the user last left it and as
-// large as the user made it (per user, between runs). While a dialog is open, the windows
-// that otherwise stay on top step down, so that they never cover it.
+// window, the others beside it or centred on it and never over its menu bar, and, once settings are
+// given, every window where the user last left it and as large as the user made it (per user,
+// between runs). While a dialog is open, the windows that otherwise stay on top step down, so that
+// they never cover it.
 
 #include <QObject>
 #include <QPointer>

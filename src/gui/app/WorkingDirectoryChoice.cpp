@@ -69,6 +69,11 @@ Result<std::unique_ptr<WorkingDirectoryLock>> LockWorkingDirectory(const fs::pat
   return lock;
 }
 
+fs::path LikelyWorkingDirectory() {
+  const fs::path current = QDir::currentPath().toStdString();
+  return IsWorkingDirectory(current) ? current : UserWorkingDirectory();
+}
+
 std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent) {
   const fs::path current = QDir::currentPath().toStdString();
   if (IsWorkingDirectory(current)) return Locked(parent, current);

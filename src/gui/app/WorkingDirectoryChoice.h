@@ -25,6 +25,9 @@ struct WorkingDirectory {
 // it is read-only, ...).
 std::optional<WorkingDirectory> ChooseWorkingDirectory(QWidget* parent);
 
+// The directory ChooseWorkingDirectory will choose, without making or locking it.
+std::filesystem::path LikelyWorkingDirectory();
+
 // Locks dir and clears leftovers; the message (Windows-1252) when it cannot.
 Result<std::unique_ptr<WorkingDirectoryLock>> LockWorkingDirectory(
     const std::filesystem::path& dir);

@@ -5,10 +5,10 @@
 #include <QSettings>
 #include <filesystem>
 
-#include "core/app/CalculationCommands.h"
 #include "core/files/RecoveryCopy.h"
 #include "core/setup/UserDirectory.h"
 #include "gui/app/DesktopApplication.h"
+#include "gui/app/HandOver.h"
 #include "gui/app/NormUpdateOffer.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/app/Shell.h"
@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   nv::InstallSwedishTranslations(app);
   nv::SetDesktopIdentity();
 
+  // A NUTRIVAL already running there opens the calculation and comes forward.
+  if (nv::HandToRunningProgram(nv::LikelyWorkingDirectory(), given)) return 0;
+
   // Where the user leaves the windows, kept per user between runs.
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "nutrival", "nutrival");
   // Held until the program ends, after the tables are closed: one NUTRIVAL at a time in a
@@ -42,15 +45,18 @@ int main(int argc, char** argv) {
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
   shell.RememberWindowPlaces(&settings);
+  shell.KeepRecentCalculations(&settings);
   nv::OfferNewerNorms(dialogs, chosen->dir);
   if (auto started = shell.Start(chosen->dir); !started) {
     QMessageBox::critical(nullptr, "NUTRIVAL", nv::ToQ(started.error()));
     return 1;
   }
   dialogs.SetParent(shell.mainWindow());
+  dialogs.RememberFolders(&settings, chosen->dir);
   shell.mainWindow()->show();
   shell.StartRecovery(nv::RecoveryFileFor(nv::UserWorkingDirectory(), chosen->dir));
   // After the offer of a recovered copy, which the question about unsaved work then guards.
-  if (!given.empty()) nv::LoadCalculationFile(shell.session(), given);
+  if (!given.empty()) shell.OpenCalculationFile(given);
+  shell.ListenForLaterStarts(chosen->dir);
   return QApplication::exec();
 }

@@ -4,12 +4,16 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -81,6 +85,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
   setObjectName(WindowName(WindowId::Main));
   gridModel_ = new MealGridModel(s_, this);
   menu_ = new MainMenu(*this, shell);
+  setAcceptDrops(true);
 
   auto* central = new QWidget(this);
   auto* outer = new QVBoxLayout(central);
@@ -581,6 +586,34 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   shell_.EndRecovery();  // a clean close: no copy of unsaved work is kept
   s_.Ref.Foods.reset();  // the food table is closed with the main window
   event->accept();
+}
+
+namespace {
+
+// The calculation among dropped files: the first local .dkal, or empty.
+QString DroppedCalculation(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".dkal", Qt::CaseInsensitive)) {
+      return url.toLocalFile();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedCalculation(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedCalculation(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drop has ended: the file manager waits for it while a question is open.
+  QTimer::singleShot(
+      0, this, [this, file] { shell_.OpenCalculationFile(QFile::encodeName(file).toStdString()); });
 }
 
 }  // namespace nv

@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 namespace nv {
 
@@ -17,7 +19,8 @@ class PortionProposalWindow;
 class PlannerTools : public QObject {
   Q_OBJECT
  public:
-  PlannerTools(QMainWindow& window, Session& session);
+  // place: given each window when it is made, to put it where the program's windows open.
+  PlannerTools(QMainWindow& window, Session& session, std::function<void(QWidget*)> place = {});
 
   // "Inköpslista".
   void AddShoppingEntry(QMenu& menu);
@@ -30,6 +33,7 @@ class PlannerTools : public QObject {
  private:
   QMainWindow& window_;
   Session& s_;
+  std::function<void(QWidget*)> place_;
   QPointer<ShoppingListWindow> shopping_;
   QPointer<PortionProposalWindow> portions_;
 };
