@@ -25,8 +25,7 @@ QString ChannelName(const std::filesystem::path& workDir) {
 
 }  // namespace
 
-bool HandToRunningProgram(const std::filesystem::path& workDir,
-                          const std::filesystem::path& file) {
+bool HandToRunningProgram(const std::filesystem::path& workDir, const std::filesystem::path& file) {
   QLocalSocket socket;
   socket.connectToServer(ChannelName(workDir));
   if (!socket.waitForConnected(kAnswerWaitMs)) return false;

@@ -5,8 +5,8 @@
 // directory and the user: one line with the file's absolute path (empty: only come
 // forward), answered with "ok".
 
-#include <QObject>
 #include <QByteArray>
+#include <QObject>
 #include <filesystem>
 #include <memory>
 

@@ -86,9 +86,11 @@ QRect WindowPlaces::FrameOf(const QWidget* window) const {
 
 void WindowPlaces::MoveFrameTo(QWidget* window, const QRect& frame) const {
   const QRect now = FrameOf(window);
-  const QSize client = window->size() + frame.size() - now.size();
-  if (client != window->size()) window->resize(client);
-  window->move(frame.topLeft());
+  const QRect client = window->geometry();
+  // The client area, which a window manager places exactly also before the window has a
+  // frame; a moved frame position lands a title bar's height off under some.
+  window->setGeometry(frame.adjusted(client.left() - now.left(), client.top() - now.top(),
+                                     client.right() - now.right(), client.bottom() - now.bottom()));
 }
 
 void WindowPlaces::Place(QWidget* window) {
