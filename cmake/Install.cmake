@@ -1,7 +1,7 @@
 # Installing the desktop program: the two programs, the reference data (with a complete
 # working directory built from it at install time, which a user's first start copies), the
-# desktop entry, icon and AppStream metainfo, the man pages, the bash completion, the
-# copyright and changelog; and a Debian package of it all.
+# desktop entry, icon, AppStream metainfo, the MIME types of the program's files, the man
+# pages, the bash completion, the copyright and changelog; and a Debian package of it all.
 include(GNUInstallDirs)
 
 set(NUTRIVAL_MAINTAINER "NUTRIVAL Team <team@nutrival.se>"
@@ -35,6 +35,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/se.nutrival.Nutrival.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/se.nutrival.Nutrival.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Debian's shared-mime-info rebuilds the MIME database by a trigger on this directory.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/se.nutrival.Nutrival.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME se.nutrival.Nutrival.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/nutrival-cli.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME nutrival-cli)
 
@@ -87,6 +90,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's plugins are loaded at run time, so shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, qt6-qpa-plugins")
+# Qt's plugins are loaded at run time, so shlibdeps cannot see them. Qt's own catalogues are
+# not needed: the Swedish of Qt's dialogs is compiled into the program.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 include(CPack)

@@ -2,7 +2,8 @@
 # Builds the Debian package from the optimised release build and checks it as a distribution
 # would: what it holds and depends on, lintian (no error, no warning that is not overridden
 # with its reason), the man pages render, the metainfo validates, no build path in the
-# programs, the installed programs find their data, and the first and second start.
+# programs, the installed programs find their data, a calculation file is known by its type
+# and opens in the program, and the first and second start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -29,10 +30,10 @@ for f in \
   ./usr/share/nutrival/reference/nvnamn.txt \
   ./usr/share/nutrival/reference/aktiv.txt \
   ./usr/share/nutrival/reference/info.txt \
-  ./usr/share/nutrival/translations/nutrival_qt_sv.qm \
   ./usr/share/applications/se.nutrival.Nutrival.desktop \
   ./usr/share/icons/hicolor/scalable/apps/se.nutrival.Nutrival.svg \
   ./usr/share/metainfo/se.nutrival.Nutrival.metainfo.xml \
+  ./usr/share/mime/packages/se.nutrival.Nutrival.xml \
   ./usr/share/man/man1/nutrival.1.gz \
   ./usr/share/man/man1/nutrival-cli.1.gz \
   ./usr/share/bash-completion/completions/nutrival-cli \
@@ -69,8 +70,10 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root/fs"
 
 # No path of the machine that built the programs: they find everything from where they lie.
+# Qt's string literals are UTF-16, which only strings -el shows.
 for program in "$root"/fs/usr/bin/*; do
-  if strings -a "$program" | grep -F -e "$PWD" -e "$(cd "$build" && pwd)"; then
+  if { strings -a "$program" && strings -a -el "$program"; } |
+    grep -F -e "$PWD" -e "$(cd "$build" && pwd)"; then
     echo "$program holds a path of the build machine" >&2
     exit 1
   fi
@@ -95,11 +98,38 @@ if [ ! -f "$root/cli/nvbase100.db" ]; then
   exit 1
 fi
 
+# The MIME types as a desktop sees them once the triggers of shared-mime-info and
+# desktop-file-utils have rebuilt their caches: a .dkal and a .recept are known by their
+# names, and a calculation opens in NUTRIVAL.
+xdg="$root/xdg"
+mkdir -p "$xdg/mime/packages" "$xdg/applications"
+cp "$root"/fs/usr/share/mime/packages/*.xml "$xdg/mime/packages/"
+cp "$root"/fs/usr/share/applications/*.desktop "$xdg/applications/"
+XDG_DATA_HOME="$xdg" update-mime-database "$xdg/mime"
+update-desktop-database "$xdg/applications"
+cp tests/fixtures/recipe/two_foods.recept "$root/soppa.recept"
+nutrival-cli --workdir "$root/cli" plan new "$root/vecka.dkal" >/dev/null
+for pair in vecka.dkal:application/x-nutrival-calculation soppa.recept:application/x-nutrival-recipe; do
+  type=$(XDG_DATA_HOME="$xdg" gio info -a standard::content-type "$root/${pair%%:*}" |
+    sed -n 's/^ *standard::content-type: //p')
+  if [ "$type" != "${pair#*:}" ]; then
+    echo "${pair%%:*} is of type '$type', not ${pair#*:}" >&2
+    exit 1
+  fi
+done
+handlers=$(XDG_DATA_HOME="$xdg" gio mime application/x-nutrival-calculation)
+if ! grep -q 'se\.nutrival\.Nutrival\.desktop' <<<"$handlers"; then
+  echo "no desktop entry opens application/x-nutrival-calculation" >&2
+  exit 1
+fi
+
 # Start the packaged program as the desktop entry does (its Exec line, from the home
 # directory) under Xvfb, twice: the first start makes the per-user directory, the second
 # keeps what the user changed there.
 mkdir -p "$root/home"
-exec_line=$(sed -n 's/^Exec=//p' "$root/fs/usr/share/applications/se.nutrival.Nutrival.desktop")
+entry_exec=$(sed -n 's/^Exec=//p' "$root/fs/usr/share/applications/se.nutrival.Nutrival.desktop")
+# Started from the menu, the file's field code is left out.
+exec_line=${entry_exec/ %f/}
 start() {
   # Still running when the timeout ends it (124): the program started and kept going.
   local rc=0
@@ -123,6 +153,16 @@ printf '16\r\n19\r\n' >"$user/nvval.txt"
 start
 if [ "$(cat "$user/nvval.txt")" != "$(printf '16\r\n19\r\n')" ]; then
   echo "the second start overwrote the user's nvval.txt" >&2
+  exit 1
+fi
+# Opened from a file manager: the Exec line with the file for its field code. The loaded
+# calculation names its file in the main window's title.
+opened=$(cd "$root/home" && HOME="$root/home" XDG_DATA_HOME="" timeout 30 xvfb-run -a sh -c \
+  "${entry_exec/ %f/ \"\$1\"} & sleep 8; xwininfo -root -tree; kill \$!" sh "$root/vecka.dkal" \
+  2>&1) || true
+if ! grep -q -E '"[^"]*vecka\.dkal[^"]*": \(' <<<"$opened"; then
+  echo "the packaged program did not open the calculation it was started with:" >&2
+  echo "$opened" >&2
   exit 1
 fi
 echo "package ok: $deb, $(du -k "$deb" | cut -f1) KiB to download," \

@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-16 libclang-rt-16-dev
-  qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-charts-dev qt6-svg-dev
   qt6-l10n-tools libqt6opengl6-dev libgl-dev
   libsqlite3-dev libxlsxwriter-dev nlohmann-json3-dev libzip-dev libcsv-dev libcli11-dev libglpk-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation unzip dpkg-dev file
+  x11-utils shared-mime-info libglib2.0-bin desktop-file-utils
   lintian appstream man-db python3 python3-jsonschema clang-format-14 libexpected-dev locales
 )
 

@@ -3,12 +3,11 @@
 // then it quits.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 
 #include "FirstPaint.h"
 #include "core/text/Utf8Bytes.h"
+#include "gui/app/DesktopApplication.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/app/Shell.h"
 #include "gui/plan/MainWindow.h"
@@ -17,10 +16,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
-  QTranslator qtTranslator;
-  if (qtTranslator.load("qtbase_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  nv::InstallSwedishTranslations(app);
   nv::QtDialogs dialogs;
   nv::Shell shell(dialogs);
   if (auto started = shell.Start(argv[1]); !started) {

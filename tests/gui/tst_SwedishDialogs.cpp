@@ -142,7 +142,7 @@ class SwedishDialogs : public QObject {
     english_ = EnglishWords();
     QVERIFY(english_.contains("cancel"));
     QVERIFY(!english_.contains("standard"));  // the same in both languages
-    // The catalogue is made at build time, found beside the program or in the build tree.
+    // The catalogue is made at build time and compiled into the program.
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") == "Avbryt");
   }
 

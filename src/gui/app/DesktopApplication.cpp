@@ -1,10 +1,8 @@
 #include "gui/app/DesktopApplication.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 // The GUI is a static library: its resources need an explicit start.
@@ -14,24 +12,10 @@ static void InitIconResource() {
 
 namespace nv {
 
-QStringList TranslationDirectories() {
-  const QString installed =
-      QDir(QCoreApplication::applicationDirPath()).filePath("../share/nutrival/translations");
-  return {QDir::cleanPath(installed), QStringLiteral(NUTRIVAL_TRANSLATIONS_BUILD_DIR)};
-}
-
 void InstallSwedishTranslations(QCoreApplication& app) {
-  // Translators installed later are consulted first: the program's own goes in first.
   auto* own = new QTranslator(&app);
-  for (const QString& dir : TranslationDirectories()) {
-    if (own->load("nutrival_qt_sv", dir)) {
-      QCoreApplication::installTranslator(own);
-      break;
-    }
-  }
-  auto* qt = new QTranslator(&app);
-  if (qt->load("qtbase_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qt);
+  if (own->load(QStringLiteral(":/translations/nutrival_qt_sv.qm"))) {
+    QCoreApplication::installTranslator(own);
   }
 }
 

@@ -13,15 +13,11 @@ namespace nv {
 inline constexpr const char* kDesktopFileName = "se.nutrival.Nutrival";
 
 // Installs the program's Swedish catalogue of Qt's texts (message boxes, input, file, print
-// and font dialogs, the print preview), then Qt's own, which is consulted first: a fuller
-// catalogue of the system wins where it has a text.
+// and font dialogs, the print preview), compiled into the program: Qt ships no Swedish catalogue of
+// its widgets' texts (no qtbase_sv).
 void InstallSwedishTranslations(QCoreApplication& app);
 
 // The icon of the program's windows and the desktop entry of the running program.
 void SetDesktopIdentity();
-
-// The directories searched for the program's catalogue: installed beside the program's data,
-// then the build tree.
-QStringList TranslationDirectories();
 
 }  // namespace nv
