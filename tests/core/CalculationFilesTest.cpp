@@ -427,6 +427,7 @@ TEST(CalculationFiles, CancelKeepsThePlanAndDeletedFoodsLeaveEmptyRows) {
   f.dialogs.answers.push_back(Answer::Cancel);
   EXPECT_EQ(LoadCalculation(s), LoadStatus::Cancelled);
   EXPECT_EQ(f.dialogs.questions.back(), "Vill du spara pågående beräkning innan ny startas?"_w);
+  EXPECT_EQ(f.dialogs.defaults.back(), Answer::Yes);  // Enter saves the work
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Öppna beräkning"_w);
   EXPECT_EQ(f.dialogs.fileFilters.back(), "nutrival|*.dkal");
   EXPECT_EQ(s.Doc.Row({0, 1, 1}).Grams, 999.0f);
@@ -572,6 +573,7 @@ TEST(CalculationFiles, AnActivityCalculationKeepsItsMeaningAfterTheNormsChange) 
     f.dialogs.answers.assign(c.answers.begin(), c.answers.end());
     ASSERT_EQ(f.Load("akt.dkal"), LoadStatus::Loaded);
     ASSERT_EQ(f.dialogs.questions.size(), 1u);
+    EXPECT_EQ(f.dialogs.defaults.back(), Answer::No);  // Enter keeps what was saved
     EXPECT_NE(f.dialogs.questions[0].find("\n\nN28: sparat 75, i dag 110 mg\n\nVill du anv"),
               std::string::npos)
         << f.dialogs.questions[0];
@@ -696,9 +698,27 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
 
   f.Save("c.dkal");
   f.dialogs.messages.clear();
+  // "Avbryt" on the question deletes nothing, and the dialog opens again.
+  f.dialogs.files = {f.dir / "c.dkal"};
+  f.dialogs.answers = {Answer::Cancel};
+  const std::size_t opened = f.dialogs.fileTitles.size();
+  DeleteCalculations(f.dialogs, s.WorkDirPath());
+  EXPECT_EQ(f.dialogs.fileTitles.size(), opened + 2);
+  EXPECT_EQ(f.dialogs.acceptLabels.back(), "Radera");
+  EXPECT_EQ(f.dialogs.questions,
+            (std::vector<std::string>{"Radera c.dkal och c.akt? c.norm är kvar."_w}));
+  EXPECT_EQ(f.dialogs.actions, (std::vector<std::string>{"Radera"}));
+  EXPECT_TRUE(f.dialogs.messages.empty());
+  for (const char* ext : {".dkal", ".akt", ".norm"}) {
+    EXPECT_TRUE(std::filesystem::exists(f.dir / (std::string("c") + ext))) << ext;
+  }
+
+  f.dialogs.questions.clear();
   f.dialogs.files = {f.dir / "c.dkal", f.dir / "saknas.dkal"};
+  f.dialogs.answers = {Answer::Yes, Answer::Yes};
   DeleteCalculations(f.dialogs, s.WorkDirPath());
   EXPECT_EQ(f.dialogs.fileTitles.back(), "Välj beräkning som du vill radera."_w);
+  EXPECT_EQ(f.dialogs.questions[1], "Radera saknas.dkal?");
   EXPECT_FALSE(std::filesystem::exists(f.dir / "c.dkal"));
   EXPECT_FALSE(std::filesystem::exists(f.dir / "c.akt"));
   EXPECT_TRUE(std::filesystem::exists(f.dir / "c.norm"));
@@ -711,6 +731,7 @@ TEST(CalculationFiles, FailedSavesAndDeletes) {
   test::WriteFile(f.dir / "kvar.akt", "15\r\n");
   f.dialogs.messages.clear();
   f.dialogs.files = {f.dir / "kvar.dkal"};
+  f.dialogs.answers = {Answer::Yes};
   DeleteCalculations(f.dialogs, s.WorkDirPath());
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
   const std::string expected = "Kan ej radera " + FromUtf8((f.dir / "kvar.dkal").u8string()) + ": ";

@@ -61,6 +61,7 @@ TEST_F(DayCommandsTest, CopyThenPasteIntoAnEmptyDayWithoutAsking) {
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(PasteDay(s));
   EXPECT_EQ(dialogs.questions, std::vector<std::string>{kReplaceDayQuestion});
+  EXPECT_EQ(dialogs.defaults, std::vector<Answer>{Answer::No});  // Enter keeps the day
 }
 
 TEST_F(DayCommandsTest, PasteAsksBeforeReplacingFoodAndEveryMealIsReplaced) {
@@ -111,6 +112,7 @@ TEST_F(DayCommandsTest, ClearDayAsksFirstAndEmptiesOnlyThatDay) {
   EXPECT_EQ(notices.Recalculations(), 1);
   EXPECT_EQ(s.Analysis.Totals().DaySum[3][Slot(nutrient::EnergyKj)], 0.0f);
   EXPECT_EQ(dialogs.questions, (std::vector<std::string>{kClearDayQuestion, kClearDayQuestion}));
+  EXPECT_EQ(dialogs.defaults, (std::vector<Answer>{Answer::No, Answer::No}));
 
   // An empty day has nothing to empty: no question.
   EXPECT_FALSE(ClearDay(s));

@@ -367,6 +367,7 @@ TEST_F(MealEditingTest, IncreaseAndDecrease) {
   f.dialogs.answers = {Answer::No};
   DecreaseAmount(s(), Cell(1));
   EXPECT_EQ(f.dialogs.questions, std::vector<std::string>{"Vill du ta bort denna rad?"});
+  EXPECT_EQ(f.dialogs.defaults, std::vector<Answer>{Answer::No});
   EXPECT_EQ(Row(1).Grams, 10.0f);
   f.dialogs.answers = {Answer::Yes};
   DecreaseAmount(s(), Cell(1));

@@ -189,5 +189,21 @@ TEST_F(PortionFitTest, AnAppliedProposalIsOneUndoableStep) {
   EXPECT_FALSE(s.History.Undo());
 }
 
+TEST_F(PortionFitTest, EachFoodRowNamesItsMeal) {
+  // The same food at lunch and at dinner: only the meal tells the rows apart.
+  Put(1, 1, "1", 100, {{nutrient::EnergyKj, 400}});
+  Put(2, 1, "1", 100, {{nutrient::EnergyKj, 400}});
+  Need(nutrient::EnergyKj, 1000);
+  const FitResult r = Fit(FitScope::Day, {});
+  ASSERT_TRUE(r.Ok) << r.Message;
+  const auto cells = FitFoodCells(r, ',');
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(kFitFoodColumns[0], "Måltid"_w);
+  EXPECT_EQ(kFitFoodColumns.size(), cells[0].size());
+  EXPECT_EQ(cells[0][0], "Lunch");
+  EXPECT_EQ(cells[1][0], "Middag");
+  EXPECT_EQ(cells[0][1], cells[1][1]);
+}
+
 }  // namespace
 }  // namespace nv::test

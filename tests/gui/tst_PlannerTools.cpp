@@ -145,10 +145,11 @@ class PlannerTools : public QObject {
       QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonForeslaa"), Qt::LeftButton);
       QVERIFY(dialog->useButton()->isEnabled());
       QTableWidget* foods = dialog->foods();
-      QCOMPARE(foods->item(0, 0)->text(), QString("Morot"));
-      QCOMPARE(foods->item(0, 3)->text(), QString("50"));
-      QCOMPARE(foods->item(0, 5)->text(), QString("300"));
-      QCOMPARE(foods->item(0, 4)->text(), QString("6,0"));
+      QCOMPARE(foods->item(0, 0)->text(), QString("Frukost"));
+      QCOMPARE(foods->item(0, 1)->text(), QString("Morot"));
+      QCOMPARE(foods->item(0, 4)->text(), QString("50"));
+      QCOMPARE(foods->item(0, 6)->text(), QString("300"));
+      QCOMPARE(foods->item(0, 5)->text(), QString("6,0"));
       QCOMPARE(dialog->nutrients()->item(0, 2)->text(), QString("17 %"));
       QCOMPARE(dialog->nutrients()->item(0, 3)->text(), QString("100 %"));
       QVERIFY(run.CellText(1, 3) == "50");  // nothing changes before "Använd"

@@ -151,8 +151,8 @@ class SwedishDialogs : public QObject {
     Answer answer = Answer::Ok;
     const QStringList ask = WithDialog(
         [&] {
-          answer =
-              dialogs.Ask(FromUtf8(u8"Vill du spara pågående beräkning?"), Buttons::YesNoCancel);
+          answer = dialogs.Ask(FromUtf8(u8"Vill du spara pågående beräkning?"),
+                               Buttons::YesNoCancel, Answer::Yes);
         },
         [](QWidget* d) {
           QAbstractButton* no = ButtonOf(d, "&Nej");

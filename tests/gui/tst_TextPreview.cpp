@@ -3,12 +3,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "../core/Fixture.h"
@@ -52,6 +56,34 @@ class TextPreview : public QObject {
   QTemporaryDir dir_;
 
  private slots:
+  void theFontDialogStartsUpright() {
+    // The dialog is accepted as it opens: what it preselects is what gets printed.
+    QTimer poll;
+    QString shownStyle;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      poll.stop();
+      for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+        if (QFontDatabase::styles(d->currentFont().family()).contains(e->text())) {
+          shownStyle = e->text();
+        }
+      }
+      d->accept();
+    });
+    poll.start(10);
+    const std::optional<QFont> font = AskTextListFont(nullptr);
+    QVERIFY(font);
+    QVERIFY2(!font->italic(), qPrintable(font->styleName()));
+    QVERIFY(!shownStyle.isEmpty());
+    QVERIFY2(!shownStyle.contains("Oblique") && !shownStyle.contains("Italic"),
+             qPrintable(shownStyle));
+    const QFontInfo info(*font);
+    QCOMPARE(info.style(), QFont::StyleNormal);
+    QCOMPARE(info.weight(), int(QFont::Normal));
+    QVERIFY(info.fixedPitch());
+  }
+
   void showLinesFillsTheTextBox() {
     test::Fixture f;
     QVERIFY(f.Start());

@@ -373,8 +373,9 @@ FitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
   return result;
 }
 
-const std::vector<std::string> kFitFoodColumns = {
-    "Livsmedel", "Enhet", "Antal i dag", "Gram i dag", "Antal förslag"_w, "Gram förslag"_w};
+const std::vector<std::string> kFitFoodColumns = {"Måltid"_w,      "Livsmedel",  "Enhet",
+                                                  "Antal i dag",   "Gram i dag", "Antal förslag"_w,
+                                                  "Gram förslag"_w};
 const std::vector<std::string> kFitNutrientColumns = {"Näringsämne"_w, "Behov", "I dag",
                                                       "Förslag"_w};
 
@@ -390,7 +391,8 @@ std::string CountText(float grams, float unitGrams, char sep) {
 std::vector<std::vector<std::string>> FitFoodCells(const FitResult& r, char sep) {
   std::vector<std::vector<std::string>> rows;
   for (const FitRow& f : r.Rows) {
-    rows.push_back({f.Name, f.Unit, CountText(f.Grams, f.UnitGrams, sep), FixedSep(f.Grams, 0, sep),
+    rows.push_back({kMealNames[static_cast<std::size_t>(f.Meal)], f.Name, f.Unit,
+                    CountText(f.Grams, f.UnitGrams, sep), FixedSep(f.Grams, 0, sep),
                     r.Ok ? CountText(f.Proposed, f.UnitGrams, sep) : "",
                     r.Ok ? FixedSep(f.Proposed, 0, sep) : ""});
   }

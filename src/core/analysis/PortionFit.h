@@ -66,7 +66,8 @@ FitResult FitPortions(const TDietPlan& plan, const TCurrentNorm& norm,
 // The request for the current day, or the current meal.
 FitRequest FitRequestOf(const PlanDocument& doc, FitScope scope);
 
-// What the proposal window shows side by side, as text: for each food its unit, today's
+// What the proposal window shows side by side, as text: for each food its meal (a day's lunch
+// and dinner may hold the same food) and unit, today's
 // count and grams and the proposed ones; for each fitted nutrient its target and the per
 // cent of it today and with the proposal.
 extern const std::vector<std::string> kFitFoodColumns;

@@ -32,7 +32,7 @@ void ShowOpenFailure(Dialogs& ui) {
 // save the user wanted failed: work the user wanted saved is never thrown away.
 bool MayReplace(Session& s, std::string_view question) {
   if (!s.Modified()) return true;
-  const Answer a = s.Ui.Ask(question, Buttons::YesNoCancel);
+  const Answer a = s.Ui.Ask(question, Buttons::YesNoCancel, Answer::Yes);
   if (a == Answer::Cancel) return false;
   return a != Answer::Yes || SaveCalculation(s);
 }
@@ -158,7 +158,7 @@ void KeepStoredUnlessAsked(Session& s, const TCurrentNorm& stored) {
       "annat:\n"_w;
   for (const std::string& line : changes) question += "\n" + line;
   question += "\n\nVill du använda dagens värden? Nej behåller de sparade."_w;
-  if (s.Ui.Ask(question, Buttons::YesNo) == Answer::Yes) return;
+  if (s.Ui.Ask(question, Buttons::YesNo, Answer::No) == Answer::Yes) return;
   TCurrentNorm kept = s.Person.Norm();
   kept.Requirement = stored.Requirement;
   kept.Limit = stored.Limit;
@@ -273,7 +273,8 @@ std::optional<RecoveryPosition> OfferRecovery(Session& s) {
       "NUTRIVAL avslutades oväntat. Vill du återställa den osparade "
       "beräkningen från "_w +
       copy->SavedAt + "?";
-  if (s.Ui.Ask(question, Buttons::YesNo) != Answer::Yes) {
+  // "Nej" throws the copy away.
+  if (s.Ui.Ask(question, Buttons::YesNo, Answer::Yes) != Answer::Yes) {
     DiscardRecoveryCopy(s.RecoveryFile);
     return std::nullopt;
   }

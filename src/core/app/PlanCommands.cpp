@@ -80,7 +80,7 @@ void IncreaseAmount(Session& s, const PlanCell& cell) {
 
 void DecreaseAmount(Session& s, const PlanCell& cell) {
   if (s.Doc.Decrease(cell)) return;
-  if (s.Ui.Ask("Vill du ta bort denna rad?"_wv, Buttons::YesNo) == Answer::Yes) {
+  if (s.Ui.Ask("Vill du ta bort denna rad?"_wv, Buttons::YesNo, Answer::No) == Answer::Yes) {
     s.Doc.RemoveRow(cell);
   }
 }
@@ -101,7 +101,7 @@ bool PasteDay(Session& s) {
     return false;
   }
   if (DayHoldsFood(s.Doc.Plan(), s.Doc.Day()) &&
-      s.Ui.Ask(kReplaceDayQuestion, Buttons::YesNo) != Answer::Yes) {
+      s.Ui.Ask(kReplaceDayQuestion, Buttons::YesNo, Answer::No) != Answer::Yes) {
     return false;
   }
   s.Doc.PasteDay(s.Doc.Day());
@@ -111,7 +111,7 @@ bool PasteDay(Session& s) {
 bool ClearDay(Session& s) {
   const int day = s.Doc.Day();
   if (!DayHoldsFood(s.Doc.Plan(), day)) return false;
-  if (s.Ui.Ask(kClearDayQuestion, Buttons::YesNo) != Answer::Yes) return false;
+  if (s.Ui.Ask(kClearDayQuestion, Buttons::YesNo, Answer::No) != Answer::Yes) return false;
   s.Doc.ClearDay(day);
   return true;
 }

@@ -221,22 +221,39 @@ Status RemoveFile(const std::filesystem::path& file) {
   return Failure(FromUtf8Chars(ec.message()));
 }
 
+bool Exists(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+}
+
+// "Radera vecka.dkal och vecka.akt? vecka.norm är kvar.": the files that go, by name, and the
+// requirement that stays when there is one.
+std::string DeleteQuestion(const std::filesystem::path& chosen) {
+  const std::filesystem::path akt = WithExtension(chosen, ".akt");
+  const std::filesystem::path norm = WithExtension(chosen, ".norm");
+  std::string question = "Radera " + ProgramText(chosen.filename());
+  if (Exists(akt)) question += " och " + ProgramText(akt.filename());
+  question += "?";
+  if (Exists(norm)) question += " " + ProgramText(norm.filename()) + " är kvar."_w;
+  return question;
+}
+
 }  // namespace
 
 void DeleteCalculations(Dialogs& ui, const std::filesystem::path& workDir) {
-  while (auto chosen =
-             ui.OpenFileName("Välj beräkning som du vill radera."_w, "nutrival|*.dkal", workDir)) {
+  while (auto chosen = ui.OpenFileName("Välj beräkning som du vill radera."_w, "nutrival|*.dkal",
+                                       workDir, "Radera")) {
+    if (!ui.Confirm(DeleteQuestion(*chosen), "Radera")) continue;
     // The plan first: only when it is gone does the activity list go too, and only what is
     // gone is reported deleted.
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(*chosen, ec))) {
+    if (Exists(*chosen)) {
       if (auto removed = RemoveFile(*chosen); !removed) {
         ui.Message("Kan ej radera "_w + ProgramText(*chosen) + ": " + removed.error());
         continue;
       }
     }
     const std::filesystem::path akt = WithExtension(*chosen, ".akt");
-    if (std::filesystem::exists(std::filesystem::symlink_status(akt, ec))) {
+    if (Exists(akt)) {
       if (auto removed = RemoveFile(akt); !removed) {
         ui.Message("Kan ej radera "_w + ProgramText(akt) + ": " + removed.error());
         continue;

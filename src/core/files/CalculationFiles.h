@@ -40,8 +40,9 @@ inline bool IsLoaded(LoadStatus status) {
 inline constexpr std::string_view kPlanFileMark = "100";
 
 // "Radera beräkningar": deletes chosen calculations (.dkal and .akt; the .norm stays)
-// until the dialog is cancelled. A file that cannot be deleted is named with the reason,
-// and the calculation's other files stay.
+// until the dialog, whose button says "Radera", is cancelled. Each is deleted only when the
+// user confirms a question naming its files. A file that cannot be deleted is named with the
+// reason, and the calculation's other files stay.
 void DeleteCalculations(Dialogs& ui, const std::filesystem::path& workDir);
 
 // The readers, on lines from a file or from memory.

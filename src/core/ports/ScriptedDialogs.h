@@ -17,20 +17,30 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<std::filesystem::path>> files;
 
   std::vector<std::string> messages;    // every Message text
-  std::vector<std::string> questions;   // every Ask text
+  std::vector<std::string> questions;   // every Ask and Confirm text
+  std::vector<Answer> defaults;         // the default answer of each question (Confirm: Cancel)
+  std::vector<std::string> actions;     // every Confirm's action button
   std::vector<std::string> prompts;     // every InputText caption
   std::vector<std::string> fileTitles;  // every file dialog title
   std::vector<std::string> fileFilters;
   std::vector<std::filesystem::path> fileDirs;
+  std::vector<std::string> acceptLabels;  // every open dialog's button, empty for "Öppna"
 
   void Message(std::string_view text) override { messages.emplace_back(text); }
 
-  Answer Ask(std::string_view text, Buttons) override {
+  Answer Ask(std::string_view text, Buttons, Answer defaultAnswer) override {
     questions.emplace_back(text);
-    if (answers.empty()) return Answer::Cancel;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
+    defaults.push_back(defaultAnswer);
+    return NextAnswer();
+  }
+
+  // The next answer Yes or Ok takes the action.
+  bool Confirm(std::string_view text, std::string_view action) override {
+    questions.emplace_back(text);
+    defaults.push_back(Answer::Cancel);
+    actions.emplace_back(action);
+    const Answer a = NextAnswer();
+    return a == Answer::Yes || a == Answer::Ok;
   }
 
   std::optional<std::string> InputText(std::string_view caption, std::string_view,
@@ -43,7 +53,9 @@ class ScriptedDialogs : public Dialogs {
   }
 
   std::optional<std::filesystem::path> OpenFileName(std::string_view title, std::string_view filter,
-                                                    const std::filesystem::path& dir) override {
+                                                    const std::filesystem::path& dir,
+                                                    std::string_view acceptLabel = {}) override {
+    acceptLabels.emplace_back(acceptLabel);
     return NextFile(title, filter, dir);
   }
 
@@ -54,6 +66,13 @@ class ScriptedDialogs : public Dialogs {
   }
 
  private:
+  Answer NextAnswer() {
+    if (answers.empty()) return Answer::Cancel;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+
   std::optional<std::filesystem::path> NextFile(std::string_view title, std::string_view filter,
                                                 const std::filesystem::path& dir) {
     fileTitles.emplace_back(title);

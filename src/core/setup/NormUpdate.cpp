@@ -155,7 +155,7 @@ bool OfferNormUpdate(Dialogs& dialogs, const fs::path& dataDir, const fs::path& 
   if (!plan || plan->replaced.empty()) return false;
   // The table already holds the set: what is left to replace are rows it has corrected.
   const bool correction = NormSetInUse(workDir) == &newest;
-  switch (dialogs.Ask(NormUpdateQuestion(newest, correction), Buttons::YesNo)) {
+  switch (dialogs.Ask(NormUpdateQuestion(newest, correction), Buttons::YesNo, Answer::Yes)) {
     case Answer::Yes: {
       const auto done = UpdateNorms(dataDir, workDir, newest);
       if (!done) {

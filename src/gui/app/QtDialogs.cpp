@@ -5,12 +5,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 
 #include "gui/app/PlainIconProvider.h"
 #include "gui/widgets/QtText.h"
+#include "gui/widgets/TitleRoom.h"
 
 namespace nv {
 
@@ -30,15 +36,32 @@ QString QtFilter(std::string_view filter) {
 void QtDialogs::Message(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), ToQ(text), QMessageBox::Ok,
                   Parent());
+  RoomForTitle(box);
   box.exec();
 }
 
-Answer QtDialogs::Ask(std::string_view text, Buttons buttons) {
+Answer QtDialogs::Ask(std::string_view text, Buttons buttons, Answer defaultAnswer) {
   QMessageBox::StandardButtons b = QMessageBox::Ok;
   if (buttons == Buttons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   QMessageBox box(QMessageBox::Information, QApplication::applicationName(), ToQ(text), b,
                   Parent());
+  QMessageBox::StandardButton preferred = QMessageBox::Ok;
+  switch (defaultAnswer) {
+    case Answer::Yes:
+      preferred = QMessageBox::Yes;
+      break;
+    case Answer::No:
+      preferred = QMessageBox::No;
+      break;
+    case Answer::Cancel:
+      preferred = QMessageBox::Cancel;
+      break;
+    case Answer::Ok:
+      break;
+  }
+  if (b.testFlag(preferred)) box.setDefaultButton(preferred);
+  RoomForTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;
@@ -51,13 +74,30 @@ Answer QtDialogs::Ask(std::string_view text, Buttons buttons) {
   }
 }
 
+bool QtDialogs::Confirm(std::string_view text, std::string_view action) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), ToQ(text),
+                  QMessageBox::NoButton, Parent());
+  QPushButton* act = box.addButton(ToQ(action), QMessageBox::DestructiveRole);
+  act->setObjectName("ButtonAction");
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  RoomForTitle(box);
+  box.exec();
+  return box.clickedButton() == act;
+}
+
 std::optional<std::string> QtDialogs::InputText(std::string_view caption, std::string_view prompt,
                                                 std::string_view initial) {
-  bool ok = false;
-  const QString v = QInputDialog::getText(Parent(), ToQ(caption), ToQ(prompt), QLineEdit::Normal,
-                                          ToQ(initial), &ok);
-  if (!ok) return std::nullopt;
-  return FromQ(v);
+  QInputDialog dialog(Parent());
+  dialog.setWindowTitle(ToQ(caption));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(ToQ(prompt));
+  dialog.setTextValue(ToQ(initial));
+  // The caption is the question ("Skriv ett ord att söka på (t.ex. soppa)"): all of it shows.
+  RoomForTitle(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQ(dialog.textValue());
 }
 
 namespace {
@@ -68,6 +108,68 @@ QString ToQPath(const std::filesystem::path& p) {
   return QFile::decodeName(QByteArray::fromStdString(p.string()));
 }
 
+// Qt's own file dialog, but its question before replacing a file has "Ja" as the default
+// button: the file is the one the user has just chosen to save into.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(QWidget* parent, std::string_view title, const QString& dir, std::string_view filter)
+      : QFileDialog(parent, ToQ(title), dir, QtFilter(filter)) {}
+
+  bool askOverwrite = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    // Once laid out, the dialog grows by what the detail view's columns lack.
+    QTimer::singleShot(0, this, [this] {
+      auto* tree = findChild<QTreeView*>("treeView");
+      if (!tree || !tree->isVisible()) return;
+      const int lacking = tree->header()->length() - tree->viewport()->width();
+      if (lacking > 0) resize(width() + lacking, height());
+    });
+  }
+
+ public:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (askOverwrite && acceptMode() == AcceptSave && !files.isEmpty()) {
+      const QFileInfo info(files.first());
+      if (info.exists() && !info.isDir() && !MayReplace(info)) return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  bool MayReplace(const QFileInfo& info) {
+    QMessageBox box(
+        QMessageBox::Warning, windowTitle(),
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(info.fileName()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    RoomForTitle(box);
+    return box.exec() == QMessageBox::Yes;
+  }
+};
+
+// The detail view's columns as wide as their headings and a date in the user's format:
+// Qt sizes them for English texts and dates.
+void WidenColumns(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>("treeView");
+  if (!tree || !tree->model()) return;
+  QHeaderView* header = tree->header();
+  const QFontMetrics fm(header->font());
+  const int padding = 2 * fm.height();  // the margins and the sort arrow
+  const QString date = QLocale::system().toString(QDateTime(QDate(2000, 12, 30), QTime(20, 58)),
+                                                  QLocale::ShortFormat);
+  for (int c = 0; c < header->count(); ++c) {
+    const QString heading = tree->model()->headerData(c, Qt::Horizontal).toString();
+    int wanted = fm.horizontalAdvance(heading) + padding;
+    if (c == 3) wanted = qMax(wanted, tree->fontMetrics().horizontalAdvance(date) + padding);
+    if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+  }
+}
+
 // Qt's own widget dialog (the platform's may read every file it lists) with an icon
 // provider that reads no file: the tables beside the user's files stay locked as SQLite
 // left them.
@@ -75,6 +177,7 @@ std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
   static PlainIconProvider icons;
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&icons);
+  WidenColumns(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString f = dialog.selectedFiles().first();
   if (f.isEmpty()) return std::nullopt;
@@ -104,11 +207,13 @@ std::optional<std::filesystem::path> QtDialogs::Run(QFileDialog& dialog) {
 
 std::optional<std::filesystem::path> QtDialogs::OpenFileName(std::string_view title,
                                                              std::string_view filter,
-                                                             const std::filesystem::path& dir) {
-  QFileDialog dialog(Parent(), ToQ(title), StartIn(dir), QtFilter(filter));
+                                                             const std::filesystem::path& dir,
+                                                             std::string_view acceptLabel) {
+  FileDialog dialog(Parent(), title, StartIn(dir), filter);
   dialog.setObjectName("OpenDialog");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!acceptLabel.empty()) dialog.setLabelText(QFileDialog::Accept, ToQ(acceptLabel));
   return Run(dialog);
 }
 
@@ -116,11 +221,13 @@ std::optional<std::filesystem::path> QtDialogs::SaveFileName(std::string_view ti
                                                              std::string_view filter,
                                                              const std::filesystem::path& dir,
                                                              bool askOverwrite) {
-  QFileDialog dialog(Parent(), ToQ(title), StartIn(dir), QtFilter(filter));
+  FileDialog dialog(Parent(), title, StartIn(dir), filter);
   dialog.setObjectName("SaveDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!askOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The dialog asks itself before replacing a file, with "Ja" as the default.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.askOverwrite = askOverwrite;
   return Run(dialog);
 }
 

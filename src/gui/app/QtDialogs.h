@@ -23,11 +23,13 @@ class QtDialogs : public Dialogs {
   }
 
   void Message(std::string_view text) override;
-  Answer Ask(std::string_view text, Buttons buttons) override;
+  Answer Ask(std::string_view text, Buttons buttons, Answer defaultAnswer) override;
+  bool Confirm(std::string_view text, std::string_view action) override;
   std::optional<std::string> InputText(std::string_view caption, std::string_view prompt,
                                        std::string_view initial) override;
   std::optional<std::filesystem::path> OpenFileName(std::string_view title, std::string_view filter,
-                                                    const std::filesystem::path& dir) override;
+                                                    const std::filesystem::path& dir,
+                                                    std::string_view acceptLabel = {}) override;
   std::optional<std::filesystem::path> SaveFileName(std::string_view title, std::string_view filter,
                                                     const std::filesystem::path& dir,
                                                     bool askOverwrite) override;

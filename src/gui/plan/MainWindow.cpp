@@ -567,7 +567,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (s_.Modified()) {
-    switch (s_.Ui.Ask("Vill du spara pågående beräkning?"_w, Buttons::YesNoCancel)) {
+    switch (s_.Ui.Ask("Vill du spara pågående beräkning?"_w, Buttons::YesNoCancel, Answer::Yes)) {
       case Answer::Cancel:
         event->ignore();
         return;

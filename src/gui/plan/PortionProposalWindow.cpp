@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -44,14 +46,15 @@ QTableWidget* Table(const char* name, const std::vector<std::string>& columns, Q
   t->setWordWrap(false);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::NoSelection);
-  t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int c = 1; c < t->columnCount(); ++c) {
-    t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-  }
+  // Every column as wide as its longest text; a narrow window scrolls rather than cutting a
+  // food's name.
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->horizontalHeader()->setStretchLastSection(false);
   return t;
 }
 
-void Fill(QTableWidget* t, const std::vector<std::vector<std::string>>& rows, int firstProposed) {
+void Fill(QTableWidget* t, const std::vector<std::vector<std::string>>& rows, int firstNumber,
+          int firstProposed) {
   t->setRowCount(static_cast<int>(rows.size()));
   QFont bold = t->font();
   bold.setBold(true);
@@ -59,7 +62,7 @@ void Fill(QTableWidget* t, const std::vector<std::vector<std::string>>& rows, in
     const auto& cells = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < t->columnCount() && c < static_cast<int>(cells.size()); ++c) {
       auto* item = new QTableWidgetItem(ToQ(cells[static_cast<std::size_t>(c)]));
-      if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c >= firstNumber) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c >= firstProposed) item->setFont(bold);
       t->setItem(r, c, item);
     }
@@ -118,12 +121,12 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
   settings->addWidget(choiceBox, 1);
   v->addLayout(settings);
 
-  auto* tables = new QHBoxLayout;
+  tables_ = new QHBoxLayout;
   foods_ = Table("GridLivsmedel", kFitFoodColumns, this);
   nutrients_ = Table("GridNaring", kFitNutrientColumns, this);
-  tables->addWidget(foods_, 3);
-  tables->addWidget(nutrients_, 2);
-  v->addLayout(tables, 1);
+  tables_->addWidget(foods_, 3);
+  tables_->addWidget(nutrients_, 2);
+  v->addLayout(tables_, 1);
 
   message_ = new QLabel(this);
   message_->setObjectName("LabelMeddelande");
@@ -161,6 +164,26 @@ void PortionProposalWindow::Propose() {
   Fit();
 }
 
+void PortionProposalWindow::WidenToTables() {
+  // Both tables side by side as wide as their columns, each given its share of the width by
+  // what it needs, the window as wide as that as far as the screen allows.
+  const auto needed = [](QTableWidget* t) {
+    t->resizeColumnsToContents();
+    return t->horizontalHeader()->length() + 2 * t->frameWidth() +
+           t->verticalScrollBar()->sizeHint().width();
+  };
+  const int foods = needed(foods_);
+  const int nutrients = needed(nutrients_);
+  tables_->setStretch(0, foods);
+  tables_->setStretch(1, nutrients);
+  const QMargins margins = layout()->contentsMargins();
+  int wanted = foods + nutrients + tables_->spacing() + margins.left() + margins.right();
+  if (const QScreen* screen = this->screen()) {
+    wanted = qMin(wanted, screen->availableGeometry().width() - 40);
+  }
+  if (wanted > width()) resize(wanted, height());
+}
+
 FitRequest PortionProposalWindow::Request() const {
   FitRequest r = FitRequestOf(s_.Doc, static_cast<FitScope>(scope_->checkedId()));
   r.LowPct = low_->value();
@@ -178,10 +201,12 @@ FitRequest PortionProposalWindow::Request() const {
 void PortionProposalWindow::Fit() {
   result_ = FitPortions(s_.Doc.Plan(), s_.Person.Norm(), s_.Person.Settings(), s_.Ref.Catalogue,
                         Request());
-  Fill(foods_, FitFoodCells(result_, s_.DecimalSeparator), 4);
-  Fill(nutrients_, FitNutrientCells(result_, s_.Ref.Catalogue, s_.DecimalSeparator), 3);
+  // Meal, food and unit are words; the rest numbers.
+  Fill(foods_, FitFoodCells(result_, s_.DecimalSeparator), 3, 5);
+  Fill(nutrients_, FitNutrientCells(result_, s_.Ref.Catalogue, s_.DecimalSeparator), 1, 3);
   message_->setText(ToQ(result_.Message));
   use_->setEnabled(result_.Ok);
+  WidenToTables();
 }
 
 }  // namespace nv

@@ -8,6 +8,7 @@
 #include "core/analysis/PortionFit.h"
 
 class QButtonGroup;
+class QHBoxLayout;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
@@ -34,6 +35,7 @@ class PortionProposalWindow : public QDialog {
 
  private:
   void Fit();
+  void WidenToTables();
   FitRequest Request() const;
 
   Session& s_;
@@ -43,6 +45,7 @@ class PortionProposalWindow : public QDialog {
   QDoubleSpinBox* high_ = nullptr;
   QDoubleSpinBox* upper_ = nullptr;
   QListWidget* choice_ = nullptr;
+  QHBoxLayout* tables_ = nullptr;
   QTableWidget* foods_ = nullptr;
   QTableWidget* nutrients_ = nullptr;
   QLabel* message_ = nullptr;

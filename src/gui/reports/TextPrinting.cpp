@@ -1,6 +1,8 @@
 #include "gui/reports/TextPrinting.h"
 
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -20,18 +22,43 @@ QFont TextListFont() {
   return f;
 }
 
+QFont TextListPrintPreset() {
+  // The font dialog works in points: 13 screen pixels are 9.75 points.
+  QFont preset = TextListFont();
+  preset.setPointSizeF(13.0 * 72.0 / 96.0);
+  // A family named for another ("Courier New" standing for the installed fixed-pitch font) has
+  // no style of its own, and the dialog would select the first style of the real one, often
+  // "Oblique": the real family and its upright style of normal weight instead.
+  const QString family = QFontInfo(preset).family();
+  for (const QString& style : QFontDatabase::styles(family)) {
+    if (!QFontDatabase::italic(family, style) &&
+        QFontDatabase::weight(family, style) == QFont::Normal) {
+      preset.setFamily(family);
+      preset.setStyleName(style);
+      break;
+    }
+  }
+  preset.setItalic(false);
+  preset.setWeight(QFont::Normal);
+  return preset;
+}
+
+std::optional<QFont> AskTextListFont(QWidget* parent) {
+  bool ok = false;
+  const QFont font =
+      QFontDialog::getFont(&ok, TextListPrintPreset(), parent, QString(),
+                           QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
+  if (!ok) return std::nullopt;
+  return font;
+}
+
 bool PrintTextListWithDialogs(QWidget* parent, const QStringList& lines) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog printDialog(&printer, parent);
   if (printDialog.exec() != QDialog::Accepted) return false;
-  // The font dialog works in points: 13 screen pixels are 9.75 points.
-  QFont preset = TextListFont();
-  preset.setPointSizeF(13.0 * 72.0 / 96.0);
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(
-      &ok, preset, parent, QString(), QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
-  if (!ok) return false;
-  PrintTextLines(printer, font, lines);
+  const std::optional<QFont> font = AskTextListFont(parent);
+  if (!font) return false;
+  PrintTextLines(printer, *font, lines);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -13,6 +14,12 @@ namespace nv {
 
 // Courier New (or its fixed-pitch substitute) 13 pixels high, the fonts' starting choice.
 QFont TextListFont();
+
+// The font dialog's starting choice: TextListFont in points, upright and of normal weight.
+QFont TextListPrintPreset();
+
+// The font dialog of fixed-pitch fonts; nullopt when cancelled.
+std::optional<QFont> AskTextListFont(QWidget* parent);
 
 // Asks for the printer and the font, then prints; false when a dialog was cancelled
 // (nothing is printed then).
