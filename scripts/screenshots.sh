@@ -3,10 +3,12 @@
 # (a meal's bars, some past 200 % and marked, a food found by typing in the search field,
 # a day's bars, the period's bars, the energy pies), the salt window, the numbers window,
 # the main window made larger, the shopping list and the portion proposal, and the norms,
-# activity, activity catalogue, nutrient selection, settings, advice editor, top list and
-# food table windows, as PNG files.
+# activity, activity catalogue, nutrient selection, settings, advice, advice editor, top list
+# and food table windows, as PNG files.
 #
-#   scripts/screenshots.sh [--offscreen] [OUTDIR]     (OUTDIR defaults to screenshots/)
+#   scripts/screenshots.sh [--offscreen] [--dark] [OUTDIR]   (OUTDIR defaults to screenshots/)
+#
+# --dark takes the pictures under a dark palette, as a dark desktop sets it.
 #
 # The working directory is built with nutrival-cli init from the bundled data; the week is
 # entered through the main window as a user enters it. It runs under xvfb-run when that is
@@ -15,10 +17,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 platform=xvfb
-if [ "${1:-}" = "--offscreen" ]; then
-  platform=offscreen
+dark=()
+while [ "${1:-}" = "--offscreen" ] || [ "${1:-}" = "--dark" ]; do
+  if [ "$1" = "--offscreen" ]; then platform=offscreen; else dark=(--dark); fi
   shift
-fi
+done
 out="${1:-screenshots}"
 if ! command -v xvfb-run >/dev/null; then platform=offscreen; fi
 
@@ -34,9 +37,9 @@ tool=build/default/src/gui/tools/nutrival-screenshots
 export LANG=sv_SE.UTF-8 LANGUAGE=sv
 mkdir -p "$out"
 if [ "$platform" = xvfb ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$tool" "$work/work" "$out"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$tool" "${dark[@]}" "$work/work" "$out"
 else
-  QT_QPA_PLATFORM=offscreen "$tool" "$work/work" "$out"
+  QT_QPA_PLATFORM=offscreen "$tool" "${dark[@]}" "$work/work" "$out"
 fi
 
 # The report: a page of the printed report (PDF rendered by pdftoppm), the report window and

@@ -448,14 +448,18 @@ TEST_F(ChartViewsTest, MealGridTextsAndColours) {
   EXPECT_EQ(v.Cells[2], (std::array<std::string, 5>{}));
   EXPECT_EQ(v.TextColour[10], v.TextColour[1]);
   EXPECT_EQ(v.TextColour[1], colour::Blue);
+  // The black rows show in the plain text colour, whatever the palette makes it.
+  EXPECT_FALSE(v.TextColour[9].has_value());
+  EXPECT_FALSE(v.TextColour[18].has_value());
+  EXPECT_EQ(v.TextColour[6], colour::Chartreuse);
   s().Analysis.SelectScope(TAnalysisScope::scDay);
   v = MealGridTexts(s().Analysis, s().Doc, s().DecimalSeparator);
-  for (int r = 0; r < kRows; ++r) EXPECT_EQ(v.TextColour[r], colour::Black) << r;
+  for (int r = 0; r < kRows; ++r) EXPECT_FALSE(v.TextColour[r].has_value()) << r;
 
   const std::pair<int, int> indexes[] = {{0, 0},  {9, 9},  {10, 1}, {18, 9},
                                          {19, 1}, {27, 9}, {28, 1}, {29, 2}};
   for (auto [row, index] : indexes) EXPECT_EQ(RowColourIndex(row), index) << row;
-  EXPECT_EQ(RowColour(6), colour::Lime);
+  EXPECT_EQ(RowColour(6), colour::Chartreuse);
   EXPECT_EQ(RowColour(9), colour::Black);
 }
 

@@ -9,19 +9,36 @@
 #include <QToolButton>
 
 #include "GuiFixture.h"
+#include "core/analysis/Colour.h"
 #include "gui/analysis/BarChartAdapter.h"
 #include "gui/analysis/ChartArea.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/PieChartAdapter.h"
 #include "gui/analysis/SaltWindow.h"
 #include "gui/person/NutrientSelectionWindow.h"
+#include "gui/widgets/Ink.h"
 
 using nv::test::GuiRun;
 
 namespace {
 
+// A row's text colour; an invalid colour for the plain one of the palette.
 QColor TextColour(GuiRun& run, int row) {
   return run.grid()->model()->index(row - 1, 0).data(Qt::ForegroundRole).value<QColor>();
+}
+
+// The colour is the wanted one, or its shade that reads on the paper.
+bool ShadeOf(const QColor& shown, const QColor& wanted, const QColor& paper) {
+  if (shown == wanted) return true;
+  return shown.hsvHue() == wanted.hsvHue() && shown.hsvSaturation() == wanted.hsvSaturation() &&
+         nv::ContrastRatio(nv::ToRgb(shown), nv::ToRgb(paper)) >= nv::kTextContrast;
+}
+
+QColor ButtonText(GuiRun& run, int meal) {
+  return run.w->mealButton(meal)->palette().color(QPalette::ButtonText);
+}
+QColor ButtonPaper(GuiRun& run, int meal) {
+  return run.w->mealButton(meal)->palette().color(QPalette::Button);
 }
 
 nv::BarChartAdapter& Bars(GuiRun& run) {
@@ -68,8 +85,11 @@ class AnalysisViews : public QObject {
     QCOMPARE(bars.ShownValues(0).size(), 2);
     QCOMPARE(bars.ShownValues(1).size(), 2);
     QVERIFY(bars.ShownValues(2).isEmpty());
+    // Red is darkened just enough to read on the white grid.
+    const QColor paper = run.grid()->palette().color(QPalette::Base);
     QCOMPARE(TextColour(run, 1), QColor(0, 0, 255));
-    QCOMPARE(TextColour(run, 2), QColor(255, 0, 0));
+    QVERIFY(TextColour(run, 2) != QColor(255, 0, 0));
+    QVERIFY(ShadeOf(TextColour(run, 2), QColor(255, 0, 0), paper));
     QCOMPARE(bars.SeriesColor(1), QColor(255, 0, 0));
     QCOMPARE(bars.chart()->title(), QString::fromUtf8("Näring i % av behovet för Frukost DAG1"));
 
@@ -82,22 +102,23 @@ class AnalysisViews : public QObject {
     QCOMPARE(bars.ShownValues(1)[0], 100.0 * 18 / 2199);
     QCOMPARE(bars.ShownValues(2)[0], 0.0);
     QCOMPARE(bars.ShownValues(0)[1], 0.0);
-    QCOMPARE(TextColour(run, 1), QColor(0, 0, 0));
-    QCOMPARE(TextColour(run, 2), QColor(0, 0, 0));
-    QCOMPARE(run.w->mealButton(1)->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    QCOMPARE(run.w->mealButton(3)->palette().color(QPalette::ButtonText), QColor(255, 0, 255));
+    QCOMPARE(TextColour(run, 1), QColor());
+    QCOMPARE(TextColour(run, 2), QColor());
+    QVERIFY(ShadeOf(ButtonText(run, 0), QColor(0, 0, 255), ButtonPaper(run, 0)));
+    QVERIFY(ShadeOf(ButtonText(run, 1), QColor(255, 0, 0), ButtonPaper(run, 1)));
+    QVERIFY(ShadeOf(ButtonText(run, 3), QColor(255, 0, 255), ButtonPaper(run, 3)));
     QCOMPARE(bars.chart()->title(), QString::fromUtf8("Näring i % av behovet för hela DAG1"));
 
     // "Dagar": the period average in one series.
     run.Click("SpeedButton11");
     QCOMPARE(bars.ShownValues(0).size(), 2);
     QVERIFY(bars.ShownValues(1).isEmpty());
-    QCOMPARE(TextColour(run, 1), QColor(0, 0, 0));
-    QVERIFY(run.w->mealButton(1)->palette().color(QPalette::ButtonText) != QColor(255, 0, 0));
+    QCOMPARE(TextColour(run, 1), QColor());
+    QCOMPARE(ButtonText(run, 1), run.w->palette().color(QPalette::ButtonText));
     QCOMPARE(run.w->priceBox()->text(), QString(" Pris alla dagar: 0,00 kr"));
 
     run.Click("SpeedButton9");
-    QCOMPARE(TextColour(run, 2), QColor(255, 0, 0));
+    QVERIFY(ShadeOf(TextColour(run, 2), QColor(255, 0, 0), paper));
   }
 
   void seventeenNutrientsPageSevenSevenAndThree() {

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QToolTip>
-#include <cmath>
 
 #include "GuiFixture.h"
 #include "core/analysis/BarPaging.h"
@@ -21,6 +20,7 @@
 #include "gui/analysis/ChartArea.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/reports/ReportWindow.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/SpinButton.h"
 
 using nv::test::GuiRun;
@@ -37,16 +37,8 @@ std::vector<nv::test::FoodRow> FoodsWithALongName() {
   return foods;
 }
 
-// Relative luminance and contrast as WCAG defines them.
-double Luminance(const QColor& c) {
-  auto channel = [](double v) {
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
 double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return nv::ContrastRatio(nv::ToRgb(a), nv::ToRgb(b));
 }
 
 }  // namespace

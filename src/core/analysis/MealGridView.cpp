@@ -21,9 +21,11 @@ int RowColourIndex(int row) {
 }
 
 Rgb RowColour(int index) {
-  static constexpr Rgb kColours[10] = {colour::Black,   colour::Blue,   colour::Red,  colour::Green,
-                                       colour::Fuchsia, colour::Purple, colour::Lime, colour::Gray,
-                                       colour::Aqua,    colour::Black};
+  // Row 6 is a yellower lime: darkened to read on white, lime itself would look like row 3's
+  // green.
+  static constexpr Rgb kColours[10] = {
+      colour::Black,  colour::Blue,       colour::Red,  colour::Green, colour::Fuchsia,
+      colour::Purple, colour::Chartreuse, colour::Gray, colour::Aqua,  colour::Black};
   return index >= 0 && index <= 9 ? kColours[index] : colour::Black;
 }
 
@@ -49,7 +51,8 @@ MealGridView MealGridTexts(const AnalysisResults& analysis, const PlanDocument& 
   const bool coloured = analysis.Scope() == TAnalysisScope::scMeal;
   for (int r = 0; r < kRows; ++r) {
     if (r >= kFirstFoodRow) v.Cells[r] = MealGridRow(meal[r], sep);
-    v.TextColour[r] = coloured ? RowColour(RowColourIndex(r)) : colour::Black;
+    const Rgb c = RowColour(RowColourIndex(r));
+    if (coloured && c != colour::Black) v.TextColour[r] = c;
   }
   return v;
 }

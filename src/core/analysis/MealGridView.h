@@ -3,6 +3,7 @@
 // decimal separator, and the colour each row's text is drawn in.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/analysis/Colour.h"
@@ -20,14 +21,15 @@ const std::array<std::string, kGridColumns>& MealGridHeader();
 
 // Colour index of a grid row: r for 0..9, otherwise brought into 1..9 by steps of 9.
 int RowColourIndex(int row);
-// The colour of a colour index 0..9.
+// The colour of a colour index 0..9. Black rows show in the plain text colour.
 Rgb RowColour(int index);
 
 struct MealGridView {
   // Row 0 is the header; rows 1..29 the current meal (empty rows all empty texts).
   std::array<std::array<std::string, kGridColumns>, kRows> Cells{};
-  // Text colour of each row: the row's colour in scope "Måltid", otherwise black.
-  std::array<Rgb, kRows> TextColour{};
+  // Text colour of each row: the row's colour in scope "Måltid"; nullopt is the plain text
+  // colour (the black rows, and every row in the other scopes).
+  std::array<std::optional<Rgb>, kRows> TextColour{};
 };
 
 // The current meal, numbers with the user's decimal separator.

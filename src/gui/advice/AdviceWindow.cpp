@@ -9,6 +9,7 @@
 #include "core/app/Session.h"
 #include "gui/app/WindowTable.h"
 #include "gui/reports/TextPrinting.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -25,9 +26,8 @@ void AdviceWindow::Build() {
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("MemoKommentar");
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QPalette pal = memo_->palette();
-  pal.setColor(QPalette::Base, QColor(255, 255, 225));  // light yellow
-  memo_->setPalette(pal);
+  // Black on light yellow, whatever the palette's own text colour is.
+  SetPaper(memo_, QColor(255, 255, 225), Qt::black, QPalette::Text, QPalette::Base);
   v->addWidget(memo_, 1);
   auto* buttons = new QHBoxLayout;
   auto* print = new QPushButton(QString::fromUtf8("Till skrivare"), this);

@@ -13,6 +13,7 @@
 
 #include "core/app/Session.h"
 #include "gui/app/WindowTable.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -41,7 +42,7 @@ void TopListWindow::Build() {
   layout->addWidget(nutrientLabel, 1, 0);
   nutrients_ = new QListWidget(this);
   nutrients_->setObjectName("ListBox1");
-  nutrients_->setStyleSheet("QListWidget { color: blue; }");
+  SetInk(nutrients_, Qt::blue, QPalette::Text, QPalette::Base);
   nutrients_->setFixedWidth(230);
   nutrientLabel->setBuddy(nutrients_);
   layout->addWidget(nutrients_, 2, 0);
@@ -64,7 +65,7 @@ void TopListWindow::Build() {
   layout->addWidget(heading_, 1, 1);
   results_ = new QListWidget(this);
   results_->setObjectName("ListBoxSynlig");
-  results_->setStyleSheet("QListWidget { color: red; }");
+  SetInk(results_, Qt::red, QPalette::Text, QPalette::Base);
   // The amounts stand right-aligned in ten characters: a fixed-pitch font keeps them in line.
   results_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   results_->setMinimumWidth(420);

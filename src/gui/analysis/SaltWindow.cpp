@@ -9,6 +9,7 @@
 #include "core/analysis/SaltView.h"
 #include "core/app/Session.h"
 #include "gui/app/WindowTable.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -75,9 +76,7 @@ void SaltWindow::Build() {
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette blue = memo_->palette();
-  blue.setColor(QPalette::Text, Qt::blue);
-  memo_->setPalette(blue);
+  SetInk(memo_, Qt::blue, QPalette::Text, QPalette::Base);
   const QFontMetrics fm(memo_->font());
   memo_->setFixedHeight(2 * fm.lineSpacing() + 2 * memo_->frameWidth() +
                         2 * static_cast<int>(memo_->document()->documentMargin()) + 2);

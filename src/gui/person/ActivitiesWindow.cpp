@@ -24,6 +24,7 @@
 #include "gui/app/WindowTable.h"
 #include "gui/person/ActivityGridModel.h"
 #include "gui/person/EnergyChartView.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -85,7 +86,7 @@ void ActivitiesWindow::Build() {
           "ljusgröna visar den energi som går åt för aktiviterna."),
       this);
   blue->setObjectName("Memo1");
-  blue->setStyleSheet("QLabel { color: blue; }");
+  SetInk(blue, Qt::blue);
   layout->addWidget(blue);
 
   auto* top = new QHBoxLayout;
@@ -166,7 +167,7 @@ QWidget* ActivitiesWindow::BuildPerson() {
   // Why the typed person gives no activity norm; the requirement stays as it was meanwhile.
   personProblem_ = new QLabel(box);
   personProblem_->setObjectName("LabelPersonProblem");
-  personProblem_->setStyleSheet("QLabel { color: #b00000; }");
+  SetInk(personProblem_, QColor(0xb0, 0, 0));
   personProblem_->setWordWrap(true);
   grid->addWidget(personProblem_, 2, 0, 1, 4);
 
@@ -187,7 +188,7 @@ QWidget* ActivitiesWindow::BuildTotals() {
   form->setContentsMargins(0, 0, 0, 0);
   bmr_ = Display("EditGrundforbrukning", box);
   activity_ = Display("EditAktivitet", box);
-  activity_->setStyleSheet("QLineEdit { background: #00ff00; }");
+  activity_->setStyleSheet("QLineEdit { background: #00ff00; color: black; }");
   minutesLeft_ = Display("EditMinuterKvar", box);
   bmrLabel_ = new QLabel(box);
   bmrLabel_->setObjectName("LabelGrundforbrukning");

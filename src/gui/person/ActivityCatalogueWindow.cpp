@@ -11,6 +11,7 @@
 #include "gui/app/WindowTable.h"
 #include "gui/person/ActivityCatalogueModel.h"
 #include "gui/widgets/GridView.h"
+#include "gui/widgets/Ink.h"
 
 namespace nv {
 
@@ -40,7 +41,7 @@ void ActivityCatalogueWindow::Build() {
   blueText_ = new QLabel(
       QString::fromUtf8("Gör ev ändringar och tillägg och klicka sedan på Spara."), this);
   blueText_->setObjectName("Memo1");
-  blueText_->setStyleSheet("QLabel { color: blue; }");
+  SetInk(blueText_, Qt::blue);
   layout->addWidget(blueText_);
 
   auto* buttons = new QHBoxLayout;

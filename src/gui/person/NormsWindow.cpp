@@ -15,6 +15,7 @@
 #include "gui/app/WindowTable.h"
 #include "gui/tables/DataGrid.h"
 #include "gui/tables/TableGridModel.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -41,7 +42,7 @@ void NormsWindow::Build() {
                                    "vecka omfattande minst 30 minuter."),
                  this);
   blue->setObjectName("Memo1");
-  blue->setStyleSheet("QLabel { color: blue; }");
+  SetInk(blue, Qt::blue);
   // Beside the blue text: which recommendations the table holds.
   auto* top = new QHBoxLayout;
   top->addWidget(blue, 1);
@@ -67,7 +68,7 @@ void NormsWindow::Build() {
                         "du klicka på en annan rad, t.ex. raden ovan den där du ändrat."),
       this);
   redText_->setObjectName("Memo2");
-  redText_->setStyleSheet("QLabel { color: red; }");
+  SetInk(redText_, Qt::red);
   redText_->hide();
   bottom->addWidget(redText_, 1);
   bottom->addStretch(0);

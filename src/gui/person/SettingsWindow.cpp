@@ -12,6 +12,7 @@
 #include "gui/app/WindowTable.h"
 #include "gui/person/SettingsGridModel.h"
 #include "gui/widgets/GridView.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -21,7 +22,7 @@ namespace {
 QLabel* BlueText(const char* name, const std::array<std::string, 2>& lines, QWidget* parent) {
   auto* label = new QLabel(ToQ(lines[0]) + "\n" + ToQ(lines[1]), parent);
   label->setObjectName(name);
-  label->setStyleSheet("QLabel { color: blue; }");
+  SetInk(label, Qt::blue);
   return label;
 }
 
@@ -116,7 +117,7 @@ QWidget* SettingsWindow::BuildPriceGroup() {
   auto* v = new QVBoxLayout(group);
   auto* question = new QLabel(ToQ(SettingsLabels().PriceQuestion), group);
   question->setObjectName("Memo3");
-  question->setStyleSheet("QLabel { color: blue; }");
+  SetInk(question, Qt::blue);
   v->addWidget(question);
   auto* buttons = new QHBoxLayout;
   auto* yes = new QPushButton("JA", group);
@@ -131,7 +132,7 @@ QWidget* SettingsWindow::BuildPriceGroup() {
   priceStatus_ = new QLabel(
       ToQ(s_.Person.Settings().PricesLocked ? PriceStatusText(true) : kPriceStatusAtStart), group);
   priceStatus_->setObjectName("Label1");
-  priceStatus_->setStyleSheet("QLabel { color: red; }");
+  SetInk(priceStatus_, Qt::red);
   v->addWidget(priceStatus_);
   v->addStretch(1);
 

@@ -39,6 +39,7 @@
 #include "gui/plan/FoodSearchField.h"
 #include "gui/plan/MealGrid.h"
 #include "gui/plan/MealGridModel.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/SpinButton.h"
 
@@ -68,14 +69,6 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
   b->setObjectName(name);
   b->setAutoDefault(false);
   return b;
-}
-
-void SetCaptionColour(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  if (p.color(QPalette::ButtonText) == colour) return;
-  p.setColor(QPalette::ButtonText, colour);
-  p.setColor(QPalette::WindowText, colour);
-  w->setPalette(p);
 }
 
 }  // namespace
@@ -115,9 +108,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
   courier.setStyleHint(QFont::TypeWriter);
   courier.setPixelSize(12);
   unitList_->setFont(courier);
-  QPalette sky = unitList_->palette();
-  sky.setColor(QPalette::Base, QColor(0xa6, 0xca, 0xf0));
-  unitList_->setPalette(sky);
+  SetPaper(unitList_, QColor(0xa6, 0xca, 0xf0), Qt::black, QPalette::Text, QPalette::Base);
   unitList_->hide();
   connect(unitList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ChooseUnit(unitList_->row(item)); });
@@ -125,8 +116,10 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
   unitHint_ =
       new QLabel(QString::fromUtf8("Högerklick på livsmedlet visar olika enheter"), central);
   unitHint_->setObjectName("MemoHogerklick");
+  const QColor note(0xff, 0xfb, 0xe6);
   unitHint_->setStyleSheet(
-      "QLabel { color: red; background: #fffbe6; border: 1px solid #e0b0b0; padding: 3px; }");
+      QString("QLabel { color: %1; background: %2; border: 1px solid #e0b0b0; padding: 3px; }")
+          .arg(Legible(Qt::red, note).name(), note.name()));
   unitHint_->adjustSize();
   unitHint_->hide();
   unitHintTimer_ = new QTimer(this);
@@ -303,7 +296,7 @@ QWidget* MainWindow::BuildMiddleRow() {
   const char* captions[3] = {"Måltid", "Dag", "Dagar"};
   for (int i = 0; i < 3; ++i) {
     QToolButton* b = SpeedButton(names[i], QString::fromUtf8(captions[i]), w);
-    SetCaptionColour(b, QColor(0, 128, 0));
+    SetInk(b, QColor(0, 128, 0));
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -348,9 +341,7 @@ QWidget* MainWindow::BuildBottom() {
   right->addWidget(picture_);
   auto* caption = new QLabel(QString::fromUtf8("Klicka i bilden för att se olika llivsmedel"), w);
   caption->setObjectName("LabelBild");
-  QPalette red = caption->palette();
-  red.setColor(QPalette::WindowText, Qt::red);
-  caption->setPalette(red);
+  SetInk(caption, Qt::red);
   caption->setAlignment(Qt::AlignHCenter);
   right->addWidget(caption);
   right->addStretch(1);
@@ -515,7 +506,6 @@ void MainWindow::ShowMealButtons() {
   const bool pressedRight = mealButtons_[v.Pressed]->isChecked();
   if (v == buttonsShown_ && pressedRight) return;
   buttonsShown_ = v;
-  const QColor text = palette().color(QPalette::ButtonText);
   for (int m = 0; m < kMeals; ++m) {
     QToolButton* b = mealButtons_[m];
     if (b->font().bold() != v.Bold[static_cast<std::size_t>(m)]) {
@@ -524,7 +514,11 @@ void MainWindow::ShowMealButtons() {
       b->setFont(f);
     }
     const auto& c = v.CaptionColour[static_cast<std::size_t>(m)];
-    SetCaptionColour(b, c ? QColor(c->r, c->g, c->b) : text);
+    if (c) {
+      SetInk(b, ToQColor(*c));
+    } else {
+      ClearInk(b);
+    }
   }
   mealButtons_[v.Pressed]->setChecked(true);
 }

@@ -1,9 +1,11 @@
 #include "gui/plan/MealGridModel.h"
 
+#include <QApplication>
 #include <QColor>
 #include <vector>
 
 #include "core/app/Session.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -30,8 +32,11 @@ QVariant MealGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return ToQ(view_.Cells[row][col]);
     case Qt::ForegroundRole: {
-      const Rgb c = view_.TextColour[row];
-      return QColor(c.r, c.g, c.b);
+      // The row's colour, shaded to read on the grid's paper under the application's palette;
+      // a plain row takes the palette's text colour.
+      const auto& c = view_.TextColour[row];
+      if (!c) return {};
+      return Legible(ToQColor(*c), QApplication::palette().color(QPalette::Base));
     }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);

@@ -18,6 +18,7 @@
 
 #include "core/app/Session.h"
 #include "gui/app/WindowTable.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -130,7 +131,10 @@ PortionProposalWindow::PortionProposalWindow(Session& session, QWidget* parent)
 
   message_ = new QLabel(this);
   message_->setObjectName("LabelMeddelande");
-  message_->setStyleSheet("QLabel { color: #b00000; font-weight: bold; }");
+  QFont bold = message_->font();
+  bold.setBold(true);
+  message_->setFont(bold);
+  SetInk(message_, QColor(0xb0, 0, 0));
   message_->setWordWrap(true);
   v->addWidget(message_);
 

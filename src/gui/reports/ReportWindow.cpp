@@ -19,6 +19,7 @@
 #include "export/ReportExport.h"
 #include "gui/app/WindowTable.h"
 #include "gui/reports/ReportPreview.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 namespace nv {
@@ -39,17 +40,36 @@ ReportWindow::ReportWindow(Session& session, QWidget* parent)
     : BuiltOnShow(parent, Qt::Window), s_(session) {
   setObjectName(WindowName(WindowId::Report));
   setWindowTitle(QString::fromUtf8("Välj typ av utskrift"));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(166, 202, 240));  // sky blue
-  // What rests (the file types until "Utskrift till fil") stays readable on the blue:
-  // a dark grey of 6 : 1 against it (4.5 : 1 is the least for text).
-  const QColor resting(64, 64, 64);
+  Colour();
+  setAutoFillBackground(true);
+  resize(560, 380);
+}
+
+void ReportWindow::Colour() {
+  QPalette pal = QApplication::palette(this);
+  // Sky blue where the palette's texts read on it; on a dark palette the window's own
+  // colour with a touch of the blue, under the palette's light texts.
+  const QColor sky(166, 202, 240);
+  const QColor window = pal.color(QPalette::Window);
+  const bool light =
+      ContrastRatio(ToRgb(pal.color(QPalette::WindowText)), ToRgb(sky)) >= kTextContrast;
+  const QColor blue =
+      light ? sky
+            : QColor((window.red() * 4 + sky.red()) / 5, (window.green() * 4 + sky.green()) / 5,
+                     (window.blue() * 4 + sky.blue()) / 5);
+  pal.setColor(QPalette::Window, blue);
+  // What rests (the file types until "Utskrift till fil") stays readable on the blue: a dark
+  // grey of 6 : 1 against the sky, lightened as far as a dark palette needs.
+  const QColor resting = Legible(QColor(64, 64, 64), blue);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     pal.setColor(QPalette::Disabled, role, resting);
   }
   setPalette(pal);
-  setAutoFillBackground(true);
-  resize(560, 380);
+}
+
+void ReportWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ApplicationPaletteChange) Colour();
+  BuiltOnShow::changeEvent(event);
 }
 
 void ReportWindow::Build() {

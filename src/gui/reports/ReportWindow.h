@@ -36,8 +36,11 @@ class ReportWindow : public BuiltOnShow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The window's blue and its resting texts, on the application's palette.
+  void Colour();
   // The widgets are made when the window is first shown: most runs never show it.
   void Build() override;
   QGroupBox* RadioGroup(const char* name, const QString& caption, const QStringList& items,

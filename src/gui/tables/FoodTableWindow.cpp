@@ -95,7 +95,7 @@ void FoodTableWindow::Build() {
   instruction_ = new QLabel(ToQ(lines[0]) + "\n" + ToQ(lines[1]) + "\n" + ToQ(lines[2]), this);
   instruction_->setObjectName("Memo1");
   instruction_->setFrameShape(QFrame::StyledPanel);
-  instruction_->setStyleSheet("QLabel { background: white; padding: 2px 4px; }");
+  instruction_->setStyleSheet("QLabel { background: white; color: black; padding: 2px 4px; }");
   bottom->addWidget(instruction_, 1);
   bottom->addStretch(0);
   layout->addLayout(bottom);

@@ -1,6 +1,7 @@
-// nutrival-screenshots WORKDIR OUTDIR: starts the desktop program in a working directory,
-// enters a sample week and writes PNG pictures of its windows into OUTDIR, among them the
-// food search field in use.
+// nutrival-screenshots [--dark] WORKDIR OUTDIR: starts the desktop program in a working
+// directory, enters a sample week and writes PNG pictures of its windows into OUTDIR, among
+// them the food search field in use. --dark shows them under a dark palette, as a dark
+// desktop sets it.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cstdio>
+#include <string_view>
 
 #include "core/app/Session.h"
 #include "core/ports/ScriptedDialogs.h"
@@ -22,6 +24,7 @@
 #include "gui/plan/FoodSearchField.h"
 #include "gui/plan/MainWindow.h"
 #include "gui/plan/MealGrid.h"
+#include "gui/tools/DarkPalette.h"
 #include "gui/tools/PlannerPictures.h"
 #include "gui/tools/SampleWeek.h"
 #include "gui/tools/WindowPictures.h"
@@ -55,8 +58,13 @@ void Click(QWidget* window, const char* name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
+  if (argc == 4 && std::string_view(argv[1]) == "--dark") {
+    QApplication::setPalette(nv::DarkPalette());
+    --argc;
+    ++argv;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: nutrival-screenshots WORKDIR OUTDIR\n");
+    std::fprintf(stderr, "usage: nutrival-screenshots [--dark] WORKDIR OUTDIR\n");
     return 2;
   }
   QDir out(QString::fromLocal8Bit(argv[2]));

@@ -10,6 +10,7 @@
 #include "core/person/Activities.h"
 #include "core/ports/ScriptedDialogs.h"
 #include "gui/advice/AdviceEditorWindow.h"
+#include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
 #include "gui/app/Shell.h"
 #include "gui/person/ActivitiesWindow.h"
@@ -67,6 +68,11 @@ bool SaveWindowPictures(Shell& shell, ScriptedDialogs& dialogs,
   picture(shell.activityCatalogueWindow(), "activity-catalogue.png");
   picture(shell.nutrientSelectionWindow(), "nutrient-selection.png");
   picture(shell.settingsWindow(), "settings.png");
+
+  // The week's good advice.
+  shell.adviceWindow()->ShowTips();
+  ok = save(shell.adviceWindow(), "advice.png") && ok;
+  shell.adviceWindow()->hide();
 
   dialogs.inputs = {std::string(kDefaultPassword)};
   if (shell.adviceEditorWindow()->OpenBehindPassword()) {

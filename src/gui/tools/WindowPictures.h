@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the person, selection, settings, advice editor, top list and food table
+// Pictures of the person, selection, settings, advice, advice editor, top list and food table
 // windows for the screenshot tool, each set up the way a user would leave it.
 
 #include <functional>
