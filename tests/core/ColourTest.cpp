@@ -32,11 +32,11 @@ TEST(Colour, LegibleShadesAnInkJustEnoughAndKeepsItsHue) {
     bool darker;  // shaded toward black, or else toward white
   };
   const Case cases[] = {
-      {colour::Red, colour::White, true},   {colour::Lime, colour::White, true},
-      {colour::Aqua, light, true},          {colour::Fuchsia, light, true},
-      {colour::Gray, colour::White, true},  {colour::Blue, dark, false},
-      {colour::Black, dark, false},         {colour::Purple, darker, false},
-      {colour::Green, dark, false},         {{176, 0, 0}, dark, false},
+      {colour::Red, colour::White, true},    {colour::Lime, colour::White, true},
+      {colour::Aqua, light, true},           {colour::Fuchsia, light, true},
+      {colour::Gray, colour::White, true},   {colour::Blue, dark, false},
+      {colour::Black, dark, false},          {colour::Purple, darker, false},
+      {colour::Green, dark, false},          {{176, 0, 0}, dark, false},
       {colour::Yellow, colour::White, true}, {colour::Silver, {128, 128, 128}, true},
   };
   for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 // (a widget's own, or a view's item as the model gives it) is measured against its
 // background at WCAG's 4.5 : 1.
 
-#include <QAbstractItemView>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -44,8 +44,9 @@ class Readings {
   void Check(const QString& where, const QColor& ink, const QColor& paper) {
     ++count_;
     const double ratio = nv::ContrastRatio(nv::ToRgb(ink), nv::ToRgb(paper));
-    const QString failure =
-        QString("%1: %2 on %3 is %4 : 1").arg(where, ink.name(), paper.name()).arg(ratio, 0, 'f', 2);
+    const QString failure = QString("%1: %2 on %3 is %4 : 1")
+                                .arg(where, ink.name(), paper.name())
+                                .arg(ratio, 0, 'f', 2);
     if (ratio < nv::kTextContrast && !failures_.contains(failure)) {
       qWarning("%s", qPrintable(failure));
       failures_ << failure;
@@ -77,9 +78,9 @@ void CheckItems(QAbstractItemView* view, Readings& readings) {
       const QVariant fg = i.data(Qt::ForegroundRole), bg = i.data(Qt::BackgroundRole);
       const bool alternate = view->alternatingRowColors() && r % 2 == 1;
       const QColor ink = fg.isValid() ? fg.value<QBrush>().color() : p.color(QPalette::Text);
-      const QColor paper = bg.isValid() ? bg.value<QBrush>().color()
-                                        : p.color(alternate ? QPalette::AlternateBase
-                                                            : QPalette::Base);
+      const QColor paper = bg.isValid()
+                               ? bg.value<QBrush>().color()
+                               : p.color(alternate ? QPalette::AlternateBase : QPalette::Base);
       readings.Check(Where(view, "item"), ink, paper);
     }
   }
@@ -120,9 +121,7 @@ void CheckWindow(QWidget* window, Readings& readings) {
 class PaletteContrast : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    QApplication::setStyle("Fusion");
-  }
+  void init() { QApplication::setStyle("Fusion"); }
 
   void everyColouredTextReads_data() {
     QTest::addColumn<bool>("dark");
@@ -146,11 +145,18 @@ class PaletteContrast : public QObject {
     nv::Shell& shell = *run.shell;
     run.s().Ref.AdviceLines = {"M1 \xC4t mer.", "M5 Mer protein."};
     shell.adviceWindow()->ShowTips();
-    const std::initializer_list<QWidget*> windows = {
-        shell.adviceWindow(),  shell.activitiesWindow(),        shell.activityCatalogueWindow(),
-        shell.normsWindow(),   shell.settingsWindow(),          shell.foodTableWindow(),
-        shell.topListWindow(), shell.saltWindow(),              shell.reportWindow(),
-        shell.numbersWindow(), shell.nutrientSelectionWindow(), shell.adviceEditorWindow()};
+    const std::initializer_list<QWidget*> windows = {shell.adviceWindow(),
+                                                     shell.activitiesWindow(),
+                                                     shell.activityCatalogueWindow(),
+                                                     shell.normsWindow(),
+                                                     shell.settingsWindow(),
+                                                     shell.foodTableWindow(),
+                                                     shell.topListWindow(),
+                                                     shell.saltWindow(),
+                                                     shell.reportWindow(),
+                                                     shell.numbersWindow(),
+                                                     shell.nutrientSelectionWindow(),
+                                                     shell.adviceEditorWindow()};
     for (QWidget* window : windows) {
       nv::Shell::Open(window);
       QVERIFY(QTest::qWaitForWindowExposed(window));

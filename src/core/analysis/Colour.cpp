@@ -33,9 +33,10 @@ double ContrastRatio(Rgb a, Rgb b) {
 Rgb Legible(Rgb ink, Rgb background, double ratio) {
   if (ContrastRatio(ink, background) >= ratio) return ink;
   // Black or white, whichever stands out more; one of them keeps 4.5 : 1 on any background.
-  const Rgb end = ContrastRatio(colour::Black, background) >= ContrastRatio(colour::White, background)
-                      ? colour::Black
-                      : colour::White;
+  const Rgb end =
+      ContrastRatio(colour::Black, background) >= ContrastRatio(colour::White, background)
+          ? colour::Black
+          : colour::White;
   for (int k = 1; k < 255; ++k) {
     const Rgb shade{Toward(ink.r, end.r, k), Toward(ink.g, end.g, k), Toward(ink.b, end.b, k)};
     if (ContrastRatio(shade, background) >= ratio) return shade;

@@ -9,8 +9,8 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeView>
 

@@ -7,8 +7,8 @@
 namespace nv {
 
 inline QPalette DarkPalette() {
-  const QColor window(53, 53, 53), base(42, 42, 42), text(240, 240, 240),
-      resting(127, 127, 127), highlight(42, 130, 218);
+  const QColor window(53, 53, 53), base(42, 42, 42), text(240, 240, 240), resting(127, 127, 127),
+      highlight(42, 130, 218);
   QPalette p;
   p.setColor(QPalette::Window, window);
   p.setColor(QPalette::WindowText, text);

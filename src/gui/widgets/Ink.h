@@ -29,7 +29,8 @@ inline QColor Legible(const QColor& ink, const QColor& background) {
 // Draws the widget's text role in ink, shaded to read on its background role, now and after
 // every change of its palette. The roles default to the widget's foreground and background.
 void SetInk(QWidget* w, const QColor& ink);
-void SetInk(QWidget* w, const QColor& ink, QPalette::ColorRole text, QPalette::ColorRole background);
+void SetInk(QWidget* w, const QColor& ink, QPalette::ColorRole text,
+            QPalette::ColorRole background);
 // The widget's text takes its palette's own colour again (the widget has no other palette of
 // its own).
 void ClearInk(QWidget* w);
