@@ -1,7 +1,6 @@
 #include "gui/app/MainMenu.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -29,6 +28,7 @@
 #include "gui/plan/PlannerTools.h"
 #include "gui/reports/ReportWindow.h"
 #include "gui/tables/FoodTableWindow.h"
+#include "gui/widgets/QtText.h"
 
 namespace nv {
 
@@ -75,7 +75,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
     if (const RecentCalculations* kept = shell.recentCalculations()) files = kept->Existing();
     if (files.empty()) recent->addAction(QString::fromUtf8("Inga än"))->setEnabled(false);
     for (std::size_t i = 0; i < files.size(); ++i) {
-      const QString file = QFile::decodeName(QByteArray::fromStdString(files[i].string()));
+      const QString file = ToQPath(files[i]);
       QAction* a = recent->addAction(
           QString("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName().replace('&', "&&")));
       a->setToolTip(file);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -104,10 +103,6 @@ namespace {
 
 constexpr const char* kLastFolderKey = "dialoger/senastemapp";
 
-QString ToQPath(const std::filesystem::path& p) {
-  return QFile::decodeName(QByteArray::fromStdString(p.string()));
-}
-
 // Qt's own file dialog, but its question before replacing a file has "Ja" as the default
 // button: the file is the one the user has just chosen to save into.
 class FileDialog : public QFileDialog {
@@ -181,7 +176,7 @@ std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString f = dialog.selectedFiles().first();
   if (f.isEmpty()) return std::nullopt;
-  return std::filesystem::path(QFile::encodeName(f).toStdString());
+  return FromQPath(f);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "gui/app/RecentCalculations.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
+
+#include "gui/widgets/QtText.h"
 
 namespace nv {
 
@@ -17,7 +18,7 @@ std::vector<std::filesystem::path> RecentCalculations::Kept() const {
   std::vector<std::filesystem::path> files;
   if (!settings_) return files;
   for (const QString& f : settings_->value(kKey).toStringList()) {
-    files.emplace_back(QFile::encodeName(f).toStdString());
+    files.push_back(FromQPath(f));
   }
   return files;
 }
@@ -30,7 +31,7 @@ void RecentCalculations::Add(const std::filesystem::path& file) {
   files.insert(files.begin(), absolute);
   if (files.size() > kKept) files.resize(kKept);
   QStringList stored;
-  for (const auto& f : files) stored << QFile::decodeName(QByteArray::fromStdString(f.string()));
+  for (const auto& f : files) stored << ToQPath(f);
   settings_->setValue(kKey, stored);
 }
 

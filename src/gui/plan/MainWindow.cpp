@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -606,8 +605,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (file.isEmpty()) return;
   event->acceptProposedAction();
   // After the drop has ended: the file manager waits for it while a question is open.
-  QTimer::singleShot(
-      0, this, [this, file] { shell_.OpenCalculationFile(QFile::encodeName(file).toStdString()); });
+  QTimer::singleShot(0, this, [this, file] { shell_.OpenCalculationFile(FromQPath(file)); });
 }
 
 }  // namespace nv
