@@ -13,6 +13,7 @@
 #include "core/catalogue/TableStore.h"
 
 namespace nv {
+struct GuidelineData;
 
 class ReferenceData {
  public:
@@ -24,6 +25,10 @@ class ReferenceData {
   std::unique_ptr<TableStore> Foods;      // nvbase100
   std::unique_ptr<TableStore> Foods2005;  // nvbase2005
   std::unique_ptr<TableStore> Norms;      // normer
+  std::unique_ptr<TableStore> Extras;     // nvextra; null in a directory that has none yet
+  // The guideline groups and values of every food, built on first use; reset whenever a
+  // food table or nvextra changes.
+  std::shared_ptr<const GuidelineData> Guidelines;
   std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
   std::vector<std::string> GroupList;     // the extended groups, alphabetical
   std::vector<std::string> AdviceLines;   // the advice texts, each line with its tag
