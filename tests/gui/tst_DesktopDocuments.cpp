@@ -160,14 +160,15 @@ class DesktopDocuments : public QObject {
 
   void everyMenuItemHasItsOwnUnderlinedLetter() {
     test::GuiRun run;
-    QList<QMenu*> menus;
+    // The menu bar's own entries are one more list: Alt and a letter reaches one of them.
+    QList<QList<QAction*>> menus = {run.w->menuBar()->actions()};
     for (QAction* a : run.w->menuBar()->actions()) {
-      if (a->menu()) menus << a->menu();
+      if (a->menu()) menus << a->menu()->actions();
     }
-    QVERIFY(menus.size() >= 2);
-    for (QMenu* menu : menus) {
+    QVERIFY(menus.size() >= 3);
+    for (const QList<QAction*>& menu : menus) {
       QSet<QChar> letters;
-      for (QAction* a : menu->actions()) {
+      for (QAction* a : menu) {
         if (a->isSeparator()) continue;
         const QString text = a->text();
         const qsizetype amp = text.indexOf('&');

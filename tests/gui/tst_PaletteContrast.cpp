@@ -21,6 +21,7 @@
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
+#include "gui/analysis/GuidelinesWindow.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/SaltWindow.h"
 #include "gui/person/ActivitiesWindow.h"
@@ -156,7 +157,8 @@ class PaletteContrast : public QObject {
                                                      shell.reportWindow(),
                                                      shell.numbersWindow(),
                                                      shell.nutrientSelectionWindow(),
-                                                     shell.adviceEditorWindow()};
+                                                     shell.adviceEditorWindow(),
+                                                     shell.guidelinesWindow()};
     for (QWidget* window : windows) {
       nv::Shell::Open(window);
       QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -13,6 +14,8 @@
 #include <QtTest>
 #include <map>
 
+#include "../core/GuidelineSample.h"
+#include "../core/ReportFixture.h"
 #include "ReportTestSupport.h"
 #include "core/reports/ReportPages.h"
 #include "core/text/Text.h"
@@ -290,6 +293,40 @@ class ReportExport : public QObject {
     QCOMPARE(barWidths, (QList<double>{200, 370, 370, 368, 0, 46}));
     QCOMPARE(percents[1], QString("-> 186%"));
     QCOMPARE(percents[4], QString("       -"));
+  }
+
+  // The "Kostråd" section of a composed report reaches the web page as its own section.
+  void guidelineSectionInHtml() {
+    ReportFixture f;
+    f.Select({15});
+    f.Add(0, 0, "Mjölk"_w, 300.0f, {{15, 270.0f}});
+    f.options.Guidelines = true;
+    ComputeTotals(f.plan, f.norm, f.totals);
+    const GuidelineReport guidelines = SampleGuidelines();
+    ComposeReport(f.Source(), f.options, f.state, 0, 0, &guidelines);
+    const ReportDocument doc = BuildReportDocument(f.state, f.settings, "", "", false);
+    const QString html = Export(ReportDevice::HtmlFile, doc, "kostrad.html");
+    QVERIFY(!html.isEmpty());
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader r(file.readAll());
+    QStringList titles;
+    QMap<QString, QStringList> lines;  // by section
+    while (!r.atEnd()) {
+      if (r.readNext() != QXmlStreamReader::StartElement) continue;
+      if (r.name() == QLatin1String("h1")) titles << r.readElementText();
+      if (r.name() == QLatin1String("div") && r.attributes().value("class") == QLatin1String("rad"))
+        lines[titles.last()] << r.readElementText();
+    }
+    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    QCOMPARE(titles, (QStringList{"Dag 1 Frukost  ", QString::fromUtf8("Kostråd")}));
+    const QStringList& section = lines[QString::fromUtf8("Kostråd")];
+    QCOMPARE(section.value(0), QString::fromUtf8("Kostråd enligt NNR 2023"));
+    QCOMPARE(section.value(1), QString::fromUtf8("Jod och vitamin K för: Kvinna 31-60 år"));
+    QVERIFY(section.contains(QString::fromUtf8(
+        "Grönsaker, frukt och bär             552 g  minst 500 g               för lite")));
+    QVERIFY(section.contains(QString::fromUtf8("    (2 rätter kunde inte delas upp)")));
+    QCOMPARE(section.last(), QString("  Livsmedelsverkets livsmedelsdatabas version 2024-05-29"));
   }
 
   void rtfControlWords() {

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "../core/Fixture.h"
+#include "core/app/GuidelineCommands.h"
 #include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
 #include "export/BandedReport.h"
@@ -107,6 +109,7 @@ class ReportWindowTest : public QObject {
         {"CheckBox1", "Utskrift till fil", false, true},
         {"CheckBoxCirkeldiagram", "Cirkeldiagram", false, false},
         {"CheckBoxKomprimerad", "Komprimerad utskrift", false, true},
+        {"CheckBoxKostrad", "Kostråd", false, true},
     };
     for (const auto& [name, caption, checked, enabled] : boxes) {
       auto* c = Child<QCheckBox>(w, name);
@@ -196,6 +199,47 @@ class ReportWindowTest : public QObject {
       preview->close();
       QTRY_VERIFY(!w.Preview());
     }
+  }
+
+  // "Kostråd" ends the report with the plan against the default set, as the core computes it.
+  void skrivWithTheGuidelines() {
+    PlanFixture p;
+    Session& s = p.f.s();
+    ReportWindow w(s);
+    w.show();
+    Click(w, "RadioGroup1_2");
+    Click(w, "CheckBoxKostrad");
+    QVERIFY(w.Request().Options.Guidelines);
+    Click(w, "ButtonSkriv");
+    ReportPreview* preview = w.Preview();
+    QVERIFY(preview);
+    const auto& document = dynamic_cast<const BandedReport&>(preview->Document()).Document();
+    const auto guidelines = PlanGuidelines(s);
+    QVERIFY2(guidelines, guidelines ? "" : guidelines.error().c_str());
+    const ReportSection& last = document.Sections.back();
+    QCOMPARE(last.Title, "Kostråd"_w);
+    QCOMPARE(last.Lines.front().Text, "Kostråd enligt "_w + guidelines->SetName);
+    // Every guideline of the period has its line, and the sources close the section.
+    for (const GuidelineLine& g : guidelines->Period.Lines) {
+      QVERIFY2(std::any_of(last.Lines.begin(), last.Lines.end(),
+                           [&g](const ReportLine& l) { return l.Text.rfind(g.Label, 0) == 0; }),
+               g.Id.c_str());
+    }
+    if (!guidelines->Sources.empty()) {
+      QVERIFY(std::any_of(last.Lines.begin(), last.Lines.end(),
+                          [](const ReportLine& l) { return l.Text == "Källor:"_w; }));
+    }
+    QVERIFY(p.f.dialogs.messages.empty());
+    preview->close();
+
+    // Without the tick the report is as it was.
+    Click(w, "CheckBoxKostrad");
+    Click(w, "ButtonSkriv");
+    QVERIFY(w.Preview());
+    QCOMPARE(
+        SectionTitles(dynamic_cast<const BandedReport&>(w.Preview()->Document()).Document()).back(),
+        "Sammanställning"_w);
+    w.Preview()->close();
   }
 
   void skrivToEachFileType() {

@@ -537,7 +537,7 @@ void ReportComposer::ComposeAllDaysReport() {
 }
 
 void ComposeReport(const ReportSource& source, const ReportOptions& options, ReportState& state,
-                   int currentDay, int currentMeal) {
+                   int currentDay, int currentMeal, const GuidelineReport* guidelines) {
   state.StartRun();
   if (currentDay < 0 || currentDay >= kDays || currentMeal < 0 || currentMeal >= kMeals) return;
   ReportComposer c(source, options, state);
@@ -562,6 +562,7 @@ void ComposeReport(const ReportSource& source, const ReportOptions& options, Rep
       }
       break;
   }
+  if (options.Guidelines && guidelines) c.AppendGuidelineSection(*guidelines, currentDay);
 }
 
 }  // namespace nv

@@ -20,6 +20,7 @@ namespace nv {
 class AnalysisResults;
 class PersonRecords;
 class PlanDocument;
+struct GuidelineReport;
 
 // Report-only labels: "Dag 1".."Dag 7" and the meal names padded to 9 characters.
 extern const std::array<std::string, kDays> ReportDayLabels;
@@ -27,6 +28,8 @@ extern const std::array<std::string, kMeals> ReportMealLabels;
 
 // The section title of the period and the day summary's two modes.
 extern const std::string kPeriodSectionTitle;
+// The section of the plan against the dietary guidelines: "Kostråd".
+extern const std::string kGuidelineSectionTitle;
 enum class DaySummaryMode { Utforlig, Komprimerad };
 
 // Cell(s): s right-aligned in 7 characters (a longer text is left whole).
@@ -76,6 +79,10 @@ class ReportComposer {
                         std::string_view title);
   void AppendEnergyLine(const TEnergyShares& shares, std::string_view title);
   void AppendPieEntry(const TEnergyShares& shares, std::string_view title);
+  // "Kostråd": the set, whose iodine and vitamin K values apply, then the guideline lines of
+  // the days the report covers (the current day, or with all days in day detail each planned
+  // day) and of the whole period, and the sources.
+  void AppendGuidelineSection(const GuidelineReport& guidelines, int currentDay);
 
   // Scope operations (days 0..6, meals 0..3).
   void ComposeMealReport(int day, int meal);
@@ -108,8 +115,9 @@ class ReportComposer {
 };
 
 // The print run of the report window: starts the run and composes by scope, detail level
-// and the compressed option, for the given current day and meal.
+// and the compressed option, for the given current day and meal. With the "Kostråd" option
+// and guidelines computed for the plan, their section ends the report.
 void ComposeReport(const ReportSource& source, const ReportOptions& options, ReportState& state,
-                   int currentDay, int currentMeal);
+                   int currentDay, int currentMeal, const GuidelineReport* guidelines = nullptr);
 
 }  // namespace nv

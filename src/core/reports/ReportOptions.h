@@ -1,6 +1,7 @@
 #pragma once
 // The choices of the report window that decide what a print run composes: the scope, how
-// detailed, and the extras (prices, bars, energy line, compressed day listing).
+// detailed, and the extras (prices, bars, energy line, compressed day listing, the plan
+// against the dietary guidelines).
 
 namespace nv {
 
@@ -23,6 +24,7 @@ struct ReportOptions {
   bool Bars = true;         // "Stapeldiagram"
   bool Energy = true;       // "Skriv fettsammansättning"
   bool Compressed = false;  // "Komprimerad utskrift"
+  bool Guidelines = false;  // "Kostråd": off, so that a report is what it always was
 };
 
 }  // namespace nv

@@ -72,8 +72,8 @@ ReportDevice ChooseDevice(bool toFile, int fileTypeItem) {
 
 ReportDocument ComposePrintRun(const ReportSource& source, int day, int meal,
                                const std::string& today, const PrintRequest& request,
-                               ReportState& state) {
-  ComposeReport(source, request.Options, state, day, meal);
+                               ReportState& state, const GuidelineReport* guidelines) {
+  ComposeReport(source, request.Options, state, day, meal, guidelines);
   return BuildReportDocument(state, source.Settings, request.Heading, today, request.Pies);
 }
 

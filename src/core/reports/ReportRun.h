@@ -12,6 +12,7 @@
 
 namespace nv {
 class Dialogs;
+struct GuidelineReport;
 struct ReportSource;
 
 // Where a report goes: the preview, or a file of one of the four types (in the order of
@@ -37,10 +38,10 @@ struct PrintRequest {
 };
 
 // Starts a run and composes by scope for the day and meal; the document carries the
-// heading, today's date and, when wanted, the pies.
+// heading, today's date and, when wanted, the pies and the guidelines' section.
 ReportDocument ComposePrintRun(const ReportSource& source, int day, int meal,
                                const std::string& today, const PrintRequest& request,
-                               ReportState& state);
+                               ReportState& state, const GuidelineReport* guidelines = nullptr);
 
 // The save dialog for an export, offering "Nutrival utskrift.<ext>" in the working
 // directory; the extension is added to a name typed without one. nullopt when cancelled.

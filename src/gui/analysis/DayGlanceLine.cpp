@@ -26,7 +26,16 @@ DayGlanceLine::DayGlanceLine(QWidget* parent) : QWidget(parent) {
   QFont bold = day_->font();
   bold.setBold(true);
   day_->setFont(bold);
-  grid->addWidget(day_, 0, 0, 2, 1, Qt::AlignTop);
+  grid->addWidget(day_, 0, 0, Qt::AlignTop);
+  // Under the day, so that the line grows no wider.
+  // A link as high as a label, so that the line grows no taller either; Tab reaches it.
+  guidelines_ = new QLabel(QString::fromUtf8("<a href=\"kostrad\">Kostråd</a>"), this);
+  guidelines_->setObjectName("GlanceKostrad");
+  guidelines_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  guidelines_->setToolTip(
+      QString::fromUtf8("Planen mot kostråden, dag för dag och för hela perioden"));
+  connect(guidelines_, &QLabel::linkActivated, this, &DayGlanceLine::guidelinesRequested);
+  grid->addWidget(guidelines_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
   for (int t = 0; t < kGlanceTopics; ++t) {
     auto* label = new QLabel(this);
     label->setObjectName(kNames[t]);

@@ -17,6 +17,7 @@
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
+#include "gui/analysis/GuidelinesWindow.h"
 #include "gui/app/RecentCalculations.h"
 #include "gui/app/Shell.h"
 #include "gui/person/ActivitiesWindow.h"
@@ -148,6 +149,7 @@ MainMenu::MainMenu(QMainWindow& window, Shell& shell) : QObject(&window) {
   command("MatTips1", "&MatTips", [&s, &shell] {
     if (MatTips(s.Ui, s.Analysis, s.Doc.Day(), s.Ref)) shell.adviceWindow()->ShowTips();
   });
+  command("Kostrad1", "&Kostråd", open(&Shell::guidelinesWindow));
   command("Copyright1", "&Copyright", [&s] { ShowAbout(s.Ui); });
 }
 

@@ -15,6 +15,7 @@
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
+#include "gui/analysis/GuidelinesWindow.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/SaltWindow.h"
 #include "gui/app/HandOver.h"
@@ -149,6 +150,9 @@ void Shell::Create(WindowId id) {
       break;
     case WindowId::Numbers:
       window = (numbersWindow_ = std::make_unique<NumbersWindow>(s)).get();
+      break;
+    case WindowId::Guidelines:
+      window = (guidelinesWindow_ = std::make_unique<GuidelinesWindow>(s)).get();
       break;
     default:
       return;

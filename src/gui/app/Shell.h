@@ -31,6 +31,7 @@ class ReportWindow;
 class SettingsWindow;
 class SaltWindow;
 class NumbersWindow;
+class GuidelinesWindow;
 class WindowPlaces;
 class HandOverChannel;
 class RecentCalculations;
@@ -63,6 +64,7 @@ class Shell {
   SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
   SaltWindow* saltWindow() const { return saltWindow_.get(); }
   NumbersWindow* numbersWindow() const { return numbersWindow_.get(); }
+  GuidelinesWindow* guidelinesWindow() const { return guidelinesWindow_.get(); }
 
   // Opens the working directory dir, then makes the windows. On failure the message to show
   // before the program ends.
@@ -136,6 +138,7 @@ class Shell {
   std::unique_ptr<SettingsWindow> settingsWindow_;
   std::unique_ptr<SaltWindow> saltWindow_;
   std::unique_ptr<NumbersWindow> numbersWindow_;
+  std::unique_ptr<GuidelinesWindow> guidelinesWindow_;
 };
 
 }  // namespace nv

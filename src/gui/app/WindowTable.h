@@ -24,6 +24,7 @@ enum class WindowId {
   Settings,
   Salt,
   Numbers,
+  Guidelines,
   ShoppingList,
   PortionProposal,
 };
@@ -34,7 +35,7 @@ struct WindowEntry {
   std::string_view shows;
 };
 
-inline constexpr std::array<WindowEntry, 16> kWindows = {{
+inline constexpr std::array<WindowEntry, 17> kWindows = {{
     {WindowId::Main, "TForm1", "the meal grid, food finder, charts and main menu"},
     {WindowId::Norms, "TFormNorm", "the norms table; a row becomes the requirement"},
     {WindowId::NutrientSelection, "Tformnvval", "which nutrients the program shows"},
@@ -49,6 +50,7 @@ inline constexpr std::array<WindowEntry, 16> kWindows = {{
     {WindowId::Settings, "TFormInst", "meal shares, energy distribution, price lock"},
     {WindowId::Salt, "TFormSalt", "the day's salt against the scales for women and men"},
     {WindowId::Numbers, "TFormsiffror", "the nutrients of the row, meal and day as numbers"},
+    {WindowId::Guidelines, "Kostrad", "the plan against the dietary guidelines"},
     {WindowId::ShoppingList, "TFormInkop", "the shopping list for chosen days"},
     {WindowId::PortionProposal, "TFormPortioner", "a portion proposal for the meal or day"},
 }};

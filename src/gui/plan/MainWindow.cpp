@@ -27,6 +27,7 @@
 #include "gui/analysis/BarChartAdapter.h"
 #include "gui/analysis/ChartArea.h"
 #include "gui/analysis/DayGlanceLine.h"
+#include "gui/analysis/GuidelinesWindow.h"
 #include "gui/analysis/NumbersWindow.h"
 #include "gui/analysis/PieChartAdapter.h"
 #include "gui/analysis/SaltWindow.h"
@@ -330,6 +331,8 @@ QWidget* MainWindow::BuildBottom() {
   chartArea_->setMinimumSize(300, 150);
   left->addWidget(chartArea_, 1);
   glance_ = new DayGlanceLine(w);
+  connect(glance_, &DayGlanceLine::guidelinesRequested, this,
+          [this] { Shell::Open(shell_.guidelinesWindow()); });
   left->addWidget(glance_);
   h->addLayout(left, 1);
   auto* right = new QVBoxLayout;

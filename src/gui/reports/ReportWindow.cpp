@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "core/app/GuidelineCommands.h"
 #include "core/app/Session.h"
 #include "core/reports/ReportComposer.h"
 #include "core/text/Literal.h"
@@ -88,10 +90,13 @@ void ReportWindow::Build() {
   energy_ = CheckBox("CheckBoxFettsammansattning", "Skriv fettsammansättning", true, this);
   price_ = CheckBox("CheckBoxPris", "Skriv pris", false, this);
   compressed_ = CheckBox("CheckBoxKomprimerad", "Komprimerad utskrift", false, this);
+  guidelines_ = CheckBox("CheckBoxKostrad", "Kostråd", false, this);
   toFile_ = CheckBox("CheckBox1", "Utskrift till fil", false, this);
   pies_ = CheckBox("CheckBoxCirkeldiagram", "Cirkeldiagram", false, this);
   pies_->setEnabled(false);
-  for (QCheckBox* c : {bars_, energy_, price_, compressed_, toFile_, pies_}) extras->addWidget(c);
+  for (QCheckBox* c : {bars_, energy_, price_, compressed_, guidelines_, toFile_, pies_}) {
+    extras->addWidget(c);
+  }
   extras->addStretch(1);
   grid->addLayout(extras, 1, 0);
 
@@ -153,6 +158,7 @@ PrintRequest ReportWindow::Request() {
   r.Options.Bars = bars_->isChecked();
   r.Options.Energy = energy_->isChecked();
   r.Options.Compressed = compressed_->isChecked();
+  r.Options.Guidelines = guidelines_->isChecked();
   r.Pies = pies_->isChecked();
   r.Heading = FromQ(heading_->text());
   return r;
@@ -166,8 +172,20 @@ ReportDevice ReportWindow::Device() {
 void ReportWindow::ButtonSkrivClick() {
   const ReportSource source =
       ReportSource::Of(s_.Analysis, s_.Doc, s_.Person, s_.Ref.Catalogue, s_.DecimalSeparator);
-  ReportDocument doc = ComposePrintRun(source, s_.Doc.Day(), s_.Doc.Meal(),
-                                       s_.Today ? s_.Today() : std::string(), Request(), state_);
+  const PrintRequest request = Request();
+  // The guidelines in the default set; a failure is said and the rest printed all the same.
+  std::optional<GuidelineReport> guidelines;
+  if (request.Options.Guidelines) {
+    auto computed = PlanGuidelines(s_);
+    if (computed) {
+      guidelines = std::move(*computed);
+    } else {
+      s_.Ui.Message("Kostråden kan inte skrivas ut: "_w + computed.error());
+    }
+  }
+  ReportDocument doc =
+      ComposePrintRun(source, s_.Doc.Day(), s_.Doc.Meal(), s_.Today ? s_.Today() : std::string(),
+                      request, state_, guidelines ? &*guidelines : nullptr);
   const ReportDevice device = Device();
   if (device == ReportDevice::Screen) {
     preview_ = ShowPreview(std::make_shared<BandedReport>(std::move(doc)), this);

@@ -58,6 +58,7 @@ class ReportWindow : public BuiltOnShow {
   QCheckBox* toFile_ = nullptr;
   QCheckBox* pies_ = nullptr;
   QCheckBox* compressed_ = nullptr;
+  QCheckBox* guidelines_ = nullptr;
   QLineEdit* heading_ = nullptr;
   QPointer<ReportPreview> preview_;
 };

@@ -12,6 +12,7 @@
 #include "gui/advice/AdviceEditorWindow.h"
 #include "gui/advice/AdviceWindow.h"
 #include "gui/advice/TopListWindow.h"
+#include "gui/analysis/GuidelinesWindow.h"
 #include "gui/app/Shell.h"
 #include "gui/person/ActivitiesWindow.h"
 #include "gui/person/ActivityCatalogueWindow.h"
@@ -91,6 +92,8 @@ bool SaveWindowPictures(Shell& shell, ScriptedDialogs& dialogs,
   }
   ok = save(top, "top-list.png") && ok;
   top->hide();
+
+  picture(shell.guidelinesWindow(), "guidelines.png");
 
   FoodTableWindow* tab = shell.foodTableWindow();
   Shell::Open(tab);
