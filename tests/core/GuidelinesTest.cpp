@@ -65,8 +65,8 @@ TEST(GuidelineGroupsTest, FoodsOfTheExportFallIntoTheirGroups) {
 }
 
 TEST(GuidelineGroupsTest, EveryFoodOfTheBundledExportHasARuleWithAReason) {
-  const auto cells = ReadCsvFile(std::filesystem::path(NUTRIVAL_DATA) /
-                                 "livsmedelsdatabas-2022-05-24.csv");
+  const auto cells =
+      ReadCsvFile(std::filesystem::path(NUTRIVAL_DATA) / "livsmedelsdatabas-2022-05-24.csv");
   ASSERT_TRUE(cells) << cells.error();
   const HeaderColumns c = FindColumns(*cells, {"Livsmedelsnamn", "Gruppering"});
   ASSERT_TRUE(c.missing.empty());
@@ -88,8 +88,7 @@ TEST(GuidelineGroupsTest, ATableWithAnUnknownGroupIsRefusedNamingTheRow) {
   ASSERT_TRUE(cells);
   const auto c = GuidelineClassification::FromCsv(*cells, "kostradsgrupper.csv");
   ASSERT_FALSE(c);
-  EXPECT_EQ(Utf8Chars(c.error()),
-            "kostradsgrupper.csv: rad 3: okänd kostrådsgrupp \"sausage\"");
+  EXPECT_EQ(Utf8Chars(c.error()), "kostradsgrupper.csv: rad 3: okänd kostrådsgrupp \"sausage\"");
 }
 
 TEST(GuidelineGroupsTest, PersonGroupFromTheRequirementsName) {

@@ -13,6 +13,7 @@
 #include "core/app/GuidelineCommands.h"
 #include "gui/analysis/DayGlanceLine.h"
 #include "gui/analysis/GuidelinesWindow.h"
+#include "gui/widgets/Ink.h"
 #include "gui/widgets/QtText.h"
 
 using nv::test::GuiRun;

@@ -98,7 +98,9 @@ std::string Number(double x, int decimals, char sep) {
   return FixedSep(x, decimals, sep);
 }
 
-std::string FoodsText(int n) { return std::to_string(n) + " livsmedel"; }
+std::string FoodsText(int n) {
+  return std::to_string(n) + " livsmedel";
+}
 
 struct Measure {
   std::string label;
@@ -170,7 +172,9 @@ const PersonValue* ValueFor(const std::vector<PersonValue>& values, std::string_
   return p.Age ? nullptr : adult;
 }
 
-bool IsAdult(const PersonGroup& p) { return !p.Age || *p.Age >= 18.0; }
+bool IsAdult(const PersonGroup& p) {
+  return !p.Age || *p.Age >= 18.0;
+}
 
 }  // namespace
 
@@ -205,7 +209,8 @@ PersonGroup PersonGroupOf(std::string_view normName) {
   while (j < rest.size() && std::isdigit(static_cast<unsigned char>(rest[j]))) ++j;
   if (j == i) return p;
   double age = std::stod(std::string(rest.substr(i, j - i)));
-  if (rest.find("MÅNAD"_w) != std::string_view::npos && rest.find("ÅR"_w) == std::string_view::npos) {
+  if (rest.find("MÅNAD"_w) != std::string_view::npos &&
+      rest.find("ÅR"_w) == std::string_view::npos) {
     age /= 12.0;
   }
   p.Age = age;
@@ -214,10 +219,14 @@ PersonGroup PersonGroupOf(std::string_view normName) {
 
 std::optional<GlanceColour> VerdictColour(GuidelineVerdict verdict) {
   switch (verdict) {
-    case GuidelineVerdict::Good: return GlanceColour::Green;
-    case GuidelineVerdict::TooLittle: return GlanceColour::Yellow;
-    case GuidelineVerdict::TooMuch: return GlanceColour::Red;
-    default: return std::nullopt;
+    case GuidelineVerdict::Good:
+      return GlanceColour::Green;
+    case GuidelineVerdict::TooLittle:
+      return GlanceColour::Yellow;
+    case GuidelineVerdict::TooMuch:
+      return GlanceColour::Red;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -261,9 +270,12 @@ Judged Judge(GuidelineKind kind, double amount, std::optional<double> min,
   const GuidelineVerdict high = verdict(amount + unknownUp);
   if (low != high) return {GuidelineVerdict::Unknown, "okänt"_w};
   switch (low) {
-    case GuidelineVerdict::Good: return {low, "bra"};
-    case GuidelineVerdict::TooLittle: return {low, "för lite"_w};
-    default: return {low, "för mycket"_w};
+    case GuidelineVerdict::Good:
+      return {low, "bra"};
+    case GuidelineVerdict::TooLittle:
+      return {low, "för lite"_w};
+    default:
+      return {low, "för mycket"_w};
   }
 }
 
@@ -276,10 +288,14 @@ std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optio
   };
   const std::string u = unit == "E%" ? " E%" : " " + unit;
   switch (kind) {
-    case GuidelineKind::Minimal: return "så lite som möjligt"_w;
-    case GuidelineKind::Avoid: return "undvik"_w;
-    case GuidelineKind::Increase: return "mer, inget mängdmål"_w;
-    default: break;
+    case GuidelineKind::Minimal:
+      return "så lite som möjligt"_w;
+    case GuidelineKind::Avoid:
+      return "undvik"_w;
+    case GuidelineKind::Increase:
+      return "mer, inget mängdmål"_w;
+    default:
+      break;
   }
   if (min && max) return n(*min) + "\x96" + n(*max) + u;
   if (min) return "minst " + n(*min) + u;
@@ -332,10 +348,9 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
       unknownUp = 1e300;
     }
     if (t.mixedFoods) {
-      unknown.push_back(std::to_string(t.mixedFoods) +
-                        (t.mixedFoods == 1 ? " rätt ("_w : " rätter ("_w) +
-                        Number(t.Grams(GuidelineGroup::MixedDish), 0, sep) +
-                        " g) kunde inte delas upp"_w);
+      unknown.push_back(
+          std::to_string(t.mixedFoods) + (t.mixedFoods == 1 ? " rätt ("_w : " rätter ("_w) +
+          Number(t.Grams(GuidelineGroup::MixedDish), 0, sep) + " g) kunde inte delas upp"_w);
     }
     if (t.unclassifiedFoods) {
       unknown.push_back(FoodsText(t.unclassifiedFoods) + " (" +
@@ -450,8 +465,8 @@ GuidelineReport ComputeGuidelines(const TDietPlan& plan, const GuidelineData& da
     report.Days.push_back(std::move(scope));
   }
   report.Period.Days = period.days;
-  report.Period.Caption = "Hela perioden, " + std::to_string(period.days) +
-                          (period.days == 1 ? " dag" : " dagar");
+  report.Period.Caption =
+      "Hela perioden, " + std::to_string(period.days) + (period.days == 1 ? " dag" : " dagar");
   for (const GuidelineAmount* a : amounts) {
     report.Period.Lines.push_back(LineOf(*a, period, true, data, person, decimalSeparator));
   }

@@ -33,7 +33,8 @@ Result<GuidelineReport> PlanGuidelines(Session& s, std::string_view setId) {
   auto data = Data(s);
   if (!data) return Failure(data.error());
   const auto& sets = (*data)->sets;
-  const auto set = std::find_if(sets.begin(), sets.end(), [&](const auto& x) { return x.id == setId; });
+  const auto set =
+      std::find_if(sets.begin(), sets.end(), [&](const auto& x) { return x.id == setId; });
   if (set == sets.end()) {
     std::string known;
     for (const auto& x : sets) known += (known.empty() ? "" : ", ") + x.id;

@@ -89,7 +89,8 @@ Result<GuidelineClassification> GuidelineClassification::FromCsv(const CellTable
                                                                  std::string_view name) {
   const HeaderColumns c =
       FindColumns(cells, {"agency_group", "name_contains", "guideline_group", "reason"});
-  if (!c.missing.empty()) return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
+  if (!c.missing.empty())
+    return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
   GuidelineClassification out;
   for (std::size_t r = 1; r < cells.rows.size(); ++r) {
     if (RowIsBlank(cells.rows[r])) continue;
@@ -110,7 +111,8 @@ Result<GuidelineClassification> GuidelineClassification::FromCsv(const CellTable
   return out;
 }
 
-Result<GuidelineClassification> GuidelineClassification::Load(const std::filesystem::path& workDir) {
+Result<GuidelineClassification> GuidelineClassification::Load(
+    const std::filesystem::path& workDir) {
   std::string name;
   auto cells = TableOf(workDir, kClassificationFile, kBuiltIn_guideline_groups, name);
   if (!cells) return Failure(cells.error());
@@ -141,10 +143,11 @@ GuidelineGroup GuidelineClassification::For(std::string_view nameCp1252,
 
 Result<std::vector<GuidelineSet>> GuidelineSetsFromCsv(const CellTable& cells,
                                                        std::string_view name) {
-  const HeaderColumns c = FindColumns(cells, {"set", "guideline", "kind", "amount_min",
-                                              "amount_max", "unit", "per", "sex", "counts",
-                                              "note", "source"});
-  if (!c.missing.empty()) return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
+  const HeaderColumns c =
+      FindColumns(cells, {"set", "guideline", "kind", "amount_min", "amount_max", "unit", "per",
+                          "sex", "counts", "note", "source"});
+  if (!c.missing.empty())
+    return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
   static const std::vector<std::pair<std::string_view, GuidelineKind>> kinds = {
       {"at_least", GuidelineKind::AtLeast}, {"range", GuidelineKind::Range},
       {"at_most", GuidelineKind::AtMost},   {"minimal", GuidelineKind::Minimal},
@@ -159,8 +162,8 @@ Result<std::vector<GuidelineSet>> GuidelineSetsFromCsv(const CellTable& cells,
     const std::string setId(cell(0));
     a.id = std::string(cell(1));
     if (setId.empty() || a.id.empty()) return fail("set och guideline måste anges");
-    const auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                   [&](const auto& k) { return k.first == cell(2); });
+    const auto kind =
+        std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == cell(2); });
     if (kind == kinds.end()) return fail("okänt slag \"" + FromUtf8Chars(cell(2)) + "\""_w);
     a.kind = kind->second;
     a.min = OptionalNumber(cell(3));
@@ -216,7 +219,8 @@ Result<std::vector<PersonValue>> PersonValuesFromCsv(const CellTable& cells,
                                                      std::string_view name) {
   const HeaderColumns c = FindColumns(
       cells, {"nutrient", "group", "sex", "age_from", "age_to", "value", "kind", "table"});
-  if (!c.missing.empty()) return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
+  if (!c.missing.empty())
+    return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
   std::vector<PersonValue> out;
   for (std::size_t r = 1; r < cells.rows.size(); ++r) {
     if (RowIsBlank(cells.rows[r])) continue;
@@ -267,8 +271,8 @@ Result<GuidelineFoods> GuidelineFoods::Build(ReferenceData& ref,
       table->ReadText(group, groupText);
       GuidelineFood food;
       const auto own = extras.find(codeText);
-      const auto chosen = own == extras.end() ? std::nullopt
-                                              : GuidelineGroupFromText(own->second.guidelineGroup);
+      const auto chosen =
+          own == extras.end() ? std::nullopt : GuidelineGroupFromText(own->second.guidelineGroup);
       food.group = chosen ? *chosen : classification.For(nameText, groupText);
       if (own != extras.end()) food.extras = own->second.values;
       out.foods_.emplace(codeText, food);
