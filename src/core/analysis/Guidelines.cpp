@@ -180,7 +180,8 @@ bool IsAdult(const PersonGroup& p) {
 
 PersonGroup PersonGroupOf(std::string_view normName) {
   PersonGroup p;
-  const std::string upper = UpperSwedish(normName);
+  std::string upper = UpperSwedish(Trimmed(normName));
+  if (upper.rfind("NORM: ", 0) == 0) upper.erase(0, 6);  // a standard norm's person text
   if (upper.find("GRAVID") != std::string::npos) {
     p.Sex = 'F';
     p.Pregnant = true;
@@ -280,7 +281,7 @@ Judged Judge(GuidelineKind kind, double amount, std::optional<double> min,
 }
 
 std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optional<double> max,
-                       const std::string& unit, int decimals, char sep, const std::string& note) {
+                       const std::string& unit, int decimals, char sep) {
   // A target as plain as it is: "10", "11,7".
   auto n = [&](double x) {
     const double rounded = RoundHalfAwayFromZero(x, decimals);
@@ -300,7 +301,7 @@ std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optio
   if (min && max) return n(*min) + "\x96" + n(*max) + u;
   if (min) return "minst " + n(*min) + u;
   if (max) return (unit == "E%" ? "under " : "högst "_w) + n(*max) + u;
-  return note;
+  return "inget mängdmål"_w;
 }
 
 GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
@@ -370,7 +371,7 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
       if (t.energyKj <= 0.0) {
         line.Amount = 0.0;
         line.AmountText = "-";
-        line.TargetText = TargetText(a.kind, min, max, a.unit, decimals, sep, a.note);
+        line.TargetText = TargetText(a.kind, min, max, a.unit, decimals, sep);
         line.Verdict = GuidelineVerdict::Unknown;
         line.VerdictText = "okänt"_w;
         line.UnknownText = "ingen energi"_w;
@@ -398,12 +399,12 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
   line.Max = max;
   line.AmountText = Number(line.Amount, decimals, sep) + " " + line.Unit;
   if (a.perWeek && !periodScope) {
-    line.TargetText = TargetText(a.kind, a.min, a.max, line.Unit, decimals, sep, a.note) +
+    line.TargetText = TargetText(a.kind, a.min, a.max, line.Unit, decimals, sep) +
                       (a.min || a.max ? "/vecka" : "");
     line.Verdict = GuidelineVerdict::NoAmount;
     line.VerdictText = "bedöms för perioden"_w;
   } else {
-    line.TargetText = TargetText(a.kind, min, max, line.Unit, decimals, sep, a.note);
+    line.TargetText = TargetText(a.kind, min, max, line.Unit, decimals, sep);
     const Judged j = Judge(a.kind, line.Amount, min, max, unknownUp);
     line.Verdict = j.verdict;
     line.VerdictText = j.text;
@@ -431,13 +432,20 @@ std::string SourceLine(std::string_view code) {
   return FromUtf8Chars(code);
 }
 
-std::string PersonGroupText(const PersonGroup& p) {
+// The NNR 2023 group whose values apply, "Kvinna 18-24 år".
+std::string PersonGroupText(const PersonGroup& p, const std::vector<PersonValue>& values) {
   if (p.Pregnant) return "Gravid kvinna (preliminära värden)"_w;
   if (p.Lactating) return "Ammande kvinna (preliminära värden)"_w;
-  if (!p.Age) return "okänd: värden för kvinna 25-50 år"_w;
-  const std::string who = p.Sex == 'M' ? "Man" : p.Sex == 'F' ? "Kvinna" : "Barn";
-  if (*p.Age < 1.0) return who + " " + Whole(*p.Age * 12.0) + " månader"_w;
-  return who + " " + Whole(*p.Age) + " år"_w;
+  const PersonValue* row = ValueFor(values, "iodine", "AI", p);
+  if (!row || !row->ageFrom) return "okänd grupp"_w;
+  const std::string who = !p.Age            ? "okänd, värden för kvinna"_w
+                          : row->sex == 'M' ? "Man"
+                          : row->sex == 'F' ? "Kvinna"
+                                            : "Barn";
+  const double from = *row->ageFrom;
+  if (from < 1.0) return who + " " + Whole(from * 12.0) + "-11 månader"_w;
+  if (!row->ageTo) return who + " " + Whole(from) + " år och äldre"_w;
+  return who + " " + Whole(from) + "-" + Whole(*row->ageTo) + " år"_w;
 }
 
 }  // namespace
@@ -448,7 +456,7 @@ GuidelineReport ComputeGuidelines(const TDietPlan& plan, const GuidelineData& da
   GuidelineReport report;
   report.SetId = set.id;
   report.SetName = set.name;
-  report.PersonGroup = PersonGroupText(person);
+  report.PersonGroup = PersonGroupText(person, data.personValues);
   const auto amounts = AmountsFor(set, person);
 
   Tally period;

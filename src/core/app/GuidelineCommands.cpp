@@ -41,9 +41,10 @@ Result<GuidelineReport> PlanGuidelines(Session& s, std::string_view setId) {
     return Failure("Okända kostråd \""_w + FromUtf8Chars(setId) + "\" (kända: " + known + ")");
   }
   const TCurrentNorm& norm = s.Person.Norm();
-  // An activity norm names the person in its text; a standard norm in its name.
-  const PersonGroup person =
-      PersonGroupOf(norm.NormKind == kActivityNorm ? norm.PersonText : norm.NormName);
+  // An activity norm names the person in its text; a standard norm in its name, which a
+  // loaded calculation keeps only in the text.
+  PersonGroup person = PersonGroupOf(norm.NormName);
+  if (!person.Age && !person.Pregnant && !person.Lactating) person = PersonGroupOf(norm.PersonText);
   return ComputeGuidelines(s.Doc.Plan(), **data, *set, person, s.DecimalSeparator);
 }
 

@@ -19,6 +19,12 @@ namespace {
 
 constexpr std::string_view kClassificationFile = "kostradsgrupper.csv";
 constexpr std::string_view kGuidelinesFile = "kostrad.csv";
+// The food tables keep an agency group in 30 characters: "Flingor, frukostflingor, müsli".
+constexpr std::size_t kAgencyGroupChars = 30;
+
+std::string_view Cut(std::string_view group) {
+  return group.substr(0, kAgencyGroupChars);
+}
 
 std::string RowPrefix(std::string_view name, const CellTable& cells, std::size_t r) {
   return std::string(name) + ": rad " + std::to_string(cells.rowNumbers[r]) + ": ";
@@ -121,10 +127,10 @@ Result<GuidelineClassification> GuidelineClassification::Load(
 
 const GuidelineClassification::Rule* GuidelineClassification::RuleFor(
     std::string_view nameCp1252, std::string_view agencyGroupCp1252) const {
-  const std::string group(Trimmed(agencyGroupCp1252));
+  const std::string_view group = Cut(Trimmed(agencyGroupCp1252));
   std::string upperName;  // made on the first keyword rule that needs it
   for (const Rule& rule : rules_) {
-    if (!rule.agencyGroup.empty() && rule.agencyGroup != group) continue;
+    if (!rule.agencyGroup.empty() && Cut(rule.agencyGroup) != group) continue;
     if (rule.agencyGroup.empty() && group.empty() && rule.keyword.empty()) continue;
     if (!rule.keyword.empty()) {
       if (upperName.empty()) upperName = UpperSwedish(nameCp1252);
