@@ -82,7 +82,9 @@ void GuidelinesWindow::Build() {
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Tab leaves the table for the choices; the arrows move in it.
   table_->setTabKeyNavigation(false);
-  table_->setWordWrap(false);
+  // What is unknown can be long: it wraps within its column, and its row grows to show it all.
+  table_->setWordWrap(true);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   QHeaderView* header = table_->horizontalHeader();
   header->setHighlightSections(false);
   for (int c = 0; c < kUnknown; ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -101,7 +103,7 @@ void GuidelinesWindow::Build() {
   FillSets();
   connect(sets_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(scopes_, &QComboBox::currentIndexChanged, this, [this] { ShowScope(); });
-  resize(780, 480);
+  resize(960, 600);
 }
 
 void GuidelinesWindow::FillSets() {
