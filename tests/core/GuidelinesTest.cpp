@@ -55,6 +55,9 @@ TEST(GuidelineGroupsTest, FoodsOfTheExportFallIntoTheirGroups) {
       {"Havregurt naturell fett 2,2% berikad", "Mejeri", G::Other},
       {"Köttbullar stekta", "Rätter", G::MixedDish},
       {"Rågbröd fullkorn", "Bröd", G::Other},
+      // The food tables keep 30 characters of a group.
+      {"Havregrynsgröt fullkorn", "Flingor, frukostflingor, müsli", G::Other},
+      {"Tofu sojabönsost", "Quorn, sojaprotein, vegetarisk", G::Pulses},
       {"Eget recept", "", G::Unclassified},
       {"Något nytt", "En grupp som inte finns", G::Unclassified},
   };
@@ -65,8 +68,8 @@ TEST(GuidelineGroupsTest, FoodsOfTheExportFallIntoTheirGroups) {
 }
 
 TEST(GuidelineGroupsTest, EveryFoodOfTheBundledExportHasARuleWithAReason) {
-  const auto cells = ReadCsvFile(std::filesystem::path(NUTRIVAL_DATA) /
-                                 "livsmedelsdatabas-2022-05-24.csv");
+  const auto cells =
+      ReadCsvFile(std::filesystem::path(NUTRIVAL_DATA) / "livsmedelsdatabas-2022-05-24.csv");
   ASSERT_TRUE(cells) << cells.error();
   const HeaderColumns c = FindColumns(*cells, {"Livsmedelsnamn", "Gruppering"});
   ASSERT_TRUE(c.missing.empty());
@@ -88,8 +91,7 @@ TEST(GuidelineGroupsTest, ATableWithAnUnknownGroupIsRefusedNamingTheRow) {
   ASSERT_TRUE(cells);
   const auto c = GuidelineClassification::FromCsv(*cells, "kostradsgrupper.csv");
   ASSERT_FALSE(c);
-  EXPECT_EQ(Utf8Chars(c.error()),
-            "kostradsgrupper.csv: rad 3: okänd kostrådsgrupp \"sausage\"");
+  EXPECT_EQ(Utf8Chars(c.error()), "kostradsgrupper.csv: rad 3: okänd kostrådsgrupp \"sausage\"");
 }
 
 TEST(GuidelineGroupsTest, PersonGroupFromTheRequirementsName) {
@@ -101,6 +103,7 @@ TEST(GuidelineGroupsTest, PersonGroupFromTheRequirementsName) {
   } cases[] = {
       {"Kvinna 31-60 år (NNR 2023)", 'F', 31.0, false},
       {"Man 30 år, 70 kg.  9000 kJ/dag", 'M', 30.0, false},
+      {"Norm: Kvinna 19-30 år (NNR 2023)  9300 kJ/dag", 'F', 19.0, false},
       {"Barn 6-11 månader", 0, 0.5, false},
       {"Barn 2-5 år", 0, 2.0, false},
       {"Gravid kvinna (NNR 2023", 'F', std::nullopt, true},
@@ -183,7 +186,7 @@ TEST_F(GuidelineWeekTest, ThePeriodAgainstNnr2023) {
   ASSERT_EQ(r.Days.size(), 2u);
   EXPECT_EQ(r.Days[1].Caption, "Dag 4");
   EXPECT_EQ(r.Period.Caption, "Hela perioden, 2 dagar");
-  EXPECT_EQ(Utf8Chars(r.PersonGroup), "Kvinna 31 år");
+  EXPECT_EQ(Utf8Chars(r.PersonGroup), "Kvinna 25-50 år");
   const GuidelineScope& p = r.Period;
   const struct {
     const char* id;

@@ -98,7 +98,9 @@ std::string Number(double x, int decimals, char sep) {
   return FixedSep(x, decimals, sep);
 }
 
-std::string FoodsText(int n) { return std::to_string(n) + " livsmedel"; }
+std::string FoodsText(int n) {
+  return std::to_string(n) + " livsmedel";
+}
 
 struct Measure {
   std::string label;
@@ -170,13 +172,16 @@ const PersonValue* ValueFor(const std::vector<PersonValue>& values, std::string_
   return p.Age ? nullptr : adult;
 }
 
-bool IsAdult(const PersonGroup& p) { return !p.Age || *p.Age >= 18.0; }
+bool IsAdult(const PersonGroup& p) {
+  return !p.Age || *p.Age >= 18.0;
+}
 
 }  // namespace
 
 PersonGroup PersonGroupOf(std::string_view normName) {
   PersonGroup p;
-  const std::string upper = UpperSwedish(normName);
+  std::string upper = UpperSwedish(Trimmed(normName));
+  if (upper.rfind("NORM: ", 0) == 0) upper.erase(0, 6);  // a standard norm's person text
   if (upper.find("GRAVID") != std::string::npos) {
     p.Sex = 'F';
     p.Pregnant = true;
@@ -205,7 +210,8 @@ PersonGroup PersonGroupOf(std::string_view normName) {
   while (j < rest.size() && std::isdigit(static_cast<unsigned char>(rest[j]))) ++j;
   if (j == i) return p;
   double age = std::stod(std::string(rest.substr(i, j - i)));
-  if (rest.find("MÅNAD"_w) != std::string_view::npos && rest.find("ÅR"_w) == std::string_view::npos) {
+  if (rest.find("MÅNAD"_w) != std::string_view::npos &&
+      rest.find("ÅR"_w) == std::string_view::npos) {
     age /= 12.0;
   }
   p.Age = age;
@@ -214,10 +220,14 @@ PersonGroup PersonGroupOf(std::string_view normName) {
 
 std::optional<GlanceColour> VerdictColour(GuidelineVerdict verdict) {
   switch (verdict) {
-    case GuidelineVerdict::Good: return GlanceColour::Green;
-    case GuidelineVerdict::TooLittle: return GlanceColour::Yellow;
-    case GuidelineVerdict::TooMuch: return GlanceColour::Red;
-    default: return std::nullopt;
+    case GuidelineVerdict::Good:
+      return GlanceColour::Green;
+    case GuidelineVerdict::TooLittle:
+      return GlanceColour::Yellow;
+    case GuidelineVerdict::TooMuch:
+      return GlanceColour::Red;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -261,14 +271,17 @@ Judged Judge(GuidelineKind kind, double amount, std::optional<double> min,
   const GuidelineVerdict high = verdict(amount + unknownUp);
   if (low != high) return {GuidelineVerdict::Unknown, "okänt"_w};
   switch (low) {
-    case GuidelineVerdict::Good: return {low, "bra"};
-    case GuidelineVerdict::TooLittle: return {low, "för lite"_w};
-    default: return {low, "för mycket"_w};
+    case GuidelineVerdict::Good:
+      return {low, "bra"};
+    case GuidelineVerdict::TooLittle:
+      return {low, "för lite"_w};
+    default:
+      return {low, "för mycket"_w};
   }
 }
 
 std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optional<double> max,
-                       const std::string& unit, int decimals, char sep, const std::string& note) {
+                       const std::string& unit, int decimals, char sep) {
   // A target as plain as it is: "10", "11,7".
   auto n = [&](double x) {
     const double rounded = RoundHalfAwayFromZero(x, decimals);
@@ -276,15 +289,19 @@ std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optio
   };
   const std::string u = unit == "E%" ? " E%" : " " + unit;
   switch (kind) {
-    case GuidelineKind::Minimal: return "så lite som möjligt"_w;
-    case GuidelineKind::Avoid: return "undvik"_w;
-    case GuidelineKind::Increase: return "mer, inget mängdmål"_w;
-    default: break;
+    case GuidelineKind::Minimal:
+      return "så lite som möjligt"_w;
+    case GuidelineKind::Avoid:
+      return "undvik"_w;
+    case GuidelineKind::Increase:
+      return "mer, inget mängdmål"_w;
+    default:
+      break;
   }
   if (min && max) return n(*min) + "\x96" + n(*max) + u;
   if (min) return "minst " + n(*min) + u;
   if (max) return (unit == "E%" ? "under " : "högst "_w) + n(*max) + u;
-  return note;
+  return "inget mängdmål"_w;
 }
 
 GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
@@ -332,10 +349,9 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
       unknownUp = 1e300;
     }
     if (t.mixedFoods) {
-      unknown.push_back(std::to_string(t.mixedFoods) +
-                        (t.mixedFoods == 1 ? " rätt ("_w : " rätter ("_w) +
-                        Number(t.Grams(GuidelineGroup::MixedDish), 0, sep) +
-                        " g) kunde inte delas upp"_w);
+      unknown.push_back(
+          std::to_string(t.mixedFoods) + (t.mixedFoods == 1 ? " rätt ("_w : " rätter ("_w) +
+          Number(t.Grams(GuidelineGroup::MixedDish), 0, sep) + " g) kunde inte delas upp"_w);
     }
     if (t.unclassifiedFoods) {
       unknown.push_back(FoodsText(t.unclassifiedFoods) + " (" +
@@ -355,7 +371,7 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
       if (t.energyKj <= 0.0) {
         line.Amount = 0.0;
         line.AmountText = "-";
-        line.TargetText = TargetText(a.kind, min, max, a.unit, decimals, sep, a.note);
+        line.TargetText = TargetText(a.kind, min, max, a.unit, decimals, sep);
         line.Verdict = GuidelineVerdict::Unknown;
         line.VerdictText = "okänt"_w;
         line.UnknownText = "ingen energi"_w;
@@ -383,12 +399,12 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
   line.Max = max;
   line.AmountText = Number(line.Amount, decimals, sep) + " " + line.Unit;
   if (a.perWeek && !periodScope) {
-    line.TargetText = TargetText(a.kind, a.min, a.max, line.Unit, decimals, sep, a.note) +
+    line.TargetText = TargetText(a.kind, a.min, a.max, line.Unit, decimals, sep) +
                       (a.min || a.max ? "/vecka" : "");
     line.Verdict = GuidelineVerdict::NoAmount;
     line.VerdictText = "bedöms för perioden"_w;
   } else {
-    line.TargetText = TargetText(a.kind, min, max, line.Unit, decimals, sep, a.note);
+    line.TargetText = TargetText(a.kind, min, max, line.Unit, decimals, sep);
     const Judged j = Judge(a.kind, line.Amount, min, max, unknownUp);
     line.Verdict = j.verdict;
     line.VerdictText = j.text;
@@ -416,13 +432,20 @@ std::string SourceLine(std::string_view code) {
   return FromUtf8Chars(code);
 }
 
-std::string PersonGroupText(const PersonGroup& p) {
+// The NNR 2023 group whose values apply, "Kvinna 18-24 år".
+std::string PersonGroupText(const PersonGroup& p, const std::vector<PersonValue>& values) {
   if (p.Pregnant) return "Gravid kvinna (preliminära värden)"_w;
   if (p.Lactating) return "Ammande kvinna (preliminära värden)"_w;
-  if (!p.Age) return "okänd: värden för kvinna 25-50 år"_w;
-  const std::string who = p.Sex == 'M' ? "Man" : p.Sex == 'F' ? "Kvinna" : "Barn";
-  if (*p.Age < 1.0) return who + " " + Whole(*p.Age * 12.0) + " månader"_w;
-  return who + " " + Whole(*p.Age) + " år"_w;
+  const PersonValue* row = ValueFor(values, "iodine", "AI", p);
+  if (!row || !row->ageFrom) return "okänd grupp"_w;
+  const std::string who = !p.Age            ? "okänd, värden för kvinna"_w
+                          : row->sex == 'M' ? "Man"
+                          : row->sex == 'F' ? "Kvinna"
+                                            : "Barn";
+  const double from = *row->ageFrom;
+  if (from < 1.0) return who + " " + Whole(from * 12.0) + "-11 månader"_w;
+  if (!row->ageTo) return who + " " + Whole(from) + " år och äldre"_w;
+  return who + " " + Whole(from) + "-" + Whole(*row->ageTo) + " år"_w;
 }
 
 }  // namespace
@@ -433,7 +456,7 @@ GuidelineReport ComputeGuidelines(const TDietPlan& plan, const GuidelineData& da
   GuidelineReport report;
   report.SetId = set.id;
   report.SetName = set.name;
-  report.PersonGroup = PersonGroupText(person);
+  report.PersonGroup = PersonGroupText(person, data.personValues);
   const auto amounts = AmountsFor(set, person);
 
   Tally period;
@@ -450,8 +473,8 @@ GuidelineReport ComputeGuidelines(const TDietPlan& plan, const GuidelineData& da
     report.Days.push_back(std::move(scope));
   }
   report.Period.Days = period.days;
-  report.Period.Caption = "Hela perioden, " + std::to_string(period.days) +
-                          (period.days == 1 ? " dag" : " dagar");
+  report.Period.Caption =
+      "Hela perioden, " + std::to_string(period.days) + (period.days == 1 ? " dag" : " dagar");
   for (const GuidelineAmount* a : amounts) {
     report.Period.Lines.push_back(LineOf(*a, period, true, data, person, decimalSeparator));
   }

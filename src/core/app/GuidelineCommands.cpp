@@ -33,16 +33,18 @@ Result<GuidelineReport> PlanGuidelines(Session& s, std::string_view setId) {
   auto data = Data(s);
   if (!data) return Failure(data.error());
   const auto& sets = (*data)->sets;
-  const auto set = std::find_if(sets.begin(), sets.end(), [&](const auto& x) { return x.id == setId; });
+  const auto set =
+      std::find_if(sets.begin(), sets.end(), [&](const auto& x) { return x.id == setId; });
   if (set == sets.end()) {
     std::string known;
     for (const auto& x : sets) known += (known.empty() ? "" : ", ") + x.id;
     return Failure("Okända kostråd \""_w + FromUtf8Chars(setId) + "\" (kända: " + known + ")");
   }
   const TCurrentNorm& norm = s.Person.Norm();
-  // An activity norm names the person in its text; a standard norm in its name.
-  const PersonGroup person =
-      PersonGroupOf(norm.NormKind == kActivityNorm ? norm.PersonText : norm.NormName);
+  // An activity norm names the person in its text; a standard norm in its name, which a
+  // loaded calculation keeps only in the text.
+  PersonGroup person = PersonGroupOf(norm.NormName);
+  if (!person.Age && !person.Pregnant && !person.Lactating) person = PersonGroupOf(norm.PersonText);
   return ComputeGuidelines(s.Doc.Plan(), **data, *set, person, s.DecimalSeparator);
 }
 

@@ -19,6 +19,12 @@ namespace {
 
 constexpr std::string_view kClassificationFile = "kostradsgrupper.csv";
 constexpr std::string_view kGuidelinesFile = "kostrad.csv";
+// The food tables keep an agency group in 30 characters: "Flingor, frukostflingor, müsli".
+constexpr std::size_t kAgencyGroupChars = 30;
+
+std::string_view Cut(std::string_view group) {
+  return group.substr(0, kAgencyGroupChars);
+}
 
 std::string RowPrefix(std::string_view name, const CellTable& cells, std::size_t r) {
   return std::string(name) + ": rad " + std::to_string(cells.rowNumbers[r]) + ": ";
@@ -89,7 +95,8 @@ Result<GuidelineClassification> GuidelineClassification::FromCsv(const CellTable
                                                                  std::string_view name) {
   const HeaderColumns c =
       FindColumns(cells, {"agency_group", "name_contains", "guideline_group", "reason"});
-  if (!c.missing.empty()) return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
+  if (!c.missing.empty())
+    return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
   GuidelineClassification out;
   for (std::size_t r = 1; r < cells.rows.size(); ++r) {
     if (RowIsBlank(cells.rows[r])) continue;
@@ -110,7 +117,8 @@ Result<GuidelineClassification> GuidelineClassification::FromCsv(const CellTable
   return out;
 }
 
-Result<GuidelineClassification> GuidelineClassification::Load(const std::filesystem::path& workDir) {
+Result<GuidelineClassification> GuidelineClassification::Load(
+    const std::filesystem::path& workDir) {
   std::string name;
   auto cells = TableOf(workDir, kClassificationFile, kBuiltIn_guideline_groups, name);
   if (!cells) return Failure(cells.error());
@@ -119,10 +127,10 @@ Result<GuidelineClassification> GuidelineClassification::Load(const std::filesys
 
 const GuidelineClassification::Rule* GuidelineClassification::RuleFor(
     std::string_view nameCp1252, std::string_view agencyGroupCp1252) const {
-  const std::string group(Trimmed(agencyGroupCp1252));
+  const std::string_view group = Cut(Trimmed(agencyGroupCp1252));
   std::string upperName;  // made on the first keyword rule that needs it
   for (const Rule& rule : rules_) {
-    if (!rule.agencyGroup.empty() && rule.agencyGroup != group) continue;
+    if (!rule.agencyGroup.empty() && Cut(rule.agencyGroup) != group) continue;
     if (rule.agencyGroup.empty() && group.empty() && rule.keyword.empty()) continue;
     if (!rule.keyword.empty()) {
       if (upperName.empty()) upperName = UpperSwedish(nameCp1252);
@@ -141,10 +149,11 @@ GuidelineGroup GuidelineClassification::For(std::string_view nameCp1252,
 
 Result<std::vector<GuidelineSet>> GuidelineSetsFromCsv(const CellTable& cells,
                                                        std::string_view name) {
-  const HeaderColumns c = FindColumns(cells, {"set", "guideline", "kind", "amount_min",
-                                              "amount_max", "unit", "per", "sex", "counts",
-                                              "note", "source"});
-  if (!c.missing.empty()) return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
+  const HeaderColumns c =
+      FindColumns(cells, {"set", "guideline", "kind", "amount_min", "amount_max", "unit", "per",
+                          "sex", "counts", "note", "source"});
+  if (!c.missing.empty())
+    return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
   static const std::vector<std::pair<std::string_view, GuidelineKind>> kinds = {
       {"at_least", GuidelineKind::AtLeast}, {"range", GuidelineKind::Range},
       {"at_most", GuidelineKind::AtMost},   {"minimal", GuidelineKind::Minimal},
@@ -159,8 +168,8 @@ Result<std::vector<GuidelineSet>> GuidelineSetsFromCsv(const CellTable& cells,
     const std::string setId(cell(0));
     a.id = std::string(cell(1));
     if (setId.empty() || a.id.empty()) return fail("set och guideline måste anges");
-    const auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                   [&](const auto& k) { return k.first == cell(2); });
+    const auto kind =
+        std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == cell(2); });
     if (kind == kinds.end()) return fail("okänt slag \"" + FromUtf8Chars(cell(2)) + "\""_w);
     a.kind = kind->second;
     a.min = OptionalNumber(cell(3));
@@ -216,7 +225,8 @@ Result<std::vector<PersonValue>> PersonValuesFromCsv(const CellTable& cells,
                                                      std::string_view name) {
   const HeaderColumns c = FindColumns(
       cells, {"nutrient", "group", "sex", "age_from", "age_to", "value", "kind", "table"});
-  if (!c.missing.empty()) return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
+  if (!c.missing.empty())
+    return Failure(std::string(name) + ": rad 1: kolumner saknas: " + c.missing);
   std::vector<PersonValue> out;
   for (std::size_t r = 1; r < cells.rows.size(); ++r) {
     if (RowIsBlank(cells.rows[r])) continue;
@@ -267,8 +277,8 @@ Result<GuidelineFoods> GuidelineFoods::Build(ReferenceData& ref,
       table->ReadText(group, groupText);
       GuidelineFood food;
       const auto own = extras.find(codeText);
-      const auto chosen = own == extras.end() ? std::nullopt
-                                              : GuidelineGroupFromText(own->second.guidelineGroup);
+      const auto chosen =
+          own == extras.end() ? std::nullopt : GuidelineGroupFromText(own->second.guidelineGroup);
       food.group = chosen ? *chosen : classification.For(nameText, groupText);
       if (own != extras.end()) food.extras = own->second.values;
       out.foods_.emplace(codeText, food);
