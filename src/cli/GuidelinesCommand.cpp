@@ -140,7 +140,8 @@ Run DeclareGuidelines(CLI::App& command) {
   auto args = std::make_shared<GuidelinesArgs>();
   AddCalculationArg(command, args->calc);
   command.add_option("--set", args->set, "kostråden: nnr2023 (standard) eller se2015")
-      ->check(CLI::IsMember({"nnr2023", "se2015"}));
+      ->option_text("nnr2023|se2015")
+      ->check(OneOf({"nnr2023", "se2015"}));
   command.add_flag("--json", args->json, "allt som JSON i stället för en tabell");
   return [args](const GlobalOptions& options) { return RunGuidelines(options, *args); };
 }
