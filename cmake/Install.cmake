@@ -66,6 +66,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/nutrival.1.gz ${CMAKE_BINARY_DIR}/pa
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_BINARY_DIR}/packaging/copyright
               ${CMAKE_SOURCE_DIR}/doc/nutrival-totals.schema.json
               ${CMAKE_SOURCE_DIR}/doc/nutrival-plan.schema.json
+              ${CMAKE_SOURCE_DIR}/doc/nutrival-guidelines.schema.json
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME "nutrival")

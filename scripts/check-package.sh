@@ -40,6 +40,7 @@ for f in \
   ./usr/share/doc/nutrival/copyright \
   ./usr/share/doc/nutrival/nutrival-totals.schema.json \
   ./usr/share/doc/nutrival/nutrival-plan.schema.json \
+  ./usr/share/doc/nutrival/nutrival-guidelines.schema.json \
   ./usr/share/doc/nutrival/changelog.gz; do
   if ! grep -q " $f\$" <<<"$listing"; then
     echo "package lacks $f" >&2

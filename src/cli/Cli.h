@@ -47,6 +47,7 @@ Run DeclareUpdateNorms(CLI::App& command);
 Run DeclareImportFoods(CLI::App& command);
 Run DeclareTotals(CLI::App& command);
 Run DeclareTop(CLI::App& command);
+Run DeclareGuidelines(CLI::App& command);
 Run DeclareReport(CLI::App& command);
 Run DeclareAdvice(CLI::App& command);
 Run DeclareShopping(CLI::App& command);

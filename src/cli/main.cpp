@@ -27,6 +27,7 @@ const CommandInfo kCommands[] = {
     {"import-foods", "ny livsmedelstabell ur Livsmedelsverkets export", DeclareImportFoods},
     {"totals", "summor per dag och för perioden i en beräkning", DeclareTotals},
     {"top", "livsmedlen rikast på ett näringsämne", DeclareTop},
+    {"guidelines", "en beräkning mot kostråden (NNR 2023 eller 2015)", DeclareGuidelines},
     {"report", "rapporten över en beräkning, som text eller fil", DeclareReport},
     {"advice", "de skrivna råden för en dag i en beräkning", DeclareAdvice},
     {"shopping", "inköpslistan för valda dagar i en beräkning", DeclareShopping},
