@@ -173,7 +173,7 @@ class KeyboardAndFinder : public QObject {
     QCOMPARE(titles, (QStringList{"&Arkiv", QString::fromUtf8("&Vem är du?"),
                                   QString::fromUtf8("Välj &näringsämnen"),
                                   QString::fromUtf8("Närings&toppen"), "&Livsmedelstabell",
-                                  "&MatTips", "&Copyright"}));
+                                  "&MatTips", QString::fromUtf8("&Kostråd"), "&Copyright"}));
     QTest::keyClick(run.w, Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(run.w->findChild<QMenu*>("Arkiv1")->isVisible());
     run.w->findChild<QMenu*>("Arkiv1")->close();

@@ -79,7 +79,7 @@ class MainWindowStart : public QObject {
     const QSet<QString> expected = {
         "TForm1",    "TFormNorm",     "Tformnvval",  "TFormTab", "TFormAktskapa",      "TFormAktiv",
         "TFormTips", "TFormInfotext", "TFormToppen", "TFormUt",  "TFormUtskriftsval2", "TFormInst",
-        "TFormSalt", "TFormsiffror"};
+        "TFormSalt", "TFormsiffror",  "Kostrad"};
     QCOMPARE(names, expected);
     shell.mainWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));

@@ -242,6 +242,23 @@ class ReportWindowTest : public QObject {
     w.Preview()->close();
   }
 
+  // Guidelines that cannot be computed are said, and the rest of the report printed.
+  void skrivWithGuidelinesThatFail() {
+    PlanFixture p;
+    Session& s = p.f.s();
+    test::WriteFile(s.Dir / "kostrad.csv", "set;guideline\r\nnnr2023;fish\r\n");
+    ReportWindow w(s);
+    w.show();
+    Click(w, "CheckBoxKostrad");
+    Click(w, "ButtonSkriv");
+    QCOMPARE(p.f.dialogs.messages.size(), size_t(1));
+    QVERIFY(p.f.dialogs.messages[0].rfind("Kostråden kan inte skrivas ut: "_w, 0) == 0);
+    QVERIFY(w.Preview());
+    QCOMPARE(SectionTitles(dynamic_cast<const BandedReport&>(w.Preview()->Document()).Document()),
+             std::vector<std::string>{"Dag 1 Frukost  "});
+    w.Preview()->close();
+  }
+
   void skrivToEachFileType() {
     PlanFixture p;
     Session& s = p.f.s();

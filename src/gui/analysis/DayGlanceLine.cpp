@@ -27,8 +27,8 @@ DayGlanceLine::DayGlanceLine(QWidget* parent) : QWidget(parent) {
   bold.setBold(true);
   day_->setFont(bold);
   grid->addWidget(day_, 0, 0, Qt::AlignTop);
-  // Under the day, so that the line grows no wider.
-  // A link as high as a label, so that the line grows no taller either; Tab reaches it.
+  // A link under the day, as high as a label, so that the line grows neither wider nor
+  // taller; Tab reaches it.
   guidelines_ = new QLabel(QString::fromUtf8("<a href=\"kostrad\">Kostråd</a>"), this);
   guidelines_->setObjectName("GlanceKostrad");
   guidelines_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
