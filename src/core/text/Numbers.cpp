@@ -133,23 +133,23 @@ std::string RoundedAbs(double ax, int d) {
   return out;
 }
 
-std::string FormatDecimals(double x, int d) {
+std::string FormatDecimalsBy(std::string (*roundedAbs)(double, int), double x, int d) {
   // Never "INF" or "NAN": a value without a number shows as a dash.
   if (!std::isfinite(x)) return "-";
   if (d < 0) d = 0;
-  std::string digits = x == 0.0 ? RoundedAbs(0.0, d) : RoundedAbs(std::fabs(x), d);
+  std::string digits = x == 0.0 ? roundedAbs(0.0, d) : roundedAbs(std::fabs(x), d);
   if (std::signbit(x) && !AllZeroDigits(digits)) digits = '-' + digits;
   return digits;
+}
+
+std::string FormatDecimals(double x, int d) {
+  return FormatDecimalsBy(RoundedAbs, x, d);
 }
 
 }  // namespace
 
 std::string FixedGeneral(double x, int d) {
-  if (!std::isfinite(x)) return "-";
-  if (d < 0) d = 0;
-  std::string digits = x == 0.0 ? RoundedAbsGeneral(0.0, d) : RoundedAbsGeneral(std::fabs(x), d);
-  if (std::signbit(x) && !AllZeroDigits(digits)) digits = '-' + digits;
-  return digits;
+  return FormatDecimalsBy(RoundedAbsGeneral, x, d);
 }
 
 float ParseNumber(std::string_view text) {
