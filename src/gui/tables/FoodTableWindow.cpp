@@ -116,7 +116,11 @@ void FoodTableWindow::OpenGrid() {
   gridOpen_ = true;
   // The session's food table, which the main window's food list was read from.
   grid_->SetTable(s_.Ref.Foods, FoodTableColumns());
-  const TableGridModel* model = grid_->gridModel();
+  TableGridModel* model = grid_->gridModel();
+  model->SetCompanion(&s_.Ref.Extras);
+  // The guidelines are worked out again from the tables as they now are.
+  connect(model, &TableGridModel::rowStored, this, [this] { s_.Ref.Guidelines.reset(); });
+  ShowGuidelineGroups(*model);
   grid_->setColumnWidth(model->ColumnOf("Livsmedel"), 300);
   grid_->setColumnWidth(model->ColumnOf("Grupp2"), 90);
   grid_->setColumnWidth(model->ColumnOf("Grupp1"), 110);
@@ -137,8 +141,21 @@ void FoodTableWindow::Order(FoodTableOrder order) {
 
 void FoodTableWindow::Unlock() {
   OpenGrid();
-  UnlockFoodTable(s_.Ui, s_.EditPassword, browser_);
+  if (UnlockFoodTable(s_.Ui, s_.EditPassword, browser_)) {
+    if (auto opened = OpenExtrasForEditing(s_.Ref, s_.DatabaseDirPath()); !opened) {
+      s_.Ui.Message(opened.error());
+    }
+  }
   Refresh();
+}
+
+void FoodTableWindow::ShowGuidelineGroups(TableGridModel& model) {
+  const int column = model.ColumnOf(kGuidelineGroupField);
+  if (column < 0) return;
+  TableGridModel::CellTexts texts;
+  texts.shown = [](int, const std::string& stored, bool) { return stored; };
+  texts.input = [](const std::string& typed) -> Result<std::string> { return typed; };
+  model.SetCellTexts(column, std::move(texts));
 }
 
 void FoodTableWindow::Refresh() {

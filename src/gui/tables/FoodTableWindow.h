@@ -15,6 +15,7 @@ namespace nv {
 
 class Session;
 class DataGrid;
+class TableGridModel;
 
 class FoodTableWindow : public BuiltOnShow {
   Q_OBJECT
@@ -41,6 +42,9 @@ class FoodTableWindow : public BuiltOnShow {
   bool gridOpen_ = false;
   void Order(FoodTableOrder order);
   void Unlock();
+  // The guideline group column shows each food's group by its label, the user's choice or
+  // else the classification's, and takes a group's label or id.
+  void ShowGuidelineGroups(TableGridModel& model);
   void Refresh();
 
   Session& s_;
