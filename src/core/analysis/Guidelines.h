@@ -29,13 +29,13 @@ enum class GuidelineVerdict {
 // One guideline as one line: what was eaten in the scope against the guideline's amount
 // scaled to the scope. Texts Windows-1252, numbers with the user's decimal separator.
 struct GuidelineLine {
-  std::string Id;          // "vegetables_fruits_berries", "added_sugar", "iodine" ...
-  std::string Label;       // "Grönsaker, frukt och bär"
+  std::string Id;     // "vegetables_fruits_berries", "added_sugar", "iodine" ...
+  std::string Label;  // "Grönsaker, frukt och bär"
   GuidelineKind Kind = GuidelineKind::AtLeast;
-  double Amount = 0.0;     // eaten in the scope, in Unit; known part only
+  double Amount = 0.0;             // eaten in the scope, in Unit; known part only
   std::optional<double> Min, Max;  // the guideline's amount scaled to the scope
-  std::string Unit;        // "g", "ml", "gånger", "E%", "µg"
-  std::string AmountText;  // "412 g"
+  std::string Unit;                // "g", "ml", "gånger", "E%", "µg"
+  std::string AmountText;          // "412 g"
   std::string TargetText;  // "minst 500 g", "300–450 g", "högst 350 g", "så lite som möjligt"
   GuidelineVerdict Verdict = GuidelineVerdict::Unknown;
   std::string VerdictText;  // "bra", "för lite", "för mycket", "inget mål", "okänt"
@@ -51,14 +51,33 @@ struct GuidelineScope {
 };
 
 struct GuidelineReport {
-  std::string SetId;        // "nnr2023"
-  std::string SetName;      // "NNR 2023"
-  std::string PersonGroup;  // "Kvinna 31-60 år": whose iodine and vitamin K values apply
+  std::string SetId;                 // "nnr2023"
+  std::string SetName;               // "NNR 2023"
+  std::string PersonGroup;           // "Kvinna 31-60 år": whose iodine and vitamin K values apply
   std::vector<GuidelineScope> Days;  // each planned day, in order
   GuidelineScope Period;             // the planned days together
   std::vector<std::string> Sources;  // one line per source, with the food data's attribution
   bool operator==(const GuidelineReport&) const = default;
 };
+
+// Whose reference values apply: read from the requirement's name ("Kvinna 31-60 år",
+// "Man 30 år, 70 kg.", "Barn 1-3 år", "Gravid kvinna"); an own norm's name tells nothing.
+struct PersonGroup {
+  char Sex = 0;               // 'F', 'M'; 0 for a child or unknown
+  std::optional<double> Age;  // years; nullopt unknown
+  bool Pregnant = false;
+  bool Lactating = false;
+};
+PersonGroup PersonGroupOf(std::string_view normName);
+
+// A fish meal: a meal with at least this much fish and seafood counts as one occasion.
+inline constexpr double kFishOccasionGrams = 50.0;
+
+// The plan against a set. A day is planned when its energy is above 10 kJ (as the period
+// average counts days).
+GuidelineReport ComputeGuidelines(const TDietPlan& plan, const GuidelineData& data,
+                                  const GuidelineSet& set, const PersonGroup& person,
+                                  char decimalSeparator);
 
 // The green/yellow/red of a verdict (nullopt: not judged), as the day at a glance paints it.
 std::optional<GlanceColour> VerdictColour(GuidelineVerdict verdict);

@@ -9,6 +9,7 @@
 
 #include "core/catalogue/ImportBudget.h"
 #include "core/text/Literal.h"
+#include "core/text/Utf8Bytes.h"
 
 namespace nv {
 using namespace literals;
@@ -238,6 +239,25 @@ Result<CellTable> ReadCsvFile(const std::filesystem::path& path) {
   if (in.bad()) return fail("kan inte läsa filen"_w);
   if (!reader.Finish()) return fail(reader.Error());
   return reader.Take();
+}
+
+HeaderColumns FindColumns(const CellTable& t, const std::vector<std::string>& names) {
+  HeaderColumns c;
+  for (const auto& name : names) {
+    int found = -1;
+    if (!t.rows.empty()) {
+      const auto& header = t.rows[0];
+      for (std::size_t i = 0; i < header.size(); ++i) {
+        if (HeaderKey(header[i]) == HeaderKey(name)) {
+          found = static_cast<int>(i);
+          break;
+        }
+      }
+    }
+    if (found < 0) c.missing += (c.missing.empty() ? "\"" : ", \"") + FromUtf8Chars(name) + "\"";
+    c.at.push_back(found);
+  }
+  return c;
 }
 
 }  // namespace nv

@@ -32,6 +32,14 @@ Result<CellTable> ParseCsv(std::string_view utf8);
 // ParseCsv on a file, read in small chunks: only the cells it keeps are held in memory.
 Result<CellTable> ReadCsvFile(const std::filesystem::path& path);
 
+// The columns of names in a table's first row (compared by HeaderKey), -1 where missing,
+// with the missing names quoted for a message (Windows-1252).
+struct HeaderColumns {
+  std::vector<int> at;
+  std::string missing;
+};
+HeaderColumns FindColumns(const CellTable& t, const std::vector<std::string>& names);
+
 // True when text is well-formed UTF-8.
 bool IsUtf8(std::string_view text);
 

@@ -11,30 +11,6 @@ using namespace literals;
 namespace {
 
 // Column positions of a table found by header names in its first row.
-struct Columns {
-  std::vector<int> at;
-  std::string missing;  // the missing names, quoted, for a message
-};
-
-Columns Find(const CellTable& t, const std::vector<std::string>& names) {
-  Columns c;
-  for (const auto& name : names) {
-    int found = -1;
-    if (!t.rows.empty()) {
-      const auto& header = t.rows[0];
-      for (std::size_t i = 0; i < header.size(); ++i) {
-        if (HeaderKey(header[i]) == HeaderKey(name)) {
-          found = static_cast<int>(i);
-          break;
-        }
-      }
-    }
-    if (found < 0) c.missing += (c.missing.empty() ? "\"" : ", \"") + FromUtf8Chars(name) + "\"";
-    c.at.push_back(found);
-  }
-  return c;
-}
-
 const std::vector<std::string>& UnitColumnNames() {
   static const std::vector<std::string> names = {
       "Enhet", "Portionsstorlek", "Enhet1", "Port1",  "Enhet2",
@@ -43,7 +19,7 @@ const std::vector<std::string>& UnitColumnNames() {
 }
 
 // Reads the unit columns (starting at cols.at[first]) of one row.
-Result<FoodUnits> ReadUnits(const CellTable& t, std::size_t row, const Columns& cols,
+Result<FoodUnits> ReadUnits(const CellTable& t, std::size_t row, const HeaderColumns& cols,
                             std::size_t first, std::string_view fileName) {
   const auto& names = UnitColumnNames();
   std::array<std::string, 10> v;
@@ -90,7 +66,7 @@ Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::stri
 
   std::vector<std::string> names = {"Gruppering", "Bildgrupp"};
   names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
-  const Columns gc = Find(groups, names);
+  const HeaderColumns gc = FindColumns(groups, names);
   if (!gc.missing.empty())
     return fail(std::string(groupsName) + ": rad 1: kolumner saknas: " + gc.missing);
   for (std::size_t r = 1; r < groups.rows.size(); ++r) {
@@ -107,7 +83,7 @@ Result<FoodGrouping> FoodGrouping::FromTables(const CellTable& groups, std::stri
 
   names = {"Nyckelord"};
   names.insert(names.end(), UnitColumnNames().begin(), UnitColumnNames().end());
-  const Columns uc = Find(units, names);
+  const HeaderColumns uc = FindColumns(units, names);
   if (!uc.missing.empty())
     return fail(std::string(unitsName) + ": rad 1: kolumner saknas: " + uc.missing);
   for (std::size_t r = 1; r < units.rows.size(); ++r) {

@@ -21,19 +21,19 @@ namespace nv {
 class ReferenceData;
 
 enum class GuidelineGroup {
-  Other,          // belongs to no guideline (bread, fat, sweets ...)
+  Other,  // belongs to no guideline (bread, fat, sweets ...)
   VegetablesFruitsBerries,
   Pulses,
   NutsSeeds,
   FishSeafood,
-  FattyFish,      // counts as fish and seafood too
+  FattyFish,  // counts as fish and seafood too
   RedMeat,
   ProcessedMeat,  // counts as red meat too
   Poultry,
   Dairy,
   Potatoes,
-  MixedDish,      // "Rätter": cannot be split into its ingredients
-  Unclassified    // no agency group and no rule: unknown
+  MixedDish,    // "Rätter": cannot be split into its ingredients
+  Unclassified  // no agency group and no rule: unknown
 };
 
 struct GuidelineGroupName {
@@ -53,8 +53,8 @@ class GuidelineClassification {
     std::string agencyGroup;  // Windows-1252; empty: any group
     std::string keyword;      // upper-case Windows-1252; empty: any name
     GuidelineGroup group = GuidelineGroup::Other;
-    std::string reason;       // why, Windows-1252
-    int line = 0;             // in its file
+    std::string reason;  // why, Windows-1252
+    int line = 0;        // in its file
   };
 
   // Columns agency_group, name_contains, guideline_group, reason (UTF-8). A missing column
@@ -79,23 +79,40 @@ struct GuidelineAmount {
   std::string id;  // "vegetables_fruits_berries", "whole_grain" ...
   GuidelineKind kind = GuidelineKind::AtLeast;
   std::optional<double> min, max;
-  std::string unit;    // "g", "ml", "times"
+  std::string unit;  // "g", "ml", "times"
   bool perWeek = false;
-  std::string note;    // Windows-1252
-  std::string source;  // "NNR2023-FBDG"
+  char sex = 0;                        // 'F' or 'M': only for that sex; 0 for anyone
+  std::vector<GuidelineGroup> counts;  // the groups whose grams count; empty: a value's line
+  std::string note;                    // Windows-1252
+  std::string source;                  // "NNR2023-FBDG"
 };
 
 struct GuidelineSet {
-  std::string id;    // "nnr2023", "se2015"
-  std::string name;  // "NNR 2023", "Livsmedelsverket 2015"
+  std::string id;                        // "nnr2023", "se2015"
+  std::string name;                      // "NNR 2023", "Livsmedelsverket 2015"
   std::vector<GuidelineAmount> amounts;  // in the table's order
 };
 
-// Columns set, guideline, food_group, kind, amount_min, amount_max, unit, per, note, source.
+// Columns set, guideline, food_group, kind, amount_min, amount_max, unit, per, sex, counts,
+// note, source.
 Result<std::vector<GuidelineSet>> GuidelineSetsFromCsv(const CellTable& cells,
                                                        std::string_view name);
 // kostrad.csv in workDir when there is one, else the built-in table.
 Result<std::vector<GuidelineSet>> LoadGuidelineSets(const std::filesystem::path& workDir);
+
+// A reference value of NNR 2023 that depends on the person (sodium, iodine, vitamin K).
+struct PersonValue {
+  std::string nutrient;                  // "sodium", "iodine", "vitamin K"
+  std::string group;                     // "females 25-50 y", "pregnant" (UTF-8, as in the table)
+  char sex = 0;                          // 'F', 'M', 0 for both
+  std::optional<double> ageFrom, ageTo;  // years; no ageTo: open above
+  double value = 0.0;                    // the first number of a range such as "80-90"
+  std::string kind;                      // "AI", "UL", "CDRR"
+  std::string table;                     // "Table 15"
+};
+Result<std::vector<PersonValue>> PersonValuesFromCsv(const CellTable& cells, std::string_view name);
+// The built-in table (data/guideline-person-values.csv).
+Result<std::vector<PersonValue>> BuiltInPersonValues();
 
 // A food as the guidelines see it.
 struct GuidelineFood {
@@ -112,6 +129,8 @@ class GuidelineFoods {
   // nullptr for a code in neither table.
   const GuidelineFood* Find(const std::string& code) const;
   std::size_t Size() const { return foods_.size(); }
+  // Adds or replaces one food (tables built by hand).
+  void Put(const std::string& code, const GuidelineFood& food) { foods_[code] = food; }
 
  private:
   std::unordered_map<std::string, GuidelineFood> foods_;
@@ -121,6 +140,7 @@ class GuidelineFoods {
 struct GuidelineData {
   GuidelineClassification classification;
   std::vector<GuidelineSet> sets;
+  std::vector<PersonValue> personValues;
   GuidelineFoods foods;
 };
 

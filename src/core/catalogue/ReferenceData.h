@@ -29,9 +29,9 @@ class ReferenceData {
   // The guideline groups and values of every food, built on first use; reset whenever a
   // food table or nvextra changes.
   std::shared_ptr<const GuidelineData> Guidelines;
-  std::vector<TFoodListEntry> FoodList;   // FoodCount is FoodList.size()
-  std::vector<std::string> GroupList;     // the extended groups, alphabetical
-  std::vector<std::string> AdviceLines;   // the advice texts, each line with its tag
+  std::vector<TFoodListEntry> FoodList;  // FoodCount is FoodList.size()
+  std::vector<std::string> GroupList;    // the extended groups, alphabetical
+  std::vector<std::string> AdviceLines;  // the advice texts, each line with its tag
 
   // Looks a code up in nvbase100 and then in nvbase2005; the table positioned on it.
   const RecordView* FindFood(const std::string& code) {
