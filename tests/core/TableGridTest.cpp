@@ -3,7 +3,9 @@
 
 #include "Fixture.h"
 #include "core/advice/FoodTableBrowser.h"
+#include "core/catalogue/CellTable.h"
 #include "core/catalogue/FoodExtras.h"
+#include "core/catalogue/GuidelineGroups.h"
 #include "core/catalogue/TableGrid.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/person/NormsGrid.h"
@@ -366,6 +368,57 @@ TEST(FoodTableBrowser, ExtraValuesAreShownByCodeAndStoredWithTheRow) {
   ASSERT_TRUE(ref.Foods->FindKey("2"));
   EXPECT_EQ(ref.Foods->TextByName("Livsmedel"), "Tomat");
   EXPECT_FALSE(ref.Extras->FindKey("2"));
+}
+
+// The group column shows the user's choice, else the rules' group, and takes a label or id.
+TEST(FoodTableBrowser, GuidelineGroupCellsShowTheChoiceOrTheRulesAndTakeKnownGroups) {
+  const auto rules = GuidelineClassification::FromCsv(
+      *ParseCsv("agency_group,name_contains,guideline_group,reason\n"
+                ",lax,fatty_fish,fet fisk\n"
+                "\"Fisk, skaldjur\",,fish_seafood,fisk\n"),
+      "kostradsgrupper.csv");
+  ASSERT_TRUE(rules) << rules.error();
+  const struct {
+    std::string stored, name;
+    bool withRules, editing;
+    std::string shown;
+  } cells[] = {
+      {"", "Lax rökt"_w, true, false, "Fet fisk"},
+      {"", "Torsk", true, false, "Fisk och skaldjur"},
+      {"", "Torsk", true, true, ""},  // going by the rules: nothing chosen to edit
+      {"", "Torsk", false, false, ""},
+      {"dairy", "Torsk", true, false, "Mjölk och mejeriprodukter"_w},
+      {"Mjölk och mejeriprodukter"_w, "Torsk", true, true, "Mjölk och mejeriprodukter"_w},
+      {"gammal grupp", "Torsk", true, false, "gammal grupp"},
+  };
+  for (const auto& c : cells) {
+    EXPECT_EQ(GuidelineGroupCellText(c.stored, c.name, "Fisk, skaldjur",
+                                     c.withRules ? &*rules : nullptr, c.editing),
+              c.shown)
+        << c.stored << " " << c.name << " " << c.editing;
+  }
+  EXPECT_EQ(GuidelineGroupCellText("", "Vetebröd"_w, "Bröd"_w, &*rules, false), "Okänd grupp"_w);
+
+  const struct {
+    std::string typed;
+    Result<std::string> stored;
+  } typed[] = {
+      {"Fet fisk", "fatty_fish"},
+      {" FET FISK ", "fatty_fish"},
+      {"mixed_dish", "mixed_dish"},
+      {"", ""},
+      {"  ", ""},
+      {"Godis", Failure("Okänd kostrådsgrupp: Godis. Skriv en av Ingen kostrådsgrupp, "_w)},
+  };
+  for (const auto& t : typed) {
+    const auto got = GuidelineGroupInput(t.typed);
+    ASSERT_EQ(got.has_value(), t.stored.has_value()) << t.typed;
+    if (got) {
+      EXPECT_EQ(*got, *t.stored);
+    } else {
+      EXPECT_EQ(got.error().rfind(t.stored.error(), 0), 0u) << got.error();
+    }
+  }
 }
 
 TEST(FoodTableBrowser, OrdersAndThePriceListButton) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/catalogue/CellTable.h"
 #include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/NutrientCatalogue.h"
 #include "core/catalogue/SaneValues.h"
@@ -129,6 +130,24 @@ bool FoodTableKeyPress(Dialogs& ui, const FoodTableBrowser& b, GridKey key) {
   ui.Message(
       "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen."_w);
   return false;
+}
+
+std::string GuidelineGroupCellText(std::string_view stored, std::string_view name,
+                                   std::string_view agencyGroup,
+                                   const GuidelineClassification* rules, bool editing) {
+  const auto chosen = GuidelineGroupFromText(stored);
+  if (!stored.empty()) return chosen ? NameOf(*chosen).label : std::string(stored);
+  if (editing || !rules) return {};
+  return NameOf(rules->For(name, agencyGroup)).label;
+}
+
+Result<std::string> GuidelineGroupInput(std::string_view typed) {
+  const std::string_view text = Trimmed(typed);
+  if (text.empty()) return std::string();
+  if (const auto group = GuidelineGroupFromText(text)) return std::string(NameOf(*group).id);
+  std::string known;
+  for (const auto& n : GuidelineGroupNames()) known += (known.empty() ? "" : ", ") + n.label;
+  return Failure("Okänd kostrådsgrupp: "_w + std::string(text) + ". Skriv en av "_w + known + ".");
 }
 
 Status OpenExtrasForEditing(ReferenceData& ref, const std::filesystem::path& dbDir) {

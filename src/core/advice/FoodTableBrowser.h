@@ -6,8 +6,10 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/catalogue/GuidelineGroups.h"
 #include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/TableGrid.h"
 
@@ -45,6 +47,17 @@ enum class GridKey { Moves, Edits };
 // while the grid is read-only shows the message that the button must be clicked first, and
 // false; keys that only move always browse.
 bool FoodTableKeyPress(Dialogs& ui, const FoodTableBrowser& browser, GridKey key);
+
+// The guideline group column. A cell shows the label of the food's group: the user's choice
+// kept in nvextra (a group's id or label), else the classification's for the food's name
+// and agency group (empty without rules). While edited it shows the user's choice alone,
+// empty for a food going by the rules.
+std::string GuidelineGroupCellText(std::string_view stored, std::string_view name,
+                                   std::string_view agencyGroup,
+                                   const GuidelineClassification* rules, bool editing);
+// A typed group, a group's label or id, as nvextra keeps it (the id); an empty text returns
+// the food to the rules. Else "Okänd kostrådsgrupp: ..." naming the groups there are.
+Result<std::string> GuidelineGroupInput(std::string_view typed);
 
 // Makes nvextra ready for the browser's edits: opened into ref.Extras, made empty first in
 // a directory that has none. Why not (Windows-1252) when it cannot be.

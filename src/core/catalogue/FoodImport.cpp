@@ -1,6 +1,7 @@
 #include "core/catalogue/FoodImport.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/catalogue/AgencyExport.h"
 #include "core/catalogue/FoodExtras.h"
@@ -125,7 +126,7 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
     if (!row.empty()) exported.insert_or_assign(row[0], std::move(row));
   }
   std::vector<RowTexts> newExtras;
-  std::unordered_map<std::string, bool> written;
+  std::unordered_set<std::string> written;
   for (const auto& food : new100) {
     if (!IsNumericCode(food[0])) continue;
     RowTexts row(defExtras.fields.size());
@@ -135,7 +136,7 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
     if (auto it = oldExtraAt.find(food[0]); it != oldExtraAt.end()) {
       row[groupField] = oldExtras[it->second][groupField];
     }
-    written.emplace(food[0], true);
+    written.insert(food[0]);
     newExtras.push_back(std::move(row));
   }
   for (auto& row : oldExtras) {

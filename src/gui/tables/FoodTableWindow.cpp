@@ -124,6 +124,7 @@ void FoodTableWindow::OpenGrid() {
   grid_->setColumnWidth(model->ColumnOf("Livsmedel"), 300);
   grid_->setColumnWidth(model->ColumnOf("Grupp2"), 90);
   grid_->setColumnWidth(model->ColumnOf("Grupp1"), 110);
+  grid_->setColumnWidth(model->ColumnOf(kGuidelineGroupField), 170);
   grid_->SetOrder({});  // the order at opening: the primary index
   grid_->SetEditable(browser_.Unlocked);
 }
@@ -152,9 +153,17 @@ void FoodTableWindow::Unlock() {
 void FoodTableWindow::ShowGuidelineGroups(TableGridModel& model) {
   const int column = model.ColumnOf(kGuidelineGroupField);
   if (column < 0) return;
+  auto rules = GuidelineClassification::Load(s_.Dir);
+  // A table of rules the user broke is named where the guidelines are computed; here the
+  // foods then show only the groups chosen for them.
+  if (rules) rules_ = std::move(*rules);
   TableGridModel::CellTexts texts;
-  texts.shown = [](int, const std::string& stored, bool) { return stored; };
-  texts.input = [](const std::string& typed) -> Result<std::string> { return typed; };
+  texts.shown = [this, &model](int row, const std::string& stored, bool editing) {
+    return GuidelineGroupCellText(stored, model.FieldText(row, "Livsmedel"),
+                                  model.FieldText(row, "Grupp1"), rules_ ? &*rules_ : nullptr,
+                                  editing);
+  };
+  texts.input = [](const std::string& typed) { return GuidelineGroupInput(typed); };
   model.SetCellTexts(column, std::move(texts));
 }
 

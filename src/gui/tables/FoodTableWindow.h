@@ -1,6 +1,7 @@
 #pragma once
 // The food table browser and, behind the password, its editor.
 
+#include <optional>
 #include <string>
 
 #include "core/advice/FoodTableBrowser.h"
@@ -49,6 +50,7 @@ class FoodTableWindow : public BuiltOnShow {
 
   Session& s_;
   FoodTableBrowser browser_;
+  std::optional<GuidelineClassification> rules_;  // the rules the group column shows
   DataGrid* grid_ = nullptr;
   QButtonGroup* orders_ = nullptr;
   QToolButton* numberButton_ = nullptr;
