@@ -60,7 +60,8 @@ void Import(benchmark::State& state, const std::filesystem::path& file) {
       break;
     }
     ExportFoods foods = FoodRowsFromExport(*cells, *grouping, nv::PathText(file)).value();
-    const ImportOutcome out = ImportFoods(**lock, dir, std::move(foods.rows));
+    const ImportOutcome out =
+        ImportFoods(**lock, dir, std::move(foods.rows), std::move(foods.extras));
     if (!out.error.empty()) state.SkipWithError(nv::Utf8Chars(out.error).c_str());
   }
   std::filesystem::remove_all(dir);

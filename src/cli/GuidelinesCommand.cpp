@@ -26,24 +26,36 @@ constexpr int kJsonVersion = 1;
 
 const char* KindId(GuidelineKind kind) {
   switch (kind) {
-    case GuidelineKind::AtLeast: return "at_least";
-    case GuidelineKind::Range: return "range";
-    case GuidelineKind::AtMost: return "at_most";
-    case GuidelineKind::Minimal: return "minimal";
-    case GuidelineKind::Avoid: return "avoid";
-    case GuidelineKind::Increase: return "increase";
-    case GuidelineKind::Times: return "times";
+    case GuidelineKind::AtLeast:
+      return "at_least";
+    case GuidelineKind::Range:
+      return "range";
+    case GuidelineKind::AtMost:
+      return "at_most";
+    case GuidelineKind::Minimal:
+      return "minimal";
+    case GuidelineKind::Avoid:
+      return "avoid";
+    case GuidelineKind::Increase:
+      return "increase";
+    case GuidelineKind::Times:
+      return "times";
   }
   return "";
 }
 
 const char* VerdictId(GuidelineVerdict verdict) {
   switch (verdict) {
-    case GuidelineVerdict::Good: return "good";
-    case GuidelineVerdict::TooLittle: return "too_little";
-    case GuidelineVerdict::TooMuch: return "too_much";
-    case GuidelineVerdict::NoAmount: return "no_amount";
-    case GuidelineVerdict::Unknown: return "unknown";
+    case GuidelineVerdict::Good:
+      return "good";
+    case GuidelineVerdict::TooLittle:
+      return "too_little";
+    case GuidelineVerdict::TooMuch:
+      return "too_much";
+    case GuidelineVerdict::NoAmount:
+      return "no_amount";
+    case GuidelineVerdict::Unknown:
+      return "unknown";
   }
   return "";
 }
@@ -68,9 +80,8 @@ Json ScopeJson(const GuidelineScope& scope) {
                          {"verdictText", Utf8Chars(l.VerdictText)},
                          {"unknown", Utf8Chars(l.UnknownText)}});
   }
-  return Json{{"caption", Utf8Chars(scope.Caption)},
-              {"days", scope.Days},
-              {"lines", std::move(lines)}};
+  return Json{
+      {"caption", Utf8Chars(scope.Caption)}, {"days", scope.Days}, {"lines", std::move(lines)}};
 }
 
 Json ReportJson(const GuidelineReport& r) {
@@ -99,8 +110,7 @@ void PrintScope(const GuidelineScope& scope, std::ostream& out) {
 }
 
 void PrintTable(const GuidelineReport& r, std::ostream& out) {
-  out << Utf8Chars("Kostråd: "_w + r.SetName + "; jod, vitamin K och salt för: "_w +
-                   r.PersonGroup)
+  out << Utf8Chars("Kostråd: "_w + r.SetName + "; jod, vitamin K och salt för: "_w + r.PersonGroup)
       << "\n\n";
   PrintScope(r.Period, out);
   for (const GuidelineScope& d : r.Days) {

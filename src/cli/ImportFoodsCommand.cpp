@@ -42,12 +42,16 @@ int RunImportFoods(const GlobalOptions& options, const ImportArgs& args) {
     std::cout << "obs: gruppen \"" << Utf8Chars(g)
               << "\" finns inte i food-groups.csv: lagd under Övrigt\n";
   }
+  for (const auto& column : outcome.missingExtras) {
+    std::cout << "obs: kolumnen \"" << column << "\" saknas i exporten: värdena är okända\n";
+  }
   if (!outcome.error.empty()) return Fail(outcome.error);
   const ImportSummary& s = outcome.summary;
   std::cout << "nvbase100: " << s.foods << " livsmedel från " << file.string() << ", " << s.kept
             << " egna rader behållna, " << s.prices << " priser överförda\n"
             << "nvbase2005: " << s.inArchive << " livsmedel, " << s.archived
-            << " av dem från förra nvbase100\n";
+            << " av dem från förra nvbase100\n"
+            << "nvextra: " << s.extras << " livsmedel\n";
   return 0;
 }
 

@@ -29,7 +29,9 @@ FileImportOutcome ImportFoodsFromFile(const WorkingDirectoryLock& held,
   }
   ExportFoods& foods = *read;
   out.unknownGroups = std::move(foods.unknownGroups);
-  const ImportOutcome outcome = ImportFoods(held, dbDir, std::move(foods.rows));
+  out.missingExtras.assign(foods.missingExtras.begin(), foods.missingExtras.end());
+  const ImportOutcome outcome =
+      ImportFoods(held, dbDir, std::move(foods.rows), std::move(foods.extras));
   out.summary = outcome.summary;
   out.error = outcome.error;
   return out;

@@ -13,6 +13,7 @@ namespace nv {
 struct FileImportOutcome {
   ImportSummary summary;
   std::vector<std::string> unknownGroups;  // agency groups filed under "Övrigt"
+  std::vector<std::string> missingExtras;  // extra columns (UTF-8) the export lacks
   std::string error;                       // empty on success
 };
 

@@ -18,10 +18,11 @@ namespace {
 struct GuidelineFixture : test::Fixture {
   test::TempDir scratch;
   GuidelineFixture() {
-    WriteFoods({{"101", "Lax odlad rå"_w, "Fisk, skaldjur", "Fisk", "port", "125", "", {{15, 800}}, {}},
-                {"102", "Morot", "Grönsaker, baljväxter, svamp"_w, "G", "st", "100", "", {{15, 150}}, {}},
-                {"103", "Korv falukorv", "Korv", "K", "port", "100", "", {{15, 900}}, {}},
-                {"104", "Köttbullar stekta"_w, "Rätter"_w, "R", "port", "200", "", {{15, 1000}}, {}}});
+    WriteFoods(
+        {{"101", "Lax odlad rå"_w, "Fisk, skaldjur", "Fisk", "port", "125", "", {{15, 800}}, {}},
+         {"102", "Morot", "Grönsaker, baljväxter, svamp"_w, "G", "st", "100", "", {{15, 150}}, {}},
+         {"103", "Korv falukorv", "Korv", "K", "port", "100", "", {{15, 900}}, {}},
+         {"104", "Köttbullar stekta"_w, "Rätter"_w, "R", "port", "200", "", {{15, 1000}}, {}}});
     auto extras = [](const char* code, const char* iodine) {
       RowTexts row(ExtrasTableDef().fields.size());
       row[0] = code;
@@ -49,8 +50,8 @@ struct GuidelineFixture : test::Fixture {
     test::WriteFile(dir / "dag.norm", JoinCrLf(norm));
   }
   test::CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--workdir", dir.path().string(), "guidelines",
-                               (dir / "dag.dkal").string()});
+    args.insert(args.begin(),
+                {"--workdir", dir.path().string(), "guidelines", (dir / "dag.dkal").string()});
     return test::RunCli(args);
   }
 };

@@ -6,6 +6,7 @@
 #include "CliRun.h"
 #include "XlsxBomb.h"
 #include "core/catalogue/CellTable.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/FoodImport.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/WorkingDirectoryLock.h"
@@ -82,7 +83,8 @@ class ImportFoodsCommand : public ::testing::Test {
   }
   std::vector<RowTexts> Rows(const std::string& table) {
     auto t = TableStore::Open(work, table).value();
-    return t ? ReadRows(*t, FoodTableDef(table)) : std::vector<RowTexts>{};
+    const TableDef def = table == "nvextra" ? ExtrasTableDef() : FoodTableDef(table);
+    return t ? ReadRows(*t, def) : std::vector<RowTexts>{};
   }
 };
 
@@ -94,11 +96,14 @@ TEST_F(ImportFoodsCommand, TheAgencyWorkbookGivesTheSameTableAsItsCsvAndKeepsPri
     ASSERT_TRUE(t && t->FindKey("1") && t->Edit() && t->SetText("kgpris", "24,90") && t->Post());
   }
   const auto before = Rows("nvbase100");
+  const auto extras = Rows("nvextra");
+  ASSERT_EQ(extras.size(), 2333u);
   const auto r = Import(kData / "livsmedelsdatabas-2022-05-24.xlsx");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("2333 livsmedel"), std::string::npos) << r.out;
   // Every field of every row equal: the .xlsx reading agrees with the CSV reading of init.
   EXPECT_EQ(Rows("nvbase100"), before);
+  EXPECT_EQ(Rows("nvextra"), extras);
   EXPECT_EQ(Rows("nvbase2005").size(), 2333u);
 }
 

@@ -15,8 +15,8 @@ TEST(InitCommand, BuildsAWorkingDirectoryAndNeverOverwritesTheUsersFiles) {
   const auto first = test::RunCli({"--workdir", dir.path().string(), "init", "w"});
   ASSERT_EQ(first.code, 0) << first.err;
   const auto w = dir / "w";
-  for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
-                           "info.txt", "nvval.txt", "nutrival.para"}) {
+  for (const char* name : {"nvbase100.db", "nvbase2005.db", "nvextra.db", "normer.db", "nvnamn.txt",
+                           "aktiv.txt", "info.txt", "nvval.txt", "nutrival.para"}) {
     EXPECT_NE(first.out.find("skriven:  " + (w / name).string()), std::string::npos) << name;
   }
   auto foods = TableStore::Open(w, "nvbase100").value();

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/WorkingDirectory.h"
 #include "core/text/Literal.h"
@@ -258,6 +259,14 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
       {ExportCsv({Line("1", "")}),
        "f.csv: rad 2, kolumn \"Livsmedelsnamn\": livsmedlet saknar namn"},
       {noSelen, "f.csv: rad 1: kolumner saknas: \"Selen, Se (µg)\""},
+      // The extra values are checked like the nutrients.
+      {ExportCsv({Line("1", "Mat"), Line("2", "Tång", ColumnNamed("Jod, I (µg)"), "spår")}),
+       "f.csv: rad 3, kolumn \"Jod, I (µg)\": \"spår\" är inte ett tal"},
+      {ExportCsv({Line("1", "Mat", ColumnNamed("Salt, NaCl (g)"), "101")}),
+       "f.csv: rad 2, kolumn \"Salt, NaCl (g)\": \"101\" ligger utanför 0 till 100 per 100 g"},
+      {ExportCsv({Line("1", "Mat", ColumnNamed("Fullkorn totalt (g)"), "-1")}),
+       "f.csv: rad 2, kolumn \"Fullkorn totalt (g)\": \"-1\" ligger utanför 0 till 100 per "
+       "100 g"},
       {ExportCsv({}), "f.csv: inga livsmedel under rubrikraden"},
       {"Namn,Nummer\nMat,1\n",
        "f.csv: inte en export av livsmedelsdatabasen: ingen rubrikrad med kolumnen "
@@ -278,6 +287,48 @@ TEST(AgencyExport, FilesThatAreNotSuchAnExportAreRefusedNamingRowAndColumn) {
   ASSERT_EQ(ok.rows.size(), 2u);
   EXPECT_EQ(ok.rows[0][18], "2.5");
   EXPECT_EQ(ok.rows[1][18], "");
+}
+
+// The extra values of every food against the source cells: an empty cell stays an empty
+// field (unknown), never 0.
+TEST(AgencyExport, ExtraValuesFollowTheSourceAndEmptyCellsStayUnknown) {
+  const auto read = FoodRowsFromExport(Source(), Grouping(), "export.csv");
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read->extras.size(), read->rows.size());
+  EXPECT_TRUE(read->missingExtras.empty());
+  const CellTable& src = Source();
+  std::array<std::size_t, kExtraCount> empty{};
+  for (std::size_t r = 1; r < src.rows.size(); ++r) {
+    const RowTexts& extras = read->extras[r - 1];
+    ASSERT_EQ(extras.size(), ExtrasTableDef().fields.size());
+    EXPECT_EQ(extras[0], src.Cell(r, ColumnNamed("Livsmedelsnummer")));
+    EXPECT_EQ(extras[0], read->rows[r - 1][0]);
+    for (std::size_t i = 0; i < kExtraCount; ++i) {
+      const std::string& cell =
+          src.Cell(r, ColumnNamed(std::string(ExtraColumns()[i].agencyColumn)));
+      EXPECT_EQ(extras[1 + i], cell) << extras[0] << " " << ExtraColumns()[i].agencyColumn;
+      if (cell.empty()) ++empty[i];
+    }
+    EXPECT_EQ(extras.back(), "") << "the guideline group is the user's";
+  }
+  // The export leaves vitamin K and iodine empty for many foods.
+  EXPECT_GT(empty[static_cast<std::size_t>(Extra::VitaminK)], 1000u);
+  EXPECT_GT(empty[static_cast<std::size_t>(Extra::Iodine)], 100u);
+}
+
+// An older or smaller export without some extra columns is still imported: their values
+// are unknown, and the missing columns are named.
+TEST(AgencyExport, AnExportWithoutExtraColumnsHasThemUnknown) {
+  std::string csv = ExportCsv({Line("1", "Mat")});
+  for (const char* column : {"Jod, I (µg)", "Fullkorn totalt (g)"}) {
+    csv.replace(csv.find(column), 3, "Xyz");
+  }
+  const auto read = FoodRowsFromExport(Csv(csv), Grouping(), "f.csv");
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->missingExtras,
+            (std::vector<std::string_view>{"Fullkorn totalt (g)", "Jod, I (µg)"}));
+  ASSERT_EQ(read->extras.size(), 1u);
+  EXPECT_EQ(read->extras[0], (RowTexts{"1", "", "1", "1", "1", "1", "", ""}));
 }
 
 TEST(AgencyExport, CsvReadingAndHeaderKeys) {

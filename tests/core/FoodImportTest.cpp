@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/FoodImport.h"
 #include "core/setup/WorkingDirectoryLock.h"
 #include "core/text/Literal.h"
@@ -51,7 +52,7 @@ TEST(FoodImport, KeepsTheUsersRowsAndPricesAndArchivesTheOldFoods) {
   std::vector<RowTexts> exported = {test::FoodTexts(Row("1", "Gurka ny", "", 11)),
                                     test::FoodTexts(Row("2", "Tomat", "", 21)),
                                     test::FoodTexts(Row("4", "Ny", "", 41))};
-  const ImportOutcome out = ImportFoods(*Locked(f), f.dir.path(), exported);
+  const ImportOutcome out = ImportFoods(*Locked(f), f.dir.path(), exported, {});
   ASSERT_EQ(out.error, "");
   EXPECT_EQ(Contents(f.dir.path(), "nvbase100"), (Contents_t{{"1", {"Gurka ny", "24,90", 11}},
                                                              {"2", {"Tomat", "", 21}},
@@ -75,14 +76,14 @@ TEST(FoodImport, KeepsTheUsersRowsAndPricesAndArchivesTheOldFoods) {
 
   // Importing the same export again changes nothing in nvbase100.
   const auto before = Contents(f.dir.path(), "nvbase100");
-  ASSERT_EQ(ImportFoods(*Locked(f), f.dir.path(), exported).error, "");
+  ASSERT_EQ(ImportFoods(*Locked(f), f.dir.path(), exported, {}).error, "");
   EXPECT_EQ(Contents(f.dir.path(), "nvbase100"), before);
 }
 
 TEST(FoodImport, WithoutTablesTheReserveRowsAreAddedAndNothingIsArchived) {
   test::Fixture f;
   const ImportOutcome out =
-      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("1", "Gurka"))});
+      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("1", "Gurka"))}, {});
   ASSERT_EQ(out.error, "");
   const auto t100 = Contents(f.dir.path(), "nvbase100");
   EXPECT_EQ(t100.size(), 101u);
@@ -95,10 +96,62 @@ TEST(FoodImport, AnUnreadableOldTableStopsBeforeAnythingIsWritten) {
   f.WriteFoods({Row("1", "Gurka")}, "nvbase2005");
   test::WriteFile(f.dir / "nvbase100.db", "not a database");
   const ImportOutcome out =
-      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("2", "Tomat"))});
+      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("2", "Tomat"))}, {});
   EXPECT_NE(out.error, "");
   EXPECT_EQ(test::ReadFile(f.dir / "nvbase100.db"), "not a database");
   EXPECT_EQ(Contents(f.dir.path(), "nvbase2005").size(), 1u);
+}
+
+// The export's values replace those of its foods; every other code keeps its row, and the
+// user's choice of guideline group stays for every code.
+TEST(FoodImport, ExtraValuesFollowTheExportAndTheUsersRowsAndChoicesStay) {
+  test::Fixture f;
+  f.WriteFoods({Row("1", "Lax"), Row("3", "Utgången"_w), Row("EGEN", "Egen soppa")});
+  f.WriteFoods({}, "nvbase2005");
+  // Kod, whole grain, added sugar, free sugar, salt, vitamin K, iodine, group.
+  ASSERT_TRUE(TableStore::Create(f.dir.path(), ExtrasTableDef(),
+                                 {{"1", "0", "0", "0", "0.2", "1", "30", "fatty_fish"},
+                                  {"3", "5", "", "", "1", "", "", ""},
+                                  {"EGEN", "", "", "", "0.9", "", "", "mixed_dish"}}));
+  const std::vector<RowTexts> exported = {test::FoodTexts(Row("1", "Lax ny")),
+                                          test::FoodTexts(Row("2", "Tomat"))};
+  const ImportOutcome out = ImportFoods(
+      *Locked(f), f.dir.path(), exported,
+      {{"1", "0", "0", "0", "0.3", "", "", ""}, {"9", "1", "1", "1", "1", "1", "1", ""}});
+  ASSERT_EQ(out.error, "");
+  EXPECT_EQ(out.summary.extras, 4u);
+
+  auto table = TableStore::Open(f.dir.path(), "nvextra").value();
+  const auto rows = ReadRows(*table, ExtrasTableDef());
+  EXPECT_EQ(rows, (std::vector<RowTexts>{{"1", "0", "0", "0", "0.3", "", "", "fatty_fish"},
+                                         {"2", "", "", "", "", "", "", ""},
+                                         {"3", "5", "", "", "1", "", "", ""},
+                                         {"EGEN", "", "", "", "0.9", "", "", "mixed_dish"}}));
+  // Unknown reads as unknown, a 0 as a known 0.
+  const auto extras = ReadExtras(*table);
+  ASSERT_TRUE(table->ReadError().empty());
+  const FoodExtrasRow& salmon = extras.at("1");
+  EXPECT_EQ(salmon.values[static_cast<int>(Extra::Salt)], 0.3f);
+  EXPECT_EQ(salmon.values[static_cast<int>(Extra::WholeGrain)], 0.0f);
+  EXPECT_FALSE(salmon.values[static_cast<int>(Extra::VitaminK)]);
+  EXPECT_FALSE(salmon.values[static_cast<int>(Extra::Iodine)]);
+  EXPECT_EQ(salmon.guidelineGroup, "fatty_fish");
+  EXPECT_EQ(extras.at("2").values, ExtraValues{});
+  EXPECT_FALSE(extras.contains("9")) << "a code the export has no food for";
+}
+
+TEST(FoodImport, AnUnreadableOldNvextraStopsBeforeAnythingIsWritten) {
+  test::Fixture f;
+  f.WriteFoods({Row("1", "Gurka")});
+  f.WriteFoods({}, "nvbase2005");
+  test::WriteFile(f.dir / "nvextra.db", "not a database");
+  const auto before = Contents(f.dir.path(), "nvbase100");
+  const ImportOutcome out =
+      ImportFoods(*Locked(f), f.dir.path(), {test::FoodTexts(Row("2", "Tomat"))}, {});
+  EXPECT_NE(out.error.find("nvextra"), std::string::npos) << out.error;
+  EXPECT_EQ(test::ReadFile(f.dir / "nvextra.db"), "not a database");
+  EXPECT_EQ(Contents(f.dir.path(), "nvbase100"), before);
+  EXPECT_TRUE(Contents(f.dir.path(), "nvbase2005").empty());
 }
 
 TEST(FoodImport, NumbersSurviveTheCopyThroughText) {

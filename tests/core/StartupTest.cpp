@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Fixture.h"
+#include "core/catalogue/FoodExtras.h"
 
 namespace nv {
 
@@ -80,11 +81,16 @@ TEST(Startup, MissingTablesOrCatalogueEndWithAMessage) {
 }
 
 TEST(Startup, ADamagedTableStopsTheStartNamingIt) {
-  for (const std::string table : {"nvbase100", "nvbase2005", "normer"}) {
+  for (const std::string table : {"nvbase100", "nvbase2005", "normer", "nvextra"}) {
     test::Fixture f;
     f.WriteFoods({{"1", "Mat", "G", "", "st", "100", "", {{15, 100}}, {}}});
     f.WriteFoods({{"2", "Gammal", "G", "", "st", "100", "", {}, {}}}, "nvbase2005");
     f.WriteNorms({{12, "Kvinna", {{15, 9000}}}});
+    std::vector<RowTexts> extras;
+    for (int code = 1; code <= 400; ++code) {
+      extras.push_back({std::to_string(code), "1.5", "2", "", "0.25", "", "130", ""});
+    }
+    ASSERT_TRUE(TableStore::Create(f.dir.path(), ExtrasTableDef(), extras));
     const auto file = f.dir / (table + ".db");
     std::string bytes = test::ReadFile(file);
     ASSERT_GE(bytes.size(), 2u * 4096) << table;
@@ -94,6 +100,21 @@ TEST(Startup, ADamagedTableStopsTheStartNamingIt) {
     ASSERT_FALSE(started) << table;
     const std::string& e = started.error();
     EXPECT_EQ(e.rfind("Tabellen " + table + " (" + file.string() + ") \xE4r skadad", 0), 0u) << e;
+  }
+}
+
+// nvextra is opened with the food tables when there is one; without it the start goes on
+// with every extra value unknown.
+TEST(Startup, TheExtraValuesAreOpenedWhenThereAreAny) {
+  for (const bool present : {false, true}) {
+    test::Fixture f;
+    if (present) {
+      ASSERT_TRUE(TableStore::Create(f.dir.path(), ExtrasTableDef(),
+                                     {{"1", "", "", "", "0.5", "", "", "fish_seafood"}}));
+    }
+    ASSERT_TRUE(f.Start()) << present;
+    ASSERT_EQ(static_cast<bool>(f.s().Ref.Extras), present);
+    if (present) EXPECT_EQ(ReadExtras(*f.s().Ref.Extras).at("1").guidelineGroup, "fish_seafood");
   }
 }
 

@@ -3,6 +3,9 @@
 
 #include "Fixture.h"
 #include "core/advice/FoodTableBrowser.h"
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/FoodExtras.h"
+#include "core/catalogue/GuidelineGroups.h"
 #include "core/catalogue/TableGrid.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/person/NormsGrid.h"
@@ -134,8 +137,14 @@ TEST(TableGrid, NormsGridColumns) {
 
 TEST(TableGrid, FoodTableColumnsAllExistWithTheirFormats) {
   const auto& columns = FoodTableColumns();
-  // Every named field exists in the food table (unknown names would be left out).
-  ASSERT_EQ(columns.size(), 65u);
+  // Every named field exists in the food table (unknown names would be left out), then
+  // nvextra's group and six values.
+  ASSERT_EQ(columns.size(), 72u);
+  for (std::size_t c = 0; c < columns.size(); ++c) EXPECT_EQ(columns[c].Companion, c >= 65) << c;
+  EXPECT_EQ(columns[65].Title, "Kostrådsgrupp"_w);
+  EXPECT_EQ(columns[66].Title, "Fullkorn g");
+  EXPECT_EQ(columns[71].Title, "Jod ug");
+  EXPECT_EQ(columns[71].Max, 1e8);
   EXPECT_EQ(columns[2].Title, "Portstorlek");
   EXPECT_EQ(columns[4].Title, "Bildgrupp");
   EXPECT_EQ(columns[5].Title, "Utökad grupp"_w);
@@ -146,8 +155,8 @@ TEST(TableGrid, FoodTableColumnsAllExistWithTheirFormats) {
   EXPECT_EQ(columns[64].Field.type, FieldType::Text);
   int formatted = 0;
   for (const auto& c : columns) formatted += c.TwoDecimals ? 1 : 0;
-  // The 50 nutrient columns but folate.
-  EXPECT_EQ(formatted, 49);
+  // The 50 nutrient columns but folate, and the six extra values.
+  EXPECT_EQ(formatted, 55);
   EXPECT_FALSE(columns[54].TwoDecimals);
   EXPECT_EQ(columns[54].Title, "Folat ug");
   EXPECT_FALSE(columns[2].TwoDecimals);
@@ -302,6 +311,114 @@ TEST(TableGrid, TheFoodGridReadsInTheChosenOrderAndLeavesTheFoodListsOrder) {
   std::vector<std::string> walk;
   for (t->First(); !t->Eof(); t->Next()) walk.push_back(t->TextByName("livsmedel"));
   EXPECT_EQ(walk, (std::vector<std::string>{"apelsin", "Banan", "\xC4pple", "\xD6l"}));
+}
+
+// The browser's extra columns come from nvextra by code: empty where it has no value or no
+// row; an edit goes into both tables, or into neither.
+TEST(FoodTableBrowser, ExtraValuesAreShownByCodeAndStoredWithTheRow) {
+  test::Fixture f;
+  f.WriteFoods({{"1", "Lax", "", "", "", "", "", {}, {}},
+                {"2", "Tomat", "", "", "", "", "", {}, {}},
+                {"R001", "RESERV", "", "", "", "", "", {}, {}}});
+  ASSERT_TRUE(f.Start());
+  ReferenceData& ref = f.s().Ref;
+  ASSERT_FALSE(ref.Extras) << "a directory made before nvextra";
+  ASSERT_TRUE(OpenExtrasForEditing(ref, f.dir.path()));
+  ASSERT_TRUE(ref.Extras);
+  ASSERT_TRUE(ref.Extras->PutRows({{"1", "0", "", "", "0.5", "", "", "fatty_fish"}}));
+
+  const auto& columns = FoodTableColumns();
+  auto at = [&](std::string_view field) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (columns[c].Field.name == field) return c;
+    }
+    throw std::runtime_error("no column " + std::string(field));
+  };
+  const std::size_t salt = at("Salt _g_"), vitaminK = at("Vitamin K _mcg_");
+  const std::size_t grain = at("Fullkorn _g_"), group = at(kGuidelineGroupField);
+  EXPECT_EQ(columns[salt].Title, "Salt g");
+  EXPECT_EQ(columns[salt].Max, 100.0);
+
+  auto rows = ReadGridRows(*ref.Foods, "", columns, ref.Extras.get());
+  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_EQ(rows->size(), 3u);
+  EXPECT_EQ((*rows)[0].Texts[salt], "0.5");
+  EXPECT_EQ((*rows)[0].Texts[grain], "0") << "a known 0 is no unknown";
+  EXPECT_EQ((*rows)[0].Texts[vitaminK], "");
+  EXPECT_EQ((*rows)[0].Texts[group], "fatty_fish");
+  EXPECT_EQ((*rows)[1].Texts[salt], "");
+
+  // A new own food in a reserve row, with its values.
+  auto stored =
+      StoreGridRow(*ref.Foods, "R001", {{1, "Mormors soppa"}, {salt, "1.2"}, {group, "mixed_dish"}},
+                   columns, ref.Extras.get());
+  ASSERT_TRUE(stored) << stored.error();
+  EXPECT_EQ(stored->Texts[1], "Mormors soppa");
+  EXPECT_EQ(stored->Texts[salt], "1.2");
+  const auto extras = ReadExtras(*ref.Extras);
+  EXPECT_EQ(extras.at("R001").values[static_cast<int>(Extra::Salt)], 1.2f);
+  EXPECT_FALSE(extras.at("R001").values[static_cast<int>(Extra::Iodine)]);
+  EXPECT_EQ(extras.at("R001").guidelineGroup, "mixed_dish");
+
+  // A value the table refuses leaves both tables as they were.
+  const auto refused = StoreGridRow(*ref.Foods, "2", {{1, "Tomat ny"}, {vitaminK, "mycket"}},
+                                    columns, ref.Extras.get());
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("Vitamin K"), std::string::npos) << refused.error();
+  ASSERT_TRUE(ref.Foods->FindKey("2"));
+  EXPECT_EQ(ref.Foods->TextByName("Livsmedel"), "Tomat");
+  EXPECT_FALSE(ref.Extras->FindKey("2"));
+}
+
+// The group column shows the user's choice, else the rules' group, and takes a label or id.
+TEST(FoodTableBrowser, GuidelineGroupCellsShowTheChoiceOrTheRulesAndTakeKnownGroups) {
+  const auto rules = GuidelineClassification::FromCsv(
+      *ParseCsv("agency_group,name_contains,guideline_group,reason\n"
+                ",lax,fatty_fish,fet fisk\n"
+                "\"Fisk, skaldjur\",,fish_seafood,fisk\n"),
+      "kostradsgrupper.csv");
+  ASSERT_TRUE(rules) << rules.error();
+  const struct {
+    std::string stored, name;
+    bool withRules, editing;
+    std::string shown;
+  } cells[] = {
+      {"", "Lax rökt"_w, true, false, "Fet fisk"},
+      {"", "Torsk", true, false, "Fisk och skaldjur"},
+      {"", "Torsk", true, true, ""},  // going by the rules: nothing chosen to edit
+      {"", "Torsk", false, false, ""},
+      {"dairy", "Torsk", true, false, "Mjölk och mejeriprodukter"_w},
+      {"Mjölk och mejeriprodukter"_w, "Torsk", true, true, "Mjölk och mejeriprodukter"_w},
+      {"gammal grupp", "Torsk", true, false, "gammal grupp"},
+  };
+  for (const auto& c : cells) {
+    EXPECT_EQ(GuidelineGroupCellText(c.stored, c.name, "Fisk, skaldjur",
+                                     c.withRules ? &*rules : nullptr, c.editing),
+              c.shown)
+        << c.stored << " " << c.name << " " << c.editing;
+  }
+  EXPECT_EQ(GuidelineGroupCellText("", "Vetebröd"_w, "Bröd"_w, &*rules, false), "Okänd grupp"_w);
+
+  const struct {
+    std::string typed;
+    Result<std::string> stored;
+  } typed[] = {
+      {"Fet fisk", "fatty_fish"},
+      {" FET FISK ", "fatty_fish"},
+      {"mixed_dish", "mixed_dish"},
+      {"", ""},
+      {"  ", ""},
+      {"Godis", Failure("Okänd kostrådsgrupp: Godis. Skriv en av Ingen kostrådsgrupp, "_w)},
+  };
+  for (const auto& t : typed) {
+    const auto got = GuidelineGroupInput(t.typed);
+    ASSERT_EQ(got.has_value(), t.stored.has_value()) << t.typed;
+    if (got) {
+      EXPECT_EQ(*got, *t.stored);
+    } else {
+      EXPECT_EQ(got.error().rfind(t.stored.error(), 0), 0u) << got.error();
+    }
+  }
 }
 
 TEST(FoodTableBrowser, OrdersAndThePriceListButton) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 #include "core/text/Literal.h"
 #include "core/text/Numbers.h"
@@ -97,6 +99,34 @@ TEST(Fixed, RoundsHalvesAwayFromZeroAndAligns) {
   EXPECT_EQ(Money(std::numeric_limits<double>::quiet_NaN(), ','), "-");
   EXPECT_EQ(Whole(1416.5), "1417");
   EXPECT_EQ(Whole(-0.4), "0");
+}
+
+// The fast path of everyday values agrees with the general one on a million values of every
+// size the program shows: amounts, prices and percentages with their float noise, values
+// next to halves and whole numbers, and decimals from 0 to 6.
+TEST(Fixed, TheFastPathAgreesWithTheGeneralOne) {
+  std::mt19937_64 random(20261214);
+  std::uniform_real_distribution<double> exponent(-8.0, 12.0);
+  std::uniform_int_distribution<int> decimals(0, 6), kind(0, 3), cents(0, 99999);
+  for (int i = 0; i < 1000000; ++i) {
+    const int d = decimals(random);
+    double x = std::pow(10.0, exponent(random));
+    switch (kind(random)) {
+      case 1:
+        x = static_cast<float>(x);
+        break;  // a stored float
+      case 2:
+        x = (cents(random) + 0.5) / std::pow(10.0, d);
+        break;  // a half as written
+      case 3:
+        x = cents(random) * 0.01 * 1.07;
+        break;  // a computed price
+      default:
+        break;
+    }
+    if (i % 2) x = -x;
+    ASSERT_EQ(Fixed(x, 0, d), FixedGeneral(x, d)) << std::hexfloat << x << " " << d;
+  }
 }
 
 TEST(Money, UsesTheSeparatorAndSevenSignificantDigits) {

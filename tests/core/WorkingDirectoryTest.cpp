@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "core/app/PlanCommands.h"
 #include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/plan/FoodFinder.h"
 #include "core/setup/WorkingDirectory.h"
 #include "core/text/Literal.h"
@@ -67,7 +68,7 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   test::Fixture f;
   const auto report = BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path());
   ASSERT_EQ(report.error, "");
-  EXPECT_EQ(report.written.size(), 8u);
+  EXPECT_EQ(report.written.size(), 9u);
   EXPECT_TRUE(report.kept.empty());
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
@@ -95,6 +96,34 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   std::size_t lines = 0;
   for (std::size_t p = 0; (p = aktiv.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
   EXPECT_EQ(lines, 600u);
+}
+
+// A directory made before nvextra existed gains it, built from the bundled export, and
+// keeps every file it had.
+TEST(WorkingDirectory, AnOlderDirectoryGainsTheExtraValues) {
+  test::Fixture f;
+  ASSERT_EQ(BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path()).error, "");
+  std::filesystem::remove(f.dir / "nvextra.db");
+  const std::string foods = test::ReadFile(f.dir / "nvbase100.db");
+
+  const auto report = BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path());
+  ASSERT_EQ(report.error, "");
+  EXPECT_EQ(report.written, (std::vector<std::string>{"nvextra.db"}));
+  EXPECT_EQ(report.kept.size(), 8u);
+  EXPECT_EQ(test::ReadFile(f.dir / "nvbase100.db"), foods);
+
+  ASSERT_TRUE(f.Start());
+  ASSERT_TRUE(f.s().Ref.Extras);
+  const auto extras = ReadExtras(*f.s().Ref.Extras);
+  EXPECT_EQ(extras.size(), 2333u);
+  // Nöt talg: whole grain 0, vitamin K and iodine not analysed.
+  const FoodExtrasRow& tallow = extras.at("1");
+  EXPECT_EQ(tallow.values[static_cast<int>(Extra::WholeGrain)], 0.0f);
+  EXPECT_FALSE(tallow.values[static_cast<int>(Extra::VitaminK)]);
+  EXPECT_FALSE(tallow.values[static_cast<int>(Extra::Iodine)]);
+
+  // Built again, nothing is written.
+  EXPECT_TRUE(BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path()).written.empty());
 }
 
 }  // namespace nv

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include "GuiFixture.h"
+#include "core/catalogue/FoodExtras.h"
+#include "core/catalogue/GuidelineGroups.h"
 #include "core/text/Utf8Bytes.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/tables/DataGrid.h"
@@ -39,8 +41,9 @@ int ColumnTitled(nv::DataGrid* grid, const QString& title) {
   return -1;
 }
 
-std::string Stored(const std::filesystem::path& dir, const char* code, const char* field) {
-  auto t = nv::TableStore::Open(dir, "nvbase100").value();
+std::string Stored(const std::filesystem::path& dir, const char* code, const char* field,
+                   const char* table = "nvbase100") {
+  auto t = nv::TableStore::Open(dir, table).value();
   if (!t || !t->FindKey(code)) return "?";
   return nv::Utf8Chars(t->TextByName(field));
 }
@@ -74,7 +77,7 @@ class FoodTableWindowTest : public QObject {
     QCOMPARE(Column(grid, "Kod"), (QStringList{"1", "2", "10", "R001"}));
     int shown = 0;
     for (int c = 0; c < grid->model()->columnCount(); ++c) shown += grid->isColumnHidden(c) ? 0 : 1;
-    QCOMPARE(shown, 65);
+    QCOMPARE(shown, 72);  // nvbase100's 65 and nvextra's group and six values
     QCOMPARE(grid->model()
                  ->headerData(grid->horizontalHeader()->logicalIndex(2), Qt::Horizontal)
                  .toString(),
@@ -173,6 +176,15 @@ class FoodTableWindowTest : public QObject {
     QCOMPARE(Stored(run.f.dir.path(), "R001", "Livsmedel"), std::string("Ärtor"));
     QCOMPARE(Stored(run.f.dir.path(), "R001", "Energi _kJ_ _kJ_"), std::string("340.5"));
 
+    // Its extra values too: nvextra, which this directory did not have, was made for them
+    // when the password was given.
+    QVERIFY(std::filesystem::exists(nv::TableStore::FileOf(run.f.dir.path(), "nvextra")));
+    GuiRun::TypeInCell(grid, 3, ColumnTitled(grid, "Salt g"), "0,8");
+    grid->setCurrentIndex(grid->model()->index(0, ColumnTitled(grid, "Salt g")));
+    QVERIFY(run.Messages().empty());
+    QCOMPARE(Stored(run.f.dir.path(), "R001", "Salt _g_", "nvextra"), std::string("0.8"));
+    QCOMPARE(Stored(run.f.dir.path(), "R001", "Jod _mcg_", "nvextra"), std::string(""));
+
     GuiRun::Click(w, "SpeedButton2");
     QCOMPARE(Column(grid, "Livsmedel").last(), QString::fromUtf8("Ärtor"));
 
@@ -184,6 +196,58 @@ class FoodTableWindowTest : public QObject {
              std::vector<std::string>{"kgpris: skriv ett tal mellan 0 och 1 000 000."});
     GuiRun::ClickCell(grid, 1, ColumnTitled(grid, "Livsmedel"));
     QCOMPARE(Stored(run.f.dir.path(), code.c_str(), "kgpris"), price);
+  }
+
+  // Unknown values show empty, not 0; the group column shows the user's choice or the
+  // rules' group, takes a group's label, refuses other texts and empties back to the rules.
+  void extraValuesAndTheGuidelineGroupAreShownAndEdited() {
+    GuiRun run(nv::test::WindowsSetup([](nv::test::Fixture& f) {
+      nv::test::WriteFile(f.dir / "kostradsgrupper.csv",
+                          "agency_group,name_contains,guideline_group,reason\n"
+                          "Frukt,,vegetables_fruits_berries,frukt\n");
+      if (!nv::TableStore::Create(f.dir.path(), nv::ExtrasTableDef(),
+                                  {{"1", "0", "", "", "0.1", "", "", ""}})) {
+        qFatal("nvextra not written");
+      }
+    }));
+    nv::FoodTableWindow* w = run.shell->foodTableWindow();
+    nv::DataGrid* grid = UnlockedGrid(run, w);
+    const int salt = ColumnTitled(grid, "Salt g");
+    const int iodine = ColumnTitled(grid, "Jod ug");
+    const int grain = ColumnTitled(grid, "Fullkorn g");
+    const int group = ColumnTitled(grid, QString::fromUtf8("Kostrådsgrupp"));
+    QVERIFY(salt >= 0 && iodine >= 0 && grain >= 0 && group >= 0);
+    auto cell = [grid](int row, int column, int role = Qt::DisplayRole) {
+      return grid->model()->index(row, column).data(role).toString();
+    };
+    QCOMPARE(cell(0, salt), QString("0,1"));
+    QCOMPARE(cell(0, grain), QString("0"));
+    QCOMPARE(cell(0, iodine), QString(""));
+    QCOMPARE(cell(1, salt), QString(""));  // no row in nvextra
+    QCOMPARE(cell(0, group), QString::fromUtf8("Okänd grupp"));
+    QCOMPARE(cell(1, group), QString::fromUtf8("Grönsaker, frukt och bär"));
+    QCOMPARE(cell(1, group, Qt::EditRole), QString(""));
+
+    GuiRun::TypeInCell(grid, 0, group, "Godis");
+    QCOMPARE(run.Messages().size(), std::size_t(1));
+    QVERIFY(run.Messages()[0].starts_with("Okänd kostrådsgrupp: Godis."));
+    run.dialogs().messages.clear();
+
+    run.s().Ref.Guidelines = std::make_shared<nv::GuidelineData>();
+    GuiRun::TypeInCell(grid, 0, group, "fet fisk");
+    GuiRun::TypeInCell(grid, 0, iodine, "12");
+    grid->setCurrentIndex(grid->model()->index(2, salt));
+    QVERIFY(run.Messages().empty());
+    QCOMPARE(Stored(run.f.dir.path(), "1", "Kostradsgrupp", "nvextra"), std::string("fatty_fish"));
+    QCOMPARE(Stored(run.f.dir.path(), "1", "Jod _mcg_", "nvextra"), std::string("12"));
+    QCOMPARE(cell(0, group), QString("Fet fisk"));
+    QVERIFY(!run.s().Ref.Guidelines);  // worked out again from the changed tables
+
+    // The cell emptied: the food goes by the rules again.
+    QVERIFY(grid->model()->setData(grid->model()->index(0, group), QString(), Qt::EditRole));
+    grid->setCurrentIndex(grid->model()->index(1, salt));
+    QCOMPARE(Stored(run.f.dir.path(), "1", "Kostradsgrupp", "nvextra"), std::string(""));
+    QCOMPARE(cell(0, group), QString::fromUtf8("Okänd grupp"));
   }
 
   void showingAgainReadsWhatOthersWroteAndKeepsThePlace() {

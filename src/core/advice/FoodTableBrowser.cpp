@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/catalogue/CellTable.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/NutrientCatalogue.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableSchema.h"
@@ -12,6 +14,7 @@
 namespace nv {
 using namespace literals;
 
+const std::string kGuidelineGroupField = "Kostradsgrupp";
 const std::string kFoodTableCaption = "Näring per 100 gram"_w;
 const std::string kFoodTableNumberOrder = "Nummerordning";
 const std::string kFoodTableAlphabetical = "Alfabetisk ordning";
@@ -75,6 +78,14 @@ const std::vector<TableGridColumn>& FoodTableColumns() {
       specs.push_back({"enhet" + std::to_string(k), ""});
     }
     std::vector<TableGridColumn> columns = GridColumns(FoodTableDef("nvbase100"), specs);
+    // The guideline group and the extra values, from nvextra.
+    const TableDef extras = ExtrasTableDef();
+    columns.push_back({extras.fields.back(), "Kostrådsgrupp"_w, false, {}, true});
+    for (std::size_t i = 0; i < ExtraColumns().size(); ++i) {
+      const ExtraColumn& e = ExtraColumns()[i];
+      const std::string unit = e.unit == "mcg" ? "ug" : e.unit;
+      columns.push_back({extras.fields[1 + i], e.label + " " + unit, f, e.maxPer100g, true});
+    }
     // What the plan reads from a food: a value outside these would count as none there.
     const auto& nutrients = NutrientFieldNames();
     for (TableGridColumn& c : columns) {
@@ -84,6 +95,8 @@ const std::vector<TableGridColumn>& FoodTableColumns() {
         c.Max = MaxPer100g(kFirstNutrient + static_cast<int>(n - nutrients.begin()));
       } else if (name == "kgpris") {
         c.Max = kMaxPricePerKg;
+      } else if (c.Companion) {
+        continue;
       } else if (name == "Portionsstorlek" || name.rfind("port", 0) == 0) {
         c.Max = kMaxRowGrams;
       }
@@ -117,6 +130,38 @@ bool FoodTableKeyPress(Dialogs& ui, const FoodTableBrowser& b, GridKey key) {
   ui.Message(
       "För kunna skriva i tabellen måste du först klicka på knappen Ändra i livsmedelstabellen."_w);
   return false;
+}
+
+std::string GuidelineGroupCellText(std::string_view stored, std::string_view name,
+                                   std::string_view agencyGroup,
+                                   const GuidelineClassification* rules, bool editing) {
+  const auto chosen = GuidelineGroupFromText(stored);
+  if (!stored.empty()) return chosen ? NameOf(*chosen).label : std::string(stored);
+  if (editing || !rules) return {};
+  return NameOf(rules->For(name, agencyGroup)).label;
+}
+
+Result<std::string> GuidelineGroupInput(std::string_view typed) {
+  const std::string_view text = Trimmed(typed);
+  if (text.empty()) return std::string();
+  if (const auto group = GuidelineGroupFromText(text)) return std::string(NameOf(*group).id);
+  std::string known;
+  for (const auto& n : GuidelineGroupNames()) known += (known.empty() ? "" : ", ") + n.label;
+  return Failure("Okänd kostrådsgrupp: "_w + std::string(text) + ". Skriv en av "_w + known + ".");
+}
+
+Status OpenExtrasForEditing(ReferenceData& ref, const std::filesystem::path& dbDir) {
+  if (ref.Extras) return {};
+  std::error_code ec;
+  if (!std::filesystem::exists(TableStore::FileOf(dbDir, "nvextra"), ec)) {
+    // A directory made before nvextra existed: its values start unknown.
+    if (auto created = TableStore::Create(dbDir, ExtrasTableDef(), {}); !created) return created;
+  }
+  auto opened = TableStore::OpenChecked(dbDir, "nvextra");
+  if (!opened) return Failure(opened.error());
+  ref.Extras = std::move(*opened);
+  ref.Guidelines.reset();
+  return {};
 }
 
 const std::array<std::string, 3>& FoodTableInstruction() {

@@ -4,16 +4,21 @@
 // the table at once but the meal planning only after a restart, which the window says.
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/catalogue/GuidelineGroups.h"
+#include "core/catalogue/ReferenceData.h"
 #include "core/catalogue/TableGrid.h"
 
 namespace nv {
 class Dialogs;
 
-// The 65 columns: code, name, portion, unit, groups, price, the nutrients (all but
-// "Folat _mcg_" in "0.##") and the four alternative units.
+// The 65 columns of nvbase100: code, name, portion, unit, groups, price, the nutrients (all
+// but "Folat _mcg_" in "0.##") and the four alternative units; then nvextra's guideline
+// group and extra values (companion columns, empty where unknown).
 const std::vector<TableGridColumn>& FoodTableColumns();
 
 enum class FoodTableOrder { Opened, Number, Alphabetical };
@@ -43,8 +48,24 @@ enum class GridKey { Moves, Edits };
 // false; keys that only move always browse.
 bool FoodTableKeyPress(Dialogs& ui, const FoodTableBrowser& browser, GridKey key);
 
+// The guideline group column. A cell shows the label of the food's group: the user's choice
+// kept in nvextra (a group's id or label), else the classification's for the food's name
+// and agency group (empty without rules). While edited it shows the user's choice alone,
+// empty for a food going by the rules.
+std::string GuidelineGroupCellText(std::string_view stored, std::string_view name,
+                                   std::string_view agencyGroup,
+                                   const GuidelineClassification* rules, bool editing);
+// A typed group, a group's label or id, as nvextra keeps it (the id); an empty text returns
+// the food to the rules. Else "Okänd kostrådsgrupp: ..." naming the groups there are.
+Result<std::string> GuidelineGroupInput(std::string_view typed);
+
+// Makes nvextra ready for the browser's edits: opened into ref.Extras, made empty first in
+// a directory that has none. Why not (Windows-1252) when it cannot be.
+Status OpenExtrasForEditing(ReferenceData& ref, const std::filesystem::path& dbDir);
+
 // Window texts (Windows-1252).
 const std::array<std::string, 3>& FoodTableInstruction();
+extern const std::string kGuidelineGroupField;       // "Kostradsgrupp", of nvextra
 extern const std::string kFoodTableCaption;          // "Näring per 100 gram"
 extern const std::string kFoodTableNumberOrder;      // "Nummerordning"
 extern const std::string kFoodTableAlphabetical;     // "Alfabetisk ordning"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <map>
 
 #include "core/catalogue/NutrientCatalogue.h"
@@ -53,23 +54,20 @@ struct Tally {
   double Grams(GuidelineGroup g) const { return grams[static_cast<std::size_t>(g)]; }
 };
 
-double Per100(const TMealRow& row, int n) {
-  return static_cast<double>(row.Grams) * static_cast<double>(row.Per100g[Slot(n)]) / 100.0;
-}
-
 Tally TallyDay(const TDietPlan& plan, int d, const GuidelineFoods& foods) {
   Tally t;
+  // Sums of grams times the value per 100 g; divided by 100 once at the end.
   for (int m = 0; m < kMeals; ++m) {
     double fish = 0.0;
     for (int r = kFirstFoodRow; r <= kLastFoodRow; ++r) {
       const TMealRow& row = plan.Row(d, m, r);
-      if (IsEmptyRow(row) || row.Grams <= 0.0f) continue;
+      if (row.Grams <= 0.0f || IsEmptyRow(row)) continue;
       const double grams = row.Grams;
-      t.energyKj += Per100(row, nutrient::EnergyKj);
+      t.energyKj += grams * static_cast<double>(row.Per100g[Slot(nutrient::EnergyKj)]);
       if (row.Unknown[Slot(nutrient::Alcohol)]) {
         ++t.alcoholMissing;
       } else {
-        t.alcohol += Per100(row, nutrient::Alcohol);
+        t.alcohol += grams * static_cast<double>(row.Per100g[Slot(nutrient::Alcohol)]);
       }
       const GuidelineFood* food = foods.Find(row.Code);
       const GuidelineGroup group = food ? food->group : GuidelineGroup::Unclassified;
@@ -79,10 +77,10 @@ Tally TallyDay(const TDietPlan& plan, int d, const GuidelineFoods& foods) {
       if (group == GuidelineGroup::FishSeafood || group == GuidelineGroup::FattyFish) {
         fish += grams;
       }
-      for (int e = 0; e < kExtraCount; ++e) {
-        const auto value = food ? food->extras[e] : std::nullopt;
-        if (value) {
-          t.extra[e] += grams * static_cast<double>(*value) / 100.0;
+      for (std::size_t e = 0; e < kExtraCount; ++e) {
+        const std::optional<float>* value = food ? &food->extras[e] : nullptr;
+        if (value && *value) {
+          t.extra[e] += grams * static_cast<double>(**value);
         } else {
           ++t.extraMissing[e];
           t.extraMissingGrams[e] += grams;
@@ -91,6 +89,9 @@ Tally TallyDay(const TDietPlan& plan, int d, const GuidelineFoods& foods) {
     }
     if (fish >= kFishOccasionGrams) ++t.fishOccasions;
   }
+  t.energyKj /= 100.0;
+  t.alcohol /= 100.0;
+  for (double& x : t.extra) x /= 100.0;
   return t;
 }
 
@@ -284,8 +285,12 @@ std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optio
                        const std::string& unit, int decimals, char sep) {
   // A target as plain as it is: "10", "11,7".
   auto n = [&](double x) {
-    const double rounded = RoundHalfAwayFromZero(x, decimals);
-    return rounded == RoundHalfAwayFromZero(x, 0) ? Whole(x) : Number(x, decimals, sep);
+    std::string text = Number(x, decimals, sep);
+    const std::size_t point = text.find(sep);
+    if (point != std::string::npos && text.find_first_not_of('0', point + 1) == std::string::npos) {
+      text.erase(point);
+    }
+    return text;
   };
   const std::string u = unit == "E%" ? " E%" : " " + unit;
   switch (kind) {
@@ -304,90 +309,116 @@ std::string TargetText(GuidelineKind kind, std::optional<double> min, std::optio
   return "inget mängdmål"_w;
 }
 
-GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
-                     const GuidelineData& data, const PersonGroup& person, char sep) {
-  GuidelineLine line;
-  line.Id = a.id;
-  const auto measure = Measures().find(a.id);
-  line.Label = measure != Measures().end() ? measure->second.label : FromUtf8Chars(a.id);
-  const int decimals = measure != Measures().end() ? measure->second.decimals : 0;
-  line.Kind = a.kind;
-  line.Unit = ShownUnit(a.unit);
-  std::optional<double> min = a.min, max = a.max;
-  if (a.kind == GuidelineKind::Avoid) min.reset();
+// What a guideline needs for every scope, worked out once per report: its texts, which
+// value it reads and its amounts for the person (per day or per week, unscaled).
+struct Prepared {
+  const GuidelineAmount* a = nullptr;
+  std::string label, unit;
+  int decimals = 0;
+  int extra = -1;  // an Extra, or -1
+  std::optional<double> min, max;
+  std::string weeklyTarget;  // a weekly amount as a single day shows it
+};
 
+Prepared Prepare(const GuidelineAmount& a, const GuidelineData& data, const PersonGroup& person,
+                 char sep) {
+  Prepared p;
+  p.a = &a;
+  const auto measure = Measures().find(a.id);
+  p.label = measure != Measures().end() ? measure->second.label : FromUtf8Chars(a.id);
+  p.decimals = measure != Measures().end() ? measure->second.decimals : 0;
+  p.extra = ExtraOf(a.id);
+  p.unit = ShownUnit(a.unit);
+  p.min = a.min;
+  p.max = a.max;
+  if (a.kind == GuidelineKind::Avoid) p.min.reset();
   // The person's reference values.
-  std::string sourceNote;
   if (a.id == "salt") {
     if (const PersonValue* v = ValueFor(data.personValues, "sodium", "CDRR", person)) {
-      max = v->value * kSaltPerSodium;
+      p.max = v->value * kSaltPerSodium;
     }
   } else if (a.id == "iodine" || a.id == "vitamin_k") {
     const char* nutrientName = a.id == "iodine" ? "iodine" : "vitamin K";
     if (const PersonValue* v = ValueFor(data.personValues, nutrientName, "AI", person)) {
-      min = v->value;
+      p.min = v->value;
     }
     if (a.id == "iodine" && IsAdult(person)) {
       if (const PersonValue* ul = ValueFor(data.personValues, "iodine", "UL", person)) {
-        max = ul->value;
+        p.max = ul->value;
       }
     }
   }
+  if (a.perWeek) {
+    p.weeklyTarget = TargetText(a.kind, a.min, a.max, p.unit, p.decimals, sep) +
+                     (a.min || a.max ? "/vecka" : "");
+  }
+  return p;
+}
+
+// What a scope could not count into its groups: "1 rätt (300 g) kunde inte delas upp".
+std::string GroupUnknownText(const Tally& t, char sep) {
+  std::string text;
+  if (t.mixedFoods) {
+    text = std::to_string(t.mixedFoods) + (t.mixedFoods == 1 ? " rätt ("_w : " rätter ("_w) +
+           Number(t.Grams(GuidelineGroup::MixedDish), 0, sep) + " g) kunde inte delas upp";
+  }
+  if (t.unclassifiedFoods) {
+    text += (text.empty() ? "" : "; ") + FoodsText(t.unclassifiedFoods) + " (" +
+            Number(t.Grams(GuidelineGroup::Unclassified), 0, sep) + " g) utan kostrådsgrupp"_w;
+  }
+  return text;
+}
+
+GuidelineLine LineOf(const Prepared& p, const Tally& t, bool periodScope,
+                     const std::string& groupUnknown, char sep) {
+  const GuidelineAmount& a = *p.a;
+  GuidelineLine line;
+  line.Id = a.id;
+  line.Label = p.label;
+  line.Kind = a.kind;
+  line.Unit = p.unit;
+  std::optional<double> min = p.min, max = p.max;
 
   // What was eaten, and how much more may hide in what is unknown.
+  constexpr double kUnbounded = std::numeric_limits<double>::infinity();
   double unknownUp = 0.0;
-  std::vector<std::string> unknown;
-  const int extra = ExtraOf(a.id);
   if (!a.counts.empty()) {
     if (a.kind == GuidelineKind::Times) {
       line.Amount = t.fishOccasions;
+      if (t.mixedFoods || t.unclassifiedFoods) unknownUp = kUnbounded;
     } else {
       for (GuidelineGroup g : a.counts) line.Amount += t.Grams(g);
       unknownUp = t.Grams(GuidelineGroup::MixedDish) + t.Grams(GuidelineGroup::Unclassified);
     }
-    if (a.kind == GuidelineKind::Times && (t.mixedFoods || t.unclassifiedFoods)) {
-      unknownUp = 1e300;
-    }
-    if (t.mixedFoods) {
-      unknown.push_back(
-          std::to_string(t.mixedFoods) + (t.mixedFoods == 1 ? " rätt ("_w : " rätter ("_w) +
-          Number(t.Grams(GuidelineGroup::MixedDish), 0, sep) + " g) kunde inte delas upp"_w);
-    }
-    if (t.unclassifiedFoods) {
-      unknown.push_back(FoodsText(t.unclassifiedFoods) + " (" +
-                        Number(t.Grams(GuidelineGroup::Unclassified), 0, sep) +
-                        " g) utan kostrådsgrupp"_w);
-    }
-  } else if (extra >= 0) {
-    double grams = t.extra[static_cast<std::size_t>(extra)];
-    if (t.extraMissing[static_cast<std::size_t>(extra)] > 0) {
-      unknownUp = 1e300;
-      unknown.push_back(std::string(ExtraMissingName(extra)) + " saknas för "_w +
-                        FoodsText(t.extraMissing[static_cast<std::size_t>(extra)]) + " (" +
-                        Number(t.extraMissingGrams[static_cast<std::size_t>(extra)], 0, sep) +
-                        " g)");
+    line.UnknownText = groupUnknown;
+  } else if (p.extra >= 0) {
+    const auto e = static_cast<std::size_t>(p.extra);
+    line.Amount = t.extra[e];
+    if (t.extraMissing[e] > 0) {
+      unknownUp = kUnbounded;
+      line.UnknownText = std::string(ExtraMissingName(p.extra)) + " saknas för "_w +
+                         FoodsText(t.extraMissing[e]) + " (" +
+                         Number(t.extraMissingGrams[e], 0, sep) + " g)";
     }
     if (a.unit == "E%") {
       if (t.energyKj <= 0.0) {
-        line.Amount = 0.0;
         line.AmountText = "-";
-        line.TargetText = TargetText(a.kind, min, max, a.unit, decimals, sep);
+        line.TargetText = TargetText(a.kind, min, max, a.unit, p.decimals, sep);
         line.Verdict = GuidelineVerdict::Unknown;
         line.VerdictText = "okänt"_w;
         line.UnknownText = "ingen energi"_w;
         line.Min = min;
         line.Max = max;
+        line.Amount = 0.0;
         return line;
       }
-      grams = grams * kSugarKjPerGram / t.energyKj * 100.0;
-      if (unknownUp > 0.0) unknownUp = 1e300;
+      line.Amount = line.Amount * kSugarKjPerGram / t.energyKj * 100.0;
     }
-    line.Amount = grams;
   } else if (a.id == "alcohol") {
     line.Amount = t.alcohol;
     if (t.alcoholMissing) {
-      unknownUp = 1e300;
-      unknown.push_back("alkoholhalt saknas för "_w + FoodsText(t.alcoholMissing));
+      unknownUp = kUnbounded;
+      line.UnknownText = "alkoholhalt saknas för "_w + FoodsText(t.alcoholMissing);
     }
   }
 
@@ -397,20 +428,17 @@ GuidelineLine LineOf(const GuidelineAmount& a, const Tally& t, bool periodScope,
   if (max && a.kind != GuidelineKind::Avoid) *max *= scale;
   line.Min = min;
   line.Max = max;
-  line.AmountText = Number(line.Amount, decimals, sep) + " " + line.Unit;
+  line.AmountText = Number(line.Amount, p.decimals, sep);
+  line.AmountText.append(1, ' ').append(line.Unit);
   if (a.perWeek && !periodScope) {
-    line.TargetText = TargetText(a.kind, a.min, a.max, line.Unit, decimals, sep) +
-                      (a.min || a.max ? "/vecka" : "");
+    line.TargetText = p.weeklyTarget;
     line.Verdict = GuidelineVerdict::NoAmount;
     line.VerdictText = "bedöms för perioden"_w;
   } else {
-    line.TargetText = TargetText(a.kind, min, max, line.Unit, decimals, sep);
-    const Judged j = Judge(a.kind, line.Amount, min, max, unknownUp);
+    line.TargetText = TargetText(a.kind, min, max, line.Unit, p.decimals, sep);
+    Judged j = Judge(a.kind, line.Amount, min, max, unknownUp);
     line.Verdict = j.verdict;
-    line.VerdictText = j.text;
-  }
-  for (const std::string& u : unknown) {
-    line.UnknownText += (line.UnknownText.empty() ? "" : "; ") + u;
+    line.VerdictText = std::move(j.text);
   }
   return line;
 }
@@ -458,26 +486,34 @@ GuidelineReport ComputeGuidelines(const TDietPlan& plan, const GuidelineData& da
   report.SetName = set.name;
   report.PersonGroup = PersonGroupText(person, data.personValues);
   const auto amounts = AmountsFor(set, person);
+  std::vector<Prepared> prepared;
+  prepared.reserve(amounts.size());
+  for (const GuidelineAmount* a : amounts) {
+    prepared.push_back(Prepare(*a, data, person, decimalSeparator));
+  }
+  auto fill = [&](GuidelineScope& scope, const Tally& t, bool periodScope) {
+    const std::string groupUnknown = GroupUnknownText(t, decimalSeparator);
+    scope.Lines.reserve(prepared.size());
+    for (const Prepared& p : prepared) {
+      scope.Lines.push_back(LineOf(p, t, periodScope, groupUnknown, decimalSeparator));
+    }
+  };
 
   Tally period;
+  report.Days.reserve(kDays);
   for (int d = 0; d < kDays; ++d) {
     Tally day = TallyDay(plan, d, data.foods);
     if (day.energyKj <= 10.0) continue;
     day.days = 1;
     period.Add(day);
-    GuidelineScope scope;
+    GuidelineScope& scope = report.Days.emplace_back();
     scope.Caption = "Dag " + std::to_string(d + 1);
-    for (const GuidelineAmount* a : amounts) {
-      scope.Lines.push_back(LineOf(*a, day, false, data, person, decimalSeparator));
-    }
-    report.Days.push_back(std::move(scope));
+    fill(scope, day, false);
   }
   report.Period.Days = period.days;
   report.Period.Caption =
       "Hela perioden, " + std::to_string(period.days) + (period.days == 1 ? " dag" : " dagar");
-  for (const GuidelineAmount* a : amounts) {
-    report.Period.Lines.push_back(LineOf(*a, period, true, data, person, decimalSeparator));
-  }
+  fill(report.Period, period, true);
 
   std::vector<std::string> codes;
   for (const GuidelineAmount* a : amounts) {

@@ -28,6 +28,14 @@ Status OpenFoodTables(Session& s) {
   s.Ref.Foods->SelectIndex("livsmedel");
   BuildFoodList(s.Ref);
   if (!s.Ref.Foods->ReadError().empty()) return Failure(s.Ref.Foods->ReadError());
+  // The extra values are read when the guidelines first need them. A directory made before
+  // nvextra existed has none: every value is then unknown.
+  std::error_code ec;
+  if (std::filesystem::exists(TableStore::FileOf(s.DatabaseDirPath(), "nvextra"), ec)) {
+    auto extras = TableStore::OpenChecked(s.DatabaseDirPath(), "nvextra");
+    if (!extras) return Failure(extras.error());
+    s.Ref.Extras = std::move(*extras);
+  }
   return {};
 }
 

@@ -154,12 +154,19 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
     nutrientCol[i] = columns[i].empty() ? -1 : ColumnOf(head, columns[i]);
     if (!columns[i].empty()) need(nutrientCol[i], columns[i]);
   }
+  std::array<int, kExtraCount> extraCol{};
+  for (std::size_t i = 0; i < extraCol.size(); ++i) {
+    const std::string_view name = ExtraColumns()[i].agencyColumn;
+    extraCol[i] = ColumnOf(head, name);
+    if (extraCol[i] < 0) out.missingExtras.push_back(name);
+  }
   if (!missing.empty()) {
     return fail("rad " + std::to_string(cells.rowNumbers[header]) +
                 ": kolumner saknas: " + missing);
   }
 
   const std::size_t width = FoodTableDef("nvbase100").fields.size();
+  const std::size_t extrasWidth = ExtrasTableDef().fields.size();
   std::unordered_map<std::string, std::size_t> rowOfCode;
   for (std::size_t r = header + 1; r < cells.rows.size(); ++r) {
     bool empty = true;
@@ -194,6 +201,19 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
       if (!InRange(*value, max)) return fail(at(r, columns[i]) + OutOfRange(cell, max));
       row[14 + i] = std::string(cell);
     }
+    RowTexts extras(extrasWidth);
+    extras[0] = row[0];
+    for (std::size_t i = 0; i < extraCol.size(); ++i) {
+      if (extraCol[i] < 0) continue;
+      const std::string_view cell = Trimmed(cells.Cell(r, static_cast<std::size_t>(extraCol[i])));
+      if (cell.empty()) continue;  // unknown, never 0
+      const std::string_view column = ExtraColumns()[i].agencyColumn;
+      const auto value = CellNumber(cell);
+      if (!value) return fail(at(r, column) + Quoted(cell) + " är inte ett tal"_w);
+      const double max = ExtraColumns()[i].maxPer100g;
+      if (!InRange(*value, max)) return fail(at(r, column) + OutOfRange(cell, max));
+      extras[1 + i] = std::string(cell);
+    }
     if (wasteCol >= 0) {
       const std::string_view cell = Trimmed(cells.Cell(r, static_cast<std::size_t>(wasteCol)));
       const auto value = CellNumber(cell);
@@ -217,6 +237,7 @@ Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGroupin
       row[66 + 2 * k] = choice.units->altUnits[k];
     }
     out.rows.push_back(std::move(row));
+    out.extras.push_back(std::move(extras));
   }
   if (out.rows.empty()) return fail("inga livsmedel under rubrikraden");
   return out;

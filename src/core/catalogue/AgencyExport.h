@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/catalogue/CellTable.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/FoodGrouping.h"
 #include "core/catalogue/TableStore.h"
 
@@ -26,14 +27,19 @@ const std::array<std::string_view, 51>& AgencyNutrientColumns();
 
 struct ExportFoods {
   std::vector<RowTexts> rows;              // food-table rows, in the file's order
+  std::vector<RowTexts> extras;            // nvextra rows (ExtrasTableDef), as rows
   std::vector<std::string> unknownGroups;  // agency groups without a row in the grouping
+  // Extra columns (UTF-8 headers) the file lacks: an older or smaller export, whose values
+  // are then unknown.
+  std::vector<std::string_view> missingExtras;
 };
 
 // The foods of an export: the header row is the first row that holds "Livsmedelsnummer"
 // (the agency's .xlsx has two title rows above it), every later non-empty row is a food.
 // Refused: missing columns, a code that is not a whole number or repeats, an empty name,
-// a nutrient cell that is not a number, no foods at all: the message names the file (as
-// fileName gives it), row and column.
+// a nutrient or extra cell that is not a number or out of range, no foods at all: the
+// message names the file (as fileName gives it), row and column. An empty extra cell is
+// unknown and stays an empty field.
 Result<ExportFoods> FoodRowsFromExport(const CellTable& cells, const FoodGrouping& grouping,
                                        std::string_view fileName);
 

@@ -1,8 +1,10 @@
 #include "core/catalogue/FoodImport.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/text/Literal.h"
 #include "core/text/Text.h"
@@ -45,7 +47,7 @@ std::vector<RowTexts> ReadRows(TableStore& table, const TableDef& def) {
 }
 
 ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::path& dir,
-                          std::vector<RowTexts> foods) {
+                          std::vector<RowTexts> foods, std::vector<RowTexts> extras) {
   ImportOutcome out;
   const TableDef def100 = FoodTableDef("nvbase100");
   const TableDef def2005 = FoodTableDef("nvbase2005");
@@ -60,16 +62,19 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
       return false;
     }
     const auto& table = *opened;
-    rows = ReadRows(*table, FoodTableDef(name));
+    rows = ReadRows(*table, name == "nvextra" ? ExtrasTableDef() : FoodTableDef(name));
     if (!table->ReadError().empty()) {
       out.error = table->ReadError() + TablesUnchanged();
       return false;
     }
     return true;
   };
-  std::vector<RowTexts> old100, old2005;
+  std::vector<RowTexts> old100, old2005, oldExtras;
   const bool had100 = std::filesystem::exists(TableStore::FileOf(dir, "nvbase100"), ec);
-  if (!readOld("nvbase100", old100) || !readOld("nvbase2005", old2005)) return out;
+  if (!readOld("nvbase100", old100) || !readOld("nvbase2005", old2005) ||
+      !readOld("nvextra", oldExtras)) {
+    return out;
+  }
   if (!had100) old100 = ReserveRows();
 
   // The new nvbase100: the export with the old prices, then the user's rows.
@@ -110,8 +115,41 @@ ImportOutcome ImportFoods(const WorkingDirectoryLock&, const std::filesystem::pa
   }
   out.summary.inArchive = new2005.size();
 
+  // The new nvextra: the export's values for its foods, every other code's row as it was,
+  // and the user's choice of guideline group for any code.
+  const TableDef defExtras = ExtrasTableDef();
+  const std::size_t groupField = defExtras.fields.size() - 1;
+  std::unordered_map<std::string, std::size_t> oldExtraAt;
+  for (std::size_t i = 0; i < oldExtras.size(); ++i) oldExtraAt.emplace(oldExtras[i][0], i);
+  std::unordered_map<std::string, RowTexts> exported;
+  for (auto& row : extras) {
+    if (!row.empty()) exported.insert_or_assign(row[0], std::move(row));
+  }
+  std::vector<RowTexts> newExtras;
+  std::unordered_set<std::string> written;
+  for (const auto& food : new100) {
+    if (!IsNumericCode(food[0])) continue;
+    RowTexts row(defExtras.fields.size());
+    if (auto it = exported.find(food[0]); it != exported.end()) row = std::move(it->second);
+    row.resize(defExtras.fields.size());
+    row[0] = food[0];
+    if (auto it = oldExtraAt.find(food[0]); it != oldExtraAt.end()) {
+      row[groupField] = oldExtras[it->second][groupField];
+    }
+    written.insert(food[0]);
+    newExtras.push_back(std::move(row));
+  }
+  for (auto& row : oldExtras) {
+    if (!written.contains(row[0])) newExtras.push_back(std::move(row));
+  }
+  out.summary.extras = newExtras.size();
+
   if (auto created = TableStore::Create(dir, def2005, new2005); !created) {
     out.error = created.error() + TablesUnchanged();
+    return out;
+  }
+  if (auto created = TableStore::Create(dir, defExtras, newExtras); !created) {
+    out.error = created.error() + "; nvbase100 är oförändrad, nvbase2005 har fått dess livsmedel"_w;
     return out;
   }
   if (auto created = TableStore::Create(dir, def100, new100); !created) {

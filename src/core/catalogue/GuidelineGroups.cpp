@@ -1,5 +1,6 @@
 #include "core/catalogue/GuidelineGroups.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/catalogue/ReferenceData.h"
@@ -272,7 +273,7 @@ Result<GuidelineFoods> GuidelineFoods::Build(ReferenceData& ref,
     std::string codeText, nameText, groupText;
     for (table->First({code, name, group}); !table->Eof(); table->Next()) {
       table->ReadText(code, codeText);
-      if (out.foods_.contains(codeText)) continue;  // nvbase100 first
+      if (out.Contains(codeText)) continue;  // nvbase100 first
       table->ReadText(name, nameText);
       table->ReadText(group, groupText);
       GuidelineFood food;
@@ -281,7 +282,7 @@ Result<GuidelineFoods> GuidelineFoods::Build(ReferenceData& ref,
           own == extras.end() ? std::nullopt : GuidelineGroupFromText(own->second.guidelineGroup);
       food.group = chosen ? *chosen : classification.For(nameText, groupText);
       if (own != extras.end()) food.extras = own->second.values;
-      out.foods_.emplace(codeText, food);
+      out.Put(codeText, food);
     }
     const std::string error = table->ReadError();
     table->ReturnTo(place);
@@ -290,9 +291,51 @@ Result<GuidelineFoods> GuidelineFoods::Build(ReferenceData& ref,
   return out;
 }
 
-const GuidelineFood* GuidelineFoods::Find(const std::string& code) const {
-  const auto it = foods_.find(code);
-  return it == foods_.end() ? nullptr : &it->second;
+namespace {
+
+// FNV-1a: food codes are a few digits or letters; never 0, which marks an empty slot.
+std::uint64_t CodeHash(std::string_view code) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : code) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h | 1u;
+}
+
+}  // namespace
+
+std::size_t GuidelineFoods::SlotOf(std::string_view code, std::uint64_t hash) const {
+  const std::size_t mask = entries_.size() - 1;
+  std::size_t i = static_cast<std::size_t>(hash) & mask;
+  while (entries_[i].hash != 0 && !entries_[i].Is(code, hash)) {
+    i = (i + 1) & mask;
+  }
+  return i;
+}
+
+const GuidelineFood* GuidelineFoods::Find(std::string_view code) const {
+  if (entries_.empty()) return nullptr;
+  const Entry& e = entries_[SlotOf(code, CodeHash(code))];
+  return e.hash != 0 ? &e.food : nullptr;
+}
+
+void GuidelineFoods::Put(std::string_view code, const GuidelineFood& food) {
+  if ((size_ + 1) * 2 > entries_.size()) {
+    std::vector<Entry> old = std::move(entries_);
+    entries_.assign(std::max<std::size_t>(16, old.size() * 2), Entry{});
+    for (Entry& e : old) {
+      if (e.hash != 0) entries_[SlotOf(e.code, e.hash)] = std::move(e);
+    }
+  }
+  const std::uint64_t hash = CodeHash(code);
+  Entry& e = entries_[SlotOf(code, hash)];
+  if (e.hash == 0) {
+    ++size_;
+    e.hash = hash;
+    e.code = std::string(code);
+  }
+  e.food = food;
 }
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 // first classification rule that matches its agency group and name; a user's own choice in
 // nvextra comes first. Whole grain is not a group: it is each food's whole grain content.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -122,18 +123,32 @@ struct GuidelineFood {
 
 // Every food of the food tables (nvbase100, then nvbase2005 for codes it lacks) with its
 // group and extra values, by code. Built once and used for every plan until a table changes.
+// Looked up once per food row of a plan: an open-addressing table in one block, so that a
+// week's 812 lookups stay in the cache.
 class GuidelineFoods {
  public:
   static Result<GuidelineFoods> Build(ReferenceData& ref,
                                       const GuidelineClassification& classification);
   // nullptr for a code in neither table.
-  const GuidelineFood* Find(const std::string& code) const;
-  std::size_t Size() const { return foods_.size(); }
-  // Adds or replaces one food (tables built by hand).
-  void Put(const std::string& code, const GuidelineFood& food) { foods_[code] = food; }
+  const GuidelineFood* Find(std::string_view code) const;
+  std::size_t Size() const { return size_; }
+  bool Contains(std::string_view code) const { return Find(code) != nullptr; }
+  // Adds or replaces one food.
+  void Put(std::string_view code, const GuidelineFood& food);
 
  private:
-  std::unordered_map<std::string, GuidelineFood> foods_;
+  struct Entry {
+    std::uint64_t hash = 0;  // 0: empty
+    std::string code;
+    GuidelineFood food;
+    bool Is(std::string_view other, std::uint64_t h) const {
+      return hash == h && code.size() == other.size() &&
+             std::char_traits<char>::compare(code.data(), other.data(), other.size()) == 0;
+    }
+  };
+  std::size_t SlotOf(std::string_view code, std::uint64_t hash) const;
+  std::vector<Entry> entries_;  // a power of two, at most half full
+  std::size_t size_ = 0;
 };
 
 // What a session keeps for the guidelines, read on first use.

@@ -1,9 +1,11 @@
 #include "core/catalogue/TableGrid.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/catalogue/SaneValues.h"
 #include "core/ports/Dialogs.h"
@@ -143,24 +145,55 @@ class KeptPlace {
   TableStore::Place place_;
 };
 
-std::vector<int> FieldsOf(const TableStore& table, const std::vector<TableGridColumn>& columns) {
+// The position of each column's field in its table; -1 for the other table's columns.
+std::vector<int> FieldsOf(const TableStore& table, const std::vector<TableGridColumn>& columns,
+                          bool companion = false) {
   std::vector<int> fields;
-  for (const TableGridColumn& c : columns) fields.push_back(table.FieldIndex(c.Field.name));
+  for (const TableGridColumn& c : columns) {
+    fields.push_back(c.Companion == companion ? table.FieldIndex(c.Field.name) : -1);
+  }
   return fields;
+}
+
+bool HasCompanionColumns(const std::vector<TableGridColumn>& columns) {
+  return std::any_of(columns.begin(), columns.end(),
+                     [](const TableGridColumn& c) { return c.Companion; });
+}
+
+// The fields to read in a walk: those shown, and the key.
+std::vector<int> WalkFields(const TableStore& table, const std::vector<int>& fields) {
+  std::vector<int> read;
+  for (int f : fields) {
+    if (f >= 0) read.push_back(f);
+  }
+  read.push_back(table.PrimaryKeyField());
+  return read;
+}
+
+void ReadCurrent(const TableStore& table, const std::vector<int>& fields, GridRow& row) {
+  row.Texts.resize(fields.size());
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    if (fields[c] >= 0) table.ReadText(fields[c], row.Texts[c]);
+  }
 }
 
 GridRow CurrentRow(const TableStore& table, const std::vector<int>& fields) {
   GridRow row;
   table.ReadText(table.PrimaryKeyField(), row.Key);
-  row.Texts.resize(fields.size());
-  for (std::size_t c = 0; c < fields.size(); ++c) table.ReadText(fields[c], row.Texts[c]);
+  ReadCurrent(table, fields, row);
   return row;
+}
+
+// The companion's fields of the row with the key, when it has one.
+void ReadCompanion(TableStore& companion, const std::vector<int>& fields, GridRow& row) {
+  if (companion.FindKey(row.Key)) ReadCurrent(companion, fields, row);
 }
 
 }  // namespace
 
 Result<std::vector<GridRow>> ReadGridRows(TableStore& table, std::string_view index,
-                                          const std::vector<TableGridColumn>& columns) {
+                                          const std::vector<TableGridColumn>& columns,
+                                          TableStore* companion) {
   const KeptPlace kept(table);
   if (index.empty()) {
     table.SelectPrimaryIndex();
@@ -169,44 +202,102 @@ Result<std::vector<GridRow>> ReadGridRows(TableStore& table, std::string_view in
                    std::string(index) + ".");
   }
   const std::vector<int> fields = FieldsOf(table, columns);
-  std::vector<int> read = fields;
-  read.push_back(table.PrimaryKeyField());
   const std::string before = table.ReadError();
   std::vector<GridRow> rows;
   rows.reserve(static_cast<std::size_t>(table.RecordCount()));
-  for (table.First(read); !table.Eof(); table.Next()) rows.push_back(CurrentRow(table, fields));
+  for (table.First(WalkFields(table, fields)); !table.Eof(); table.Next()) {
+    rows.push_back(CurrentRow(table, fields));
+  }
   // A walk that met a damaged page ends early: a part of the table is no table.
   if (table.ReadError() != before) return Failure(table.ReadError());
+  if (!companion || !HasCompanionColumns(columns)) return rows;
+
+  // One walk of the companion, not one lookup per row.
+  const KeptPlace keptCompanion(*companion);
+  const std::vector<int> side = FieldsOf(*companion, columns, true);
+  const std::string sideBefore = companion->ReadError();
+  std::unordered_map<std::string, GridRow> byKey;
+  companion->SelectPrimaryIndex();
+  for (companion->First(WalkFields(*companion, side)); !companion->Eof(); companion->Next()) {
+    GridRow row = CurrentRow(*companion, side);
+    byKey.insert_or_assign(row.Key, std::move(row));
+  }
+  if (companion->ReadError() != sideBefore) return Failure(companion->ReadError());
+  for (GridRow& row : rows) {
+    const auto it = byKey.find(row.Key);
+    if (it == byKey.end()) continue;
+    for (std::size_t c = 0; c < side.size(); ++c) {
+      if (side[c] >= 0) row.Texts[c] = std::move(it->second.Texts[c]);
+    }
+  }
   return rows;
 }
 
 Result<GridRow> StoreGridRow(TableStore& table, std::string_view key,
                              const std::vector<GridCellChange>& changes,
-                             const std::vector<TableGridColumn>& columns) {
+                             const std::vector<TableGridColumn>& columns, TableStore* companion) {
   const KeptPlace kept(table);
+  const int keyField = table.PrimaryKeyField();
+  const std::string keyName =
+      keyField >= 0 ? table.Fields()[static_cast<std::size_t>(keyField)].name : std::string();
   Status done;
   if (key.empty()) {
     done = table.Append();
   } else if (table.FindKey(key)) {
     done = table.Edit();
   } else {
-    const int keyField = table.PrimaryKeyField();
-    const std::string name =
-        keyField >= 0 ? table.Fields()[static_cast<std::size_t>(keyField)].name : std::string();
-    return Failure("Raden med "_w + name + " " + std::string(key) +
+    return Failure("Raden med "_w + keyName + " " + std::string(key) +
                    " finns inte längre i tabellen "_w + table.Name() + ".");
   }
+  std::vector<GridCellChange> side;
   for (const GridCellChange& change : changes) {
     if (!done) break;
     if (change.Column >= columns.size()) continue;
+    if (columns[change.Column].Companion) {
+      side.push_back(change);
+      continue;
+    }
     done = table.SetText(columns[change.Column].Field.name, change.Text);
   }
+  // The companion's record is checked before either is stored, so that a refused value
+  // leaves both tables as they were.
+  std::optional<KeptPlace> keptCompanion;
+  if (done && !side.empty()) {
+    std::string rowKey;
+    table.ReadText(keyField, rowKey);
+    if (!companion) {
+      done = Failure("Tabellen till kolumnen "_w + columns[side.front().Column].Title +
+                     " finns inte.");
+    } else if (rowKey.empty()) {
+      done = Failure("Raden saknar "_w + keyName + ".");
+    } else {
+      keptCompanion.emplace(*companion);
+      if (companion->FindKey(rowKey)) {
+        done = companion->Edit();
+      } else if ((done = companion->Append())) {
+        const int sideKey = companion->PrimaryKeyField();
+        done =
+            companion->SetText(companion->Fields()[static_cast<std::size_t>(sideKey)].name, rowKey);
+      }
+      for (const GridCellChange& change : side) {
+        if (!done) break;
+        done = companion->SetText(columns[change.Column].Field.name, change.Text);
+      }
+    }
+  }
   if (done) done = table.Post();
+  if (done && keptCompanion) done = companion->Post();
   if (!done) {
     table.Cancel();
+    if (companion) companion->Cancel();
     return Failure(done.error());
   }
-  return CurrentRow(table, FieldsOf(table, columns));
+  GridRow row = CurrentRow(table, FieldsOf(table, columns));
+  if (companion && HasCompanionColumns(columns)) {
+    const KeptPlace place(*companion);
+    ReadCompanion(*companion, FieldsOf(*companion, columns, true), row);
+  }
+  return row;
 }
 
 std::string RowNotStoredMessage(std::string_view reason) {

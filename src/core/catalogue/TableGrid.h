@@ -21,6 +21,9 @@ struct TableGridColumn {
   bool TwoDecimals = false;  // shown with the format "0.##"
   // A value the program computes with: a typed cell must be empty or a number in 0..Max.
   std::optional<double> Max;
+  // The field is the companion table's: a table of further values by the same key (the
+  // food table's nvextra), which has a row only for the keys that have values.
+  bool Companion = false;
 };
 
 // The columns for the fields named in titles (field name, title; an empty title shows the
@@ -77,11 +80,14 @@ struct GridRow {
 };
 
 // Every record of the table as rows of these columns, in the order of the index (empty: the
-// primary key). The grids share the session's tables with the rest of the program, so the
-// table stands where it stood afterwards (index, walk, current record). Why not
-// (Windows-1252) when there is no such index or the walk meets a damaged file.
+// primary key); the companion columns from the companion's row with the same key (empty
+// without one, or without a companion). The grids share the session's tables with the rest
+// of the program, so the tables stand where they stood afterwards (index, walk, current
+// record). Why not (Windows-1252) when there is no such index or a walk meets a damaged
+// file.
 Result<std::vector<GridRow>> ReadGridRows(TableStore& table, std::string_view index,
-                                          const std::vector<TableGridColumn>& columns);
+                                          const std::vector<TableGridColumn>& columns,
+                                          TableStore* companion = nullptr);
 
 // A changed cell of a grid row: the column and the text it goes into the table as.
 struct GridCellChange {
@@ -90,11 +96,13 @@ struct GridCellChange {
 };
 
 // Stores a changed grid row: the record with the key (empty: a new record) gets the changed
-// cells' texts (an empty text clears the field). The row as the table then holds it, or why
-// not in the user's words (Windows-1252) and the table as it was. The table stands where it
-// stood afterwards.
+// cells' texts (an empty text clears the field), the companion's record with the row's key
+// (added when missing) those of the companion columns. The row as the tables then hold it,
+// or why not in the user's words (Windows-1252) and the tables as they were. The tables
+// stand where they stood afterwards.
 Result<GridRow> StoreGridRow(TableStore& table, std::string_view key,
                              const std::vector<GridCellChange>& changes,
-                             const std::vector<TableGridColumn>& columns);
+                             const std::vector<TableGridColumn>& columns,
+                             TableStore* companion = nullptr);
 
 }  // namespace nv

@@ -13,7 +13,8 @@ const std::array<std::string, kMeals> kMealNames = {"Frukost"_w, "Lunch"_w, "Mid
                                                     "Mellanmål"_w};
 
 bool IsEmptyRow(const TMealRow& row) {
-  return row.Code == kEmptyCode;
+  // Without a call to compare: every walk over a plan asks this of every row.
+  return row.Code.size() == 1 && row.Code[0] == kEmptyCode[0];
 }
 
 bool IsFoodRow(int row) {

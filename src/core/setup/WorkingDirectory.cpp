@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/catalogue/AgencyExport.h"
+#include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/FoodGrouping.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableSchema.h"
@@ -41,6 +42,58 @@ Result<std::string> ReadBytes(const fs::path& path) {
 WorkingDirectoryReport Failed(WorkingDirectoryReport report, std::string why) {
   report.error = std::move(why);
   return report;
+}
+
+using Writes = std::vector<std::pair<std::string, std::function<Status()>>>;
+
+// The food tables and nvextra that target lacks, from the agency's export in dataDir.
+// nvextra is built on its own too, for a directory made before it existed: the agency's
+// foods there get their values by code.
+Status PlanFoodTables(const fs::path& dataDir, const fs::path& target, Writes& writes,
+                      std::vector<std::string>& notes) {
+  std::error_code ec;
+  auto missing = [&](const std::string& name) { return !fs::exists(target / name, ec); };
+  const bool tablesWhole = !missing("nvbase100.db") && !missing("nvbase2005.db");
+  if (tablesWhole && !missing("nvextra.db")) return {};
+  const fs::path source = FindAgencyExport(dataDir);
+  if (source.empty() && tablesWhole) {
+    // Without the extra values the program still runs: they are unknown.
+    notes.push_back("ingen livsmedelsdatabas-*.csv: nvextra.db byggs inte");
+    return {};
+  }
+  if (source.empty()) {
+    return Failure(PathText(dataDir) +
+                   ": ingen livsmedelsdatabas-*.csv (Livsmedelsverkets export)");
+  }
+  const auto grouping = FoodGrouping::Load(dataDir);
+  if (!grouping) return Failure(grouping.error());
+  const auto cells = ReadCsvFile(source);
+  if (!cells) return Failure(PathText(source) + ": " + cells.error());
+  auto read = FoodRowsFromExport(*cells, *grouping, PathText(source));
+  if (!read) return Failure(read.error());
+  ExportFoods& foods = *read;
+  for (const auto& g : foods.unknownGroups) {
+    notes.push_back("gruppen \"" + g + "\" finns inte i food-groups.csv: lagd under Övrigt"_w);
+  }
+  // Before nvbase100, which makes a directory look whole.
+  if (missing("nvextra.db")) {
+    writes.emplace_back("nvextra.db", [target, r = std::move(foods.extras)] {
+      return TableStore::Create(target, ExtrasTableDef(), r);
+    });
+  }
+  if (missing("nvbase100.db")) {
+    std::vector<RowTexts> rows = foods.rows;
+    for (auto& r : ReserveRows()) rows.push_back(std::move(r));
+    writes.emplace_back("nvbase100.db", [target, r = std::move(rows)] {
+      return TableStore::Create(target, FoodTableDef("nvbase100"), r);
+    });
+  }
+  if (missing("nvbase2005.db")) {
+    writes.emplace_back("nvbase2005.db", [target, r = std::move(foods.rows)] {
+      return TableStore::Create(target, FoodTableDef("nvbase2005"), r);
+    });
+  }
+  return {};
 }
 
 }  // namespace
@@ -134,7 +187,7 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   auto missing = [&](const std::string& name) { return !fs::exists(target / name, ec); };
 
   // Everything to write, prepared and checked before anything is written.
-  std::vector<std::pair<std::string, std::function<Status()>>> writes;
+  Writes writes;
 
   for (const auto& tf : kTextFiles) {
     if (!missing(tf.name)) continue;
@@ -158,36 +211,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     });
   }
 
-  if (missing("nvbase100.db") || missing("nvbase2005.db")) {
-    const fs::path source = FindAgencyExport(dataDir);
-    if (source.empty()) {
-      report.error =
-          PathText(dataDir) + ": ingen livsmedelsdatabas-*.csv (Livsmedelsverkets export)";
-      return report;
-    }
-    const auto grouping = FoodGrouping::Load(dataDir);
-    if (!grouping) return Failed(std::move(report), grouping.error());
-    const auto cells = ReadCsvFile(source);
-    if (!cells) return Failed(std::move(report), PathText(source) + ": " + cells.error());
-    auto read = FoodRowsFromExport(*cells, *grouping, PathText(source));
-    if (!read) return Failed(std::move(report), read.error());
-    ExportFoods& foods = *read;
-    for (const auto& g : foods.unknownGroups) {
-      report.notes.push_back("gruppen \"" + g +
-                             "\" finns inte i food-groups.csv: lagd under Övrigt"_w);
-    }
-    if (missing("nvbase100.db")) {
-      std::vector<RowTexts> rows = foods.rows;
-      for (auto& r : ReserveRows()) rows.push_back(std::move(r));
-      writes.emplace_back("nvbase100.db", [target, r = std::move(rows)] {
-        return TableStore::Create(target, FoodTableDef("nvbase100"), r);
-      });
-    }
-    if (missing("nvbase2005.db")) {
-      writes.emplace_back("nvbase2005.db", [target, r = std::move(foods.rows)] {
-        return TableStore::Create(target, FoodTableDef("nvbase2005"), r);
-      });
-    }
+  if (auto planned = PlanFoodTables(dataDir, target, writes, report.notes); !planned) {
+    return Failed(std::move(report), planned.error());
   }
 
   fs::create_directories(target, ec);
@@ -199,8 +224,8 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   const auto lock = WorkingDirectoryLock::Acquire(target);
   if (!lock) return Failed(std::move(report), lock.error());
   RemoveLeftoverTemps(target);
-  for (const char* name : {"nvbase100.db", "nvbase2005.db", "normer.db", "nvnamn.txt", "aktiv.txt",
-                           "info.txt", "nvval.txt", "nutrival.para"}) {
+  for (const char* name : {"nvbase100.db", "nvbase2005.db", "nvextra.db", "normer.db", "nvnamn.txt",
+                           "aktiv.txt", "info.txt", "nvval.txt", "nutrival.para"}) {
     bool planned = false;
     for (const auto& w : writes) planned = planned || w.first == name;
     if (!planned) report.kept.emplace_back(name);

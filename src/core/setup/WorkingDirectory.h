@@ -1,8 +1,8 @@
 #pragma once
 // A working directory built from the bundled reference data (data/): the food tables from
-// the agency's export with picture groups and household units, the norms table, and the
-// text files converted from UTF-8 with LF into Windows-1252 with CR LF, which is what the
-// program reads. A file already in the directory is never overwritten.
+// the agency's export with picture groups and household units, their extra values (nvextra), the
+// norms table, and the text files converted from UTF-8 with LF into Windows-1252 with CR LF, which
+// is what the program reads. A file already in the directory is never overwritten.
 
 #include <cstddef>
 #include <filesystem>

@@ -1,7 +1,9 @@
 #include "core/text/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -45,7 +47,7 @@ bool AllZeroDigits(std::string_view s) {
 // |x| rounded to d decimals as digits with "." (no sign). The value is first taken to 15
 // significant digits, the precision a double carries, so that a computed 3.045 (stored as
 // 3.04499999...) rounds as the decimal it stands for; halves then go away from zero.
-std::string RoundedAbs(double ax, int d) {
+std::string RoundedAbsGeneral(double ax, int d) {
   char buf[40];
   auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
   const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
@@ -97,16 +99,58 @@ std::string RoundedAbs(double ax, int d) {
   return out;
 }
 
-std::string FormatDecimals(double x, int d) {
+// The common case without the detour through 15 digits: below 10^9 after scaling, and with
+// a fraction not within 10^-5 of a half, that detour (which moves the scaled value by at
+// most 5 * 10^-6 there; the product itself errs by less than 10^-6) cannot change which
+// way the value rounds, so the nearest whole number, halves away from zero, is the answer.
+std::string RoundedAbs(double ax, int d) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (d > 9) return RoundedAbsGeneral(ax, d);
+  const double scaled = ax * kPow10[d];
+  if (!(scaled < 1e9)) return RoundedAbsGeneral(ax, d);
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) <= 1e-5) return RoundedAbsGeneral(ax, d);
+  const auto n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  const auto count = static_cast<int>(end - digits);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(std::max(count, d + 1) + 1));
+  // At least one digit before the point: "0.05".
+  if (count <= d) {
+    out.push_back('0');
+    if (d > 0) out.push_back('.');
+    out.append(static_cast<std::size_t>(d - count), '0');
+    out.append(digits, end);
+    return out;
+  }
+  out.append(digits, end - d);
+  if (d > 0) {
+    out.push_back('.');
+    out.append(end - d, end);
+  }
+  return out;
+}
+
+std::string FormatDecimalsBy(std::string (*roundedAbs)(double, int), double x, int d) {
   // Never "INF" or "NAN": a value without a number shows as a dash.
   if (!std::isfinite(x)) return "-";
   if (d < 0) d = 0;
-  std::string digits = x == 0.0 ? RoundedAbs(0.0, d) : RoundedAbs(std::fabs(x), d);
+  std::string digits = x == 0.0 ? roundedAbs(0.0, d) : roundedAbs(std::fabs(x), d);
   if (std::signbit(x) && !AllZeroDigits(digits)) digits = '-' + digits;
   return digits;
 }
 
+std::string FormatDecimals(double x, int d) {
+  return FormatDecimalsBy(RoundedAbs, x, d);
+}
+
 }  // namespace
+
+std::string FixedGeneral(double x, int d) {
+  return FormatDecimalsBy(RoundedAbsGeneral, x, d);
+}
 
 float ParseNumber(std::string_view text) {
   std::size_t start = 0;

@@ -32,6 +32,10 @@ std::string Fixed(double x, int w, int d);
 // bound in a message.
 std::string WholeInGroups(double x);
 
+// Fixed(x, 0, d) by the general path only, which the fast path of the common values must
+// always agree with.
+std::string FixedGeneral(double x, int d);
+
 // Fixed(x, 0, d) with the given decimal separator (the grid's numbers).
 std::string FixedSep(double x, int d, char decimalSeparator);
 

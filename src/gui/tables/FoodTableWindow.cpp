@@ -116,10 +116,15 @@ void FoodTableWindow::OpenGrid() {
   gridOpen_ = true;
   // The session's food table, which the main window's food list was read from.
   grid_->SetTable(s_.Ref.Foods, FoodTableColumns());
-  const TableGridModel* model = grid_->gridModel();
+  TableGridModel* model = grid_->gridModel();
+  model->SetCompanion(&s_.Ref.Extras);
+  // The guidelines are worked out again from the tables as they now are.
+  connect(model, &TableGridModel::rowStored, this, [this] { s_.Ref.Guidelines.reset(); });
+  ShowGuidelineGroups(*model);
   grid_->setColumnWidth(model->ColumnOf("Livsmedel"), 300);
   grid_->setColumnWidth(model->ColumnOf("Grupp2"), 90);
   grid_->setColumnWidth(model->ColumnOf("Grupp1"), 110);
+  grid_->setColumnWidth(model->ColumnOf(kGuidelineGroupField), 170);
   grid_->SetOrder({});  // the order at opening: the primary index
   grid_->SetEditable(browser_.Unlocked);
 }
@@ -137,8 +142,29 @@ void FoodTableWindow::Order(FoodTableOrder order) {
 
 void FoodTableWindow::Unlock() {
   OpenGrid();
-  UnlockFoodTable(s_.Ui, s_.EditPassword, browser_);
+  if (UnlockFoodTable(s_.Ui, s_.EditPassword, browser_)) {
+    if (auto opened = OpenExtrasForEditing(s_.Ref, s_.DatabaseDirPath()); !opened) {
+      s_.Ui.Message(opened.error());
+    }
+  }
   Refresh();
+}
+
+void FoodTableWindow::ShowGuidelineGroups(TableGridModel& model) {
+  const int column = model.ColumnOf(kGuidelineGroupField);
+  if (column < 0) return;
+  auto rules = GuidelineClassification::Load(s_.Dir);
+  // A table of rules the user broke is named where the guidelines are computed; here the
+  // foods then show only the groups chosen for them.
+  if (rules) rules_ = std::move(*rules);
+  TableGridModel::CellTexts texts;
+  texts.shown = [this, &model](int row, const std::string& stored, bool editing) {
+    return GuidelineGroupCellText(stored, model.FieldText(row, "Livsmedel"),
+                                  model.FieldText(row, "Grupp1"), rules_ ? &*rules_ : nullptr,
+                                  editing);
+  };
+  texts.input = [](const std::string& typed) { return GuidelineGroupInput(typed); };
+  model.SetCellTexts(column, std::move(texts));
 }
 
 void FoodTableWindow::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 // The food table browser and, behind the password, its editor.
 
+#include <optional>
 #include <string>
 
 #include "core/advice/FoodTableBrowser.h"
@@ -15,6 +16,7 @@ namespace nv {
 
 class Session;
 class DataGrid;
+class TableGridModel;
 
 class FoodTableWindow : public BuiltOnShow {
   Q_OBJECT
@@ -41,10 +43,14 @@ class FoodTableWindow : public BuiltOnShow {
   bool gridOpen_ = false;
   void Order(FoodTableOrder order);
   void Unlock();
+  // The guideline group column shows each food's group by its label, the user's choice or
+  // else the classification's, and takes a group's label or id.
+  void ShowGuidelineGroups(TableGridModel& model);
   void Refresh();
 
   Session& s_;
   FoodTableBrowser browser_;
+  std::optional<GuidelineClassification> rules_;  // the rules the group column shows
   DataGrid* grid_ = nullptr;
   QButtonGroup* orders_ = nullptr;
   QToolButton* numberButton_ = nullptr;

@@ -25,6 +25,10 @@ int TableGridModel::ColumnOf(std::string_view field) const {
   return -1;
 }
 
+void TableGridModel::SetCellTexts(int column, CellTexts texts) {
+  cellTexts_[column] = std::move(texts);
+}
+
 void TableGridModel::SetEditable(bool editable) {
   if (editable_ == editable) return;
   editable_ = editable;
@@ -38,7 +42,7 @@ bool TableGridModel::Refused(const std::string& why) const {
 
 bool TableGridModel::Load(const std::string& index) {
   if (!table_) return Refused("Tabellen är stängd och kan inte visas."_w);
-  auto rows = ReadGridRows(*table_, index, columns_);
+  auto rows = ReadGridRows(*table_, index, columns_, Companion());
   if (!rows) return Refused(rows.error());
   beginResetModel();
   rows_ = std::move(*rows);
@@ -83,8 +87,10 @@ bool TableGridModel::StoreChanges() {
   if (!table_) return Refused(RowNotStoredMessage("tabellen är stängd."_w));
   const bool appended = changedRow_ == appendedRow_;
   auto& row = rows_[static_cast<std::size_t>(changedRow_)];
-  auto stored = StoreGridRow(*table_, appended ? std::string() : row.Key, changes_, columns_);
+  auto stored =
+      StoreGridRow(*table_, appended ? std::string() : row.Key, changes_, columns_, Companion());
   if (!stored) return Refused(RowNotStoredMessage(stored.error()));
+  emit rowStored();
   row = std::move(*stored);
   const int r = changedRow_;
   changedRow_ = -1;
@@ -137,7 +143,11 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole: {
       const std::string& stored = rows_[static_cast<std::size_t>(index.row())]
                                       .Texts[static_cast<std::size_t>(index.column())];
-      return ToQ(GridCellText(column, stored, role == Qt::EditRole, s_.DecimalSeparator));
+      const bool editing = role == Qt::EditRole;
+      if (auto texts = cellTexts_.find(index.column()); texts != cellTexts_.end()) {
+        return ToQ(texts->second.shown(index.row(), stored, editing));
+      }
+      return ToQ(GridCellText(column, stored, editing, s_.DecimalSeparator));
     }
     case Qt::TextAlignmentRole:
       return column.Field.type == FieldType::Text ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -156,13 +166,15 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
   if (changedRow_ >= 0 && changedRow_ != row && !StoreChanges()) return false;
   const std::size_t column = static_cast<std::size_t>(index.column());
   const FieldDef& field = columns_[column].Field;
-  const std::string input = FromQ(value.toString());
+  std::string input = FromQ(value.toString());
+  if (auto texts = cellTexts_.find(index.column()); texts != cellTexts_.end()) {
+    auto accepted = texts->second.input(input);
+    if (!accepted) return Refused(accepted.error());
+    input = std::move(*accepted);
+  }
   const auto typed = ReadGridInput(s_.Ui, field, input);
   if (!typed) return false;
-  if (auto refusal = GridRangeRefusal(columns_[column], input)) {
-    s_.Ui.Message(*refusal);
-    return false;
-  }
+  if (auto refusal = GridRangeRefusal(columns_[column], input)) return Refused(*refusal);
   const std::string text = GridInputText(field, *typed);
   std::string& shown = rows_[static_cast<std::size_t>(row)].Texts[column];
   const std::string stored = StoredFieldText(field, text).value_or(text);

@@ -6,6 +6,8 @@
 // and editing only once allowed.
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +25,19 @@ class TableGridModel : public QAbstractTableModel {
   // table is the session's slot of the table (ReferenceData), which may close it.
   TableGridModel(Session& session, const std::unique_ptr<TableStore>& table,
                  std::vector<TableGridColumn> columns, QObject* parent = nullptr);
+
+  // The slot of the companion table of the columns marked Companion (ReferenceData); null
+  // or empty: those columns are empty.
+  void SetCompanion(const std::unique_ptr<TableStore>* companion) { companion_ = companion; }
+
+  // A column whose cells show something other than the stored text, and whose typed text is
+  // checked and turned into the stored one by the core (the food table's guideline group).
+  struct CellTexts {
+    std::function<std::string(int row, const std::string& stored, bool editing)> shown;
+    // The text to store, or why not (Windows-1252).
+    std::function<Result<std::string>(const std::string& typed)> input;
+  };
+  void SetCellTexts(int column, CellTexts texts);
 
   const std::vector<TableGridColumn>& Columns() const { return columns_; }
   // The column of a field, by name regardless of case; -1 when the grid does not show it.
@@ -66,12 +81,19 @@ class TableGridModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+ signals:
+  // A changed row went into the table.
+  void rowStored();
+
  private:
   bool Refused(const std::string& why) const;
+  TableStore* Companion() const { return companion_ && *companion_ ? companion_->get() : nullptr; }
 
   Session& s_;
   const std::unique_ptr<TableStore>& table_;
   std::vector<TableGridColumn> columns_;
+  const std::unique_ptr<TableStore>* companion_ = nullptr;
+  std::map<int, CellTexts> cellTexts_;
   std::string order_;
   std::vector<GridRow> rows_;
   bool editable_ = false;
