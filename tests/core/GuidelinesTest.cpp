@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <map>
 
+#include "TestSupport.h"
 #include "core/analysis/Guidelines.h"
 #include "core/catalogue/CellTable.h"
 #include "core/catalogue/GuidelineGroups.h"
+#include "core/setup/WorkingDirectory.h"
 #include "core/text/Literal.h"
 #include "core/text/Utf8Bytes.h"
 
@@ -92,6 +94,30 @@ TEST(GuidelineGroupsTest, ATableWithAnUnknownGroupIsRefusedNamingTheRow) {
   const auto c = GuidelineClassification::FromCsv(*cells, "kostradsgrupper.csv");
   ASSERT_FALSE(c);
   EXPECT_EQ(Utf8Chars(c.error()), "kostradsgrupper.csv: rad 3: okänd kostrådsgrupp \"sausage\"");
+}
+
+// A working directory gets the tables as files the user may edit; an edit counts from the
+// next reading, and a broken one is named.
+TEST(GuidelineGroupsTest, TheWorkingDirectorysOwnTablesComeFirst) {
+  test::TempDir dir;
+  ASSERT_EQ(BuildWorkingDirectory(NUTRIVAL_DATA, dir.path()).error, "");
+  const auto rulesFile = dir.path() / "kostradsgrupper.csv";
+  const std::string shipped = test::ReadFile(rulesFile);
+  EXPECT_EQ(GuidelineClassification::Load(dir.path())->Rules().size(), BuiltIn().Rules().size());
+
+  const std::size_t firstRule = shipped.find('\n') + 1;
+  test::WriteFile(rulesFile,
+                  shipped.substr(0, firstRule) +
+                      "Potatis,,vegetables_fruits_berries,counted as a vegetable here\n" +
+                      shipped.substr(firstRule));
+  EXPECT_EQ(GuidelineClassification::Load(dir.path())->For("Potatis kokt", "Potatis"),
+            G::VegetablesFruitsBerries);
+
+  test::WriteFile(dir.path() / "kostrad.csv", "set,guideline\nnnr2023,salt\n");
+  const auto sets = LoadGuidelineSets(dir.path());
+  ASSERT_FALSE(sets);
+  EXPECT_NE(sets.error().find("kostrad.csv: rad 1: kolumner saknas"), std::string::npos)
+      << sets.error();
 }
 
 TEST(GuidelineGroupsTest, PersonGroupFromTheRequirementsName) {

@@ -68,7 +68,7 @@ TEST(WorkingDirectory, BundledDataStartsTheProgram) {
   test::Fixture f;
   const auto report = BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path());
   ASSERT_EQ(report.error, "");
-  EXPECT_EQ(report.written.size(), 9u);
+  EXPECT_EQ(report.written.size(), 11u);
   EXPECT_TRUE(report.kept.empty());
   ASSERT_TRUE(f.Start());
   Session& s = f.s();
@@ -109,7 +109,7 @@ TEST(WorkingDirectory, AnOlderDirectoryGainsTheExtraValues) {
   const auto report = BuildWorkingDirectory(NUTRIVAL_DATA, f.dir.path());
   ASSERT_EQ(report.error, "");
   EXPECT_EQ(report.written, (std::vector<std::string>{"nvextra.db"}));
-  EXPECT_EQ(report.kept.size(), 8u);
+  EXPECT_EQ(report.kept.size(), 10u);
   EXPECT_EQ(test::ReadFile(f.dir / "nvbase100.db"), foods);
 
   ASSERT_TRUE(f.Start());

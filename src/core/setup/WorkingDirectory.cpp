@@ -7,6 +7,7 @@
 #include "core/catalogue/AgencyExport.h"
 #include "core/catalogue/FoodExtras.h"
 #include "core/catalogue/FoodGrouping.h"
+#include "core/catalogue/GuidelineGroups.h"
 #include "core/catalogue/SaneValues.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/setup/NormUpdate.h"
@@ -31,6 +32,11 @@ struct TextFile {
 // The activity catalogue is read as 300 rows of two lines.
 constexpr TextFile kTextFiles[] = {
     {"nvnamn.txt", 0}, {"aktiv.txt", 600}, {"info.txt", 0}, {"nvval.txt", 0}, {"nutrival.para", 0},
+};
+// The guideline tables of data/ and their names in a working directory.
+constexpr std::pair<const char*, const char*> kGuidelineTables[] = {
+    {"guidelines.csv", "kostrad.csv"},
+    {"guideline-groups.csv", "kostradsgrupper.csv"},
 };
 
 Result<std::string> ReadBytes(const fs::path& path) {
@@ -201,6 +207,26 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
     writes.emplace_back(tf.name, [path, t = std::move(*text)] { return SafeSave(path, t); });
   }
 
+  // The guideline tables the user may edit, kept as the UTF-8 CSV they are; checked as the
+  // program will read them.
+  for (const auto& [source, name] : kGuidelineTables) {
+    if (!missing(name)) continue;
+    const fs::path from = dataDir / source;
+    auto bytes = ReadBytes(from);
+    if (!bytes) return Failed(std::move(report), bytes.error());
+    auto cells = ParseCsv(*bytes);
+    if (!cells) return Failed(std::move(report), PathText(from) + ": " + cells.error());
+    std::string why;
+    if (name == std::string_view("kostrad.csv")) {
+      if (auto sets = GuidelineSetsFromCsv(*cells, PathText(from)); !sets) why = sets.error();
+    } else if (auto rules = GuidelineClassification::FromCsv(*cells, PathText(from)); !rules) {
+      why = rules.error();
+    }
+    if (!why.empty()) return Failed(std::move(report), why);
+    const fs::path path = target / name;
+    writes.emplace_back(name, [path, b = std::move(*bytes)] { return SafeSave(path, b); });
+  }
+
   if (missing("normer.db")) {
     auto rows = ReadNormSet(dataDir, norms);
     if (!rows) return Failed(std::move(report), rows.error());
@@ -224,8 +250,9 @@ WorkingDirectoryReport BuildWorkingDirectory(const fs::path& dataDir, const fs::
   const auto lock = WorkingDirectoryLock::Acquire(target);
   if (!lock) return Failed(std::move(report), lock.error());
   RemoveLeftoverTemps(target);
-  for (const char* name : {"nvbase100.db", "nvbase2005.db", "nvextra.db", "normer.db", "nvnamn.txt",
-                           "aktiv.txt", "info.txt", "nvval.txt", "nutrival.para"}) {
+  for (const char* name :
+       {"nvbase100.db", "nvbase2005.db", "nvextra.db", "normer.db", "nvnamn.txt", "aktiv.txt",
+        "info.txt", "nvval.txt", "nutrival.para", "kostrad.csv", "kostradsgrupper.csv"}) {
     bool planned = false;
     for (const auto& w : writes) planned = planned || w.first == name;
     if (!planned) report.kept.emplace_back(name);
